@@ -1,0 +1,19 @@
+// Start and stop of the drawing-database library, as far as the run time needs them.
+#ifndef OD_DBLIBRARYSTART_H
+#define OD_DBLIBRARYSTART_H
+
+#include "StaticModuleEntry.h"
+
+class OdRxSystemServices;
+
+// Starts the run time with the host's services (odrxStartRuntime), then the
+// database module "RU_Vo.dll" through odrxLoadModule with pDbModuleEntry. The
+// database library is not part of the run time: without an entry function
+// (the default) only the run time is started.
+void oddbStartLibrary(OdRxSystemServices* pSysServices,
+                      StaticModuleEntryPoint pDbModuleEntry = nullptr);
+
+// Unloads "RU_Vo.dll" when it is loaded, then odrxStopRuntime.
+void oddbStopLibrary();
+
+#endif  // OD_DBLIBRARYSTART_H

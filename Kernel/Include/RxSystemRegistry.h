@@ -1,0 +1,43 @@
+// The system registry and the standard dictionaries of the run time.
+#ifndef OD_RXSYSTEMREGISTRY_H
+#define OD_RXSYSTEMREGISTRY_H
+
+#include "OdRxDictionary.h"
+
+class OdString;
+
+// The system registry: the root dictionary of all named services, case-insensitive
+// and always locked. Null while the run time is not started; no reference is
+// added (the dynamic linker keeps it alive).
+OdRxDictionary* odrxGetSystemRegistry();
+
+// Makes pRegistry the dictionary odrxGetSystemRegistry answers (null clears it).
+// The dynamic linker sets it when it creates the registry and clears it before
+// the registry goes; no reference is taken.
+void odrxSetSystemRegistry(OdRxDictionary* pRegistry);
+
+// The registry's entry "ClassDictionary" (class names to class descriptors) and
+// "ServiceDictionary" (service names to services). Null without a registry or
+// entry; an entry that is not a dictionary throws OdError_NotThatKindOfClass.
+OdRxDictionaryPtr odrxGetClassDictionary();
+OdRxDictionaryPtr odrxGetServiceDictionary();
+
+// A new dictionary made through OdRxDictionary's class: case-sensitive, locked
+// only while more than one thread runs. OdError(eNotInitializedYet) when the
+// class is not registered.
+OdRxDictionaryPtr odrxCreateRxDictionary();
+
+// A new case-insensitive dictionary that always locks (a recursive mutex): the
+// kind of the system registry, "ClassDictionary" and "ServiceDictionary".
+OdRxDictionaryPtr odrxCreateSyncDictionary();
+
+// Resolves a registry path such as "A/B/N": splits it at '/' and '\', drops
+// empty segments, lets ".." remove the segment before it (a leading ".." is kept
+// as an ordinary name), writes the last segment back into `path` and walks the
+// others from the system registry, each naming a dictionary inside the one
+// before. Answers the dictionary reached, or null when an entry (or the
+// registry) is missing. A path without segments throws OdError_InvalidIndex; an
+// entry on the way that is not a dictionary throws OdError_NotThatKindOfClass.
+OdRxDictionaryPtr odrxResolveRegistryPath(OdString& path);
+
+#endif  // OD_RXSYSTEMREGISTRY_H

@@ -1,0 +1,87 @@
+// The system registry pointer, the standard dictionaries and registry paths.
+#include "RxSystemRegistry.h"
+
+#include <atomic>
+
+#include "OdError_NotThatKindOfClass.h"
+#include "OdMutex.h"
+#include "OdRxDictionaryImpl.h"
+
+namespace
+{
+std::atomic<OdRxDictionary*> g_pSystemRegistry(nullptr);
+
+// The registry entry `name` as a dictionary; a checked cast, so an entry of
+// another class throws OdError_NotThatKindOfClass.
+OdRxDictionaryPtr registryDictionary(const OdChar* name)
+{
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  if (!pRegistry)
+    return OdRxDictionaryPtr();
+  return OdRxDictionaryPtr(pRegistry->getAt(OdString(name)));
+}
+}  // namespace
+
+OdRxDictionary* odrxGetSystemRegistry()
+{
+  return g_pSystemRegistry.load(std::memory_order_acquire);
+}
+
+void odrxSetSystemRegistry(OdRxDictionary* pRegistry)
+{
+  g_pSystemRegistry.store(pRegistry, std::memory_order_release);
+}
+
+OdRxDictionaryPtr odrxGetClassDictionary()
+{
+  return registryDictionary(L"ClassDictionary");
+}
+
+OdRxDictionaryPtr odrxGetServiceDictionary()
+{
+  return registryDictionary(L"ServiceDictionary");
+}
+
+OdRxDictionaryPtr odrxCreateRxDictionary()
+{
+  return OdRxDictionary::createObject();
+}
+
+OdRxDictionaryPtr odrxCreateSyncDictionary()
+{
+  OdRxDictionary* pDict = new OdRxObjectImpl<OdRxDictionaryImpl<lessnocase<OdString>, OdMutex> >;
+  return OdRxDictionaryPtr(pDict, kOdRxObjAttach);
+}
+
+OdRxDictionaryPtr odrxResolveRegistryPath(OdString& path)
+{
+  // Split at both separators; ".." takes back the segment before it.
+  OdArray<OdString> segments;
+  const OdChar* pText = path.c_str();
+  const int length = path.getLength();
+  int start = 0;
+  for (int i = 0; i <= length; ++i)
+  {
+    if (i < length && pText[i] != L'/' && pText[i] != L'\\')
+      continue;
+    if (i > start)
+    {
+      OdString segment(pText + start, i - start);
+      if (segment == L".." && !segments.isEmpty())
+        segments.removeLast();
+      else
+        segments.append(segment);
+    }
+    start = i + 1;
+  }
+  if (segments.isEmpty())
+    throw OdError_InvalidIndex();
+
+  path = segments.last();
+  segments.removeLast();
+
+  OdRxDictionaryPtr pDict = odrxGetSystemRegistry();
+  for (OdUInt32 i = 0; i < segments.length() && !pDict.isNull(); ++i)
+    pDict = pDict->getAt(segments[i]);
+  return pDict;
+}
