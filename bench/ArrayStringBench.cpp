@@ -67,6 +67,36 @@ void BM_VectorAppendReserved(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Doubles cannot alias the array's 32-bit header fields, so the optimiser keeps
+// the length in a register across appends; int elements force a reload per append.
+void BM_OdArrayAppendDoublesReserved(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state)
+  {
+    OdArray<double, OdMemoryAllocator<double> > a;
+    a.reserve(static_cast<OdUInt32>(n));
+    for (int i = 0; i < n; ++i)
+      a.append(i);
+    benchmark::DoNotOptimize(a.getPtr());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_VectorAppendDoublesReserved(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state)
+  {
+    std::vector<double> v;
+    v.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+      v.push_back(i);
+    benchmark::DoNotOptimize(v.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 IntArray makeArray(int n)
 {
   IntArray a;
@@ -392,6 +422,8 @@ BENCHMARK(BM_OdArrayAppend)->Arg(16)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_VectorAppend)->Arg(16)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_OdArrayAppendReserved)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_VectorAppendReserved)->Arg(1 << 10)->Arg(1 << 16);
+BENCHMARK(BM_OdArrayAppendDoublesReserved)->Arg(1 << 10)->Arg(1 << 16);
+BENCHMARK(BM_VectorAppendDoublesReserved)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_OdArrayCopyThenWrite)->Arg(16)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_VectorCopyThenWrite)->Arg(16)->Arg(1 << 10)->Arg(1 << 16);
 BENCHMARK(BM_OdArrayCopyReadOnly)->Arg(1 << 10);

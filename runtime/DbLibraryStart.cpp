@@ -13,8 +13,7 @@ const OdChar kDbModuleName[] = L"RU_Vo.dll";
 void oddbStartLibrary(OdRxSystemServices* pSysServices, StaticModuleEntryPoint pDbModuleEntry)
 {
   odrxStartRuntime(pSysServices);
-  if (pDbModuleEntry)
-    odrxLoadModule(OdString(kDbModuleName), pDbModuleEntry);
+  if (pDbModuleEntry) odrxLoadModule(OdString(kDbModuleName), pDbModuleEntry);
 }
 
 void oddbStopLibrary()
@@ -22,7 +21,6 @@ void oddbStopLibrary()
   // Only the stop that takes the run time down lets the database module go:
   // an earlier one would pull it away from the other starts.
   OdRxDynamicLinker* pLinker = odrxGetDynamicLinker();
-  if (pLinker && pLinker->refCount() == 1)
-    pLinker->unloadModule(OdString(kDbModuleName));
+  if (pLinker && pLinker->refCount() == 1) pLinker->unloadModule(OdString(kDbModuleName));
   odrxStopRuntime();
 }

@@ -1,4 +1,5 @@
-// Run-time class members of the graphics cache and light interfaces, and the reactor's empty notifications.
+// Run-time class members of the graphics cache and light interfaces, and the reactor's empty
+// notifications.
 #include "Gs/OdGsCache.h"
 #include "Gs/OdGsLight.h"
 #include "Gs/OdGsReactor.h"

@@ -274,6 +274,9 @@ void encodeCodePage(int id, const wchar_t* units, OdUInt32 length, OdArray<char>
     const OdUInt32 u = static_cast<OdUInt32>(units[i]);
     if (u < 0x80)
     {
+      // Escaped surrogate pairs use 14 bytes of the 8 per unit sized for, so
+      // the room left may already be spent.
+      result.ensure(1);
       result.put(static_cast<char>(u));
       continue;
     }

@@ -17,22 +17,20 @@ inline OdInt64 odgsRoundDeviceCoordinate(double value)
   if (value >= 0.0)
   {
     const double shifted = value + 0.5;
-    if (shifted >= kTwoTo63)
-      return INT64_MAX;
+    if (shifted >= kTwoTo63) return INT64_MAX;
     return static_cast<OdInt64>(shifted);
   }
-  if (std::isnan(value))
-    return INT64_MIN;
+  if (std::isnan(value)) return INT64_MIN;
   const double shifted = value - 0.5;
-  if (shifted < -kTwoTo63)
-    return INT64_MIN;
+  if (shifted < -kTwoTo63) return INT64_MIN;
   return static_cast<OdInt64>(shifted);
 }
 
 inline OdGsDCRect odgsRoundDeviceRect(const OdGsDCRectDouble& rect)
 {
-  return OdGsDCRect(odgsRoundDeviceCoordinate(rect.m_min.x), odgsRoundDeviceCoordinate(rect.m_min.y),
-                    odgsRoundDeviceCoordinate(rect.m_max.x), odgsRoundDeviceCoordinate(rect.m_max.y));
+  return OdGsDCRect(
+      odgsRoundDeviceCoordinate(rect.m_min.x), odgsRoundDeviceCoordinate(rect.m_min.y),
+      odgsRoundDeviceCoordinate(rect.m_max.x), odgsRoundDeviceCoordinate(rect.m_max.y));
 }
 
 inline OdGsDCRectDouble odgsDeviceRectToDouble(const OdGsDCRect& rect)

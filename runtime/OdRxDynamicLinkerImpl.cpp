@@ -41,8 +41,7 @@ ModuleName splitModuleName(const OdString& name)
   result.hasFolder = lastSeparator >= 0;
   const OdString folder = result.hasFolder ? name.left(lastSeparator + 1) : OdString();
   result.key = result.hasFolder ? name.mid(lastSeparator + 1) : name;
-  if (result.key.find(L'.') < 0)
-    result.key += L".tx";
+  if (result.key.find(L'.') < 0) result.key += L".tx";
   result.fullName = folder + result.key;
   return result;
 }
@@ -63,7 +62,7 @@ class LoadingModuleScope
 {
  public:
   explicit LoadingModuleScope(OdRxModule* pModule)
-    : m_pPrevious(g_pLoadingModule.exchange(pModule, std::memory_order_acq_rel))
+      : m_pPrevious(g_pLoadingModule.exchange(pModule, std::memory_order_acq_rel))
   {
   }
   ~LoadingModuleScope() { g_pLoadingModule.store(m_pPrevious, std::memory_order_release); }
@@ -76,7 +75,7 @@ class LoadingModuleScope
 }  // namespace
 
 OdRxDynamicLinkerImpl::OdRxDynamicLinkerImpl(OdRxSystemServices* pSysServices)
-  : m_pSystemRegistry(odrxCreateSyncDictionary()), m_pSysServices(pSysServices)
+    : m_pSystemRegistry(odrxCreateSyncDictionary()), m_pSysServices(pSysServices)
 {
   odrxSetSystemRegistry(m_pSystemRegistry.get());
   odrxSetSystemServices(pSysServices);
@@ -84,18 +83,15 @@ OdRxDynamicLinkerImpl::OdRxDynamicLinkerImpl(OdRxSystemServices* pSysServices)
 
 OdRxDynamicLinkerImpl::~OdRxDynamicLinkerImpl()
 {
-  if (odrxGetSystemRegistry() == m_pSystemRegistry.get())
-    odrxSetSystemRegistry(nullptr);
-  if (odrxGetSystemServices() == m_pSysServices.get())
-    odrxSetSystemServices(nullptr);
+  if (odrxGetSystemRegistry() == m_pSystemRegistry.get()) odrxSetSystemRegistry(nullptr);
+  if (odrxGetSystemServices() == m_pSysServices.get()) odrxSetSystemServices(nullptr);
 }
 
 bool OdRxDynamicLinkerImpl::isRegistered(const OdRxDLinkerReactor* pReactor) const
 {
   for (OdUInt32 i = 0; i < m_reactors.length(); ++i)
   {
-    if (m_reactors[i].get() == pReactor)
-      return true;
+    if (m_reactors[i].get() == pReactor) return true;
   }
   return false;
 }
@@ -109,25 +105,21 @@ void OdRxDynamicLinkerImpl::notifyReactors(Notify notify)
   for (OdUInt32 i = 0; i < snapshot.length(); ++i)
   {
     OdRxDLinkerReactor* pReactor = snapshot[i].get();
-    if (isRegistered(pReactor))
-      notify(pReactor);
+    if (isRegistered(pReactor)) notify(pReactor);
   }
 }
 
 void OdRxDynamicLinkerImpl::addReactor(OdRxDLinkerReactor* pReactor)
 {
-  if (!pReactor)
-    return;
+  if (!pReactor) return;
   const OdRxDLinkerReactorPtr pHold(pReactor);
   OdMutexAutoLock<> lock(m_mutex);
-  if (!isRegistered(pReactor))
-    m_reactors.append(pHold);
+  if (!isRegistered(pReactor)) m_reactors.append(pHold);
 }
 
 void OdRxDynamicLinkerImpl::removeReactor(OdRxDLinkerReactor* pReactor)
 {
-  if (!pReactor)
-    return;
+  if (!pReactor) return;
   const OdRxDLinkerReactorPtr pHold(pReactor);
   OdMutexAutoLock<> lock(m_mutex);
   for (OdUInt32 i = 0; i < m_reactors.length(); ++i)
@@ -144,8 +136,7 @@ OdRxModulePtr OdRxDynamicLinkerImpl::loadModule(const OdString& moduleName, bool
 {
   if (moduleName.isEmpty())
   {
-    if (silent)
-      return OdRxModulePtr();
+    if (silent) return OdRxModulePtr();
     throw OdError_FileNotFound(moduleName);
   }
   const ModuleName name = splitModuleName(moduleName);
@@ -158,35 +149,29 @@ OdRxModulePtr OdRxDynamicLinkerImpl::loadModule(const OdString& moduleName, bool
   OdRxModule* pNew = nullptr;
   if (!m_pSysServices.isNull())
   {
-    if (name.hasFolder)
-      pNew = m_pSysServices->loadModuleByName(moduleName, true);
-    if (!pNew)
-      pNew = m_pSysServices->loadModuleByName(name.fullName, silent);
+    if (name.hasFolder) pNew = m_pSysServices->loadModuleByName(moduleName, true);
+    if (!pNew) pNew = m_pSysServices->loadModuleByName(name.fullName, silent);
   }
   if (!pNew)
   {
-    if (silent)
-      return OdRxModulePtr();
+    if (silent) return OdRxModulePtr();
     throw OdError_FileNotFound(moduleName);
   }
 
   OdRxModule* pResult = addModule(pNew, silent);
   found = m_modules.find(name.key);
-  if (found == m_modules.end())
-    m_modules[name.key] = nullptr;
+  if (found == m_modules.end()) m_modules[name.key] = nullptr;
   return OdRxModulePtr(pResult);
 }
 
 OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
 {
-  if (!pModule)
-    return nullptr;
+  if (!pModule) return nullptr;
   const OdString name = pModule->moduleName();
   const OdString key = moduleKey(name);
   OdMutexAutoLock<> lock(m_mutex);
 
-  if (m_modules.find(key) != m_modules.end())
-    return pModule;
+  if (m_modules.find(key) != m_modules.end()) return pModule;
 
   std::exception_ptr pFailure;
   {
@@ -205,14 +190,12 @@ OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
       pFailure = std::current_exception();
     }
   }
-  if (!pFailure)
-    return pModule;
+  if (!pFailure) return pModule;
 
   // A reactor may have thrown after the module was entered: the entry must not
   // outlive the module object.
   ModuleMap::iterator entered = m_modules.find(key);
-  if (entered != m_modules.end() && entered->second == pModule)
-    m_modules.erase(entered);
+  if (entered != m_modules.end() && entered->second == pModule) m_modules.erase(entered);
   try
   {
     notifyReactors([&](OdRxDLinkerReactor* pReactor) { pReactor->moduleLoadAborted(name); });
@@ -223,8 +206,7 @@ OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
     throw;
   }
   discardModule(pModule);
-  if (!silent)
-    std::rethrow_exception(pFailure);
+  if (!silent) std::rethrow_exception(pFailure);
   return nullptr;
 }
 
@@ -250,16 +232,14 @@ bool OdRxDynamicLinkerImpl::unloadModule(const OdString& moduleName)
   OdMutexAutoLock<> lock(m_mutex);
 
   ModuleMap::iterator found = m_modules.find(key);
-  if (found == m_modules.end())
-    return false;
+  if (found == m_modules.end()) return false;
   OdRxModule* pModule = found->second;
   if (!pModule)
   {
     m_modules.erase(found);
     return true;
   }
-  if (pModule->refCount() != 0)
-    return false;
+  if (pModule->refCount() != 0) return false;
 
   m_modules.erase(found);
   notifyReactors([&](OdRxDLinkerReactor* pReactor) { pReactor->moduleWillBeUnloaded(pModule); });
@@ -277,8 +257,8 @@ bool OdRxDynamicLinkerImpl::unloadModule(const OdString& moduleName)
     if (!m_pSysServices.isNull())
     {
       const OdString description = error.description();
-      m_pSysServices->warning(m_pSysServices->formatMessageArgs(
-          eMsgErrorUnloadingModule, name.c_str(), description.c_str()));
+      m_pSysServices->warning(m_pSysServices->formatMessageArgs(eMsgErrorUnloadingModule,
+                                                                name.c_str(), description.c_str()));
     }
   }
   catch (...)
@@ -341,8 +321,7 @@ OdRxModulePtr OdRxDynamicLinkerImpl::moduleNameAt(OdInt32 index, OdString& modul
 {
   OdMutexAutoLock<> lock(m_mutex);
   ModuleMap::const_iterator it = m_modules.begin();
-  for (OdInt32 i = 0; i < index && it != m_modules.end(); ++i)
-    ++it;
+  for (OdInt32 i = 0; i < index && it != m_modules.end(); ++i) ++it;
   if (it == m_modules.end())
   {
     moduleName.empty();
@@ -423,14 +402,11 @@ OdRxModule* odrxGetLoadingModule()
 OdRxModule* odrxLoadModule(const OdString& moduleName, StaticModuleEntryPoint pEntryPoint)
 {
   OdRxDynamicLinker* pLinker = odrxGetDynamicLinker();
-  if (!pLinker)
-    return nullptr;
+  if (!pLinker) return nullptr;
   // Modules are never destroyed by their references, so the pointers stay
   // valid after the smart pointers below let go.
-  if (OdRxModule* pLoaded = pLinker->loadModule(moduleName, true).get())
-    return pLoaded;
-  if (!pEntryPoint)
-    return nullptr;
+  if (OdRxModule* pLoaded = pLinker->loadModule(moduleName, true).get()) return pLoaded;
+  if (!pEntryPoint) return nullptr;
   if (const StaticModuleEntry* pRow = odrxGetStaticModuleTable())
   {
     for (; pRow->szAppName; ++pRow)

@@ -1,8 +1,7 @@
 // Protocol reactors: reactor lists per reactor class, managers per run-time class.
-#include "OdRxProtocolReactorImpl.h"
-
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdRxProtocolReactorImpl.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 
@@ -17,12 +16,10 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxProtocolReactorManagerFactory, OdRxObject)
 
 bool OdRxProtocolReactorListImpl::addReactor(OdRxProtocolReactor* pReactor)
 {
-  if (!pReactor)
-    return false;
+  if (!pReactor) return false;
   // Only the answer matters; the reference it carries is dropped at once.
   OdRxObjectPtr pAsReactorClass(pReactor->queryInterface(m_pReactorClass), kOdRxObjAttach);
-  if (pAsReactorClass.isNull())
-    return false;
+  if (pAsReactorClass.isNull()) return false;
   m_reactors.push_back(pReactor);
   return true;
 }
@@ -52,8 +49,7 @@ OdRxProtocolReactorIteratorPtr OdRxProtocolReactorListImpl::newIterator() const
 bool OdRxProtocolReactorIteratorImpl::next()
 {
   const OdUInt32 nLength = m_pList->reactors().size();
-  if (m_nPosition < nLength)
-    ++m_nPosition;
+  if (m_nPosition < nLength) ++m_nPosition;
   return m_nPosition < nLength;
 }
 
@@ -64,8 +60,7 @@ bool OdRxProtocolReactorIteratorImpl::done() const
 
 OdRxProtocolReactor* OdRxProtocolReactorIteratorImpl::object() const
 {
-  if (done())
-    return nullptr;
+  if (done()) return nullptr;
   return m_pList->reactors()[m_nPosition];
 }
 
@@ -74,8 +69,7 @@ OdRxProtocolReactor* OdRxProtocolReactorIteratorImpl::object() const
 OdRxProtocolReactorList* OdRxProtocolReactorManagerImpl::createReactorList(OdRxClass* pReactorClass)
 {
   OdRxProtocolReactorListMap::iterator pos = m_lists.find(pReactorClass);
-  if (pos != m_lists.end())
-    return pos->second.get();
+  if (pos != m_lists.end()) return pos->second.get();
   OdRxProtocolReactorListPtr pList(new OdRxObjectImpl<OdRxProtocolReactorListImpl>(pReactorClass),
                                    kOdRxObjAttach);
   OdRxProtocolReactorList* pAnswer = pList.get();
@@ -86,36 +80,32 @@ OdRxProtocolReactorList* OdRxProtocolReactorManagerImpl::createReactorList(OdRxC
 OdRxProtocolReactorListIteratorPtr OdRxProtocolReactorManagerImpl::newIterator() const
 {
   return OdRxProtocolReactorListIteratorPtr(
-    new OdRxObjectImpl<OdRxProtocolReactorListIteratorImpl>(&m_lists), kOdRxObjAttach);
+      new OdRxObjectImpl<OdRxProtocolReactorListIteratorImpl>(&m_lists), kOdRxObjAttach);
 }
 
 // ---- OdRxProtocolReactorListIteratorImpl ----
 
 bool OdRxProtocolReactorListIteratorImpl::next()
 {
-  if (m_position == m_pLists->end())
-    return false;
+  if (m_position == m_pLists->end()) return false;
   ++m_position;
   return m_position != m_pLists->end();
 }
 
 OdRxProtocolReactorList* OdRxProtocolReactorListIteratorImpl::object() const
 {
-  if (m_position == m_pLists->end())
-    return nullptr;
+  if (m_position == m_pLists->end()) return nullptr;
   return m_position->second.get();
 }
 
 // ---- OdRxProtocolReactorManagerFactoryImpl ----
 
 OdRxProtocolReactorManager* OdRxProtocolReactorManagerFactoryImpl::createReactorManager(
-  OdRxClass* pRxClass) const
+    OdRxClass* pRxClass) const
 {
-  if (!pRxClass)
-    throw OdError(eInvalidInput);
+  if (!pRxClass) throw OdError(eInvalidInput);
   OdRxClass* pManagerClass = OdRxProtocolReactorManager::classDesc();
-  if (!pManagerClass)
-    throw OdError(eNotInitializedYet);
+  if (!pManagerClass) throw OdError(eNotInitializedYet);
 
   OdRxObjectPtr pExtension = pRxClass->getProtocolExtension(pManagerClass);
   if (!pExtension.isNull())
@@ -136,5 +126,5 @@ OdRxProtocolReactorManager* OdRxProtocolReactorManagerFactoryImpl::createReactor
 OdRxProtocolReactorManagerFactoryPtr odrxCreateProtocolReactorManagerFactory()
 {
   return OdRxProtocolReactorManagerFactoryPtr(
-    new OdRxObjectImpl<OdRxProtocolReactorManagerFactoryImpl>, kOdRxObjAttach);
+      new OdRxObjectImpl<OdRxProtocolReactorManagerFactoryImpl>, kOdRxObjAttach);
 }

@@ -12,7 +12,7 @@
 
 class OdRxProtocolReactorListImpl : public OdRxProtocolReactorList
 {
-public:
+ public:
   explicit OdRxProtocolReactorListImpl(OdRxClass* pReactorClass) : m_pReactorClass(pReactorClass) {}
 
   OdRxClass* reactorClass() const override { return m_pReactorClass; }
@@ -25,16 +25,16 @@ public:
     return m_reactors;
   }
 
-private:
+ private:
   OdRxClass* m_pReactorClass;
   OdArray<OdRxProtocolReactor*, OdMemoryAllocator<OdRxProtocolReactor*> > m_reactors;
 };
 
 class OdRxProtocolReactorIteratorImpl : public OdRxProtocolReactorIterator
 {
-public:
+ public:
   explicit OdRxProtocolReactorIteratorImpl(const OdRxProtocolReactorListImpl* pList)
-    : m_pList(pList), m_nPosition(0)
+      : m_pList(pList), m_nPosition(0)
   {
   }
 
@@ -44,7 +44,7 @@ public:
   bool done() const override;
   OdRxProtocolReactor* object() const override;
 
-private:
+ private:
   const OdRxProtocolReactorListImpl* m_pList;
   OdUInt32 m_nPosition;
 };
@@ -54,19 +54,19 @@ typedef std::map<const OdRxClass*, OdRxProtocolReactorListPtr> OdRxProtocolReact
 
 class OdRxProtocolReactorManagerImpl : public OdRxProtocolReactorManager
 {
-public:
+ public:
   OdRxProtocolReactorList* createReactorList(OdRxClass* pReactorClass) override;
   OdRxProtocolReactorListIteratorPtr newIterator() const override;
 
-private:
+ private:
   OdRxProtocolReactorListMap m_lists;
 };
 
 class OdRxProtocolReactorListIteratorImpl : public OdRxProtocolReactorListIterator
 {
-public:
+ public:
   explicit OdRxProtocolReactorListIteratorImpl(const OdRxProtocolReactorListMap* pLists)
-    : m_pLists(pLists), m_position(pLists->begin())
+      : m_pLists(pLists), m_position(pLists->begin())
   {
   }
 
@@ -75,14 +75,14 @@ public:
   bool done() const override { return m_position == m_pLists->end(); }
   OdRxProtocolReactorList* object() const override;
 
-private:
+ private:
   const OdRxProtocolReactorListMap* m_pLists;
   OdRxProtocolReactorListMap::const_iterator m_position;
 };
 
 class OdRxProtocolReactorManagerFactoryImpl : public OdRxProtocolReactorManagerFactory
 {
-public:
+ public:
   OdRxProtocolReactorManager* createReactorManager(OdRxClass* pRxClass) const override;
 };
 

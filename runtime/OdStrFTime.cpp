@@ -201,7 +201,7 @@ bool formatText(TextWriter& out, const char* pFormat, const struct tm& t)
         break;
       case 'W':
       {
-        const int mondayBased = t.tm_wday == 0 ? 6 : t.tm_wday - 1;
+        const OdInt64 mondayBased = t.tm_wday == 0 ? 6 : OdInt64(t.tm_wday) - 1;
         ok = out.number((OdInt64(t.tm_yday) - mondayBased + 7) / 7, 2, '0', noFill);
         break;
       }

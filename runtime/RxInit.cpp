@@ -3,10 +3,10 @@
 
 #include "FilePx.h"
 #include "OdCodePage.h"
-#include "OdRxClass.h"
 #include "OdDecimalConversion.h"
 #include "OdEdCommandStack.h"
 #include "OdError.h"
+#include "OdRxClass.h"
 #include "OdRxDLinkerReactor.h"
 #include "OdRxDictionary.h"
 #include "OdRxDictionaryIterator.h"
@@ -89,8 +89,7 @@ bool odrxStartRuntime(OdRxSystemServices* pSysServices)
 void odrxStopRuntime()
 {
   OdRxDynamicLinker* pLinker = odrxGetDynamicLinker();
-  if (!pLinker)
-    throw OdError(eNotInitializedYet);
+  if (!pLinker) throw OdError(eNotInitializedYet);
   if (pLinker->refCount() != 1)
   {
     pLinker->release();

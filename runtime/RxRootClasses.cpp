@@ -46,17 +46,17 @@ namespace rootclasses
 {
 // A run-time class known by name and parent only: a descriptor without
 // pseudo-constructor, registered and unregistered like a real class.
-#define ODRX_ROOT_PLACEHOLDER(ClassName, ParentClass)                                       \
-  struct ClassName                                                                         \
-  {                                                                                        \
-    static inline OdRxClass* g_pDesc = nullptr;                                            \
-    static OdRxClass* classDesc() { return g_pDesc; }                                      \
-    static void registerClass()                                                            \
-    {                                                                                      \
+#define ODRX_ROOT_PLACEHOLDER(ClassName, ParentClass)                                            \
+  struct ClassName                                                                               \
+  {                                                                                              \
+    static inline OdRxClass* g_pDesc = nullptr;                                                  \
+    static OdRxClass* classDesc() { return g_pDesc; }                                            \
+    static void registerClass()                                                                  \
+    {                                                                                            \
       g_pDesc = odrxRegisterClassDesc(g_pDesc, ODRX_WIDEN(#ClassName), ParentClass::classDesc(), \
-                                      nullptr, 0, 0, 0, L"", L"", nullptr, 0);              \
-    }                                                                                      \
-    static void unregisterClass() { odrxUnregisterClassDesc(g_pDesc); }                    \
+                                      nullptr, 0, 0, 0, L"", L"", nullptr, 0);                   \
+    }                                                                                            \
+    static void unregisterClass() { odrxUnregisterClassDesc(g_pDesc); }                          \
   };
 
 // clang-format off
@@ -234,8 +234,7 @@ const ClassStep kFileSystemClassesDown[] = {
 template <std::size_t N>
 void run(const ClassStep (&steps)[N])
 {
-  for (ClassStep step : steps)
-    step();
+  for (ClassStep step : steps) step();
 }
 }  // namespace rootclasses
 

@@ -10,7 +10,7 @@
 // it stops.
 class OdDbSelectionMethod : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbSelectionMethod);
 };
 

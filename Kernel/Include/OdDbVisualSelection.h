@@ -12,7 +12,7 @@ class OdGePoint3d;
 // also gives the modes their meaning.
 class OdDbVisualSelection : public OdDbSelectionMethod
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbVisualSelection);
 
   // How the picked points select (32-bit).

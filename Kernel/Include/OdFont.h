@@ -8,7 +8,7 @@
 // Its operations are declared by the font services that implement it.
 class OdFont : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdFont);
 };
 

@@ -9,7 +9,7 @@
 // its operations are declared by the font services that implement it.
 class OdFontServices : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdFontServices);
 };
 

@@ -8,7 +8,7 @@
 // Its operations are declared by the plot style module that implements it.
 class OdPsPlotStyle : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdPsPlotStyle);
 };
 

@@ -7,7 +7,7 @@
 // Its operations are declared by the plot style module that implements it.
 class OdPsPlotStyleServices : public OdRxModule
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdPsPlotStyleServices);
 };
 

@@ -8,7 +8,7 @@
 // Its operations are declared by the plot style module that implements it.
 class OdPsPlotStyleTable : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdPsPlotStyleTable);
 };
 

@@ -29,7 +29,7 @@ struct OdRxOverruleNode;
 // overrule must not dispatch on several threads at once.
 class OdRxOverrule : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxOverrule);
 
   // Family indexes, one list per family in every class descriptor.
@@ -90,7 +90,7 @@ public:
   // dispatch, its next node set as above; null when none remains.
   OdRxOverrule* nextApplicable(const OdRxObject* pSubject) const;
 
-private:
+ private:
   static OdRxOverrule* findApplicable(OdRxOverruleNode* pNode, const OdRxObject* pSubject);
 
   static bool s_bIsOverruling;

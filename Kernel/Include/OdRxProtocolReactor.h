@@ -11,7 +11,7 @@
 // registration.
 class OdRxProtocolReactor : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactor);
 };
 

@@ -11,7 +11,7 @@ class OdRxProtocolReactor;
 //   for (pIter->start(); !pIter->done(); pIter->next()) use(pIter->object());
 class OdRxProtocolReactorIterator : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactorIterator);
 
   // The reactor class of the list.

@@ -7,7 +7,7 @@
 // Holds plain pointers in the order they were added; duplicates are kept.
 class OdRxProtocolReactorList : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactorList);
 
   // The reactor class the list was created for.

@@ -11,7 +11,7 @@ class OdRxProtocolReactorList;
 // does not hold its manager: it must not outlive it.
 class OdRxProtocolReactorListIterator : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactorListIterator);
 
   // Back to the first list.

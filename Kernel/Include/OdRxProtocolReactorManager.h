@@ -8,7 +8,7 @@
 // manager holds its lists and releases them when it goes.
 class OdRxProtocolReactorManager : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactorManager);
 
   // The list for pReactorClass, created empty on first request. The manager keeps

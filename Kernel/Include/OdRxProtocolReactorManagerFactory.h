@@ -11,7 +11,7 @@ class OdRxProtocolReactorManager;
 // "ProtocolReactorManager".
 class OdRxProtocolReactorManagerFactory : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxProtocolReactorManagerFactory);
 
   // The manager of pRxClass: its own protocol extension for

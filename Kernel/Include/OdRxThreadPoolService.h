@@ -7,7 +7,7 @@
 // Its operations are declared by the module that implements it.
 class OdRxThreadPoolService : public OdRxModule
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdRxThreadPoolService);
 };
 

@@ -11,7 +11,7 @@ class OdDbBaseDatabase;
 // forms of the same operations.
 class OdSelectionSet : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdSelectionSet);
 
   // The database the set belongs to.

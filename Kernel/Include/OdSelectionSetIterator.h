@@ -11,7 +11,7 @@ struct OdBaseSubentPath;
 //   for (; !pIter->atEnd(); pIter->next()) use(pIter->memberId());
 class OdSelectionSetIterator : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdSelectionSetIterator);
 
   // The selection method of the current member.

@@ -8,7 +8,7 @@
 // Its operations are declared by the Tf storage library that implements it.
 class OdTfIOFactory : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdTfIOFactory);
 };
 

@@ -220,6 +220,13 @@ TEST(OdCharConverter, WideToNarrow)
   EXPECT_EQ("\\U+D83D\\U+DE00", toNarrow(30, std::wstring(1, wchar_t(0x1F600))));
   EXPECT_EQ("\\U+FFFD", toNarrow(30, std::wstring(1, wchar_t(0x7FFFFFFF))));
   EXPECT_EQ("\\U+FFFD", toNarrow(30, std::wstring(1, wchar_t(-1))));
+  // Escaped pairs take more than the room sized per unit; the plain characters
+  // after them still need room of their own.
+  const std::wstring wideMix = std::wstring(4, wchar_t(0x1F600)) + L"abc";
+  std::string narrowMix;
+  for (int i = 0; i < 4; ++i) narrowMix += "\\U+D83D\\U+DE00";
+  EXPECT_EQ(narrowMix + "abc", toNarrow(30, wideMix));
+  EXPECT_EQ(narrowMix + "abc", std::string(OdString(wideMix.c_str()).toAnsiCStr()));
 }
 
 TEST(OdCharConverter, RoundTripThroughEveryPage)

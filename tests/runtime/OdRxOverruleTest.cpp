@@ -107,15 +107,13 @@ typedef OdStaticRxObject<OvtDrawRule> DrawRule;
 // (OvtArc excepted) for each test; the switch is on.
 class OdRxOverruleTest : public ::testing::Test
 {
-protected:
+ protected:
   void SetUp() override
   {
     m_bRegisteredBase = !OdRxOverrule::classDesc();
-    if (m_bRegisteredBase)
-      OdRxOverrule::registerClass();
+    if (m_bRegisteredBase) OdRxOverrule::registerClass();
     m_bRegisteredDrawable = !OdGiDrawableOverrule::classDesc();
-    if (m_bRegisteredDrawable)
-      OdGiDrawableOverrule::registerClass();
+    if (m_bRegisteredDrawable) OdGiDrawableOverrule::registerClass();
 
     m_pDictionary = odrxCreateSyncDictionary();
     m_pPrevious = odrxClassDictionaryPtr();
@@ -134,8 +132,7 @@ protected:
   {
     OdRxOverrule::setIsOverruling(false);
     odrxRemoveAllOverrules();
-    if (OvtArc::classDesc())
-      OvtArc::unregisterClass();
+    if (OvtArc::classDesc()) OvtArc::unregisterClass();
     OvtStrayRule::unregisterClass();
     OvtObjectRule::unregisterClass();
     OvtObjectOverrule::unregisterClass();
@@ -143,10 +140,8 @@ protected:
     OvtCircle::unregisterClass();
     OvtShape::unregisterClass();
     odrxSetClassDictionaryPtr(m_pPrevious);
-    if (m_bRegisteredDrawable)
-      OdGiDrawableOverrule::unregisterClass();
-    if (m_bRegisteredBase)
-      OdRxOverrule::unregisterClass();
+    if (m_bRegisteredDrawable) OdGiDrawableOverrule::unregisterClass();
+    if (m_bRegisteredBase) OdRxOverrule::unregisterClass();
   }
 
   static void nameRule(DrawRule& rule, const char* szName, bool bApplicable = true)
@@ -330,28 +325,28 @@ TEST_F(OdRxOverruleTest, FamilyComesFromTheAncestorBelowTheOverruleClass)
     OdRxOverrule::Family family;
   };
   const Row rows[] = {
-    {L"OdGiDrawableOverrule", OdRxOverrule::kDrawableFamily},
-    {L"OdDbObjectOverrule", OdRxOverrule::kObjectFamily},
-    {L"OdDgElementOverrule", OdRxOverrule::kObjectFamily},
-    {L"OdDbPropertiesOverrule", OdRxOverrule::kPropertiesFamily},
-    {L"OdDgPropertiesOverrule", OdRxOverrule::kPropertiesFamily},
-    {L"OdDbGeometryOverrule", OdRxOverrule::kGeometryFamily},
-    {L"OdDgGeometryOverrule", OdRxOverrule::kGeometryFamily},
-    {L"OdDbHighlightOverrule", OdRxOverrule::kHighlightFamily},
-    {L"OdDgHighlightOverrule", OdRxOverrule::kHighlightFamily},
-    {L"OdDbSubentityOverrule", OdRxOverrule::kSubentityFamily},
-    {L"OdDgSubentityOverrule", OdRxOverrule::kSubentityFamily},
-    {L"OdDbGripOverrule", OdRxOverrule::kGripFamily},
-    {L"OdDgGripOverrule", OdRxOverrule::kGripFamily},
-    {L"OdDbTransformOverrule", OdRxOverrule::kTransformFamily},
-    {L"OdDgTransformOverrule", OdRxOverrule::kTransformFamily},
-    {L"OdDbOsnapOverrule", OdRxOverrule::kOsnapFamily},
-    {L"OdDgOsnapOverrule", OdRxOverrule::kOsnapFamily},
-    {L"OdDbVisibilityOverrule", OdRxOverrule::kVisibilityFamily},
-    {L"OdDgVisibilityOverrule", OdRxOverrule::kVisibilityFamily},
-    // The comparison is exact.
-    {L"oddbgripoverrule", OdRxOverrule::kNoFamily},
-    {L"OdDbGripOverrule2", OdRxOverrule::kNoFamily},
+      {L"OdGiDrawableOverrule", OdRxOverrule::kDrawableFamily},
+      {L"OdDbObjectOverrule", OdRxOverrule::kObjectFamily},
+      {L"OdDgElementOverrule", OdRxOverrule::kObjectFamily},
+      {L"OdDbPropertiesOverrule", OdRxOverrule::kPropertiesFamily},
+      {L"OdDgPropertiesOverrule", OdRxOverrule::kPropertiesFamily},
+      {L"OdDbGeometryOverrule", OdRxOverrule::kGeometryFamily},
+      {L"OdDgGeometryOverrule", OdRxOverrule::kGeometryFamily},
+      {L"OdDbHighlightOverrule", OdRxOverrule::kHighlightFamily},
+      {L"OdDgHighlightOverrule", OdRxOverrule::kHighlightFamily},
+      {L"OdDbSubentityOverrule", OdRxOverrule::kSubentityFamily},
+      {L"OdDgSubentityOverrule", OdRxOverrule::kSubentityFamily},
+      {L"OdDbGripOverrule", OdRxOverrule::kGripFamily},
+      {L"OdDgGripOverrule", OdRxOverrule::kGripFamily},
+      {L"OdDbTransformOverrule", OdRxOverrule::kTransformFamily},
+      {L"OdDgTransformOverrule", OdRxOverrule::kTransformFamily},
+      {L"OdDbOsnapOverrule", OdRxOverrule::kOsnapFamily},
+      {L"OdDgOsnapOverrule", OdRxOverrule::kOsnapFamily},
+      {L"OdDbVisibilityOverrule", OdRxOverrule::kVisibilityFamily},
+      {L"OdDgVisibilityOverrule", OdRxOverrule::kVisibilityFamily},
+      // The comparison is exact.
+      {L"oddbgripoverrule", OdRxOverrule::kNoFamily},
+      {L"OdDbGripOverrule2", OdRxOverrule::kNoFamily},
   };
   // The class dictionary compares names without case; keep these classes out of it.
   odrxSetClassDictionaryPtr(nullptr);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -87,6 +88,9 @@ TEST(OdStrFTime, WeekNumbers)
   EXPECT_EQ("06|05", format("%U|%W", t));
   t.tm_wday = 6;
   EXPECT_EQ("05|06", format("%U|%W", t));
+  // A weekday far out of range is computed without overflow.
+  t.tm_wday = INT_MIN;
+  EXPECT_EQ("306783385", format("%W", t));
 }
 
 TEST(OdStrFTime, YearsBefore1900KeepTheirLastDigits)

@@ -8,7 +8,7 @@
 // added by the graphics interface that defines drawables.
 class OdGiDrawableOverrule : public OdRxOverrule
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGiDrawableOverrule);
 };
 

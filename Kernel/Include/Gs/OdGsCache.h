@@ -12,7 +12,7 @@ class OdGsModel;
 // Implemented by the graphics system's nodes.
 class OdGsCache : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsCache);
 
   // The model the cache belongs to.

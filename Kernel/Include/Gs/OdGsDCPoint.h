@@ -6,7 +6,7 @@
 
 class OdGsDCPoint
 {
-public:
+ public:
   constexpr OdGsDCPoint() = default;
   constexpr OdGsDCPoint(OdInt64 xValue, OdInt64 yValue) : x(xValue), y(yValue) {}
 

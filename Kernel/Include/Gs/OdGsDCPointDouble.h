@@ -4,7 +4,7 @@
 
 class OdGsDCPointDouble
 {
-public:
+ public:
   constexpr OdGsDCPointDouble() = default;
   constexpr OdGsDCPointDouble(double xValue, double yValue) : x(xValue), y(yValue) {}
 

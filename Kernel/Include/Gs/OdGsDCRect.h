@@ -8,14 +8,14 @@
 // whatever corners they are given (the y axis of a window may run downwards).
 class OdGsDCRect
 {
-public:
+ public:
   constexpr OdGsDCRect() = default;
   constexpr OdGsDCRect(const OdGsDCPoint& minPoint, const OdGsDCPoint& maxPoint)
-    : m_min(minPoint), m_max(maxPoint)
+      : m_min(minPoint), m_max(maxPoint)
   {
   }
   constexpr OdGsDCRect(OdInt64 xMin, OdInt64 yMin, OdInt64 xMax, OdInt64 yMax)
-    : m_min(xMin, yMin), m_max(xMax, yMax)
+      : m_min(xMin, yMin), m_max(xMax, yMax)
   {
   }
 

@@ -7,14 +7,14 @@
 // The four values in order: m_min.x, m_min.y, m_max.x, m_max.y.
 class OdGsDCRectDouble
 {
-public:
+ public:
   constexpr OdGsDCRectDouble() = default;
   constexpr OdGsDCRectDouble(const OdGsDCPointDouble& minPoint, const OdGsDCPointDouble& maxPoint)
-    : m_min(minPoint), m_max(maxPoint)
+      : m_min(minPoint), m_max(maxPoint)
   {
   }
   constexpr OdGsDCRectDouble(double xMin, double yMin, double xMax, double yMax)
-    : m_min(xMin, yMin), m_max(xMax, yMax)
+      : m_min(xMin, yMin), m_max(xMax, yMax)
   {
   }
 

@@ -28,7 +28,7 @@ typedef OdSmartPtr<OdRxDictionary> OdRxDictionaryPtr;
 // belongs to the device.
 class OdGsDevice : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsDevice);
 
   // The device's properties, by name.

@@ -8,7 +8,7 @@
 // Its operations are declared by the graphics system that implements it.
 class OdGsLight : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsLight);
 };
 

@@ -13,7 +13,7 @@ class OdGiDrawable;
 // unerased drawable is treated as added unless the model says otherwise.
 class OdGsModel : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsModel);
 
   virtual void onAdded(OdGiDrawable* pAdded, OdGiDrawable* pParent) = 0;

@@ -12,7 +12,7 @@ typedef OdSmartPtr<OdGsDevice> OdGsDevicePtr;
 // Implemented by the graphics system's modules.
 class OdGsModule : public OdRxModule
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsModule);
 
   // A new device.

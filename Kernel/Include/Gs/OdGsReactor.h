@@ -11,7 +11,7 @@ class OdGsView;
 // notification does nothing here.
 class OdGsReactor : public OdRxObject
 {
-public:
+ public:
   virtual void viewWasCreated(OdGsView* pView);
   virtual void viewToBeDestroyed(OdGsView* pView);
   virtual void moduleToBeUnloaded(OdGsModule* pModule);

@@ -23,7 +23,7 @@ typedef OdSmartPtr<OdGsView> OdGsViewPtr;
 // by the graphics system itself.
 class OdGsView : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdGsView);
 
   // The device the view belongs to, or null.
