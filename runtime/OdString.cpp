@@ -121,7 +121,10 @@ void releaseData(OdStringData* pData)
 {
   if (pData == &OdString::kEmptyData || isStaticBlock(pData))
     return;
-  if (atomicDecrement(pData->nRefCount) <= 0)
+  // A count of 1 is the caller's own reference: no other string holds the block,
+  // so none can share or drop it meanwhile, and the decrement (a locked
+  // instruction) can be skipped.
+  if (atomicRead(pData->nRefCount) == 1 || atomicDecrement(pData->nRefCount) <= 0)
   {
     dropNarrowOf(pData);
     odrxFree(pData->unicodeBuffer);
@@ -954,10 +957,29 @@ OdString& OdString::append(const OdChar* text, int n)
   OdStringData* pData = m_pData;
   const int length = pData->nDataLength;
   const int newLength = checkedSum(length, n);
-  if (atomicRead(pData->nRefCount) <= 1 && newLength <= pData->nCapacity && pData->unicodeBuffer)
+  const int count = atomicRead(pData->nRefCount);
+  OdChar* buffer = pData->unicodeBuffer;
+  if (count <= 1 && newLength <= pData->nCapacity && buffer)
   {
-    std::memmove(pData->unicodeBuffer + length, text, static_cast<size_t>(n) * sizeof(OdChar));
-    pData->unicodeBuffer[newLength] = 0;
+    std::memmove(buffer + length, text, static_cast<size_t>(n) * sizeof(OdChar));
+    buffer[newLength] = 0;
+    pData->nDataLength = newLength;
+    dropNarrow();
+  }
+  else if (count == 1 && buffer && (text < buffer || text > buffer + pData->nCapacity))
+  {
+    // A private block that is too small, appended from elsewhere: its buffer is
+    // resized to exactly the new length where it lies, which the heap can often do
+    // without moving the text. On failure the string is left as it was.
+    buffer = static_cast<OdChar*>(
+        odrxRealloc(buffer, (static_cast<OdUInt64>(newLength) + 1) * sizeof(OdChar),
+                    (static_cast<OdUInt64>(pData->nCapacity) + 1) * sizeof(OdChar)));
+    if (!buffer)
+      throwOutOfMemory();
+    pData->unicodeBuffer = buffer;
+    pData->nCapacity = newLength;
+    std::memcpy(buffer + length, text, static_cast<size_t>(n) * sizeof(OdChar));
+    buffer[newLength] = 0;
     pData->nDataLength = newLength;
     dropNarrow();
   }

@@ -3,9 +3,12 @@
 
 #include <atomic>
 
+#include "FilePx.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdMutex.h"
+#include "OdRxClass.h"
 #include "OdRxDictionaryImpl.h"
+#include "OdRxDynamicLinker.h"
 
 namespace
 {
@@ -84,4 +87,33 @@ OdRxDictionaryPtr odrxResolveRegistryPath(OdString& path)
   for (OdUInt32 i = 0; i < segments.length() && !pDict.isNull(); ++i)
     pDict = pDict->getAt(segments[i]);
   return pDict;
+}
+
+OdRxObjectPtr odrxRegistryPutAtPath(OdRxObject* pObject, const OdString& path)
+{
+  // Registry paths belong to the run-time file system: bring it in when the
+  // dictionary class does not serve it yet.
+  OdRxClass* pDictClass = OdRxDictionary::classDesc();
+  OdRxClass* pFilePxClass = OD::FilePx::classDesc();
+  if (!pDictClass || !pFilePxClass || pDictClass->getProtocolExtension(pFilePxClass).isNull())
+  {
+    OdRxDynamicLinker* pLinker = odrxGetDynamicLinker();
+    if (!pLinker)
+      throw OdError(eNotInitializedYet);
+    pLinker->loadApp(OdString(L"RxFS"), false);
+  }
+  OdString key(path);
+  OdRxDictionaryPtr pDict = odrxResolveRegistryPath(key);
+  if (pDict.isNull())
+    return OdRxObjectPtr();
+  return pDict->putAt(key, pObject);
+}
+
+OdRxObjectPtr odrxRegistryRemoveAtPath(const OdString& path)
+{
+  OdString key(path);
+  OdRxDictionaryPtr pDict = odrxResolveRegistryPath(key);
+  if (pDict.isNull())
+    return OdRxObjectPtr();
+  return pDict->remove(key);
 }

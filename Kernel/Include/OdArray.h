@@ -192,19 +192,10 @@ public:
   // be an element of this array.
   OdArray& insertAt(size_type index, const T& value)
   {
-    OdArrayBuffer* pBuffer = buffer();
-    const size_type len = pBuffer->m_nLength;
+    const size_type len = length();
     if (index == len)
     {
-      // Appending into a private buffer with room: no reallocation, and the
-      // value, even when it is an element of this array, stays where it is.
-      if (len < pBuffer->m_nAllocated && pBuffer->refCount() <= 1)
-      {
-        A::construct(m_pData + len, value);
-        pBuffer->m_nLength = len + 1;
-        return *this;
-      }
-      resize(checkedIncrement(len), value);
+      append(value);
     }
     else if (index < len)
     {
@@ -232,10 +223,25 @@ public:
   // Appends value (which may be an element of this array); answers its index.
   size_type append(const T& value)
   {
-    insertAt(length(), value);
-    return length() - 1;
+    // Appending into a private buffer with room: no reallocation, and the value,
+    // even when it is an element of this array, stays where it is. The header is
+    // read once; everything else is left to the out-of-line growth path, so that
+    // this stays small enough to inline into the caller's loop.
+    T* const pData = m_pData;
+    OdArrayBuffer* pBuffer = reinterpret_cast<OdArrayBuffer*>(pData) - 1;
+    const size_type len = pBuffer->m_nLength;
+    if (__builtin_expect(len < pBuffer->m_nAllocated && pBuffer->refCount() <= 1, 1))
+    {
+      A::construct(pData + len, value);
+      pBuffer->m_nLength = len + 1;
+    }
+    else
+    {
+      appendGrowing(value);
+    }
+    return len;
   }
-  void push_back(const T& value) { insertAt(length(), value); }
+  void push_back(const T& value) { append(value); }
 
   // Appends every element of other.
   OdArray& append(const OdArray& other)
@@ -408,8 +414,24 @@ private:
     return &value < m_pData || &value >= m_pData + length();
   }
 
+  // Appends when the buffer is shared or full.
+  __attribute__((noinline)) void appendGrowing(const T& value)
+  {
+    resize(checkedIncrement(length()), value);
+  }
+
   static void releaseBuffer(OdArrayBuffer* pBuffer)
   {
+    // A count of 1 is this array's own reference: no other array holds the
+    // buffer, so none can copy or drop it meanwhile, and the decrement (a locked
+    // instruction) can be skipped. (The shared empty buffer may briefly count 1
+    // while static initialisers run before its own.)
+    if (pBuffer->refCount() == 1 && pBuffer != &OdArrayBuffer::g_empty_array_buffer)
+    {
+      A::destroy(data(pBuffer), pBuffer->m_nLength);
+      OdArrayBuffer::release(pBuffer);
+      return;
+    }
     const int before = pBuffer->decref();
     if (before == 0)
       odReportAssert("m_nRefCounter", "Kernel/Include/OdArray", 625);

@@ -40,4 +40,16 @@ OdRxDictionaryPtr odrxCreateSyncDictionary();
 // entry on the way that is not a dictionary throws OdError_NotThatKindOfClass.
 OdRxDictionaryPtr odrxResolveRegistryPath(OdString& path);
 
+// Stores pObject in the registry under a path (see odrxResolveRegistryPath) and
+// answers the object stored there before, or null. The run-time file system must
+// be present: when the dictionary class has no OD::FilePx extension, the "RxFS"
+// application is loaded first (not silently, so its absence throws
+// OdError_FileNotFound). Nothing is stored, and null answered, when a dictionary
+// on the path is missing. Without a dynamic linker: OdError(eNotInitializedYet).
+OdRxObjectPtr odrxRegistryPutAtPath(OdRxObject* pObject, const OdString& path);
+
+// Removes the entry at a registry path and answers its object; null when the
+// path leads nowhere or the entry is absent.
+OdRxObjectPtr odrxRegistryRemoveAtPath(const OdString& path);
+
 #endif  // OD_RXSYSTEMREGISTRY_H

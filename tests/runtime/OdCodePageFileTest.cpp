@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../runtime/RxSystemServicesImpl.h"
+#include "RxSystemServicesImpl.h"
 #include "OdCharConverter.h"
 #include "OdCodePage.h"
 #include "OdError.h"

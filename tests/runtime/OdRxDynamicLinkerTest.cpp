@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../runtime/RxSystemServicesImpl.h"
+#include "RxSystemServicesImpl.h"
 #include "OdAssert.h"
 #include "OdError.h"
 #include "OdRxClass.h"

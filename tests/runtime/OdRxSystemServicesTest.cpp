@@ -4,16 +4,19 @@
 #include <cwctype>
 #include <string>
 
+#include "RxSystemServicesImpl.h"
 #include "../../runtime/WrappedByStreamBuf.h"
 #include "FilePx.h"
 #include "OdError.h"
 #include "OdRxClass.h"
+#include "OdRxDynamicLinker.h"
 #include "OdRxModule.h"
 #include "OdRxSystemServices.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 #include "RxFS.h"
+#include "RxInit.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 #include "StaticModuleEntry.h"
@@ -404,4 +407,57 @@ TEST(ServicesSystem, FileSystemInterfaceClassesRegisterUnderTheirShortNames)
     EXPECT_EQ(eExtendedError, errorCode([&] { c.registerClass(); }));
     if (registeredHere) c.unregisterClass();
   }
+}
+
+TEST(ServicesRegistryPaths, PutNeedsTheFileSystemAndRemoveHandsTheObjectBack)
+{
+  OdRxObjectPtr pObject(new OdRxObjectImpl<OdRxObject>, kOdRxObjAttach);
+  // Without a run time there is no linker to bring the file system in.
+  ASSERT_EQ(nullptr, odrxGetDynamicLinker());
+  EXPECT_EQ(eNotInitializedYet, errorCode([&] { odrxRegistryPutAtPath(pObject, L"A/N"); }));
+
+  OdStaticRxObject<RxSystemServicesImpl> services;
+  const StaticModuleEntry* pPreviousTable = odrxGetStaticModuleTable();
+  odrxSetStaticModuleTable(nullptr);
+  ASSERT_TRUE(odrxStartRuntime(&services));
+  OdRxDictionaryPtr pRegistry = odrxGetSystemRegistry();
+  OdRxDictionaryPtr pA = odrxCreateSyncDictionary();
+  pRegistry->putAt(L"A", pA);
+
+  // No file-system extension and no "RxFS" module: the load fails, nothing is stored.
+  try
+  {
+    odrxRegistryPutAtPath(pObject, L"A/N");
+    ADD_FAILURE() << "the file system is missing";
+  }
+  catch (const OdError_FileNotFound& e)
+  {
+    EXPECT_EQ(std::wstring(L"RxFS.tx"), text(e.getFileName()));
+  }
+  EXPECT_FALSE(pA->has(L"N"));
+
+  OdStaticRxObject<TestFilePx> filePx;
+  OdRxDictionary::classDesc()->addProtocolExtension(OD::FilePx::classDesc(), &filePx);
+  const OdInt32 count = pObject->refCount();
+  EXPECT_TRUE(odrxRegistryPutAtPath(pObject, L"A\\X/../N").isNull());
+  EXPECT_EQ(pObject.get(), pA->getAt(L"N").get());
+  EXPECT_EQ(count + 1, pObject->refCount());
+  OdRxObjectPtr pOther(new OdRxObjectImpl<OdRxObject>, kOdRxObjAttach);
+  EXPECT_EQ(pObject.get(), odrxRegistryPutAtPath(pOther, L"a/n").get());  // keys ignore case
+  EXPECT_EQ(count, pObject->refCount());
+  // A missing dictionary on the way stores nothing.
+  EXPECT_TRUE(odrxRegistryPutAtPath(pObject, L"Missing/N").isNull());
+  EXPECT_EQ(count, pObject->refCount());
+
+  EXPECT_EQ(pOther.get(), odrxRegistryRemoveAtPath(L"/A/N").get());
+  EXPECT_FALSE(pA->has(L"N"));
+  EXPECT_TRUE(odrxRegistryRemoveAtPath(L"A/N").isNull());
+  EXPECT_TRUE(odrxRegistryRemoveAtPath(L"Missing/N").isNull());
+  EXPECT_THROW(odrxRegistryRemoveAtPath(L"/"), OdError_InvalidIndex);
+
+  OdRxDictionary::classDesc()->removeProtocolExtension(OD::FilePx::classDesc());
+  pRegistry->remove(L"A");
+  pRegistry.release();
+  while (odrxGetDynamicLinker()) odrxStopRuntime();
+  odrxSetStaticModuleTable(pPreviousTable);
 }

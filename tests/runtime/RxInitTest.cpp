@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../runtime/RxSystemServicesImpl.h"
+#include "RxSystemServicesImpl.h"
 #include "DbLibraryStart.h"
 #include "Gs/OdGsModule.h"
 #include "OdEdCommandStack.h"

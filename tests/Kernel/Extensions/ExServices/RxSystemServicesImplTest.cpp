@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "../../runtime/RxSystemServicesImpl.h"
+#include "RxSystemServicesImpl.h"
 #include "OdError.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
