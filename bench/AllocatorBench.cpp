@@ -100,6 +100,34 @@ void BM_Steady_MtAllocator(benchmark::State& state)
 {
   onAllocator(state, steadyChurn<AllocatorHeap>);
 }
+
+// The batch pattern on a heap that has already given back one large block, as
+// any process that has held a big buffer has. The C library then raises its
+// mapping and trimming thresholds and stops returning the freed top of the heap
+// to the system after every batch. On the fresh heap above, the chunk kind
+// hands whole chunks back and the library trims them off at once, so each batch
+// pays for new pages; malloc's small blocks rarely free a whole stretch.
+// Registered after the others: the thresholds stay raised for the process.
+void warmHeap()
+{
+  static const bool done = [] {
+    void* p = std::malloc(1 << 20);
+    benchmark::DoNotOptimize(p);
+    std::free(p);
+    return true;
+  }();
+  (void)done;
+}
+void BM_BatchWarmHeap_Malloc(benchmark::State& state)
+{
+  warmHeap();
+  smallBlocks(state, MallocHeap());
+}
+void BM_BatchWarmHeap_MtAllocator(benchmark::State& state)
+{
+  warmHeap();
+  onAllocator(state, smallBlocks<AllocatorHeap>);
+}
 }  // namespace
 
 // Argument: 0 = chunk kind (MtAllocator), 1 = size-class kind (MtEnhAllocator).
@@ -107,3 +135,5 @@ BENCHMARK(BM_Batch_Malloc);
 BENCHMARK(BM_Batch_MtAllocator)->Arg(0)->Arg(1);
 BENCHMARK(BM_Steady_Malloc);
 BENCHMARK(BM_Steady_MtAllocator)->Arg(0)->Arg(1);
+BENCHMARK(BM_BatchWarmHeap_Malloc);
+BENCHMARK(BM_BatchWarmHeap_MtAllocator)->Arg(0)->Arg(1);

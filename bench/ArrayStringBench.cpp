@@ -387,6 +387,32 @@ void BM_WStringAppendChars(benchmark::State& state)
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The same kind of work for std::wstring: every append that does not fit makes
+// room for exactly one more character (reserve on a fresh string allocates
+// exactly what is asked once past twice the inline capacity).
+void BM_WStringAppendCharsExact(benchmark::State& state)
+{
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state)
+  {
+    std::wstring s;
+    for (int i = 0; i < n; ++i)
+    {
+      const wchar_t ch = static_cast<wchar_t>(L'a' + i % 26);
+      if (s.size() == s.capacity())
+      {
+        std::wstring grown;
+        grown.reserve(s.size() + 1);
+        grown.append(s);
+        s.swap(grown);
+      }
+      s += ch;
+    }
+    benchmark::DoNotOptimize(s.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
 // The same appends into reserved capacity.
 void BM_OdStringAppendCharsReserved(benchmark::State& state)
 {
@@ -445,5 +471,6 @@ BENCHMARK(BM_OdStringConcatenate)->Arg(8)->Arg(128);
 BENCHMARK(BM_WStringConcatenate)->Arg(8)->Arg(128);
 BENCHMARK(BM_OdStringAppendChars)->Arg(64)->Arg(1024);
 BENCHMARK(BM_WStringAppendChars)->Arg(64)->Arg(1024);
+BENCHMARK(BM_WStringAppendCharsExact)->Arg(64)->Arg(1024);
 BENCHMARK(BM_OdStringAppendCharsReserved)->Arg(64)->Arg(1024);
 BENCHMARK(BM_WStringAppendCharsReserved)->Arg(64)->Arg(1024);

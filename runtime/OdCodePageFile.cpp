@@ -87,11 +87,12 @@ OdResult OdCodePageRecord::loadPairs(OdStreamBuf* pStream)
 void OdCodePageTable::readFileOffsets(OdStreamBuf& stream)
 {
   OdMutexAutoLock<> guard(m_lock);
-  for (int id : kFileOffsetIds)
-  {
-    const OdInt32 offset = readInt32(stream);
-    builtRecord(id)->m_fileOffset = offset;
-  }
+  // Read the whole directory before storing any of it: a file that ends inside
+  // the directory leaves the records as they were.
+  OdInt32 offsets[sizeof(kFileOffsetIds) / sizeof(kFileOffsetIds[0])];
+  for (OdInt32& offset : offsets) offset = readInt32(stream);
+  int i = 0;
+  for (int id : kFileOffsetIds) builtRecord(id)->m_fileOffset = offsets[i++];
 }
 
 OdResult odSetCodePageFile(const OdString& path)
@@ -111,7 +112,14 @@ OdResult odSetCodePageFile(const OdString& path)
     last = b;
   }
   if (last != 'H') return eIncorrectInitFileVersion;
-  odCodePageTable().readFileOffsets(*pStream);
+  try
+  {
+    odCodePageTable().readFileOffsets(*pStream);
+  }
+  catch (const OdError&)
+  {
+    return eIncorrectInitFileVersion;  // the file ends inside its directory
+  }
   return eOk;
 }
 

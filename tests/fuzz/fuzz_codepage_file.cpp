@@ -63,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   odSetCodePageFile(OdString());
+  std::remove(filePath().c_str());
   odReleaseCodePages();
   odInitCodePages();
   return 0;

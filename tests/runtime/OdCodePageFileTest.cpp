@@ -143,6 +143,11 @@ TEST_F(OdCodePageFileTest, BadFilesAreRefused)
   EXPECT_EQ(eIncorrectInitFileVersion, odSetCodePageFile(wrongHeader.path()));
   TempFile noTerminator(std::string("CPH"));
   EXPECT_EQ(eIncorrectInitFileVersion, odSetCodePageFile(noTerminator.path()));
+  // A file that ends inside its offset directory is refused, not thrown through.
+  std::string truncated = codePageFile();
+  truncated.resize(8 + 4 * 20);
+  TempFile shortDirectory(truncated);
+  EXPECT_EQ(eIncorrectInitFileVersion, odSetCodePageFile(shortDirectory.path()));
   // With a path set to a bad file, conversions go on with the built-in tables.
   EXPECT_EQ(L"\\M+182A0", toWide(38, "\x82\xA0"));
   EXPECT_FALSE(odEnsureCodePageTable(38));

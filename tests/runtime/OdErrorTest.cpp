@@ -157,7 +157,8 @@ TEST(OdErrorTest, CopiesShareOneContext)
     OdError other(eInvalidInput);
     other = original;
     EXPECT_EQ(4, contextRefs(original));
-    other = other;  // self-assignment keeps the count
+    OdError& alias = other;
+    other = alias;  // self-assignment keeps the count
     EXPECT_EQ(4, contextRefs(original));
     EXPECT_EQ(eOutOfRange, other.code());
   }

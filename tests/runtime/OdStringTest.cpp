@@ -385,6 +385,38 @@ TEST(OdString, AppendUsesSpareCapacityInPlace)
   EXPECT_EQ(6, s.getData()->nCapacity);
 }
 
+// Appends past the capacity: a private block grows to exactly the new length and
+// drops its narrow form; a shared block is left to its other owners; a piece of
+// the string's own text appended to itself survives the growth.
+TEST(OdString, AppendBeyondCapacity)
+{
+  OdString s(L"abc");
+  s.toAnsiCStr();
+  ASSERT_NE(nullptr, s.getData()->ansiString);
+  s += L"de";
+  EXPECT_EQ(L"abcde", text(s));
+  EXPECT_EQ(5, s.getData()->nCapacity);
+  EXPECT_EQ(nullptr, s.getData()->ansiString);
+  EXPECT_STREQ("abcde", s.toAnsiCStr());
+
+  for (int i = 0; i < 200; ++i)
+    s += static_cast<OdChar>(L'a' + i % 26);
+  EXPECT_EQ(205, s.getLength());
+  EXPECT_EQ(205, s.getData()->nCapacity);
+  EXPECT_EQ(L'r', s[204]);
+
+  OdString shared(s);
+  shared += L'!';
+  EXPECT_EQ(205, s.getLength());
+  EXPECT_EQ(206, shared.getLength());
+  EXPECT_EQ(1, s.getData()->nRefCount);
+
+  OdString t(L"abcdef");
+  t.append(t.c_str() + 1, 3);
+  EXPECT_EQ(L"abcdefbcd", text(t));
+  EXPECT_EQ(9, t.getData()->nCapacity);
+}
+
 TEST(OdString, BufferAccess)
 {
   OdString s(L"abc");
