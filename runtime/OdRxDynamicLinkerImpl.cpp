@@ -174,6 +174,7 @@ OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
   if (m_modules.find(key) != m_modules.end()) return pModule;
 
   std::exception_ptr pFailure;
+  bool started = false;
   {
     // The previous loading module comes back however the start ends, so that the
     // classes an outer start registers afterwards still belong to it.
@@ -182,6 +183,7 @@ OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
     {
       notifyReactors([&](OdRxDLinkerReactor* pReactor) { pReactor->moduleWillBeLoaded(name); });
       pModule->initApp();
+      started = true;
       m_modules[key] = pModule;
       notifyReactors([&](OdRxDLinkerReactor* pReactor) { pReactor->moduleLoaded(pModule); });
     }
@@ -196,6 +198,18 @@ OdRxModule* OdRxDynamicLinkerImpl::addModule(OdRxModule* pModule, bool silent)
   // outlive the module object.
   ModuleMap::iterator entered = m_modules.find(key);
   if (entered != m_modules.end() && entered->second == pModule) m_modules.erase(entered);
+  // A module that did start has registered classes that name it as their owner:
+  // stop it before it goes, or they would point at a destroyed module.
+  if (started)
+  {
+    try
+    {
+      pModule->uninitApp();
+    }
+    catch (const OdError&)
+    {
+    }
+  }
   try
   {
     notifyReactors([&](OdRxDLinkerReactor* pReactor) { pReactor->moduleLoadAborted(name); });

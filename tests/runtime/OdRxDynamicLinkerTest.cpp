@@ -341,8 +341,11 @@ TEST_F(OdRxDynamicLinkerTest, ModuleWhoseReactorThrowsAfterEntryLeavesNoDangling
 {
   OdStaticRxObject<ThrowingOnLoadedReactor> thrower;
   m_pLinker->addReactor(&thrower);
+  g_events.clear();
   EXPECT_TRUE(m_pLinker->loadModule(L"ZU_Dwf7Import", true).isNull());
   EXPECT_EQ(1, g_scripts[0].deleted);
+  // The module had started, so it is stopped before it is destroyed.
+  EXPECT_EQ((std::vector<std::wstring>{L"init:ZU_Dwf7Import.tx", L"uninit:ZU_Dwf7Import.tx"}), g_events);
   // Only the memory of the failure stays; listing the map touches no module.
   EXPECT_EQ(L"ZU_Dwf7Import.tx\n", text(odrxListModules()));
   EXPECT_TRUE(m_pLinker->getModule(L"ZU_Dwf7Import").isNull());
