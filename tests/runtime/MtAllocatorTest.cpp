@@ -4,6 +4,7 @@
 #include "MtAllocatorArray.h"
 #include "OdError.h"
 #include "ThreadsCounter.h"
+#include "RuntimeTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,19 +41,6 @@ struct HeapRefuses
   ~HeapRefuses() { g_mtAllocatorHeapAlloc = m_saved; }
   void* (*m_saved)(OdUInt64);
 };
-
-OdResult codeOf(const std::function<void()>& f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
-}
 
 char* addr(void* p)
 {
@@ -244,10 +232,10 @@ TEST(MtAllocators, RefusedHeapThrowsOutOfMemory)
   MtEnhAllocator slots;
   {
     HeapRefuses refuse;
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { chunks.alloc(16); }));
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { slots.alloc(16); }));
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { MtAllocator another; }));
-    EXPECT_EQ(eOutOfMemory, codeOf([] { MtAllocatorArray set(2, 2); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { chunks.alloc(16); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { slots.alloc(16); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { MtAllocator another; }));
+    EXPECT_EQ(eOutOfMemory, errorCode([] { MtAllocatorArray set(2, 2); }));
   }
   // Nothing was half-built: both allocators work once the heap gives again.
   void* p = chunks.alloc(16);
@@ -264,10 +252,10 @@ TEST(MtAllocators, RefusedHeapThrowsOutOfMemory)
     HeapRefuses refuse;
     held.push_back(slots.alloc(30000));
     held.push_back(slots.alloc(30000));
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { slots.alloc(30000); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { slots.alloc(30000); }));
     held.push_back(chunks.alloc(30000));
     held.push_back(chunks.alloc(30000));
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { chunks.alloc(30000); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { chunks.alloc(30000); }));
   }
   slots.release(held[0]);
   slots.release(held[2]);
@@ -277,8 +265,8 @@ TEST(MtAllocators, RefusedHeapThrowsOutOfMemory)
   chunks.release(held[5]);
 
   // Negative sizes are rejected.
-  EXPECT_EQ(eInvalidInput, codeOf([&] { chunks.alloc(-1); }));
-  EXPECT_EQ(eInvalidInput, codeOf([&] { slots.alloc(-8); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { chunks.alloc(-1); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { slots.alloc(-8); }));
 }
 
 TEST(MtAllocators, ThreadsAddedAndRemoved)
@@ -321,7 +309,7 @@ TEST(MtAllocators, ThreadsAddedAndRemoved)
   const OdUInt32 many[] = {201, 202, 203, 204};
   {
     HeapRefuses refuse;
-    EXPECT_EQ(eOutOfMemory, codeOf([&] { a.threadsAdded(4, many); }));
+    EXPECT_EQ(eOutOfMemory, errorCode([&] { a.threadsAdded(4, many); }));
   }
   EXPECT_NE(nullptr, a.threadAllocator(201));
   EXPECT_NE(nullptr, a.threadAllocator(202));

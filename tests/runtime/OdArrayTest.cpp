@@ -3,6 +3,7 @@
 
 #include "OdArray.h"
 #include "OdError.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
@@ -15,20 +16,6 @@ const OdArrayBuffer* bufferOf(const OdArray<T, A>& a)
 const OdArrayBuffer* emptyBuffer()
 {
   return &OdArrayBuffer::g_empty_array_buffer;
-}
-
-template <class F>
-OdResult codeOf(F f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
 }
 
 // Counts live instances so that the objects policy's construction and
@@ -167,7 +154,7 @@ TYPED_TEST(OdArrayPolicyTest, InsertAtChecksTheIndex)
   EXPECT_EQ(4u, a.length());
   EXPECT_EQ(9, valueOf(a[3]));
 
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.insertAt(5, 1); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.insertAt(5, 1); }));
   EXPECT_EQ(4u, a.length());
   EXPECT_THROW(a.insertAt(100, 1), OdError_InvalidIndex);
 
@@ -206,9 +193,9 @@ TYPED_TEST(OdArrayPolicyTest, InsertingAnElementOfTheArrayIntoItself)
 TYPED_TEST(OdArrayPolicyTest, RemoveSubArrayRangesAndErase)
 {
   TypeParam a = makeArray<TypeParam>(5);
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.removeSubArray(2, 1); }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.removeSubArray(1, 5); }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.removeSubArray(5, 5); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.removeSubArray(2, 1); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.removeSubArray(1, 5); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.removeSubArray(5, 5); }));
   EXPECT_EQ(5u, a.length());
 
   a.removeSubArray(1, 2);
@@ -252,13 +239,13 @@ TYPED_TEST(OdArrayPolicyTest, BadIndexesThrowInvalidIndex)
 {
   TypeParam a = makeArray<TypeParam>(2);
   const TypeParam& ca = a;
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { (void)ca[2]; }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { (void)a[2]; }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.setAt(static_cast<OdUInt32>(-1), 1); }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { a.removeAt(2); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { (void)ca[2]; }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { (void)a[2]; }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.setAt(static_cast<OdUInt32>(-1), 1); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { a.removeAt(2); }));
   TypeParam empty;
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { (void)empty.last(); }));
-  EXPECT_EQ(eInvalidIndex, codeOf([&] { empty.removeLast(); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { (void)empty.last(); }));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { empty.removeLast(); }));
 }
 
 TYPED_TEST(OdArrayPolicyTest, SetPhysicalLengthAndResize)
@@ -352,7 +339,7 @@ struct Huge
 TEST(OdArray, ByteCountOverflowThrowsOutOfMemory)
 {
   OdArray<Huge, OdMemoryAllocator<Huge> > a;
-  EXPECT_EQ(eOutOfMemory, codeOf([&] { a.reserve(0xFFFFFFFFu); }));
+  EXPECT_EQ(eOutOfMemory, errorCode([&] { a.reserve(0xFFFFFFFFu); }));
   EXPECT_TRUE(a.isEmpty());
   EXPECT_EQ(emptyBuffer(), bufferOf(a));
 }

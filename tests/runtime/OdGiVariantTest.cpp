@@ -12,23 +12,11 @@
 #include "OdRxVariant.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
 const int kInvalidVariantType = 68;
-
-int codeOf(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return 0;
-}
 
 OdCmEntityColor indexColor()
 {
@@ -86,7 +74,7 @@ TEST_F(OdGiVariantTest, NewVariantIsUndefinedAndGettersThrow)
       [&] { pValue->elemAt(0, key); }, [&] { pValue->removeElem(key); },
   };
   for (const auto& getter : getters)
-    EXPECT_EQ(kInvalidVariantType, codeOf(getter));
+    EXPECT_EQ(kInvalidVariantType, errorCode(getter));
   // putElem turns it into a table.
   pValue->putElem(OdString(L"k"), *OdGiVariant::createObject(2.0));
   EXPECT_EQ(OdGiVariant::kTable, pValue->type());
@@ -99,7 +87,7 @@ TEST_F(OdGiVariantTest, ScalarsAndTheirTypes)
   value.setBool(true);
   EXPECT_EQ(OdGiVariant::kBoolean, value.type());
   EXPECT_TRUE(value.asBool());
-  EXPECT_EQ(kInvalidVariantType, codeOf([&] { value.asInt(); }));
+  EXPECT_EQ(kInvalidVariantType, errorCode([&] { value.asInt(); }));
   value.setInt(-12);
   EXPECT_EQ(-12, value.asInt());
   value.setDouble(0.1);
@@ -109,7 +97,7 @@ TEST_F(OdGiVariantTest, ScalarsAndTheirTypes)
   EXPECT_EQ(0xC3000007u, value.asColor().color());
   value.setString(L"text");
   EXPECT_EQ(OdString(L"text"), value.asString());
-  EXPECT_EQ(kInvalidVariantType, codeOf([&] { value.asColor(); }));
+  EXPECT_EQ(kInvalidVariantType, errorCode([&] { value.asColor(); }));
 
   EXPECT_EQ(OdGiVariant::kInt, OdGiVariant::createObject(OdInt32(3))->type());
   EXPECT_EQ(OdGiVariant::kDouble, OdGiVariant::createObject(3.0)->type());
@@ -156,7 +144,7 @@ TEST_F(OdGiVariantTest, ElemAtAndRemoveElem)
   OdString key(L"untouched");
   EXPECT_EQ(nullptr, pTable->elemAt(3, key));
   EXPECT_EQ(OdString(L"untouched"), key);
-  EXPECT_EQ(28, codeOf([&] { pTable->elemAt(-1, key); }));
+  EXPECT_EQ(28, errorCode([&] { pTable->elemAt(-1, key); }));
 
   pTable->removeElem(OdString(L"b"));
   pTable->removeElem(OdString(L"missing"));
@@ -291,9 +279,9 @@ TEST_F(OdGiVariantTest, SelfAndNestedCopies)
 TEST_F(OdGiVariantTest, CopyFromChecksTheObject)
 {
   OdGiVariantPtr pTarget = OdGiVariant::createObject(OdInt32(7));
-  EXPECT_EQ(20, codeOf([&] { pTarget->copyFrom(nullptr); }));
+  EXPECT_EQ(20, errorCode([&] { pTarget->copyFrom(nullptr); }));
   OdRxVariantPtr pOther = odrxVariantValue(OdInt32(8));
-  EXPECT_EQ(39, codeOf([&] { pTarget->copyFrom(pOther.get()); }));
+  EXPECT_EQ(39, errorCode([&] { pTarget->copyFrom(pOther.get()); }));
   EXPECT_EQ(7, pTarget->asInt());
   pTarget->copyFrom(sampleTable().get());
   EXPECT_EQ(3u, pTarget->elemCount());
@@ -303,5 +291,5 @@ TEST(OdGiVariantUnregistered, CreateObjectNeedsTheClass)
 {
   if (OdGiVariant::classDesc())
     GTEST_SKIP() << "registered by the run time";
-  EXPECT_EQ(255, codeOf([] { OdGiVariant::createObject(true); }));
+  EXPECT_EQ(255, errorCode([] { OdGiVariant::createObject(true); }));
 }

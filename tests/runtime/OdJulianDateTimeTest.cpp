@@ -11,6 +11,7 @@
 
 #include "OdError.h"
 #include "OdString.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
@@ -41,19 +42,6 @@ private:
   std::string m_old;
 };
 
-int codeOf(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return 0;
-}
-
 OdJulianDateTime dateTime(int month, int day, int year, int hour = 0, int minute = 0,
                           int second = 0, int msec = 0)
 {
@@ -75,7 +63,7 @@ long long daysFromCivil(long long y, int m, int d)
   return era * 146097 + doe - 719468;
 }
 
-std::string text(const OdString& value)
+std::string narrowText(const OdString& value)
 {
   return value.toAnsiCStr();
 }
@@ -200,7 +188,7 @@ TEST(OdJulianDateTime, OutOfRangeDatePartsThrowAndChangeNothing)
   for (const auto& action : bad)
   {
     OdJulianDateTime value = original;
-    EXPECT_EQ(kOutOfRange, codeOf([&] { action(value); }));
+    EXPECT_EQ(kOutOfRange, errorCode([&] { action(value); }));
     EXPECT_TRUE(value == original);
   }
 }
@@ -235,7 +223,7 @@ TEST(OdJulianDateTime, ClockParts)
   EXPECT_EQ(dateTime(1, 1, 1990, 0, 0, 59, 999).msecsPastMidnight(), value.msecsPastMidnight());
   // setTime sets the parts in order: a bad second leaves hour and minute set.
   value.setTime(1, 1, 1, 1);
-  EXPECT_EQ(kOutOfRange, codeOf([&] { value.setTime(2, 3, 60, 4); }));
+  EXPECT_EQ(kOutOfRange, errorCode([&] { value.setTime(2, 3, 60, 4); }));
   value.getTime(hour, minute, second, msec);
   EXPECT_EQ(2, hour);
   EXPECT_EQ(3, minute);
@@ -292,9 +280,9 @@ TEST(OdJulianDateTime, AddAndSubtract)
   const OdJulianDateTime before = value;
   OdJulianDateTime huge;
   huge.setFields(0xFFFFFFFFu, 0);
-  EXPECT_EQ(kOutOfRange, codeOf([&] { value -= huge; }));
+  EXPECT_EQ(kOutOfRange, errorCode([&] { value -= huge; }));
   EXPECT_TRUE(value == before);
-  EXPECT_EQ(kOutOfRange, codeOf([&] { value += huge; }));
+  EXPECT_EQ(kOutOfRange, errorCode([&] { value += huge; }));
   EXPECT_TRUE(value == before);
 }
 
@@ -376,16 +364,16 @@ TEST(OdJulianDateTime, FormatAsText)
   const OdJulianDateTime value = dateTime(3, 5, 2009, 14, 7, 9, 500);
   OdString out(L"unchanged");
   value.strftime(OdString(L"%Y-%m-%d %H:%M:%S %A %j %x"), out);
-  EXPECT_EQ("2009-03-05 14:07:09 Thursday 001 3/5/2009", text(out));
+  EXPECT_EQ("2009-03-05 14:07:09 Thursday 001 3/5/2009", narrowText(out));
 
   // An empty format, or a text beyond 255 bytes, leaves the out string alone.
   out = L"unchanged";
   value.strftime(OdString(), out);
-  EXPECT_EQ("unchanged", text(out));
+  EXPECT_EQ("unchanged", narrowText(out));
   value.strftime(OdString(std::string(252, 'x').append("%Y").c_str()), out);
-  EXPECT_EQ("unchanged", text(out));
+  EXPECT_EQ("unchanged", narrowText(out));
   value.strftime(OdString(std::string(251, 'x').append("%Y").c_str()), out);
-  EXPECT_EQ(std::string(251, 'x').append("2009"), text(out));
+  EXPECT_EQ(std::string(251, 'x').append("2009"), narrowText(out));
 }
 
 TEST(OdJulianDateTime, CTimeText)
@@ -395,5 +383,5 @@ TEST(OdJulianDateTime, CTimeText)
   value.setUnixTime(86400);
   OdString out;
   value.ctime(out);
-  EXPECT_EQ("Fri Jan  2 00:00:00 1970", text(out));
+  EXPECT_EQ("Fri Jan  2 00:00:00 1970", narrowText(out));
 }

@@ -13,6 +13,7 @@
 #include "OdStaticRxObject.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
@@ -26,11 +27,6 @@ OdRxObjectPtr newObject()
 OdRxDictionaryPtr newCaseSensitive()
 {
   return OdRxDictionaryPtr(new OdRxObjectImpl<CaseDict>, kOdRxObjAttach);
-}
-
-std::wstring text(const OdString& s)
-{
-  return s.c_str();
 }
 
 // Keys in the iterator's order.

@@ -20,6 +20,7 @@
 #include "RxInit.h"
 #include "RxSystemRegistry.h"
 #include "StaticModuleEntry.h"
+#include "RuntimeTestSupport.h"
 
 // Classes the test modules register while they start.
 class LnkBase : public OdRxObject
@@ -37,11 +38,6 @@ ODRX_NO_CONS_DEFINE_MEMBERS(LnkDerived, LnkBase)
 
 namespace
 {
-std::wstring text(const OdString& s)
-{
-  return std::wstring(s.c_str(), static_cast<std::size_t>(s.getLength()));
-}
-
 // What a test module does when it starts and stops, and what happened to it.
 struct ModuleScript
 {
@@ -174,19 +170,6 @@ class OdRxDynamicLinkerTest : public ::testing::Test
   OdRxDynamicLinker* m_pLinker = nullptr;
   const StaticModuleEntry* m_pPreviousTable = nullptr;
 };
-
-OdResult errorCode(const std::function<void()>& f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
 
 TEST_F(OdRxDynamicLinkerTest, KeysDropTheFolderAddTxAndIgnoreCase)
 {

@@ -21,6 +21,7 @@
 #include "RxSystemRegistry.h"
 #include "StaticModuleEntry.h"
 #include "TFSQL.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
@@ -35,24 +36,6 @@ class BaseServices : public OdRxSystemServices
   int systemCodePage() const override { return 0; }
 };
 
-std::wstring text(const OdString& s)
-{
-  return std::wstring(s.c_str(), static_cast<std::size_t>(s.getLength()));
-}
-
-template <class F>
-OdResult errorCode(F f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
-}
 }  // namespace
 
 TEST(ServicesGuid, TextFormsReadTheFieldsLittleEndian)

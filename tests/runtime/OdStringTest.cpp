@@ -10,14 +10,10 @@
 #include "OdAssert.h"
 #include "OdError.h"
 #include "OdString.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
-std::wstring text(const OdString& s)
-{
-  return std::wstring(s.c_str(), static_cast<size_t>(s.getLength()));
-}
-
 std::vector<std::string> g_expressions;
 std::vector<int> g_lines;
 void recordReport(const char* expression, const char*, int line)

@@ -15,23 +15,11 @@
 #include "OdRxObjectPtr.h"
 #include "OdString.h"
 #include "RxObjectImpl.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
 const int kInvalidVariantType = 68;
-
-int codeOf(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return 0;
-}
 
 template <class Array>
 int bufferRefs(const Array& array)
@@ -92,7 +80,7 @@ std::vector<std::string> acceptingGetters(const OdVariant& value)
   std::vector<std::string> names;
   for (const Getter& getter : allGetters())
   {
-    const int code = codeOf([&] { getter.call(value); });
+    const int code = errorCode([&] { getter.call(value); });
     if (code == 0)
       names.push_back(getter.name);
     else
@@ -416,9 +404,9 @@ TEST(OdVariant, KindsOfDerivedClassesAreNotCopied)
   ExtendedVariant derived;
   derived.setTicks(42);
   OdVariant target(OdString(L"keep"));
-  EXPECT_EQ(kInvalidVariantType, codeOf([&] { target.assign(derived); }));
+  EXPECT_EQ(kInvalidVariantType, errorCode([&] { target.assign(derived); }));
   EXPECT_EQ(OdString(L"keep"), target.getString());
-  EXPECT_EQ(kInvalidVariantType, codeOf([&] { OdVariant copy(derived); }));
+  EXPECT_EQ(kInvalidVariantType, errorCode([&] { OdVariant copy(derived); }));
   // The derived class's own kinds and the base kinds mix in one variant.
   derived.setString(OdString(L"base kind"));
   derived.setTicks(1);

@@ -50,6 +50,7 @@
 #include "OdTfStorage.h"
 #include "OdTfWriter.h"
 #include "RxObjectImpl.h"
+#include "RuntimeTestSupport.h"
 
 // Stand-ins for the drawing database's id and the geometry library's point: the
 // run time only names them, and this test binary links neither library.
@@ -62,20 +63,6 @@ class OdGePoint3d
 
 namespace
 {
-template <class F>
-OdResult codeThrownBy(F&& f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
 // Registers a class for the test unless something registered it before.
 class ScopedClass
 {
@@ -178,8 +165,8 @@ TEST_F(RootInterfacesTest, ClassesAreRegisteredByNameWithoutPseudoConstructor)
     EXPECT_EQ(sName, std::wstring(pClass->name().c_str()));
     EXPECT_EQ(row.parentDesc(), pClass->parent()) << sName.c_str();
     EXPECT_EQ(nullptr, pClass->constructor()) << sName.c_str();
-    EXPECT_EQ(eNotApplicable, codeThrownBy([&] { pClass->create(); })) << sName.c_str();
-    EXPECT_EQ(eNotApplicable, codeThrownBy(row.createObject)) << sName.c_str();
+    EXPECT_EQ(eNotApplicable, errorCode([&] { pClass->create(); })) << sName.c_str();
+    EXPECT_EQ(eNotApplicable, errorCode(row.createObject)) << sName.c_str();
   }
 }
 
@@ -390,7 +377,7 @@ TEST_F(RootInterfacesTest, ViewDefaultBodies)
   alignas(OdGiRasterImagePtr) unsigned char imageHolder[sizeof(OdGiRasterImagePtr)];
   OdGiRasterImagePtr& pImage = *new (imageHolder) OdGiRasterImagePtr();
   EXPECT_EQ(eNotImplementedYet,
-            codeThrownBy([&] { view.getSnapShot(pImage, OdGsDCRect(0, 0, 1, 1)); }));
+            errorCode([&] { view.getSnapShot(pImage, OdGsDCRect(0, 0, 1, 1)); }));
   EXPECT_TRUE(pImage.isNull());
   EXPECT_TRUE(view.cloneView().isNull());
   EXPECT_TRUE(view.cloneView(false, true).isNull());

@@ -25,14 +25,10 @@
 #include "RxInit.h"
 #include "RxSystemRegistry.h"
 #include "StaticModuleEntry.h"
+#include "RuntimeTestSupport.h"
 
 namespace
 {
-std::wstring text(const OdString& s)
-{
-  return std::wstring(s.c_str(), static_cast<std::size_t>(s.getLength()));
-}
-
 std::vector<std::wstring> words(const wchar_t* list)
 {
   std::wistringstream in(list);

@@ -16,6 +16,7 @@
 #include "RxObject.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
+#include "RuntimeTestSupport.h"
 
 // Test classes live in a named namespace: their run-time members have external
 // linkage, so members a test does not call raise no unused-function warnings.
@@ -135,20 +136,6 @@ protected:
   }
 };
 
-template <class F>
-OdResult codeThrownBy(F&& f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
 // ---- Counting ----
 
 TEST_F(RxObjectTest, CountStartsAtOneAndLastReleaseDestroys)
@@ -235,12 +222,12 @@ TEST_F(RxObjectTest, BaseOperationsWithoutOverrides)
   EXPECT_EQ(OdRx::kNotOrderable, pA->compareTo(pB));
   EXPECT_TRUE(pA->isEqualTo(pA));
   EXPECT_FALSE(pA->isEqualTo(pB));
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { pA->copyFrom(pB); }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { pA->copyFrom(pB); }));
 
   const OdStaticRxObject<RxtBase> source;
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { OdStaticRxObject<RxtBase> copy(source); }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { OdStaticRxObject<RxtBase> copy(source); }));
   OdStaticRxObject<RxtBase> target;
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { target = source; }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { target = source; }));
 }
 
 TEST_F(RxObjectTest, CloneMakesAnEqualObjectThroughTheClass)
@@ -259,12 +246,12 @@ TEST_F(RxObjectTest, CloneFailuresLeakNothing)
 {
   // No copyFrom: the new object is made, then released when copyFrom throws.
   OdSmartPtr<RxtBase> pBase = RxtBase::createObject();
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { pBase->clone(); }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { pBase->clone(); }));
   EXPECT_EQ(1, g_tally.live);
 
   // No pseudo-constructor at all.
   OdStaticRxObject<RxtOther> other;
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { other.clone(); }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { other.clone(); }));
 
   // A pseudo-constructor that makes nothing gives a null clone.
   RxtBase::classDesc()->setConstructor(nullptr);
@@ -297,7 +284,7 @@ TEST_F(RxObjectTest, RequireInterfaceThrowsInsteadOfNull)
   EXPECT_EQ(static_cast<OdRxObject*>(pObject.get()), pAnswer);
   pAnswer->release();
 
-  EXPECT_EQ(eInvalidInput, codeThrownBy([&] { pObject->requireInterface(nullptr); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pObject->requireInterface(nullptr); }));
   try
   {
     pObject->requireInterface(RxtOther::classDesc());
@@ -423,7 +410,7 @@ TEST_F(RxObjectTest, TheRootDescriptorHasNoConstructor)
   EXPECT_EQ(nullptr, pRoot->module());
   EXPECT_EQ(nullptr, pRoot->constructor());
   EXPECT_TRUE(pRoot->create().isNull());
-  EXPECT_EQ(eNotApplicable, codeThrownBy([&] { pRoot->setConstructor(nullptr); }));
+  EXPECT_EQ(eNotApplicable, errorCode([&] { pRoot->setConstructor(nullptr); }));
   pRoot->addRef();
   pRoot->release();
   pRoot->release();
@@ -472,8 +459,8 @@ TEST_F(RxObjectTest, ConstructorRules)
 {
   // Registered without a pseudo-constructor: create throws.
   EXPECT_EQ(nullptr, RxtOther::classDesc()->constructor());
-  EXPECT_EQ(eNotApplicable, codeThrownBy([] { RxtOther::classDesc()->create(); }));
-  EXPECT_EQ(eNotApplicable, codeThrownBy([] { RxtOther::createObject(); }));
+  EXPECT_EQ(eNotApplicable, errorCode([] { RxtOther::classDesc()->create(); }));
+  EXPECT_EQ(eNotApplicable, errorCode([] { RxtOther::createObject(); }));
 
   // Reset to null: create makes nothing instead of throwing.
   RxtOther::classDesc()->setConstructor(nullptr);
@@ -499,14 +486,14 @@ TEST_F(RxObjectTest, ConstructorRules)
 TEST_F(RxObjectTest, RegisteringTwiceAndUnregisteringTwiceFail)
 {
   OdRxClass* pRegistered = RxtOther::classDesc();
-  EXPECT_EQ(eExtendedError, codeThrownBy([] { RxtOther::registerClass(); }));
-  EXPECT_EQ(eExtendedError, codeThrownBy([] { RxtOther::registerClassWithAppCallback(nullptr); }));
+  EXPECT_EQ(eExtendedError, errorCode([] { RxtOther::registerClass(); }));
+  EXPECT_EQ(eExtendedError, errorCode([] { RxtOther::registerClassWithAppCallback(nullptr); }));
   EXPECT_EQ(pRegistered, RxtOther::classDesc());
 
   RxtOther::unregisterClass();
   EXPECT_EQ(nullptr, RxtOther::classDesc());
-  EXPECT_EQ(eNotInitializedYet, codeThrownBy([] { RxtOther::unregisterClass(); }));
-  EXPECT_EQ(eNotInitializedYet, codeThrownBy([] { RxtOther::createObject(); }));
+  EXPECT_EQ(eNotInitializedYet, errorCode([] { RxtOther::unregisterClass(); }));
+  EXPECT_EQ(eNotInitializedYet, errorCode([] { RxtOther::createObject(); }));
 
   RxtOther::registerClass();
   EXPECT_NE(nullptr, RxtOther::classDesc());
@@ -586,7 +573,7 @@ TEST_F(RxClassDictionaryTest, RegisteredClassesAreEnteredAndRemovedByName)
 TEST_F(RxClassDictionaryTest, DoubleRegistrationLeavesTheEntryAlone)
 {
   OdRxClass* pRegistered = RxtBase::classDesc();
-  EXPECT_EQ(eExtendedError, codeThrownBy([] { RxtBase::registerClass(); }));
+  EXPECT_EQ(eExtendedError, errorCode([] { RxtBase::registerClass(); }));
   EXPECT_EQ(pRegistered, m_pDictionary->getAt(L"RxtBase").get());
   EXPECT_EQ(4u, m_pDictionary->numEntries());
 }

@@ -11,30 +11,12 @@
 #include "OdError.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
+#include "../../../runtime/RuntimeTestSupport.h"
 
 namespace
 {
 const OdUInt32 kRead = OdFile::kRead;
 const OdUInt32 kReadWrite = OdFile::kRead | OdFile::kWrite;
-
-std::wstring text(const OdString& s)
-{
-  return std::wstring(s.c_str(), static_cast<std::size_t>(s.getLength()));
-}
-
-template <class F>
-OdResult errorCode(F f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
-}
 
 // A fresh temporary directory per test, removed with its files afterwards.
 class ServicesFiles : public ::testing::Test

@@ -1,0 +1,694 @@
+// Settings of one conversion run: defaults, number text, output names and the
+// command-line parser.
+#include "CConvertParameters.h"
+
+#include <langinfo.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <strings.h>
+
+#include "ConsoleOutput.h"
+#include "OdCharConverter.h"
+#include "ParameterHelp.h"
+
+namespace
+{
+bool beginsWith(const OdString& text, OdChar ch)
+{
+  return text.getLength() > 0 && text.getAt(0) == ch;
+}
+
+bool isSeparator(OdChar ch)
+{
+  return ch == L'/' || ch == L'\\';
+}
+
+// Index of the last "/" or "\" of a path, -1 when it has none. A backslash that
+// starts a "\U+" escape belongs to an escaped character, not to the path.
+int lastSeparator(const OdString& path)
+{
+  const int length = path.getLength();
+  for (int i = length - 1; i >= 0; --i)
+  {
+    const OdChar ch = path.getAt(i);
+    if (ch == L'/')
+      return i;
+    if (ch == L'\\' && !(i + 2 < length && path.getAt(i + 1) == L'U' && path.getAt(i + 2) == L'+'))
+      return i;
+  }
+  return -1;
+}
+
+// The locale's own multibyte text is UTF-8 on every usual Linux set-up; only
+// then can an argument be read as UTF-8 (so an en dash arrives as one character).
+bool localeIsUtf8()
+{
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
+}
+
+OdString decodeArgument(const char* arg)
+{
+  if (!arg)
+    return OdString();
+  if (localeIsUtf8())
+  {
+    OdArray<wchar_t> wide;
+    odUtf8ToWide(arg, 0, wide);
+    return wide.isEmpty() ? OdString() : OdString(wide.getPtr());
+  }
+  return OdString(arg);
+}
+
+bool isNumberText(const OdAnsiString& text)
+{
+  if (text.isEmpty())
+    return false;
+  for (int i = 0; i < text.getLength(); ++i)
+  {
+    if (!std::strchr(".-0123456789", text.getAt(i)) || text.getAt(i) == 0)
+      return false;
+  }
+  return true;
+}
+
+// The low 16 bits of the text's integer value. strtoll saturates where atoi
+// would overflow, so absurdly long digit strings stay defined.
+OdInt16 toInt16(const char* text)
+{
+  errno = 0;
+  const long long value = std::strtoll(text, nullptr, 10);
+  return static_cast<OdInt16>(static_cast<OdUInt16>(static_cast<unsigned long long>(value) & 0xFFFFu));
+}
+
+struct FormatExtension
+{
+  OutputFormatCode code;
+  const char* extension;
+};
+
+const FormatExtension kFormatExtensions[] = {
+  {1000, ".dwf"}, {1001, ".svf"}, {1004, ".ai"},  {1005, ".eps"}, {1006, ".ps"},  {1007, ".pdf"},
+  {1008, ".plt"}, {1009, ".hp2"}, {1010, ".igs"}, {1011, ".cdl"}, {1012, ".cgm"}, {1013, ".dwg"},
+  {1014, ".dxf"}, {1016, ".svg"}, {1017, ".txt"}, {1019, ".swf"}, {1020, ".js"},  {2000, ".jpg"},
+  {2001, ".png"}, {2002, ".gif"}, {2003, ".tif"}, {2004, ".wmf"}, {2005, ".psd"}, {2006, ".tga"},
+  {2007, ".eps"}, {2008, ".sun"}, {2009, ".wpg"}, {2010, ".pct"}, {2011, ".gem"}, {2012, ".mac"},
+  {2013, ".pcx"}, {2017, ".pdf"}, {2018, ".png"}, {2100, ".awd"}, {2101, ".cals"}, {2102, ".tif"},
+  {2104, ".fax"}, {2105, ".ica"}, {2106, ".ica"}, {2107, ".wfx"},
+};
+}  // namespace
+
+const char* outputFormatExtension(OutputFormatCode code)
+{
+  for (const FormatExtension& row : kFormatExtensions)
+  {
+    if (row.code == code)
+      return row.extension;
+  }
+  return nullptr;
+}
+
+void addTrailingSeparator(OdString& directory)
+{
+  const int length = directory.getLength();
+  if (length == 0 || isSeparator(directory.getAt(length - 1)))
+    return;
+  if (directory.reverseFind(L'\\') > directory.reverseFind(L'/'))
+    directory += L'\\';
+  else
+    directory += L'/';
+}
+
+CConvertParameters::CConvertParameters()
+{
+  SetDefaults();
+}
+
+CConvertParameters::~CConvertParameters() = default;
+
+void CConvertParameters::SetDefaults()
+{
+  CodePage.empty();
+  NodeMap.empty();
+  LogFileName.empty();
+  ViewName.empty();
+  BuildingName.empty();
+  FloorName.empty();
+  UserPassword.empty();
+  MasterPassword.empty();
+  LayersOff.clear();
+  LayersOn.clear();
+  PartialOff.clear();
+  PartialOn.clear();
+  Author.empty();
+  Keywords.empty();
+  Subject.empty();
+  Title.empty();
+  XrefPath.empty();
+  FontPath.empty();
+  InputFile.empty();
+  OutputFile.empty();
+  CSVFileName.empty();
+  CTBFileName.empty();
+  RasterPath.empty();
+  InputDirectory.empty();
+  OutputDirectory.empty();
+  ColorWidthTable.empty();
+  LayerTable.empty();
+  StampName.empty();
+  BlankAttributes.empty();
+  Watermark.empty();
+  FormatExt.empty();
+  LayoutName.empty();
+  DefaultFont = "Arial";
+  DefaultItalicFont = "Ariali";
+  bList.empty();
+  RLayers.empty();
+  TLayers.empty();
+  roomAtt.empty();
+  Regex.clear();
+  BlockName.empty();
+  ToleranceGiven = false;
+  Background = 1;
+  AutoTrim = false;
+  NoTextScale = false;
+  ProcessGroups = false;
+  Blocks = true;
+  RasterPdf = false;
+  ColorMode = 0;
+  Encoding = 1;
+  Version = 0;
+  Margin = 0;
+  Orientation = -1;
+  Units = 0;
+  LineTypeDivisor = 0.125;
+  OutputFormat = 1000;
+  Precision = 2;
+  SubDirectories = false;
+  HighResolution = false;
+  Width = 2500;
+  Height = 2500;
+  DefaultSize = true;
+  Uninit = true;
+  DecimalComma = IsDecimalComma();
+  Quiet = 0;
+  Rotation = 0;
+  Tolerance = 0.0;
+  DrawingSizeMode = 0;
+  LineWidthScale = 1.0;
+  LineTypeScale = 1.0;
+  PenWidthScale = 1.0;
+  MinimumLineWidth = 0.1;
+  Sharpen = 0;
+  StrokeText = false;
+  ListViews = false;
+  DrawingSize = 0;
+  BreakByLayer = false;
+  ZoomExtents = false;
+  SpaceMode = 0;
+  Short = false;
+  Postfix = false;
+  JSUnicode = false;
+  SaveDwg = false;
+  CSVOutput = false;
+  OLOption = false;
+  OverwriteMode = 0;
+  Repository = false;
+  ThumbSize = 0.02;
+  ThumbLineWeightMin = 0.5;
+  NoAlias = false;
+  DenyEditing = false;
+  DenyCopying = false;
+  DenyPrinting = false;
+  DenyAnnotation = false;
+  DenyAssembly = false;
+  DenyHiResPrinting = false;
+  DenyDocumentOpen = false;
+  DenyDocumentSecurity = false;
+  DenyFormFilling = false;
+  DenyAccessSupport = false;
+  TreatAs = 0;
+  DefaultHatch.empty();
+  HatchScale = 1.0;
+  MaxDash = -1.0;
+  MaxGap = -1.0;
+  StampX = 50;
+  StampY = 50;
+  StampSize = 1.0;
+  Dpi = 0;
+  DpiGiven = false;
+  RasterResolution = 300;
+  RasterQuality = 25;
+  FaxCompression = 2;
+  CcittCompression = 2;
+  RasterFormat = 0;
+  bListGiven = false;
+  StrictUrl = true;
+  IgnorePoints = false;
+  LineSpacing = 1.0;
+}
+
+bool CConvertParameters::IsDecimalComma()
+{
+  return std::atof("0.1") == 0.0;
+}
+
+double CConvertParameters::AnsiStringToDouble(const OdAnsiString& text) const
+{
+  OdAnsiString copy = text;
+  if (DecimalComma)
+    copy.replace('.', ',');
+  return std::atof(copy.c_str());
+}
+
+double CConvertParameters::StringToDouble(const OdString& text) const
+{
+  return AnsiStringToDouble(OdAnsiString(text));
+}
+
+OdString CConvertParameters::GetLogFileName() const
+{
+  printVerboseValue("GetLogFileName", LogFileName);
+  return LogFileName;
+}
+
+OdString CConvertParameters::GetViewName() const
+{
+  printVerboseValue("GetViewName", ViewName);
+  return ViewName;
+}
+
+OdString CConvertParameters::GetBuildingName() const
+{
+  printVerboseValue("GetBuildingName", BuildingName);
+  return BuildingName;
+}
+
+OdString CConvertParameters::GetFloorName() const
+{
+  printVerboseValue("GetFloorName", FloorName);
+  return FloorName;
+}
+
+OdAnsiString CConvertParameters::GetAuthor() const
+{
+  printVerboseValue("GetAuthor", Author);
+  return Author;
+}
+
+OdAnsiString CConvertParameters::GetKeywords() const
+{
+  printVerboseValue("GetKeywords", Keywords);
+  return Keywords;
+}
+
+OdAnsiString CConvertParameters::GetSubject() const
+{
+  printVerboseValue("GetSubject", Subject);
+  return Subject;
+}
+
+OdAnsiString CConvertParameters::GetTitle() const
+{
+  printVerboseValue("GetTitle", Title);
+  return Title;
+}
+
+OdString CConvertParameters::GetXrefPath() const
+{
+  printVerboseValue("GetXrefPath", XrefPath);
+  return XrefPath;
+}
+
+OdString CConvertParameters::GetFontPath() const
+{
+  printVerboseValue("GetFontPath", FontPath);
+  return FontPath;
+}
+
+OdString CConvertParameters::GetInputFile() const
+{
+  printVerboseValue("GetInputFile", InputFile);
+  return InputFile;
+}
+
+OdString CConvertParameters::GetOutputFile() const
+{
+  printVerboseValue("GetOutputFile", OutputFile);
+  return OutputFile;
+}
+
+OdString CConvertParameters::GetCSVFileName() const
+{
+  printVerboseValue("GetCSVFileName", CSVFileName);
+  return CSVFileName;
+}
+
+OdString CConvertParameters::GetCTBFileName() const
+{
+  printVerboseValue("GetCTBFileName", CTBFileName);
+  return CTBFileName;
+}
+
+OdString CConvertParameters::GetInputDirectory() const
+{
+  printVerboseValue("GetInputDirectory", InputDirectory);
+  return InputDirectory;
+}
+
+OdString CConvertParameters::GetOutputDirectory() const
+{
+  printVerboseValue("GetOutputDirectory", OutputDirectory);
+  return OutputDirectory;
+}
+
+OdString CConvertParameters::GetColorWidthTable() const
+{
+  printVerboseValue("GetColorWidthTable", ColorWidthTable);
+  return ColorWidthTable;
+}
+
+OdString CConvertParameters::GetLayerTable() const
+{
+  printVerboseValue("GetLayerTable", LayerTable);
+  return LayerTable;
+}
+
+OdString CConvertParameters::GetStampName() const
+{
+  printVerboseValue("GetStampName", StampName);
+  return StampName;
+}
+
+OdString CConvertParameters::GetWatermark() const
+{
+  printVerboseValue("GetWatermark", Watermark);
+  return Watermark;
+}
+
+OdString CConvertParameters::GetFormatExt() const
+{
+  printVerboseValue("GetFormatExt", FormatExt);
+  return FormatExt;
+}
+
+OdString CConvertParameters::GetLayoutName() const
+{
+  printVerboseValue("GetLayoutName", LayoutName);
+  return LayoutName;
+}
+
+OdString CConvertParameters::GetDefaultFont() const
+{
+  printVerboseValue("GetDefaultFont", DefaultFont);
+  return DefaultFont;
+}
+
+OdString CConvertParameters::GetDefaultItalicFont() const
+{
+  printVerboseValue("GetDefaultItalicFont", DefaultItalicFont);
+  return DefaultItalicFont;
+}
+
+OdString CConvertParameters::GetbList() const
+{
+  printVerboseValue("GetbList", bList);
+  return bList;
+}
+
+OdString CConvertParameters::GetRLayers() const
+{
+  printVerboseValue("GetRLayers", RLayers);
+  return RLayers;
+}
+
+OdString CConvertParameters::GetTLayers() const
+{
+  printVerboseValue("GetTLayers", TLayers);
+  return TLayers;
+}
+
+OdString CConvertParameters::GetroomAtt() const
+{
+  printVerboseValue("GetroomAtt", roomAtt);
+  return roomAtt;
+}
+
+OdString CConvertParameters::GetBlockName() const
+{
+  printVerboseValue("GetBlockName", BlockName);
+  return BlockName;
+}
+
+OdAnsiString CConvertParameters::GetDefaultHatch() const
+{
+  printVerboseValue("GetDefaultHatch", DefaultHatch);
+  return DefaultHatch;
+}
+
+bool CConvertParameters::BuildOutputFileName(OutputFormatCode code, const OdString& inputFile,
+                                             OdString& outputFile, const OdString& outputDirectory)
+{
+  if (!outputDirectory.isEmpty())
+    outputFile = outputDirectory + inputFile.mid(lastSeparator(inputFile) + 1);
+  else
+    outputFile = inputFile;
+
+  // The extension is sought only inside the file name: a point in a folder name
+  // ("/d/v1.2/plan") is no extension. A name whose only point is its first
+  // character (".hidden") keeps it.
+  const int nameStart = lastSeparator(outputFile) + 1;
+  const int point = outputFile.reverseFind(L'.');
+  if (point > nameStart)
+    outputFile = outputFile.left(point);
+
+  if (const char* extension = outputFormatExtension(code))
+    outputFile += extension;
+  return true;
+}
+
+void CConvertParameters::splitKeyValue(const OdString& text, OdString& key, OdInt16& number, OdString& value)
+{
+  value.empty();
+  const int equals = text.find(L'=');
+  if (equals < 0)
+  {
+    key = text;
+    return;
+  }
+  key = text.left(equals);
+  value = text.mid(equals + 1);
+
+  if (value.compareNoCase(L"ON") == 0 || value.compareNoCase(L"TRUE") == 0)
+  {
+    number = 1;
+    value.empty();
+    return;
+  }
+  if (value.compareNoCase(L"OFF") == 0 || value.compareNoCase(L"FALSE") == 0)
+  {
+    number = 0;
+    value.empty();
+    return;
+  }
+  const OdAnsiString narrow(value);
+  if (isNumberText(narrow) && value.getLength() == narrow.getLength())
+  {
+    if (narrow.find('.') < 0)
+    {
+      number = toInt16(narrow.c_str());
+      value.empty();
+    }
+    else
+    {
+      number = 0;
+    }
+  }
+}
+
+int CConvertParameters::ParseCommandLine(int argc, const char* const* argv)
+{
+  static const OdChar* const kEscapes[][2] = {
+    {L"%20", L" "}, {L"%21", L"!"}, {L"%22", L"\""}, {L"%23", L"#"}, {L"%24", L"$"},
+    {L"%25", L"%"}, {L"%26", L"&"}, {L"%27", L"'"},  {L"%28", L"("}, {L"%29", L")"},
+  };
+
+  // 1. Decode every argument after the program name.
+  OdArray<OdString> items;
+  for (int i = 1; argv && i < argc; ++i)
+  {
+    OdString item = decodeArgument(argv[i]);
+    // An empty argument carries neither an option nor a name; keeping it would
+    // only shift the plain file names onto the wrong items.
+    if (item.isEmpty())
+      continue;
+    for (const auto& escape : kEscapes)
+      item.replace(escape[0], escape[1]);
+    if (item.getLength() > 0 && (item.getAt(0) == 0x2013 || item.getAt(0) == 0x2014))
+      item.setAt(0, L'-');
+    items.append(item);
+  }
+  // 2. The end marker: what an option without a value takes as its value.
+  const OdString endMarker(L" ");
+  int count = static_cast<int>(items.size());
+  items.append(endMarker);
+
+  // 3. Plain file names in front of the options.
+  if (count > 0 && !beginsWith(items[0], L'-'))
+  {
+    items[0] = OdString(L"-i=") + items[0];
+    if (count > 1 && !beginsWith(items[1], L'-'))
+      items[1] = OdString(L"-o=") + items[1];
+  }
+
+  // 4. Join values given as separate arguments to the option before them.
+  for (int pos = 0; pos < count; ++pos)
+  {
+    while (pos + 1 < count && !beginsWith(items[pos + 1], L'-') && items[pos + 1] != endMarker)
+    {
+      items[pos] += L"=";
+      items[pos] += items[pos + 1];
+      items.removeAt(pos + 1);
+      --count;
+    }
+  }
+
+  // 5. Normalise separators; "%2520" ends as a space.
+  for (int pos = 0; pos < count; ++pos)
+  {
+    items[pos].replace(L'\\', L'/');
+    items[pos].replace(L"%20", L" ");
+  }
+
+  // 6. Settings that every parse starts from afresh.
+  LayersOff.clear();
+  LayersOn.clear();
+  PartialOff.clear();
+  PartialOn.clear();
+  LayoutName.empty();
+  SpaceMode = 0;
+  UserPassword.empty();
+  MasterPassword.empty();
+  Author.empty();
+  Keywords.empty();
+  Subject.empty();
+  Title.empty();
+  DefaultFont = L"Arial";
+  InputFile.empty();
+  OutputFile.empty();
+  CSVFileName.empty();
+  StampName.empty();
+  DefaultItalicFont = L"ArialI";
+  FormatExt = L"dwf";
+
+  // 7. Dispatch.
+  bool inputGiven = false;
+  bool outputGiven = false;
+  for (int pos = 0; pos < count; ++pos)
+  {
+    const OdString option = items[pos].mid(1);
+    OdString key;
+    OdString value;
+    OdInt16 number = 0;
+    splitKeyValue(option, key, number, value);
+
+    if (key.compareNoCase(L"I") == 0 || key.compareNoCase(L"O") == 0)
+    {
+      OdString name;
+      if (option.getLength() <= 2)
+      {
+        // Values are joined in step 4, so what follows here is another option
+        // or the end marker; it is taken all the same.
+        name = pos + 1 < static_cast<int>(items.size()) ? items[pos + 1] : endMarker;
+        ++pos;
+      }
+      else
+      {
+        name = option.mid(2);
+      }
+      if (key.compareNoCase(L"I") == 0)
+      {
+        InputFile = name;
+        inputGiven = true;
+      }
+      else
+      {
+        OutputFile = name;
+        outputGiven = true;
+      }
+    }
+    else if (key.compareNoCase(L"STAMP") == 0)
+    {
+      StampName = option.getLength() > 6 ? option.mid(6) : OdString();
+    }
+    else if (key.compareNoCase(L"Z") == 0)
+    {
+      InputDirectory.empty();
+      OutputDirectory.empty();
+      Watermark.empty();
+      SpaceMode = 0;
+      ColorMode = 0;
+      Encoding = 2;
+      Version = 4;
+      Margin = 0;
+      Orientation = -1;
+      Units = 0;
+      OutputFormat = 1000;
+      Precision = 2;
+      SubDirectories = false;
+      HighResolution = false;
+      Width = 1000;
+      Height = 1000;
+      Dpi = 0;
+      RasterResolution = 300;
+      RasterQuality = 25;
+      FaxCompression = 2;
+      CcittCompression = 2;
+    }
+    else if (key.compareNoCase(L"?") == 0)
+    {
+      printParameterHelp();
+    }
+    else
+    {
+      ParseOption(key, number, value);
+    }
+  }
+
+  // 8. Output name derived from the input.
+  if (inputGiven && !outputGiven)
+    BuildOutputFileName(OutputFormat, InputFile, OutputFile, OutputDirectory);
+
+  // 9. Subdirectory mode works on folders and bare file names.
+  if (SubDirectories)
+  {
+    if (InputDirectory.isEmpty())
+      InputDirectory = InputFile;
+    int sep = lastSeparator(InputDirectory);
+    if (sep >= 0)
+      InputDirectory = InputDirectory.left(sep + 1);
+    if (!InputFile.isEmpty() && (sep = lastSeparator(InputFile)) >= 0)
+      InputFile = InputFile.mid(sep + 1);
+    if (!OutputDirectory.isEmpty())
+    {
+      if ((sep = lastSeparator(OutputDirectory)) >= 0)
+        OutputDirectory = OutputDirectory.left(sep + 1);
+    }
+    else
+    {
+      OutputDirectory = InputDirectory;
+    }
+    if (!OutputFile.isEmpty() && (sep = lastSeparator(OutputFile)) >= 0)
+      OutputFile = OutputFile.mid(sep + 1);
+  }
+
+  // 10. Plot style table from the environment.
+  if (CTBFileName.isEmpty())
+  {
+    if (const char* ctb = std::getenv("CTBFILE"))
+      CTBFileName = decodeArgument(ctb);
+  }
+  return 0;
+}

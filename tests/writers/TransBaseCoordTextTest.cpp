@@ -1,0 +1,76 @@
+// Coordinate text: the formatting table and the two independent buffers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "TRANS_BASE2.h"
+
+TEST(TransBaseCoordTextTest, FormattingTable)
+{
+  const struct
+  {
+    double value;
+    const char* text;
+  } cases[] = {{0.0, "0"},       {0.1, "0.1"},          {0.004, "0"},
+               {-0.004, "-0"},   {1234.567, "1234.57"}, {99.999, "100"},
+               {12.0, "12"},     {12.5, "12.5"},        {12.05, "12.05"},
+               {-3.25, "-3.25"}, {10.0, "10"},          {1e15, "1000000000000000"}};
+  TRANS_BASE2 base;
+  for (const auto& c : cases)
+  {
+    EXPECT_STREQ(c.text, base.p2x(c.value)) << c.value;
+    EXPECT_STREQ(c.text, base.p2y(c.value)) << c.value;
+  }
+}
+
+TEST(TransBaseCoordTextTest, BuffersAreIndependentAndReused)
+{
+  TRANS_BASE2 base;
+  const char* first = base.p2x(1.5);
+  const char* y = base.p2y(7);
+  EXPECT_STREQ("1.5", first);
+  const char* second = base.p2x(2.25);
+  EXPECT_EQ(first, second);  // the same buffer, overwritten
+  EXPECT_STREQ("2.25", first);
+  EXPECT_STREQ("7", y);
+  EXPECT_NE(static_cast<const void*>(first), static_cast<const void*>(y));
+}
+
+TEST(TransBaseCoordTextTest, UnwritableValuesGiveZeroAndAMessage)
+{
+  TRANS_BASE2 base;
+  const double bad[] = {std::numeric_limits<double>::quiet_NaN(),
+                        std::numeric_limits<double>::infinity(),
+                        -std::numeric_limits<double>::infinity(), 1e47, -1e300};
+  for (double v : bad)
+  {
+    testing::internal::CaptureStdout();
+    const char* text = base.p2x(v);
+    EXPECT_EQ("Error in p2x\n", testing::internal::GetCapturedStdout()) << v;
+    EXPECT_STREQ("0", text);
+    EXPECT_LT(std::strlen(text), 50u);
+  }
+  testing::internal::CaptureStdout();
+  EXPECT_STREQ("0", base.p2y(1e200));
+  EXPECT_EQ("Error in p2y\n", testing::internal::GetCapturedStdout());
+}
+
+TEST(TransBaseCoordTextTest, OtherPrecisions)
+{
+  TRANS_BASE2 base;
+  base.SetCoordinatePrecision(0);
+  EXPECT_STREQ("10", base.p2x(10.0));  // no decimal point: nothing trimmed
+  EXPECT_STREQ("3", base.p2x(2.6));
+  base.SetCoordinatePrecision(1000);  // clamped, still fits
+  EXPECT_EQ(20, base.GetCoordinatePrecision());
+  EXPECT_LT(std::strlen(base.p2x(123456.789)), 50u);
+}
+
+TEST(TransBaseCoordTextTest, LargestValueThatFits)
+{
+  TRANS_BASE2 base;
+  const char* text = base.p2x(1e45);  // 45 digits and ".00" just fit the buffer
+  EXPECT_EQ(45u, std::strlen(text));
+}

@@ -1,0 +1,23 @@
+// Driver services the writers use that the driver's common routines do not
+// offer yet. Switch these over to the driver's own routines once they exist.
+#ifndef CX_WRITERSERVICES_H
+#define CX_WRITERSERVICES_H
+
+#include <string>
+
+#include "OdString.h"
+
+namespace writer_services
+{
+// Whether the drawing was imported from a DWF file (line widths are then
+// stored divided by 20). Cleared when a conversion starts reading its input.
+bool inputIsDwf();
+void setInputIsDwf(bool on);
+
+// Every character below 128 copied; every other one written as `prefix`, its
+// code as four upper-case hexadecimal digits, then `suffix`. Codes above 0xFFFF
+// are written with as many digits as they need.
+std::string escapeNonAscii(const OdString& text, const wchar_t* prefix, const wchar_t* suffix);
+}  // namespace writer_services
+
+#endif  // CX_WRITERSERVICES_H
