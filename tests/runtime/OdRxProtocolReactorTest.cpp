@@ -13,6 +13,7 @@
 #include "OdRxProtocolReactorList.h"
 #include "OdRxProtocolReactorManager.h"
 #include "OdRxProtocolReactorManagerFactory.h"
+#include "RuntimeTestSupport.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
@@ -50,25 +51,6 @@ ODRX_NO_CONS_DEFINE_MEMBERS(PrtSaveReactor, OdRxProtocolReactor)
 namespace
 {
 using namespace protocol_reactor_test;
-
-// Registers a class for the test unless something registered it before.
-class ScopedClass
-{
- public:
-  ScopedClass(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
-      : m_unregisterClass(unregisterClass), m_bOwn(classDesc() == nullptr)
-  {
-    if (m_bOwn) registerClass();
-  }
-  ~ScopedClass()
-  {
-    if (m_bOwn) m_unregisterClass();
-  }
-
- private:
-  void (*m_unregisterClass)();
-  bool m_bOwn;
-};
 
 #define PRT_SCOPED(ClassName) \
   ScopedClass(&ClassName::classDesc, &ClassName::registerClass, &ClassName::unregisterClass)

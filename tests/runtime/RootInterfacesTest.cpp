@@ -63,25 +63,6 @@ class OdGePoint3d
 
 namespace
 {
-// Registers a class for the test unless something registered it before.
-class ScopedClass
-{
- public:
-  ScopedClass(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
-      : m_unregisterClass(unregisterClass), m_bOwn(classDesc() == nullptr)
-  {
-    if (m_bOwn) registerClass();
-  }
-  ~ScopedClass()
-  {
-    if (m_bOwn) m_unregisterClass();
-  }
-
- private:
-  void (*m_unregisterClass)();
-  bool m_bOwn;
-};
-
 // One row per class: how to reach it, its registered name and its parent.
 struct ClassRow
 {

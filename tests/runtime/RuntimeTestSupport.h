@@ -5,6 +5,7 @@
 #include <string>
 
 #include "OdError.h"
+#include "OdRxClass.h"
 #include "OdString.h"
 
 // The characters of a string as a standard wide string, for readable assertions.
@@ -27,5 +28,24 @@ OdResult errorCode(F&& f)
   }
   return eOk;
 }
+
+// Registers a class for the test unless something registered it before.
+class ScopedClass
+{
+ public:
+  ScopedClass(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
+      : m_unregisterClass(unregisterClass), m_bOwn(classDesc() == nullptr)
+  {
+    if (m_bOwn) registerClass();
+  }
+  ~ScopedClass()
+  {
+    if (m_bOwn) m_unregisterClass();
+  }
+
+ private:
+  void (*m_unregisterClass)();
+  bool m_bOwn;
+};
 
 #endif  // CX_TESTS_RUNTIMETESTSUPPORT_H
