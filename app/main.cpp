@@ -1,30 +1,18 @@
 // Entry point of the cx2019 drawing converter.
-#include <execinfo.h>
-#include <unistd.h>
-
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
 
+#include "CConverter.h"
 #include "CConvertParameters.h"
+#include "CrashHandler.h"
 #include "ConsoleOutput.h"
 
 namespace
 {
-// Reports a segmentation fault with the innermost frames and ends the process.
-[[noreturn]] void crashSignalHandler(int signal)
-{
-  void* frames[10];
-  const int count = backtrace(frames, 10);
-  std::fprintf(stderr, "Error: signal %d:\n", signal);
-  backtrace_symbols_fd(frames, count, STDERR_FILENO);
-  std::exit(1);
-}
-
 bool fileExists(const OdString& path)
 {
   if (path.isEmpty())
@@ -45,12 +33,81 @@ void printBanner()
   std::cout << std::string(60, '=') << std::endl;
   std::cout << std::endl;
 }
+
+// Hands every setting of the command line to the converter.
+void copySettings(const CConvertParameters& params, CConverter& converter)
+{
+  if (!params.IsLogFileNameEmpty())
+    converter.SetLogFile(params.GetLogFileName());
+  if (!params.IsCTBFileNameEmpty())
+    converter.SetCtbFile(params.GetCTBFileName());
+
+  converter.SetTreatAs(params.GetTreatAs());
+  converter.SetOutputName(params.GetOutputFile());
+  converter.SetOutputFormat(params.GetOutputFormat());
+  converter.SetPageWidth(params.GetWidth());
+  converter.SetPageHeight(params.GetHeight());
+
+  converter.SetLineWidthScale(params.GetLineWidthScale());
+  converter.SetLinetypeScale(params.GetLineTypeScale());
+  converter.SetThumbSize(params.GetThumbSize());
+
+  converter.SetBackground(params.GetBackground());
+  if (params.GetColorMode() == 1)
+    converter.SetMonochrome(true);
+  else if (params.GetColorMode() == 2)
+    converter.SetGreyscale(true);
+
+  if (!params.IsLayoutNameEmpty())
+    converter.SetLayoutName(params.GetLayoutName());
+  if (!params.IsViewNameEmpty())
+    converter.SetViewName(params.GetViewName());
+  converter.SetLayoutMode(params.GetSpaceMode());
+  converter.SetUnits(params.GetUnits());
+
+  if (params.GetZoomExtents())
+    converter.SetZoomExtents();
+  if (params.GetPostfix())
+    converter.SetPostfix();
+  if (g_verbose)
+    converter.SetTrace();
+  converter.SetBreakByLayer(params.GetBreakByLayer());
+  if (params.GetJSUnicode())
+    converter.SetJsUnicode();
+
+  if (!params.IsXrefPathEmpty())
+    converter.SetXrefPaths(params.GetXrefPath());
+  if (!params.IsFontPathEmpty())
+    converter.SetFontPath(params.GetFontPath());
+  if (params.IsDpiGiven())
+    converter.SetRasterDpi(params.GetDpi());
+  if (!params.GetBlocks())
+    converter.DisableBlocks();
+
+  if (!params.IsRLayersEmpty())
+    converter.SetRoomLayer(params.GetRLayers());
+  if (!params.IsBlockNameEmpty())
+    converter.SetBlockName(params.GetBlockName());
+  if (!params.IsTLayersEmpty())
+    converter.SetTextLayer(params.GetTLayers());
+  if (!params.IsRegexEmpty())
+    converter.SetRegex(params.GetRegex());
+  if (!params.IsBlankAttributesEmpty())
+    converter.SetBlankAttributes(params.GetBlankAttributes());
+  converter.SetInitializeEmptyLayouts(params.GetUninit());
+  if (params.GetListViews())
+    converter.SetListLayouts();
+  if (params.IsToleranceGiven())
+    converter.SetTolerance(params.GetTolerance());
+
+  converter.SetReady();
+}
 }  // namespace
 
 int main(int argc, char* argv[])
 {
   int result = 1;
-  std::signal(SIGSEGV, crashSignalHandler);
+  installCrashHandler();
   const std::clock_t start = std::clock();
   std::setlocale(LC_ALL, "");
 
@@ -60,9 +117,10 @@ int main(int argc, char* argv[])
     return result;
   }
 
+  CConverter converter;
   CConvertParameters params;
   params.SetDefaults();
-  params.ParseCommandLine(argc, argv);
+  params.ParseCommandLine(static_cast<OdInt16>(argc), argv);
 
   if (params.GetQuiet() == 0)
     printBanner();
@@ -74,14 +132,17 @@ int main(int argc, char* argv[])
     return -666;
   }
 
-  // No drawing reader is part of the program yet, so no input yields a
-  // database.
-  printLine("No valid Input File");
+  copySettings(params, converter);
+
+  converter.OpenInputFile(inputFile);
+  // The exit status tells the shell whether the output was written: 0 only for
+  // a successful conversion, otherwise the driver's own code.
+  result = converter.StartConversion();
+  converter.Release();
 
   std::cout << std::endl
             << "Elapsed Time: " << static_cast<double>(std::clock() - start) / 1000000.0 << " seconds"
             << std::endl;
   printVerbose("\nDone.\n");
-  result = 0;
   return result;
 }

@@ -66,6 +66,14 @@ class TRANS_BASE2 : public SFILE
   const OdString& GetLinkRegionLayer() const { return LinkRegionLayer; }
   const OdString& GetFlaggedLayerName() const { return FlaggedLayerName; }
   const OdString& GetLinkTextLayer() const { return LinkTextLayer; }
+  // Links each outline of the region layer to the first label of the text
+  // layer inside it and writes the link list "<output name>.rl"; nothing when
+  // either layer name is empty. Walks the current view only.
+  void WriteLinkFile();
+  // Appends every label of the text layer not yet in `labels`; returns 0.
+  int CollectLinkTexts(std::vector<std::string>& labels) const;
+  // The first label of the text layer inside the outline of `path`.
+  bool FindLinkText(const PATH_RECORD& path, std::string& label) const;
   // At least 0.01; smaller values are raised with a message.
   void SetLineWidthScale(double scale);
   double GetLineWidthScale() const { return LineWidthScale; }

@@ -1,0 +1,99 @@
+// Exit statuses and console output of the cx2019 program, run as a child.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace
+{
+struct ChildRun
+{
+  int status;
+  std::string out;
+};
+
+// Runs the program with the argument text (already quoted for the shell);
+// standard error is dropped.
+ChildRun runProgram(const std::string& args)
+{
+  const std::string command = std::string("'") + CX2019_PATH + "' " + args + " 2>/dev/null";
+  ChildRun run{-1, std::string()};
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe)
+    return run;
+  char buffer[4096];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.out.append(buffer, got);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+std::string scratchName(const char* stem)
+{
+  return std::string("/tmp/") + stem + std::to_string(::getpid());
+}
+}  // namespace
+
+TEST(ProgramExit, StatusesAsTheShellSeesThem)
+{
+  const std::string drawing = scratchName("cxexit") + ".dwg";
+  const std::string text = scratchName("cxexit") + ".txt";
+  std::ofstream(drawing) << "not a drawing";
+  std::ofstream(text) << "text";
+  const struct
+  {
+    std::string args;
+    int status;
+    const char* lastWords;
+  } cases[] = {
+      {"", 1, "usage: cx2019"},
+      {"/no/such/dir/plan.dwg -Q", 102, "Input File Does Not Exist: /no/such/dir/plan.dwg"},
+      {drawing + " -Q -F=PDF", 101, "No valid Input File"},  // -667
+      {text + " -Q", 101, "No valid Input File"},
+      {"'" + drawing + "' -Q -F=?", 101, "No valid Input File"},
+  };
+  for (const auto& c : cases)
+  {
+    const ChildRun run = runProgram(c.args);
+    EXPECT_EQ(run.status, c.status) << c.args;
+    EXPECT_NE(run.out.find(c.lastWords), std::string::npos) << c.args << "\n" << run.out;
+  }
+  std::remove(drawing.c_str());
+  std::remove(text.c_str());
+}
+
+TEST(ProgramExit, LogFileGetsTheRunAndTheConsoleTheElapsedTime)
+{
+  const std::string drawing = scratchName("cxlogrun") + ".dwg";
+  const std::string log = scratchName("cxlogrun") + ".log";
+  std::ofstream(drawing) << "not a drawing";
+  const ChildRun run = runProgram("'" + drawing + "' -Q '-LOG=" + log + "'");
+  EXPECT_EQ(run.status, 101);
+  EXPECT_EQ(run.out.find("No valid Input File"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.rfind("\nElapsed Time: ", 0), 0u) << run.out;
+
+  std::ifstream in(log);
+  std::stringstream logged;
+  logged << in.rdbuf();
+  EXPECT_NE(logged.str().find("Error reading DWG file: : " + drawing), std::string::npos) << logged.str();
+  EXPECT_NE(logged.str().find("No valid Input File\n"), std::string::npos) << logged.str();
+  EXPECT_EQ(logged.str().find("Elapsed Time"), std::string::npos);
+  std::remove(drawing.c_str());
+  std::remove(log.c_str());
+}
+
+TEST(ProgramExit, PasswordsAreNeverPrinted)
+{
+  const std::string drawing = scratchName("cxpw") + ".dwg";
+  std::ofstream(drawing) << "not a drawing";
+  const ChildRun run = runProgram("'" + drawing + "' -VERBOSE -UP=Secret42 -MP=Secret42");
+  EXPECT_EQ(run.out.find("Secret42"), std::string::npos) << run.out;
+  std::remove(drawing.c_str());
+}
