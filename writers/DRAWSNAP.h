@@ -23,7 +23,8 @@ class DRAWSNAP : public TRANS_BASE2
   ~DRAWSNAP() override;
 
   // ---- Virtual slots ----
-  int OutputDrawing() override;  // one file per view of the view list; 1 when a file cannot be opened
+  int OutputDrawing()
+      override;  // one file per view of the view list; 1 when a file cannot be opened
   int IsVectorOutput() override { return 1; }
   int FixOutputName(OdString& name) override;  // cuts the extension and appends ".js"
   void WriteOutput() override {}

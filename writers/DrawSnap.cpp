@@ -1,4 +1,6 @@
 // JavaScript writer: construction, per-file state, output names, groups and hyperlinks.
+#include "DRAWSNAP.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -6,7 +8,6 @@
 
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
-#include "DRAWSNAP.h"
 
 DRAWSNAP::DRAWSNAP()
 {
@@ -68,6 +69,10 @@ int DRAWSNAP::ResetFile()
     ThumbGroupPending = 1;
     ThumbPathPending = 0;
     ClearCurrentSelection();
+    // With the selection gone the next primitive must select its colour set
+    // again, even on the layer and colour it had before.
+    LastLayerName.empty();
+    LastColorIndex = -1;
     DrawFirstPoint = true;
   }
   catch (...)
@@ -169,7 +174,10 @@ std::string DRAWSNAP::Plain(double value)
   return text;
 }
 
-std::string DRAWSNAP::JsText(const OdString& text) { return jsStringEscape(text); }
+std::string DRAWSNAP::JsText(const OdString& text)
+{
+  return jsStringEscape(text);
+}
 
 namespace
 {
@@ -178,15 +186,15 @@ namespace
 bool isIdentifierLetter(unsigned c)
 {
   if (c >= 0xC0 && c <= 0x24F) return c != 0xD7 && c != 0xF7;
-  if (c >= 0x391 && c <= 0x3C9) return c != 0x3A2;                        // Greek
-  if (c >= 0x400 && c <= 0x481) return true;                              // Cyrillic
+  if (c >= 0x391 && c <= 0x3C9) return c != 0x3A2;  // Greek
+  if (c >= 0x400 && c <= 0x481) return true;        // Cyrillic
   if (c >= 0x48A && c <= 0x52F) return true;
-  if (c >= 0x5D0 && c <= 0x5EA) return true;                              // Hebrew
-  if (c >= 0x620 && c <= 0x64A) return true;                              // Arabic
-  if (c >= 0x3041 && c <= 0x3096) return true;                            // Hiragana
-  if (c >= 0x30A1 && c <= 0x30FA) return true;                            // Katakana
-  if (c >= 0x4E00 && c <= 0x9FFF) return true;                            // CJK
-  if (c >= 0xAC00 && c <= 0xD7A3) return true;                            // Hangul
+  if (c >= 0x5D0 && c <= 0x5EA) return true;    // Hebrew
+  if (c >= 0x620 && c <= 0x64A) return true;    // Arabic
+  if (c >= 0x3041 && c <= 0x3096) return true;  // Hiragana
+  if (c >= 0x30A1 && c <= 0x30FA) return true;  // Katakana
+  if (c >= 0x4E00 && c <= 0x9FFF) return true;  // CJK
+  if (c >= 0xAC00 && c <= 0xD7A3) return true;  // Hangul
   return false;
 }
 }  // namespace

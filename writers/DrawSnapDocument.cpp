@@ -12,14 +12,22 @@ const char* unitsWord(int code)
 {
   switch (code)
   {
-  case 1: return "inches";
-  case 2: return "feet";
-  case 3: return "yards";
-  case 4: return "miles";
-  case 5: return "mm";
-  case 6: return "cm";
-  case 7: return "m";
-  default: return "none";
+    case 1:
+      return "inches";
+    case 2:
+      return "feet";
+    case 3:
+      return "yards";
+    case 4:
+      return "miles";
+    case 5:
+      return "mm";
+    case 6:
+      return "cm";
+    case 7:
+      return "m";
+    default:
+      return "none";
   }
 }
 }  // namespace
@@ -47,22 +55,30 @@ int DRAWSNAP::OutputDrawing()
       {
         switch (view.ViewType)
         {
-        case kViewLastSaved: fileName += L"__LastSavedView.js"; break;
-        case kViewModelSpace: fileName += L"__ModelSpace.js"; break;
-        case kViewPaperSpace: fileName += L"__PaperSpace.js"; break;
-        case kViewLayout:
-          ++LayoutCount;
-          fileName += L"__Layout";
-          fileName += OdString(formatPaddedInt(LayoutCount, 2, '0').c_str());
-          fileName += L".js";
-          break;
-        case kViewNamed:
-          ++ViewCount;
-          fileName += L"__View";
-          fileName += OdString(formatPaddedInt(ViewCount, 2, '0').c_str());
-          fileName += L".js";
-          break;
-        default: fileName += L".js"; break;
+          case kViewLastSaved:
+            fileName += L"__LastSavedView.js";
+            break;
+          case kViewModelSpace:
+            fileName += L"__ModelSpace.js";
+            break;
+          case kViewPaperSpace:
+            fileName += L"__PaperSpace.js";
+            break;
+          case kViewLayout:
+            ++LayoutCount;
+            fileName += L"__Layout";
+            fileName += OdString(formatPaddedInt(LayoutCount, 2, '0').c_str());
+            fileName += L".js";
+            break;
+          case kViewNamed:
+            ++ViewCount;
+            fileName += L"__View";
+            fileName += OdString(formatPaddedInt(ViewCount, 2, '0').c_str());
+            fileName += L".js";
+            break;
+          default:
+            fileName += L".js";
+            break;
         }
       }
       OutputFileName = fileName;
@@ -162,13 +178,24 @@ int DRAWSNAP::OutputTrailer()
   else
     printVerbose("Page Size Not Set, Units Matrix not output");
 
-  static const char* const kBuilding[] = {
-      "var buildings = {", "\tBUILDING_NAME_GOES_HERE: {", "\t\tname: \"\",", "\t\tcompany: \"\",",
-      "\t\taddress: \"\",", "\t\tcity: \"\",", "\t\tstate: \"\",", "\t\tzipcode: \"\",",
-      "\t\tcountry: \"\",", "\t\tFacMgr: \"\",", "\t\tFacMgr_title: \"\",",
-      "\t\tFacMgr_email: \"\",", "\t\tFacMgr_phone: \"\",", "\t\tfloors: {",
-      "\t\t\tFLOOR_NAME_GOES_HERE: {", "\t\t\t\tname: \"name_of_file_to_appear\",",
-      "\t\t\t\tfile: \"file_name\",", "\t\t\t\trooms: {"};
+  static const char* const kBuilding[] = {"var buildings = {",
+                                          "\tBUILDING_NAME_GOES_HERE: {",
+                                          "\t\tname: \"\",",
+                                          "\t\tcompany: \"\",",
+                                          "\t\taddress: \"\",",
+                                          "\t\tcity: \"\",",
+                                          "\t\tstate: \"\",",
+                                          "\t\tzipcode: \"\",",
+                                          "\t\tcountry: \"\",",
+                                          "\t\tFacMgr: \"\",",
+                                          "\t\tFacMgr_title: \"\",",
+                                          "\t\tFacMgr_email: \"\",",
+                                          "\t\tFacMgr_phone: \"\",",
+                                          "\t\tfloors: {",
+                                          "\t\t\tFLOOR_NAME_GOES_HERE: {",
+                                          "\t\t\t\tname: \"name_of_file_to_appear\",",
+                                          "\t\t\t\tfile: \"file_name\",",
+                                          "\t\t\t\trooms: {"};
   for (const char* line : kBuilding) out << line << std::endl;
 
   const int rooms = OutputNodes(0);
@@ -176,11 +203,12 @@ int DRAWSNAP::OutputTrailer()
   if (rooms > 0 && !Hyperlinks.empty()) out << "," << std::endl;
   OutputURLs(0);
 
-  for (const char* line : {"\t\t\t\t}", "\t\t\t}", "\t\t}", "\t}", "}", ""}) out << line << std::endl;
+  for (const char* line : {"\t\t\t\t}", "\t\t\t}", "\t\t}", "\t}", "}", ""})
+    out << line << std::endl;
   for (const char* line :
        {"var mxBuilding = \"BUILDING_NAME_GOES_HERE\";", "var mxFloor = \"FLOOR_NAME_GOES_HERE\";",
-        "var mxRooms = new Array();", "var mxTBorder  = new Array();",
-        "var mxText  = new Array();", "var mxURLs  = new Array();"})
+        "var mxRooms = new Array();", "var mxTBorder  = new Array();", "var mxText  = new Array();",
+        "var mxURLs  = new Array();"})
     out << line << std::endl;
   for (const char* line : {"function drawPaths (paper){", "mxRooms.length = 0;",
                            "mxTBorder.length = 0;", "mxText.length = 0;", "mxURLs.length = 0;"})

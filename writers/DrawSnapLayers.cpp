@@ -11,7 +11,10 @@ namespace
 // rather than written at a wrong place.
 constexpr double kMaxCoordinate = 1e15;
 
-bool usable(double v) { return std::isfinite(v) && std::fabs(v) < kMaxCoordinate; }
+bool usable(double v)
+{
+  return std::isfinite(v) && std::fabs(v) < kMaxCoordinate;
+}
 
 bool usablePath(const PATH_RECORD& r)
 {
@@ -129,7 +132,10 @@ OdString recordTextToPlain(const OdString& text)
 }
 
 // The integer part of 360 - r, truncated towards zero.
-long long rotationText(double r) { return static_cast<long long>(std::trunc(360.0 - r)); }
+long long rotationText(double r)
+{
+  return static_cast<long long>(std::trunc(360.0 - r));
+}
 }  // namespace
 
 int DRAWSNAP::OutputEntities()
@@ -204,7 +210,8 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
             comma = false;
           }
           out << "paper.group(" << std::endl;
-          auto separate = [&]() {
+          auto separate = [&]()
+          {
             if (comma)
             {
               out << "," << std::endl;

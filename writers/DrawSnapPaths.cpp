@@ -229,8 +229,8 @@ int DRAWSNAP::OutputEllipsesAtSize(std::vector<CIRCLE_RECORD>& circles, double w
     else if (c.Type == kPrimEllipse && c.RadiusX > 0.25)
     {
       if (result) out << "," << std::endl;
-      out << "paper.ellipse(" << x << "," << y << "," << Plain(c.RadiusX) << ","
-          << Plain(c.RadiusY) << ")";
+      out << "paper.ellipse(" << x << "," << y << "," << Plain(c.RadiusX) << "," << Plain(c.RadiusY)
+          << ")";
       if (c.Rotation != 0.0)
         out << ".attr({transform: \"r" << static_cast<long long>(std::trunc(360.0 - c.Rotation))
             << "," << x << "," << y << "\"})";

@@ -47,8 +47,8 @@ int DRAWSNAP::OutputNodes(int mode)
         out << "\t\t\t\t\t\ttype: \"Space\"," << std::endl;
         out << "\t\t\t\t\t\tattributeStatus: \"unpopulated\"," << std::endl;
         out << "\t\t\t\t\t\tattributes: [{ name: \"Room Id\", value: \"\"}," << std::endl;
-        static const char* const kNames[] = {"FirstName", "LastName",   "Phone",     "Building",
-                                             "Floor",     "Department", "Division",  "Dept Name",
+        static const char* const kNames[] = {"FirstName", "LastName",   "Phone",    "Building",
+                                             "Floor",     "Department", "Division", "Dept Name",
                                              "Category",  "Type",       "Standard"};
         for (std::size_t i = 0; i < sizeof(kNames) / sizeof(kNames[0]); ++i)
           out << "\t\t\t\t\t\t\t\t{ name: \"" << kNames[i]

@@ -26,7 +26,10 @@ void DRAWSNAP::ThumbSegmentStart()
   }
 }
 
-void DRAWSNAP::ThumbPoint(double x, double y) { Out() << Plain(x) << "," << Plain(H() - y); }
+void DRAWSNAP::ThumbPoint(double x, double y)
+{
+  Out() << Plain(x) << "," << Plain(H() - y);
+}
 
 int DRAWSNAP::OutputThumbEntities()
 {
@@ -71,7 +74,10 @@ int DRAWSNAP::OutputThumbEntities()
 
 namespace
 {
-bool finitePoint(const WrPoint2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool finitePoint(const WrPoint2d& p)
+{
+  return std::isfinite(p.x) && std::isfinite(p.y);
+}
 }  // namespace
 
 void DRAWSNAP::OutputThumbPaths(const std::vector<PATH_RECORD>& paths, std::int32_t& counter)

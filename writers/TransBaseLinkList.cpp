@@ -17,22 +17,27 @@ void forEachLayer(VIEW_RECORD& view, Visit visit)
     for (LAYER_REC& layer : group.Layers) visit(layer);
 }
 
-std::string labelOf(const TEXT_RECORD& text) { return OdAnsiString(text.Text).c_str(); }
+std::string labelOf(const TEXT_RECORD& text)
+{
+  return OdAnsiString(text.Text).c_str();
+}
 }  // namespace
 
 int TRANS_BASE2::CollectLinkTexts(std::vector<std::string>& labels) const
 {
   if (!CurrentView || LinkTextLayer.isEmpty()) return 0;
-  forEachLayer(*CurrentView, [&](const LAYER_REC& layer) {
-    if (layer.Name.iCompare(LinkTextLayer) != 0) return;
-    for (const COLOR_SET& set : layer.Sets)
-      for (const FONT_RECORD& font : set.Fonts)
-        for (const TEXT_RECORD& text : font.Texts)
-        {
-          const std::string label = labelOf(text);
-          if (!containsString(labels, label)) labels.push_back(label);
-        }
-  });
+  forEachLayer(*CurrentView,
+               [&](const LAYER_REC& layer)
+               {
+                 if (layer.Name.iCompare(LinkTextLayer) != 0) return;
+                 for (const COLOR_SET& set : layer.Sets)
+                   for (const FONT_RECORD& font : set.Fonts)
+                     for (const TEXT_RECORD& text : font.Texts)
+                     {
+                       const std::string label = labelOf(text);
+                       if (!containsString(labels, label)) labels.push_back(label);
+                     }
+               });
   return 0;
 }
 
@@ -41,20 +46,22 @@ bool TRANS_BASE2::FindLinkText(const PATH_RECORD& path, std::string& label) cons
   if (!CurrentView || LinkTextLayer.isEmpty() || path.Points.empty()) return false;
   const std::vector<WrPoint2d> outline = path.Points;
   bool found = false;
-  forEachLayer(*CurrentView, [&](const LAYER_REC& layer) {
-    if (found || layer.Name.iCompare(LinkTextLayer) != 0) return;
-    for (const COLOR_SET& set : layer.Sets)
-      for (const FONT_RECORD& font : set.Fonts)
-        for (const TEXT_RECORD& text : font.Texts)
-        {
-          if (found) return;
-          if (isPointInPolygon(outline, text.X, text.Y))
-          {
-            label = labelOf(text);
-            found = true;
-          }
-        }
-  });
+  forEachLayer(*CurrentView,
+               [&](const LAYER_REC& layer)
+               {
+                 if (found || layer.Name.iCompare(LinkTextLayer) != 0) return;
+                 for (const COLOR_SET& set : layer.Sets)
+                   for (const FONT_RECORD& font : set.Fonts)
+                     for (const TEXT_RECORD& text : font.Texts)
+                     {
+                       if (found) return;
+                       if (isPointInPolygon(outline, text.X, text.Y))
+                       {
+                         label = labelOf(text);
+                         found = true;
+                       }
+                     }
+               });
   return found;
 }
 
@@ -74,23 +81,27 @@ void TRANS_BASE2::WriteLinkFile()
     // The outlines get their labels even when the list cannot be written; the
     // user is told why the list is missing.
     if (!file) printValue("Cannot open link list file", fileName);
-    file << outputName << "\n" << "[LINKED]\n";
+    file << outputName << "\n"
+         << "[LINKED]\n";
 
     bool linked = false;
-    forEachLayer(*CurrentView, [&](LAYER_REC& layer) {
-      if (layer.Name.iCompare(LinkRegionLayer) != 0) return;
-      for (COLOR_SET& set : layer.Sets)
-        for (PATH_RECORD& path : set.Paths)
-        {
-          std::string label;
-          if (!FindLinkText(PATH_RECORD(path), label)) continue;
-          path.LinkText = label;
-          file << label << "\n";
-          linked = true;
-          for (std::size_t i = unlinked.size(); i-- > 0;)
-            if (unlinked[i] == label) unlinked.erase(unlinked.begin() + static_cast<long>(i));
-        }
-    });
+    forEachLayer(*CurrentView,
+                 [&](LAYER_REC& layer)
+                 {
+                   if (layer.Name.iCompare(LinkRegionLayer) != 0) return;
+                   for (COLOR_SET& set : layer.Sets)
+                     for (PATH_RECORD& path : set.Paths)
+                     {
+                       std::string label;
+                       if (!FindLinkText(PATH_RECORD(path), label)) continue;
+                       path.LinkText = label;
+                       file << label << "\n";
+                       linked = true;
+                       for (std::size_t i = unlinked.size(); i-- > 0;)
+                         if (unlinked[i] == label)
+                           unlinked.erase(unlinked.begin() + static_cast<long>(i));
+                     }
+                 });
     if (!linked) file << "** empty **\n";
     file << "[UNLINKED]\n";
     for (const std::string& label : unlinked) file << label << "\n";

@@ -1,7 +1,6 @@
 // The JavaScript writer: files it names and writes, checked by running each
 // script under node against a recording stand-in of the drawing API.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -25,7 +24,10 @@ std::string readFile(const std::string& path)
   return ss.str();
 }
 
-bool haveNode() { return std::system("node --version > /dev/null 2>&1") == 0; }
+bool haveNode()
+{
+  return std::system("node --version > /dev/null 2>&1") == 0;
+}
 
 // Loads the script, calls its three drawing functions with a stand-in "paper"
 // that records every call as one JSON line, then prints the layer table, the
@@ -154,8 +156,7 @@ TEST_F(DrawSnapTest, TextHelpers)
                {L"java\tscript:x", true},      {L"vbscript:x", true},
                {L"data:text/html,x", true},    {L"http://x/javascript:", false},
                {L"javascript", false},         {L"mailto:a@b", false}};
-  for (const auto& c : cases)
-    EXPECT_EQ(c.script, DRAWSNAP::IsScriptUrl(OdString(c.url))) << c.url;
+  for (const auto& c : cases) EXPECT_EQ(c.script, DRAWSNAP::IsScriptUrl(OdString(c.url))) << c.url;
 }
 
 TEST_F(DrawSnapTest, FileNamesPerViewType)
@@ -173,7 +174,25 @@ TEST_F(DrawSnapTest, FileNamesPerViewType)
   {
     const std::string text = readFile(dir + "/" + name);
     EXPECT_NE(std::string::npos, text.find("thumbs_loaded = true;\n")) << name;
+    EXPECT_NE(std::string::npos, text.find("paper.path(\"M0,2500l10,-10\")")) << name;
   }
+
+  // A new page forgets the selection; the same layer and colour still file
+  // their primitives.
+  DRAWSNAP p;
+  OdString pageName((dir + "/page.svg").c_str());
+  p.FixOutputName(pageName);
+  p.SetOutputFileName(pageName);
+  p.DefineView(OdString(L"Model"), kViewModelSpace);
+  p.SetLayerName(OdString(L"L"));
+  p.SetColorIndex(2);
+  p.DrawLine(0, 0, 10, 10);
+  p.NewPage();
+  p.SetLayerName(OdString(L"L"));
+  p.SetColorIndex(2);
+  p.DrawLine(0, 0, 20, 0);
+  EXPECT_EQ(0, p.OutputDrawing());
+  EXPECT_NE(std::string::npos, readFile(dir + "/page.js").find("M0,2500h20"));
 
   DRAWSNAP m;
   nameOutput(m);
@@ -227,7 +246,8 @@ TEST_F(DrawSnapTest, ViewDrawsThroughThePaperApi)
   EXPECT_TRUE(contains(calls, R"js(["layerTable",["Walls"]])js"));
   // The polyline is long enough for the overview.
   EXPECT_TRUE(contains(calls, R"js(["path","M5,2500L5,2300M5,2300L300,2300"])js"));
-  EXPECT_TRUE(contains(calls, R"js(["attr",{"stroke":"rgb(153,153,153,255)","stroke-width":0.6}])js"));
+  EXPECT_TRUE(
+      contains(calls, R"js(["attr",{"stroke":"rgb(153,153,153,255)","stroke-width":0.6}])js"));
 }
 
 TEST_F(DrawSnapTest, DrawingTextCannotLeaveItsString)
@@ -332,7 +352,8 @@ PATH_RECORD pathOf(std::vector<WrPoint2d> points, double width = 0.1)
 TEST_F(DrawSnapTest, GeometryStatements)
 {
   const std::string file = dir + "/part.js";
-  auto capture = [&](const std::function<void(DRAWSNAP&)>& write) {
+  auto capture = [&](const std::function<void(DRAWSNAP&)>& write)
+  {
     DRAWSNAP w;
     EXPECT_EQ(0, w.Open(file.c_str(), false, true));
     write(w);
@@ -340,21 +361,28 @@ TEST_F(DrawSnapTest, GeometryStatements)
     return readFile(file);
   };
   EXPECT_EQ("paper.path(\"M0,2500h5V2300H300\").attr({\"stroke-width\" : vljs_MinWidth})",
-            capture([](DRAWSNAP& w) {
-              w.OutputPath({pathOf({{0, 0}, {5, 0}, {5, 200}, {300, 200}})});
-            }));
+            capture(
+                [](DRAWSNAP& w) {
+                  w.OutputPath({pathOf({{0, 0}, {5, 0}, {5, 200}, {300, 200}})});
+                }));
   EXPECT_EQ("paper.path(\"M0,2500l3,-4h0\").attr({\"stroke-width\" : vljs_MinWidth})",
-            capture([](DRAWSNAP& w) { w.OutputPath({pathOf({{0, 0}, {3, 4}, {3, 4}})}); }));
-  EXPECT_EQ("paper.path(\"M0,2500h1Z\").attr({\"stroke-width\" : vljs_MinWidth}),\n"
-            "paper.path(\"M0,2490h1Z\").attr({\"stroke-width\" : vljs_MinWidth})",
-            capture([](DRAWSNAP& w) {
-              w.OutputFill({pathOf({{0, 0}, {1, 0}}, 0.5), pathOf({{0, 10}, {1, 10}}, 1.0)});
-            }));
+            capture(
+                [](DRAWSNAP& w) {
+                  w.OutputPath({pathOf({{0, 0}, {3, 4}, {3, 4}})});
+                }));
+  EXPECT_EQ(
+      "paper.path(\"M0,2500h1Z\").attr({\"stroke-width\" : vljs_MinWidth}),\n"
+      "paper.path(\"M0,2490h1Z\").attr({\"stroke-width\" : vljs_MinWidth})",
+      capture(
+          [](DRAWSNAP& w) {
+            w.OutputFill({pathOf({{0, 0}, {1, 0}}, 0.5), pathOf({{0, 10}, {1, 10}}, 1.0)});
+          }));
   std::vector<WrPoint2d> zigzag;
   for (int i = 0; i <= 12; ++i) zigzag.emplace_back(i, 0);
-  EXPECT_EQ("paper.path(\"M0,2500h1h1h1h1h1h1h1h1h1h1h1 h1\").attr({\"stroke-width\" : "
-            "vljs_MinWidth})",
-            capture([&](DRAWSNAP& w) { w.OutputPath({pathOf(zigzag)}); }));
+  EXPECT_EQ(
+      "paper.path(\"M0,2500h1h1h1h1h1h1h1h1h1h1h1 h1\").attr({\"stroke-width\" : "
+      "vljs_MinWidth})",
+      capture([&](DRAWSNAP& w) { w.OutputPath({pathOf(zigzag)}); }));
   const struct
   {
     double start, end;
@@ -382,12 +410,15 @@ TEST_F(DrawSnapTest, GeometryStatements)
   e.RadiusX = 4;
   e.RadiusY = 2;
   e.Rotation = 30;
-  EXPECT_EQ("paper.ellipse(10,2490,4,2).attr({transform: \"r330,10,2490\"})"
-            ".attr({\"stroke-width\" : vljs_MinWidth})",
-            capture([&](DRAWSNAP& w) {
-              std::vector<CIRCLE_RECORD> list{e};
-              w.OutputEllipses(list);
-            }));
+  EXPECT_EQ(
+      "paper.ellipse(10,2490,4,2).attr({transform: \"r330,10,2490\"})"
+      ".attr({\"stroke-width\" : vljs_MinWidth})",
+      capture(
+          [&](DRAWSNAP& w)
+          {
+            std::vector<CIRCLE_RECORD> list{e};
+            w.OutputEllipses(list);
+          }));
 }
 
 TEST_F(DrawSnapTest, TextTransforms)

@@ -1,6 +1,5 @@
 // Region outlines linked to the labels inside them, and the link list file.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
