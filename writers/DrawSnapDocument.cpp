@@ -5,6 +5,7 @@
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "DRAWSNAP.h"
+#include "WriterServices.h"
 
 namespace
 {
@@ -40,8 +41,7 @@ int DRAWSNAP::OutputDrawing()
     StandardizeLayerNames();
     if (ScriptBaseName.isEmpty())
     {
-      const int dot = OutputFileName.reverseFind(L'.');
-      ScriptBaseName = dot >= 0 ? OutputFileName.left(dot) : OutputFileName;
+      ScriptBaseName = writer_services::withoutExtension(OutputFileName);
     }
     bool firstView = true;
     for (VIEW_RECORD& view : Views)

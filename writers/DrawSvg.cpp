@@ -9,6 +9,7 @@
 
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
+#include "WriterServices.h"
 
 namespace
 {
@@ -190,11 +191,11 @@ int DRAWSVG::OutputDrawing()
   printVerbose("Standardize Layer Names");
   StandardizeLayerNames();
   printVerbose("Process RoomLayer/TextLayer");
+  WriteLinkFile();
   printVerbose("Set Base Drawing Name");
   if (OriginalBasePath.isEmpty())
   {
-    const int p = OutputFileName.reverseFind(L'.');
-    OriginalBasePath = p > 0 ? OutputFileName.left(p) : OutputFileName;
+    OriginalBasePath = writer_services::withoutExtension(OutputFileName);
   }
   for (const VIEW_RECORD& v : Views) printValue("View", v.Name);
 

@@ -180,8 +180,7 @@ void TRANS_BASE2::SetOutputFileName(const OdString& name)
     OdString base = OutputBaseName;
     if (base.isEmpty())
     {
-      const int dot = name.reverseFind(L'.');
-      base = dot >= 0 ? name.left(dot) : name;
+      base = writer_services::withoutExtension(name);
     }
     OutputFileName = file;
     OutputBaseName = base;
@@ -196,8 +195,7 @@ void TRANS_BASE2::SetOutputBaseName(OdString& name)
 {
   try
   {
-    const int dot = name.reverseFind(L'.');
-    if (dot >= 0) name = name.left(dot);
+    name = writer_services::withoutExtension(name);
     OutputBaseName = name;
   }
   catch (...)

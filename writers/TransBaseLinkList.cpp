@@ -5,6 +5,7 @@
 #include "ConsoleOutput.h"
 #include "OdAnsiString.h"
 #include "TRANS_BASE2.h"
+#include "WriterServices.h"
 
 namespace
 {
@@ -73,10 +74,8 @@ void TRANS_BASE2::WriteLinkFile()
     std::vector<std::string> unlinked;
     CollectLinkTexts(unlinked);
 
-    const std::string outputName = OdAnsiString(OutputFileName).c_str();
-    const std::string::size_type dot = outputName.rfind('.');
-    const std::string fileName =
-        (dot == std::string::npos ? outputName : outputName.substr(0, dot)) + ".rl";
+    const std::string outputName = toUtf8(OutputFileName);
+    const std::string fileName = writer_services::withoutExtension(outputName) + ".rl";
     std::ofstream file(fileName, std::ios::out | std::ios::trunc);
     // The outlines get their labels even when the list cannot be written; the
     // user is told why the list is missing.

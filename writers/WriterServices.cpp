@@ -45,4 +45,20 @@ std::string escapeNonAscii(const OdString& text, const wchar_t* prefix, const wc
   }
   return out;
 }
+OdString withoutExtension(const OdString& path)
+{
+  const int slash = path.reverseFind(L'/');
+  const int backslash = path.reverseFind(L'\\');
+  const int separator = slash > backslash ? slash : backslash;
+  const int dot = path.reverseFind(L'.');
+  return dot > separator ? path.left(dot) : path;
+}
+
+std::string withoutExtension(const std::string& path)
+{
+  const std::string::size_type separator = path.find_last_of("/\\");
+  const std::string::size_type dot = path.rfind('.');
+  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return path;
+  return path.substr(0, dot);
+}
 }  // namespace writer_services

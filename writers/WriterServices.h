@@ -18,6 +18,12 @@ void setInputIsDwf(bool on);
 // code as four upper-case hexadecimal digits, then `suffix`. Codes above 0xFFFF
 // are written with as many digits as they need.
 std::string escapeNonAscii(const OdString& text, const wchar_t* prefix, const wchar_t* suffix);
+
+// The path without the extension of its file name: the last "." after the last
+// "/" or "\" and what follows it go. A dot in a folder name is not an extension
+// ("/d/v1.2/plan" stays whole).
+OdString withoutExtension(const OdString& path);
+std::string withoutExtension(const std::string& path);
 }  // namespace writer_services
 
 #endif  // CX_WRITERSERVICES_H

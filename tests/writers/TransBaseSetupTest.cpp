@@ -8,6 +8,7 @@
 #include <string>
 
 #include "TRANS_BASE2.h"
+#include "WriterServices.h"
 
 TEST(TransBaseSetupTest, SlotDefaults)
 {
@@ -105,6 +106,14 @@ TEST(TransBaseSetupTest, OutputNames)
   TRANS_BASE2 plain;
   plain.SetOutputFileName(OdString(L"noext"));
   EXPECT_EQ(OdString(L"noext"), plain.GetOutputBaseName());
+
+  // A dot in a folder name is not an extension.
+  TRANS_BASE2 dotted;
+  dotted.SetOutputFileName(OdString(L"/d/v1.2/plan"));
+  EXPECT_EQ(OdString(L"/d/v1.2/plan"), dotted.GetOutputBaseName());
+  OdString inFolder(L"C:\\v1.2\\plan");
+  dotted.SetOutputBaseName(inFolder);
+  EXPECT_EQ(OdString(L"C:\\v1.2\\plan"), inFolder);
 
   OdString name(L"x/page1.js");
   plain.SetOutputBaseName(name);
@@ -244,4 +253,21 @@ TEST(TransBaseSetupTest, WriterWritesThroughItsFileStream)
 
   EXPECT_EQ(1, writer.OpenW(OdString(L"/nonexistent-folder-for-writers/out.svg"), false, true));
   EXPECT_EQ(0, writer.WriteLine("x"));
+}
+
+TEST(TransBaseSetupTest, ExtensionsAreCutOnlyInsideTheFileName)
+{
+  struct Row
+  {
+    const char* path;
+    const char* expected;
+  };
+  const Row rows[] = {{"/d/v1.2/plan.svg", "/d/v1.2/plan"}, {"/d/v1.2/plan", "/d/v1.2/plan"},
+                      {"a\\b.c\\d", "a\\b.c\\d"},         {"draw.a.js", "draw.a"},
+                      {"noext", "noext"},                     {"", ""}};
+  for (const Row& row : rows)
+  {
+    EXPECT_EQ(std::string(row.expected), writer_services::withoutExtension(std::string(row.path))) << row.path;
+    EXPECT_EQ(OdString(row.expected), writer_services::withoutExtension(OdString(row.path))) << row.path;
+  }
 }
