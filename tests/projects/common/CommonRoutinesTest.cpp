@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "CommonRoutines.h"
+#include "TestFiles.h"
 
 namespace
 {
@@ -62,17 +63,6 @@ std::string readAll(const std::string& path)
   return text.str();
 }
 
-class CoutCapture
-{
-public:
-  CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(m_saved); }
-  std::string text() const { return m_text.str(); }
-
-private:
-  std::ostringstream m_text;
-  std::streambuf* m_saved;
-};
 }  // namespace
 
 TEST(CommonCharacters, ClassesAndCase)

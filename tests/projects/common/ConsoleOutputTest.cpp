@@ -6,21 +6,10 @@
 #include "ConsoleOutput.h"
 #include "OdAnsiString.h"
 #include "OdString.h"
+#include "TestFiles.h"
 
 namespace
 {
-// Redirects std::cout into a string for the life of the object.
-class CoutCapture
-{
-public:
-  CoutCapture() : m_saved(std::cout.rdbuf(m_text.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(m_saved); }
-  std::string text() const { return m_text.str(); }
-
-private:
-  std::ostringstream m_text;
-  std::streambuf* m_saved;
-};
 
 class ConsoleOutputTest : public ::testing::Test
 {
