@@ -2,6 +2,7 @@
 #include "DRAWSNAP.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -169,9 +170,13 @@ std::ostream& DRAWSNAP::Out()
 std::string DRAWSNAP::Plain(double value)
 {
   if (!std::isfinite(value)) return "0";
+  // The "%g" form, without printf: this runs for every arc, and the text
+  // must keep its "." whatever locale the program runs in.
   char text[40];
-  std::snprintf(text, sizeof(text), "%g", value);
-  return text;
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 6);
+  if (r.ec != std::errc()) return "0";
+  return std::string(text, r.ptr);
 }
 
 std::string DRAWSNAP::JsText(const OdString& text)

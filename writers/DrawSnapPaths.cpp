@@ -179,8 +179,9 @@ int DRAWSNAP::OutputArcs(const std::vector<ARC_RECORD>& arcs)
     const double ex = a.CenterX + a.Radius * std::cos(ea);
     const double ey = a.CenterY + a.Radius * std::sin(ea);
     const char* large = (a.EndAngle - a.StartAngle > 180.0) ? "1" : "0";
+    const std::string radius = Plain(a.Radius);
     out << "M" << p2x(sx) << ",";
-    out << p2y(h - sy) << "A " << Plain(a.Radius) << " " << Plain(a.Radius) << " 0 " << large
+    out << p2y(h - sy) << "A " << radius << " " << radius << " 0 " << large
         << " 0 " << p2x(ex) << " ";
     out << p2y(h - ey);
   }

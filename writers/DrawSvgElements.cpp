@@ -1,5 +1,6 @@
 // SVG writer: the elements of one colour set (fills, polylines, lines, points,
 // arcs, circles, texts, images) and the hyperlink areas.
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -292,7 +293,13 @@ int DRAWSVG::OutputArcs(const std::vector<ARC_RECORD>& arcs)
     const int large = r.EndAngle - r.StartAngle > 180 ? 1 : 0;
     out() << "M";
     writePoint(sx, sy);
-    out() << "A " << r.Radius << " " << r.Radius << " 0 " << large << " 0 ";
+    // The stream's default form (six significant digits), made once for both
+    // radii without going through the stream's number formatting per arc.
+    char radius[40];
+    const std::to_chars_result rt =
+        std::to_chars(radius, radius + sizeof(radius) - 1, r.Radius, std::chars_format::general, 6);
+    *(rt.ec == std::errc() ? rt.ptr : radius) = '\0';
+    out() << "A " << radius << " " << radius << " 0 " << large << " 0 ";
     out() << p2x(ex - DrawExtents.minPoint().x) << " " << p2y(DrawExtents.maxPoint().y - ey);
     lastWidth = r.LineWidth;
   }

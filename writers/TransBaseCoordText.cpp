@@ -1,7 +1,9 @@
 // Translator base: short decimal texts for the coordinates of SVG and JavaScript output.
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 #include <cstring>
+#include <system_error>
 
 #include "ConsoleOutput.h"
 #include "TRANS_BASE2.h"
@@ -13,10 +15,14 @@ namespace
 bool formatCoordinate(double value, int decimals, char (&out)[50])
 {
   if (!std::isfinite(value)) return false;
+  // to_chars ignores the C locale: under a decimal-comma locale the C library's
+  // printf would write "1,25" and break every path of the output.
   char text[64];
-  const int n = std::snprintf(text, sizeof(text), "%.*f", decimals, value);
-  if (n < 0 || n >= static_cast<int>(sizeof(out))) return false;
-  std::size_t len = static_cast<std::size_t>(n);
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof(text) - 1, value, std::chars_format::fixed, decimals);
+  if (r.ec != std::errc() || r.ptr - text >= static_cast<std::ptrdiff_t>(sizeof(out))) return false;
+  *r.ptr = '\0';
+  std::size_t len = static_cast<std::size_t>(r.ptr - text);
   // Without a decimal point (no decimals asked) there is nothing to trim:
   // cutting a "0" there would turn 10 into 1.
   if (!std::strchr(text, '.'))

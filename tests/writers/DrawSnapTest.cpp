@@ -145,6 +145,21 @@ TEST_F(DrawSnapTest, TextHelpers)
   EXPECT_EQ("1234.57", DRAWSNAP::Plain(1234.5678));
   EXPECT_EQ("1e+06", DRAWSNAP::Plain(1e6));
   EXPECT_EQ("0", DRAWSNAP::Plain(std::numeric_limits<double>::quiet_NaN()));
+  // The six-digit "%g" form at its switches to and from exponents.
+  const struct
+  {
+    double value;
+    const char* text;
+  } plain[] = {{0.0, "0"},
+               {-2.5, "-2.5"},
+               {0.0001, "0.0001"},
+               {0.00001, "1e-05"},
+               {999999.0, "999999"},
+               {999999.5, "1e+06"},
+               {123456.7, "123457"},
+               {1e300, "1e+300"},
+               {-std::numeric_limits<double>::infinity(), "0"}};
+  for (const auto& c : plain) EXPECT_EQ(c.text, DRAWSNAP::Plain(c.value)) << c.value;
   EXPECT_EQ("W\\u00E4nde", DRAWSNAP::JsIdentifier(OdString(L"W\u00E4nde")));
   EXPECT_EQ("a_b__c_", DRAWSNAP::JsIdentifier(OdString(L"a;b=\"c'")));
   EXPECT_EQ("x_u00D7", DRAWSNAP::JsIdentifier(OdString(L"x\\u00D7")));

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <utility>
 
 #include <FreeImage.h>
 
@@ -263,6 +264,19 @@ TEST(DrawSvg, ArcsAndCircles)
   arc.Radius = 10, arc.StartAngle = 0, arc.EndAngle = 270, arc.LineWidth = 1;
   svg.OutputArcs({arc});
   EXPECT_NE(std::string::npos, out.str().find("M110,100A 10 10 0 1 0 ")) << out.str();
+  // Radii keep the stream's six significant digits.
+  for (const auto& c : {std::make_pair(2.5, "A 2.5 2.5 "),
+                        std::make_pair(1234567.0, "A 1.23457e+06 1.23457e+06 "),
+                        std::make_pair(0.125, "A 0.125 0.125 ")})
+  {
+    std::ostringstream o;
+    svg.SetOutputStream(o);
+    ARC_RECORD a = arc;
+    a.Radius = c.first;
+    svg.OutputArcs({a});
+    EXPECT_NE(std::string::npos, o.str().find(c.second)) << o.str();
+  }
+  svg.SetOutputStream(out);
   std::vector<CIRCLE_RECORD> circles(3);
   circles[0].Radius = 5, circles[0].LineWidth = 1;
   circles[1].Radius = 0.2, circles[1].LineWidth = 2;

@@ -1,9 +1,11 @@
 // Coordinate text: the formatting table and the two independent buffers.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
 
 #include "TRANS_BASE2.h"
 
@@ -73,4 +75,24 @@ TEST(TransBaseCoordTextTest, LargestValueThatFits)
   TRANS_BASE2 base;
   const char* text = base.p2x(1e45);  // 45 digits and ".00" just fit the buffer
   EXPECT_EQ(45u, std::strlen(text));
+}
+
+TEST(TransBaseCoordTextTest, IndependentOfADecimalCommaLocale)
+{
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"};
+  bool found = false;
+  for (const char* name : names)
+    if (std::setlocale(LC_ALL, name) && std::strcmp(std::localeconv()->decimal_point, ",") == 0)
+    {
+      found = true;
+      break;
+    }
+  TRANS_BASE2 base;
+  const std::string x = found ? base.p2x(1.25) : "";
+  const std::string y = found ? base.p2y(-0.5) : "";
+  std::setlocale(LC_ALL, saved.c_str());
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  EXPECT_EQ("1.25", x);
+  EXPECT_EQ("-0.5", y);
 }
