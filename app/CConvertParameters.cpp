@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <strings.h>
 
 #include "ConsoleOutput.h"
@@ -57,6 +58,20 @@ OdString decodeArgument(const char* arg)
   {
     OdArray<wchar_t> wide;
     odUtf8ToWide(arg, 0, wide);
+    // An overlong form of 0 ("\xC0\x80") would end the text early and cut the
+    // rest of the argument off; such bytes are no UTF-8, so each byte stands
+    // for itself, as other stray bytes do.
+    const unsigned int units = wide.isEmpty() ? 0u : wide.size() - 1u;
+    for (unsigned int i = 0; i < units; ++i)
+    {
+      if (wide[i] == 0)
+      {
+        OdString bytes;
+        for (const unsigned char* p = reinterpret_cast<const unsigned char*>(arg); *p; ++p)
+          bytes += static_cast<OdChar>(*p);
+        return bytes;
+      }
+    }
     return wide.isEmpty() ? OdString() : OdString(wide.getPtr());
   }
   return OdString(arg);
@@ -544,15 +559,24 @@ int CConvertParameters::ParseCommandLine(int argc, const char* const* argv)
   }
 
   // 4. Join values given as separate arguments to the option before them.
+  // The joined text is built once and the joined items removed in one go, so a
+  // line of many thousand values costs linear time.
   for (int pos = 0; pos < count; ++pos)
   {
-    while (pos + 1 < count && !beginsWith(items[pos + 1], L'-') && items[pos + 1] != endMarker)
+    int next = pos + 1;
+    while (next < count && !beginsWith(items[next], L'-') && items[next] != endMarker)
+      ++next;
+    if (next == pos + 1)
+      continue;
+    std::wstring joined(items[pos].c_str(), static_cast<std::size_t>(items[pos].getLength()));
+    for (int i = pos + 1; i < next; ++i)
     {
-      items[pos] += L"=";
-      items[pos] += items[pos + 1];
-      items.removeAt(pos + 1);
-      --count;
+      joined += L'=';
+      joined.append(items[i].c_str(), static_cast<std::size_t>(items[i].getLength()));
     }
+    items[pos] = OdString(joined.c_str(), static_cast<int>(joined.size()));
+    items.removeSubArray(static_cast<unsigned int>(pos + 1), static_cast<unsigned int>(next - 1));
+    count -= next - pos - 1;
   }
 
   // 5. Normalise separators; "%2520" ends as a space.

@@ -9,19 +9,29 @@
 #include "CConverter.h"
 #include "CConvertParameters.h"
 #include "CrashHandler.h"
+#include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 
 namespace
 {
-bool fileExists(const OdString& path)
+bool canOpen(const char* name)
 {
-  if (path.isEmpty())
-    return false;
-  std::FILE* file = std::fopen(OdAnsiString(path).c_str(), "rb");
+  std::FILE* file = std::fopen(name, "rb");
   if (!file)
     return false;
   std::fclose(file);
   return true;
+}
+
+// Under a UTF-8 locale the arguments were read as UTF-8, so a name with
+// accents or other scripts exists on disk in its UTF-8 form (the form the
+// converter opens it by); the narrow form covers names read byte by byte and
+// bytes that were no UTF-8.
+bool fileExists(const OdString& path)
+{
+  if (path.isEmpty())
+    return false;
+  return canOpen(toUtf8(path).c_str()) || canOpen(OdAnsiString(path).c_str());
 }
 
 void printBanner()

@@ -167,6 +167,55 @@ TEST(CommandLineTest, LeadingDashesOfUtf8ArgumentsAreOptions)
   EXPECT_EQ(OdChar(0xE4), name.InputFile.getAt(2));
 }
 
+// Bytes that are no UTF-8 never shorten an argument: an overlong 0 inside a
+// name keeps the whole name, byte by byte, and stray bytes stay in place.
+TEST(CommandLineTest, InvalidUtf8BytesKeepTheWholeArgument)
+{
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  if (!std::setlocale(LC_ALL, "C.UTF-8"))
+    GTEST_SKIP() << "no UTF-8 locale";
+  CConvertParameters overlong;
+  parseArgs(overlong, {"a\xC0\x80" "b.dwg", "-VIEW=v\xC0\x80w"});
+  CConvertParameters stray;
+  parseArgs(stray, {"\xFF\xFE" "a.dwg", "-PDF"});
+  std::setlocale(LC_ALL, saved.c_str());
+
+  ASSERT_EQ(8, overlong.InputFile.getLength());
+  EXPECT_EQ(OdChar(0xC0), overlong.InputFile.getAt(1));
+  EXPECT_EQ(OdChar(0x80), overlong.InputFile.getAt(2));
+  EXPECT_EQ(OdChar(L'b'), overlong.InputFile.getAt(3));
+  EXPECT_EQ(4, overlong.ViewName.getLength());
+  ASSERT_EQ(7, stray.InputFile.getLength());
+  EXPECT_EQ(OdChar(0xFF), stray.InputFile.getAt(0));
+  EXPECT_EQ(OdChar(L'a'), stray.InputFile.getAt(2));
+  EXPECT_EQ(1007, stray.OutputFormat);
+}
+
+// A long run of values after one option is joined in full, and several runs
+// on one line each join to their own option.
+TEST(CommandLineTest, LongRunsOfValuesJoinToTheirOption)
+{
+  std::vector<std::string> words{"a.dwg", "-O=x"};
+  std::string expectedOutput = "x";
+  for (int i = 1; i <= 3000; ++i)
+  {
+    words.push_back(std::to_string(i));
+    expectedOutput += "=" + std::to_string(i);
+  }
+  words.insert(words.end(), {"-VIEW", "front", "left", "-F", "SVG"});
+  std::vector<const char*> argv{"cx2019"};
+  for (const std::string& word : words)
+    argv.push_back(word.c_str());
+  CConvertParameters params;
+  params.ParseCommandLine(static_cast<int>(argv.size()), argv.data());
+
+  EXPECT_EQ("a.dwg", narrow(params.InputFile));
+  EXPECT_EQ(expectedOutput, narrow(params.OutputFile));
+  EXPECT_EQ("front=left", narrow(params.ViewName));
+  EXPECT_EQ(1016, params.OutputFormat);
+}
+
 TEST(CommandLineTest, ResetOptionRestoresBatchDefaults)
 {
   CConvertParameters params;

@@ -19,9 +19,9 @@ struct ChildRun
 
 // Runs the program with the argument text (already quoted for the shell);
 // standard error is dropped.
-ChildRun runProgram(const std::string& args)
+ChildRun runProgram(const std::string& args, const std::string& environment = std::string())
 {
-  const std::string command = std::string("'") + CX2019_PATH + "' " + args + " 2>/dev/null";
+  const std::string command = environment + " '" + CX2019_PATH + "' " + args + " 2>/dev/null";
   ChildRun run{-1, std::string()};
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe)
@@ -96,4 +96,26 @@ TEST(ProgramExit, PasswordsAreNeverPrinted)
   const ChildRun run = runProgram("'" + drawing + "' -VERBOSE -UP=Secret42 -MP=Secret42");
   EXPECT_EQ(run.out.find("Secret42"), std::string::npos) << run.out;
   std::remove(drawing.c_str());
+}
+
+// Under a UTF-8 locale an existing input whose name is not plain ASCII is
+// found, whatever script or stray bytes its name holds; only a missing one
+// gives status 102.
+TEST(ProgramExit, InputNamesBeyondAsciiAreFoundUnderUtf8)
+{
+  const std::string stem = scratchName("cxname");
+  const char* const names[] = {"-pl\xc3\xa4n\xe2\x80\x93" "2.dwg", "-\xe5\x9b\xbe.dwg",
+                               "-\xf0\x9f\x98\x80.dwg", "-\xff\xfe.dwg"};
+  for (const char* name : names)
+  {
+    const std::string drawing = stem + name;
+    std::ofstream(drawing) << "not a drawing";
+    const ChildRun run = runProgram("'" + drawing + "' -Q -F=PDF", "LC_ALL=C.UTF-8");
+    EXPECT_EQ(run.status, 101) << drawing << "\n" << run.out;
+    EXPECT_EQ(run.out.find("Input File Does Not Exist"), std::string::npos) << run.out;
+    std::remove(drawing.c_str());
+  }
+  const ChildRun missing = runProgram("'" + stem + "-\xc3\xa4.dwg' -Q", "LC_ALL=C.UTF-8");
+  EXPECT_EQ(missing.status, 102);
+  EXPECT_NE(missing.out.find("Input File Does Not Exist: "), std::string::npos) << missing.out;
 }
