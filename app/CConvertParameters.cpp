@@ -10,6 +10,7 @@
 #include <string>
 #include <strings.h>
 
+#include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "OdCharConverter.h"
 #include "ParameterHelp.h"
@@ -24,22 +25,6 @@ bool beginsWith(const OdString& text, OdChar ch)
 bool isSeparator(OdChar ch)
 {
   return ch == L'/' || ch == L'\\';
-}
-
-// Index of the last "/" or "\" of a path, -1 when it has none. A backslash that
-// starts a "\U+" escape belongs to an escaped character, not to the path.
-int lastSeparator(const OdString& path)
-{
-  const int length = path.getLength();
-  for (int i = length - 1; i >= 0; --i)
-  {
-    const OdChar ch = path.getAt(i);
-    if (ch == L'/')
-      return i;
-    if (ch == L'\\' && !(i + 2 < length && path.getAt(i + 1) == L'U' && path.getAt(i + 2) == L'+'))
-      return i;
-  }
-  return -1;
 }
 
 // The locale's own multibyte text is UTF-8 on every usual Linux set-up; only
@@ -467,14 +452,14 @@ bool CConvertParameters::BuildOutputFileName(OutputFormatCode code, const OdStri
                                              OdString& outputFile, const OdString& outputDirectory)
 {
   if (!outputDirectory.isEmpty())
-    outputFile = outputDirectory + inputFile.mid(lastSeparator(inputFile) + 1);
+    outputFile = outputDirectory + inputFile.mid(lastPathSeparator(inputFile) + 1);
   else
     outputFile = inputFile;
 
   // The extension is sought only inside the file name: a point in a folder name
   // ("/d/v1.2/plan") is no extension. A name whose only point is its first
   // character (".hidden") keeps it.
-  const int nameStart = lastSeparator(outputFile) + 1;
+  const int nameStart = lastPathSeparator(outputFile) + 1;
   const int point = outputFile.reverseFind(L'.');
   if (point > nameStart)
     outputFile = outputFile.left(point);
@@ -690,21 +675,21 @@ int CConvertParameters::ParseCommandLine(int argc, const char* const* argv)
   {
     if (InputDirectory.isEmpty())
       InputDirectory = InputFile;
-    int sep = lastSeparator(InputDirectory);
+    int sep = lastPathSeparator(InputDirectory);
     if (sep >= 0)
       InputDirectory = InputDirectory.left(sep + 1);
-    if (!InputFile.isEmpty() && (sep = lastSeparator(InputFile)) >= 0)
+    if (!InputFile.isEmpty() && (sep = lastPathSeparator(InputFile)) >= 0)
       InputFile = InputFile.mid(sep + 1);
     if (!OutputDirectory.isEmpty())
     {
-      if ((sep = lastSeparator(OutputDirectory)) >= 0)
+      if ((sep = lastPathSeparator(OutputDirectory)) >= 0)
         OutputDirectory = OutputDirectory.left(sep + 1);
     }
     else
     {
       OutputDirectory = InputDirectory;
     }
-    if (!OutputFile.isEmpty() && (sep = lastSeparator(OutputFile)) >= 0)
+    if (!OutputFile.isEmpty() && (sep = lastPathSeparator(OutputFile)) >= 0)
       OutputFile = OutputFile.mid(sep + 1);
   }
 

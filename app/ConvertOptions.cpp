@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "ProgramHistory.h"
 
@@ -178,22 +179,6 @@ OdChar firstChar(const OdString& text)
   return text.isEmpty() ? OdChar(0) : text.getAt(0);
 }
 
-// Cuts a ";"-separated value into upper-case names, appended last first; an
-// empty piece inside or after the list is kept, an empty first piece is not.
-void appendNames(OdString text, OdArray<OdString>& list)
-{
-  if (text.isEmpty())
-    return;
-  int semicolon;
-  while ((semicolon = text.reverseFind(L';')) >= 0)
-  {
-    OdString piece = text.mid(semicolon + 1);
-    list.append(piece.makeUpper());
-    text = text.left(semicolon);
-  }
-  if (!text.isEmpty())
-    list.append(text.makeUpper());
-}
 }  // namespace
 
 bool CConvertParameters::ParseOption(const OdString& keyText, OdInt16 number, const OdString& value)
@@ -518,13 +503,13 @@ bool CConvertParameters::ParseOption(const OdString& keyText, OdInt16 number, co
 
   // Layers.
   if (is(L"LAYERS_OFF") || is(L"LAYER_OFF") || is(L"LOFF"))
-    return appendNames(value, LayersOff), true;
+    return splitToArray(value, LayersOff, true), true;
   if (is(L"LAYERS_ON") || is(L"LAYER_ON") || is(L"LON"))
-    return appendNames(value, LayersOn), true;
+    return splitToArray(value, LayersOn, true), true;
   if (is(L"PARTIAL_OFF") || is(L"PART_OFF") || is(L"PARTOFF"))
-    return appendNames(value, PartialOff), true;
+    return splitToArray(value, PartialOff, true), true;
   if (is(L"PARTIAL_ON") || is(L"PART_ON") || is(L"PARTON"))
-    return appendNames(value, PartialOn), true;
+    return splitToArray(value, PartialOn, true), true;
 
   if (is(L"TL"))
     return TLayers = value, true;

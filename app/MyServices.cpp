@@ -20,11 +20,6 @@ const StaticModuleEntry kModuleTable[] = {
     {L"TG_Dgn7IO", &pendingModuleEntry},       {L"AcDgnLS", &pendingModuleEntry},
     {nullptr, nullptr}};
 
-int lastSeparator(const OdString& text)
-{
-  return std::max(text.reverseFind(L'/'), text.reverseFind(L'\\'));
-}
-
 int firstSeparator(const OdString& text)
 {
   const int slash = text.find(L'/');
@@ -78,7 +73,7 @@ const StaticModuleEntry* programStaticModuleTable()
 OdString appendPathComponent(const OdString& folder, const OdString& part)
 {
   OdString result = folder;
-  if (!result.isEmpty() && lastSeparator(result) != result.getLength() - 1)
+  if (!result.isEmpty() && lastPathSeparator(result) != result.getLength() - 1)
     result += L'\\';
   if (!part.isEmpty() && (part.getAt(0) == L'/' || part.getAt(0) == L'\\'))
     result += part.mid(1);
@@ -120,7 +115,7 @@ void MyServices::initXrefPaths(const OdString& currentDir, const OdString& input
   OdString folders[3] = {inputDir, currentDir, programDir};
   for (OdString& folder : folders)
   {
-    const int separator = lastSeparator(folder);
+    const int separator = lastPathSeparator(folder);
     if (separator >= 1)
       addXrefPath(folder.left(separator));
     else
@@ -140,11 +135,11 @@ void MyServices::initXrefPaths(const OdString& currentDir, const OdString& input
     const OdString kept = first.mid(3);
     for (const OdString& folder : folders)
     {
-      const int separator = lastSeparator(folder);
+      const int separator = lastPathSeparator(folder);
       if (separator < 1)
         continue;
       const OdString parent = folder.left(separator);
-      const int parentSep = lastSeparator(parent);
+      const int parentSep = lastPathSeparator(parent);
       if (parentSep >= 1)
         addXrefPath(appendPathComponent(parent.left(parentSep + 1), kept));
     }
@@ -154,7 +149,7 @@ void MyServices::initXrefPaths(const OdString& currentDir, const OdString& input
     const OdString kept = first.mid(2);
     for (const OdString& folder : folders)
     {
-      const int separator = lastSeparator(folder);
+      const int separator = lastPathSeparator(folder);
       if (separator >= 1)
         addXrefPath(appendPathComponent(folder.left(separator + 1), kept));
     }

@@ -400,7 +400,7 @@ void DRAWPDF::OutputEntities()
       HPDF_Page_SetWidth(PdfPage, static_cast<HPDF_REAL>(width));
       HPDF_Page_SetLineJoin(PdfPage, HPDF_BEVEL_JOIN);
 
-      const std::string title = writer_services::escapeNonAscii(view.Name, L"\\u", L"");
+      const std::string title = escapeNonAscii(view.Name, OdString(L"\\u"), OdString());
       printVerboseValue("Create Outline", view.Name);
       HPDF_Outline outline = HPDF_CreateOutline(PdfDoc, nullptr, title.c_str(), nullptr);
       printVerbose("Create Destination");

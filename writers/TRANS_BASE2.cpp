@@ -8,6 +8,7 @@
 #include "ConsoleOutput.h"
 #include "OdAnsiString.h"
 #include "OdCharRoutines.h"
+#include "CommonRoutines.h"
 #include "WriterServices.h"
 
 namespace
@@ -26,13 +27,6 @@ RGB_COLOR rgb(int r, int g, int b)
   return c;
 }
 
-// Index of the last "/" or "\" of a path, -1 when none.
-int lastSeparator(const OdString& path)
-{
-  const int a = path.reverseFind(L'/');
-  const int b = path.reverseFind(L'\\');
-  return a > b ? a : b;
-}
 }  // namespace
 
 TRANS_BASE2::TRANS_BASE2()
@@ -350,7 +344,7 @@ int TRANS_BASE2::AddPage(const OdString& name, const OdString& path)
   try
   {
     OdString file = path;
-    const int sep = lastSeparator(path);
+    const int sep = lastPathSeparator(path);
     if (sep >= 0 && path.getLength() > 2) file = path.mid(sep + 1);
     Pages.emplace_back(name, file);
   }
@@ -397,7 +391,7 @@ int TRANS_BASE2::FindPageByName(const OdString& name) const
     const OdAnsiString wanted(name);
     for (std::size_t i = 0; i < Pages.size(); ++i)
     {
-      const std::string escaped = writer_services::escapeNonAscii(Pages[i].first, L"\\u", L"");
+      const std::string escaped = escapeNonAscii(Pages[i].first, OdString(L"\\u"), OdString());
       if (odStrICmpA(wanted.c_str(), escaped.c_str()) == 0) return static_cast<int>(i);
     }
   }

@@ -1,5 +1,4 @@
-// Driver services the writers use that the driver's common routines do not
-// offer yet. Switch these over to the driver's own routines once they exist.
+// Driver state and path helpers the writers share.
 #ifndef CX_WRITERSERVICES_H
 #define CX_WRITERSERVICES_H
 
@@ -13,11 +12,6 @@ namespace writer_services
 // stored divided by 20). Cleared when a conversion starts reading its input.
 bool inputIsDwf();
 void setInputIsDwf(bool on);
-
-// Every character below 128 copied; every other one written as `prefix`, its
-// code as four upper-case hexadecimal digits, then `suffix`. Codes above 0xFFFF
-// are written with as many digits as they need.
-std::string escapeNonAscii(const OdString& text, const wchar_t* prefix, const wchar_t* suffix);
 
 // The path without the extension of its file name: the last "." after the last
 // "/" or "\" and what follows it go. A dot in a folder name is not an extension
