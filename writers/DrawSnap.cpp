@@ -91,19 +91,7 @@ int DRAWSNAP::SetHyperlink(const OdString& url, const OdString& description)
     if (InNodeGroup) return 0;
     HyperlinkUrl = url;
     HyperlinkDescription = description;
-    for (HYPERLINK_RECORD& record : Hyperlinks)
-    {
-      if (record.Url == url)
-      {
-        CurrentHyperlink = &record;
-        return 1;
-      }
-    }
-    HYPERLINK_RECORD record;
-    record.Url = url;
-    record.Description = description;
-    Hyperlinks.push_back(record);
-    CurrentHyperlink = &Hyperlinks.back();
+    if (SelectHyperlinkRecord(url, description, 0)) return 1;
   }
   catch (...)
   {

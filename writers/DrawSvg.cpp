@@ -104,20 +104,7 @@ int DRAWSVG::SetHyperlink(const OdString& url, const OdString& description)
   try
   {
     TRANS_BASE2::SetHyperlink(url, description);
-    for (HYPERLINK_RECORD& r : Hyperlinks)
-    {
-      if (r.Url == url)
-      {
-        CurrentHyperlink = &r;
-        return 1;
-      }
-    }
-    HYPERLINK_RECORD r;
-    r.Url = url;
-    r.Description = description;
-    r.Kind = 2;
-    Hyperlinks.push_back(r);
-    CurrentHyperlink = &Hyperlinks.back();
+    if (SelectHyperlinkRecord(url, description, 2)) return 1;
   }
   catch (...)
   {

@@ -128,6 +128,26 @@ int TRANS_BASE2::SetHyperlink(const OdString& url, const OdString& description)
   return 0;
 }
 
+int TRANS_BASE2::SelectHyperlinkRecord(const OdString& url, const OdString& description,
+                                       std::int32_t kind)
+{
+  for (HYPERLINK_RECORD& record : Hyperlinks)
+  {
+    if (record.Url == url)
+    {
+      CurrentHyperlink = &record;
+      return 1;
+    }
+  }
+  HYPERLINK_RECORD record;
+  record.Url = url;
+  record.Description = description;
+  record.Kind = kind;
+  Hyperlinks.push_back(record);
+  CurrentHyperlink = &Hyperlinks.back();
+  return 0;
+}
+
 int TRANS_BASE2::ClearHyperlink()
 {
   if (!HyperlinkUrls.empty()) HyperlinkUrls.clear();

@@ -268,6 +268,10 @@ class TRANS_BASE2 : public SFILE
   const std::vector<OdString>& GetOriginalLayerNames() const { return OriginalLayerNames; }
 
  protected:
+  // Makes the record of `url` the current hyperlink, adding a record with the
+  // description and kind when there is none yet. 1 when it existed, else 0.
+  int SelectHyperlinkRecord(const OdString& url, const OdString& description, std::int32_t kind);
+
   // Selects the colour set of `layer`/`ColorIndex` in `layers`, creating it when missing.
   void SelectColorSet(std::deque<LAYER_REC>& layers, const OdString& layer);
   // The current layer is the region layer of the link list.
