@@ -5,8 +5,11 @@
 // drawing, writes the file and removes it; the bytes written give the rate.
 //
 // Arguments: number of primitives (half lines, half arcs) and number of layers.
+// The SVG and JavaScript runs also report "output_MBps": the bytes over the
+// time of the writing call alone, without the recording every writer shares.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -121,6 +124,22 @@ void report(benchmark::State& state, std::uint64_t bytes)
   state.counters["MB_out"] = static_cast<double>(bytes) / 1e6;
 }
 
+// Runs the writing call of `w` and adds its time to `seconds`; 0 on success.
+int timedOutput(TRANS_BASE2& w, double& seconds)
+{
+  const auto start = std::chrono::steady_clock::now();
+  const int result = w.OutputDrawing();
+  seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return result;
+}
+
+void reportOutputRate(benchmark::State& state, std::uint64_t bytes, double seconds)
+{
+  if (seconds > 0.0)
+    state.counters["output_MBps"] =
+        static_cast<double>(bytes) * static_cast<double>(state.iterations()) / seconds / 1e6;
+}
+
 // The writers print progress lines on standard output; they are sent away
 // while a writer runs so the terminal is not the thing measured.
 struct QuietStdout
@@ -150,17 +169,19 @@ void BM_Svg(benchmark::State& state)
   drawing(count);
   TempDir dir;
   std::uint64_t bytes = 0;
+  double outputSeconds = 0.0;
   for (auto _ : state)
   {
     QuietStdout quiet;
     DRAWSVG w;
     w.SetOutputFileName(OdString((dir.Path + "/plan").c_str()));
     feed(w, count, layers);
-    if (w.OutputDrawing() != 0) state.SkipWithError("SVG output failed");
+    if (timedOutput(w, outputSeconds) != 0) state.SkipWithError("SVG output failed");
     bytes = fileSize(dir.Path + "/plan.svg");
     std::remove((dir.Path + "/plan.svg").c_str());
   }
   report(state, bytes);
+  reportOutputRate(state, bytes, outputSeconds);
 }
 
 // Only the recording in the translator base, shared by all writers: what is
@@ -186,6 +207,7 @@ void BM_Snap(benchmark::State& state)
   drawing(count);
   TempDir dir;
   std::uint64_t bytes = 0;
+  double outputSeconds = 0.0;
   for (auto _ : state)
   {
     QuietStdout quiet;
@@ -194,11 +216,12 @@ void BM_Snap(benchmark::State& state)
     w.FixOutputName(name);
     w.SetOutputFileName(name);
     feed(w, count, layers);
-    if (w.OutputDrawing() != 0) state.SkipWithError("JavaScript output failed");
+    if (timedOutput(w, outputSeconds) != 0) state.SkipWithError("JavaScript output failed");
     bytes = fileSize(dir.Path + "/plan.js");
     std::remove((dir.Path + "/plan.js").c_str());
   }
   report(state, bytes);
+  reportOutputRate(state, bytes, outputSeconds);
 }
 
 void BM_Pdf(benchmark::State& state)

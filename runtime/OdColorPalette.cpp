@@ -1,6 +1,8 @@
 // The dark- and light-background output palettes as static tables.
 #include "OdColorPalette.h"
 
+#include "OdError.h"
+
 namespace
 {
 // Both tables are colour references (0x00BBGGRR). The light table swaps white and
@@ -78,4 +80,42 @@ const ODCOLORREF* odcmDarkPalette()
 const ODCOLORREF* odcmLightPalette()
 {
   return kLightPalette;
+}
+
+const ODCOLORREF* odcmPaletteForBackground(ODCOLORREF background)
+{
+  // Any colour byte of 128 or more counts as a light background.
+  return (background & 0x808080u) ? kLightPalette : kDarkPalette;
+}
+
+ODCOLORREF odcmPaletteEntry(int colorIndex, const ODCOLORREF* pPalette)
+{
+  if (!pPalette) throw OdError(eInvalidInput);
+  if (colorIndex < 1 || colorIndex > 255) throw OdError_InvalidIndex();
+  return pPalette[colorIndex];
+}
+
+OdUInt8 odcmNearestPaletteIndex(ODCOLORREF color, const ODCOLORREF* pPalette)
+{
+  if (!pPalette) throw OdError(eInvalidInput);
+  const int red = static_cast<int>(color & 0xFFu);
+  const int green = static_cast<int>((color >> 8) & 0xFFu);
+  const int blue = static_cast<int>((color >> 16) & 0xFFu);
+  OdUInt8 best = 1;
+  long bestDistance = -1;
+  for (int index = 1; index < 256; ++index)
+  {
+    const ODCOLORREF entry = pPalette[index];
+    const long dr = red - static_cast<int>(entry & 0xFFu);
+    const long dg = green - static_cast<int>((entry >> 8) & 0xFFu);
+    const long db = blue - static_cast<int>((entry >> 16) & 0xFFu);
+    const long distance = 30 * dr * dr + 59 * dg * dg + 11 * db * db;
+    if (bestDistance < 0 || distance < bestDistance)
+    {
+      best = static_cast<OdUInt8>(index);
+      bestDistance = distance;
+      if (distance == 0) break;
+    }
+  }
+  return best;
 }

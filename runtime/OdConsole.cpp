@@ -12,6 +12,21 @@ namespace
 {
 // Installed by the host before output starts; not locked.
 ODPRINTCONSOLESTRING g_pPrintConsoleString = nullptr;
+
+void printFormatted(std::FILE* pStream, const OdChar* format, va_list args)
+{
+  OdString text;
+  text.formatV(format, args);
+  if (g_pPrintConsoleString)
+  {
+    // "%ls" keeps a '%' inside the text from being read as a conversion.
+    g_pPrintConsoleString(L"%ls", text.c_str());
+    return;
+  }
+  OdArray<char> utf8;
+  odWideToUtf8(text.c_str(), text.getLength(), utf8);
+  if (!utf8.isEmpty()) std::fprintf(pStream, "%s", utf8.getPtr());
+}
 }  // namespace
 
 ODPRINTCONSOLESTRING odSetPrintConsoleStringFunc(ODPRINTCONSOLESTRING func)
@@ -21,14 +36,18 @@ ODPRINTCONSOLESTRING odSetPrintConsoleStringFunc(ODPRINTCONSOLESTRING func)
   return pPrevious;
 }
 
+void odrxSetPrintCallback(ODPRINTCONSOLESTRING func)
+{
+  g_pPrintConsoleString = func;
+}
+
 void odPrintConsoleString(const OdChar* format, ...)
 {
-  OdString text;
   va_list args;
   va_start(args, format);
   try
   {
-    text.formatV(format, args);
+    printFormatted(stdout, format, args);
   }
   catch (...)
   {
@@ -36,14 +55,20 @@ void odPrintConsoleString(const OdChar* format, ...)
     throw;
   }
   va_end(args);
+}
 
-  if (g_pPrintConsoleString)
+void odPrintErrorMessage(const OdChar* format, ...)
+{
+  va_list args;
+  va_start(args, format);
+  try
   {
-    // "%ls" keeps a '%' inside the text from being read as a conversion.
-    g_pPrintConsoleString(L"%ls", text.c_str());
-    return;
+    printFormatted(stderr, format, args);
   }
-  OdArray<char> utf8;
-  odWideToUtf8(text.c_str(), text.getLength(), utf8);
-  if (!utf8.isEmpty()) std::printf("%s", utf8.getPtr());
+  catch (...)
+  {
+    va_end(args);
+    throw;
+  }
+  va_end(args);
 }

@@ -69,26 +69,32 @@ void OdStreamBuf::putBytes(const void* /*pSource*/, OdUInt32 /*nBytes*/)
 void OdStreamBuf::copyDataTo(OdStreamBuf* pDest, OdUInt64 sourceStart, OdUInt64 sourceEnd)
 {
   if (!pDest) throw OdError(eInvalidInput);
-  OdUInt64 position;
+  // The range is checked before anything is read or written, so a copy happens
+  // whole or not at all. Counts are 64-bit: a range that ends before it starts
+  // copies nothing instead of wrapping around to a huge count.
+  const OdUInt64 streamLength = length();
   if (sourceStart == 0 && sourceEnd == 0)
   {
-    position = tell();
-    sourceEnd = length();
+    sourceStart = tell();
+    sourceEnd = streamLength;
   }
   else
   {
-    if (sourceEnd == 0) sourceEnd = length();
-    position = seek(static_cast<OdInt64>(sourceStart), kSeekFromStart);
+    if (sourceEnd == 0) sourceEnd = streamLength;
+    if (sourceStart > streamLength || sourceEnd > streamLength) throw OdError(eEndOfFile);
+    seek(static_cast<OdInt64>(sourceStart), kSeekFromStart);
   }
-  // A range that ends before it starts copies nothing.
+  if (sourceStart >= sourceEnd) return;
+
   const OdUInt32 kChunk = 4096;
   OdUInt8 buffer[kChunk];
-  while (position < sourceEnd)
+  OdUInt64 left = sourceEnd - sourceStart;
+  while (left > 0)
   {
-    const OdUInt32 n = static_cast<OdUInt32>(std::min<OdUInt64>(kChunk, sourceEnd - position));
+    const OdUInt32 n = static_cast<OdUInt32>(std::min<OdUInt64>(kChunk, left));
     getBytes(buffer, n);
     pDest->putBytes(buffer, n);
-    position += n;
+    left -= n;
   }
 }
 

@@ -1,4 +1,6 @@
-// Run-time class members of the font, plot style, thread pool and Tf storage interfaces.
+// Run-time class members of the font, plot style, thread pool, Tf storage and
+// self-drawing interfaces.
+#include "Gi/OdGiSelfGdiDrawable.h"
 #include "OdFont.h"
 #include "OdFontServices.h"
 #include "OdPsPlotStyle.h"
@@ -22,3 +24,4 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdTfWriter, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdTfReader, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdTfIOFactory, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdTfStorage, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGdiDrawable, OdRxObject)

@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
   zlib1g-dev libfreetype-dev libhpdf-dev libfreeimage-dev libfreeimageplus-dev
   libtinyxml-dev libexpat1-dev libsqlite3-dev libsisl-dev ccache
-  qpdf poppler-utils librsvg2-bin libxml2-utils nodejs fonts-liberation locales
+  qpdf poppler-utils librsvg2-bin libxml2-utils nodejs fonts-liberation fonts-dejavu-core locales
 )
 
 missing=()

@@ -16,6 +16,8 @@
 
 #include "TRANS_BASE2.h"
 
+class TextSink;
+
 class DRAWSNAP : public TRANS_BASE2
 {
  public:
@@ -101,11 +103,12 @@ class DRAWSNAP : public TRANS_BASE2
   double H() const { return static_cast<double>(GetPageWidth()); }
   // Width index: first entry of LineWidths within 0.01 of width x Scale, else 0.
   int WidthIndex(double width) const;
-  void MoveTo(double x, double y);
-  void Segment(const WrPoint2d& p, const WrPoint2d& q);
+  void MoveTo(TextSink& out, double x, double y);
+  void Segment(TextSink& out, const WrPoint2d& p, const WrPoint2d& q);
+  void WriteLineWeight(TextSink& out, int close, int quote, double index);
   int OutputPathList(const std::vector<PATH_RECORD>& paths, int close);
-  void ThumbSegmentStart();
-  void ThumbPoint(double x, double y);
+  void ThumbSegmentStart(TextSink& out);
+  void ThumbPoint(TextSink& out, double x, double y);
 
   std::ostream* ScriptStream = nullptr;
   OdString ScriptBaseName;

@@ -15,6 +15,8 @@
 
 #include "TRANS_BASE2.h"
 
+class TextSink;
+
 class DRAWSVG : public TRANS_BASE2
 {
  public:
@@ -84,12 +86,12 @@ class DRAWSVG : public TRANS_BASE2
  private:
   std::ostream& out() { return *Out; }
   std::ostream& eol() { return *Out << std::endl; }
-  void writeId(const char* element);
+  void writeId(TextSink& o, const char* element);
   double strokeWidth(double lineWidth) const;
   // X and Y of a drawing point in SVG coordinates.
-  void writePoint(double x, double y);
-  void writeSubpath(const std::vector<WrPoint2d>& points);
-  void writeMove(double dx, double dy, double qx, double qy);
+  void writePoint(TextSink& o, double x, double y);
+  void writeSubpath(TextSink& o, const std::vector<WrPoint2d>& points);
+  void writeMove(TextSink& o, double dx, double dy, double qx, double qy);
   void writeColorSet(COLOR_SET& set, const std::string& handle, bool nodeMode, bool images,
                      bool points);
   void writeBlockGroup(GROUP_ENTRY& group, LAYER_REC& entry, bool nodeMode, bool images);

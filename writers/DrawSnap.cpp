@@ -9,6 +9,7 @@
 
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
+#include "WriterNumberText.h"
 
 DRAWSNAP::DRAWSNAP()
 {
@@ -161,8 +162,7 @@ std::string DRAWSNAP::Plain(double value)
   // The "%g" form, without printf: this runs for every arc, and the text
   // must keep its "." whatever locale the program runs in.
   char text[40];
-  const std::to_chars_result r =
-      std::to_chars(text, text + sizeof(text), value, std::chars_format::general, 6);
+  const std::to_chars_result r = writer_text::toCharsGeneral(text, text + sizeof(text), value);
   if (r.ec != std::errc()) return "0";
   return std::string(text, r.ptr);
 }

@@ -1,9 +1,11 @@
 // JavaScript writer: one group per layer, per colour a fill and a stroke group, and texts.
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 
 #include "ConsoleOutput.h"
 #include "DRAWSNAP.h"
+#include "TextSink.h"
 
 namespace
 {
@@ -24,61 +26,106 @@ bool usablePath(const PATH_RECORD& r)
   return true;
 }
 
+// A path the script can take as it is: usable points and a count within them.
+bool writablePath(const PATH_RECORD& r)
+{
+  return usablePath(r) && static_cast<std::size_t>(r.Count) <= r.Points.size();
+}
+
+bool writableLine(const LINE_RECORD& r)
+{
+  return usable(r.X1) && usable(r.Y1) && usable(r.X2) && usable(r.Y2) && std::isfinite(r.LineWidth);
+}
+
+bool writableArc(const ARC_RECORD& r)
+{
+  return usable(r.CenterX) && usable(r.CenterY) && usable(r.Radius) && r.Radius > 0.0 &&
+         std::isfinite(r.StartAngle) && std::isfinite(r.EndAngle) && std::isfinite(r.LineWidth);
+}
+
+// The records of `all` that pass `keep`: `all` itself when every one does,
+// else those copied into `kept`.
+template <class Record, class Keep>
+const std::vector<Record>& keptRecords(const std::vector<Record>& all, std::vector<Record>& kept,
+                                       Keep keep)
+{
+  if (std::all_of(all.begin(), all.end(), keep)) return all;
+  for (const Record& r : all)
+    if (keep(r)) kept.push_back(r);
+  return kept;
+}
+
+// Paths with usable points, counts cut to the points they have.
+const std::vector<PATH_RECORD>& keptPaths(const std::vector<PATH_RECORD>& all,
+                                          std::vector<PATH_RECORD>& kept)
+{
+  if (std::all_of(all.begin(), all.end(), writablePath)) return all;
+  for (const PATH_RECORD& r : all)
+    if (usablePath(r))
+    {
+      kept.push_back(r);
+      if (static_cast<std::size_t>(kept.back().Count) > r.Points.size())
+        kept.back().Count = static_cast<std::int32_t>(r.Points.size());
+    }
+  return kept;
+}
+
 // The records of a colour set that can be written: records with unusable
 // numbers, circles too small to draw and fonts without a writable text are
 // left out up front, so every call written has a body and every separator
-// stands between two written items.
-COLOR_SET writableCopy(const COLOR_SET& s)
+// stands between two written items. The set's own records are used where none
+// is left out; circles are always copied, as writing them marks them.
+class WritableSet
 {
-  COLOR_SET c;
-  c.LayerName = s.LayerName;
-  c.ColorIndex = s.ColorIndex;
-  for (const PATH_RECORD& r : s.Paths)
-    if (usablePath(r))
-    {
-      c.Paths.push_back(r);
-      if (static_cast<std::size_t>(c.Paths.back().Count) > r.Points.size())
-        c.Paths.back().Count = static_cast<std::int32_t>(r.Points.size());
-    }
-  for (const PATH_RECORD& r : s.FilledPaths)
-    if (usablePath(r))
-    {
-      c.FilledPaths.push_back(r);
-      if (static_cast<std::size_t>(c.FilledPaths.back().Count) > r.Points.size())
-        c.FilledPaths.back().Count = static_cast<std::int32_t>(r.Points.size());
-    }
-  for (const LINE_RECORD& r : s.Lines)
-    if (usable(r.X1) && usable(r.Y1) && usable(r.X2) && usable(r.Y2) && std::isfinite(r.LineWidth))
-      c.Lines.push_back(r);
-  for (const ARC_RECORD& r : s.Arcs)
-    if (usable(r.CenterX) && usable(r.CenterY) && usable(r.Radius) && r.Radius > 0.0 &&
-        std::isfinite(r.StartAngle) && std::isfinite(r.EndAngle) && std::isfinite(r.LineWidth))
-      c.Arcs.push_back(r);
-  for (const CIRCLE_RECORD& r : s.Circles)
+ public:
+  explicit WritableSet(const COLOR_SET& s)
+      : Paths(keptPaths(s.Paths, KeptPaths)),
+        FilledPaths(keptPaths(s.FilledPaths, KeptFilledPaths)),
+        Lines(keptRecords(s.Lines, KeptLines, writableLine)),
+        Arcs(keptRecords(s.Arcs, KeptArcs, writableArc))
   {
-    if (!usable(r.CenterX) || !usable(r.CenterY) || !std::isfinite(r.LineWidth)) continue;
-    const bool circle = r.Type == kPrimCircle && usable(r.Radius) && r.Radius > 0.25;
-    const bool ellipse = r.Type == kPrimEllipse && usable(r.RadiusX) && r.RadiusX > 0.25 &&
-                         usable(r.RadiusY) && std::isfinite(r.Rotation);
-    if (circle || ellipse)
+    for (const CIRCLE_RECORD& r : s.Circles)
     {
-      c.Circles.push_back(r);
-      c.Circles.back().Filled = 0;
+      if (!usable(r.CenterX) || !usable(r.CenterY) || !std::isfinite(r.LineWidth)) continue;
+      const bool circle = r.Type == kPrimCircle && usable(r.Radius) && r.Radius > 0.25;
+      const bool ellipse = r.Type == kPrimEllipse && usable(r.RadiusX) && r.RadiusX > 0.25 &&
+                           usable(r.RadiusY) && std::isfinite(r.Rotation);
+      if (circle || ellipse)
+      {
+        Circles.push_back(r);
+        Circles.back().Filled = 0;
+      }
+    }
+    for (const FONT_RECORD& f : s.Fonts)
+    {
+      if (!std::isfinite(f.Size)) continue;
+      FONT_RECORD font;
+      font.FontName = f.FontName;
+      font.Size = f.Size;
+      for (const TEXT_RECORD& t : f.Texts)
+        if (usable(t.X) && usable(t.Y) && std::isfinite(t.Rotation) && std::isfinite(t.Extra))
+          font.Texts.push_back(t);
+      if (!font.Texts.empty()) Fonts.push_back(font);
     }
   }
-  for (const FONT_RECORD& f : s.Fonts)
-  {
-    if (!std::isfinite(f.Size)) continue;
-    FONT_RECORD font;
-    font.FontName = f.FontName;
-    font.Size = f.Size;
-    for (const TEXT_RECORD& t : f.Texts)
-      if (usable(t.X) && usable(t.Y) && std::isfinite(t.Rotation) && std::isfinite(t.Extra))
-        font.Texts.push_back(t);
-    if (!font.Texts.empty()) c.Fonts.push_back(font);
-  }
-  return c;
-}
+  WritableSet(const WritableSet&) = delete;
+  WritableSet& operator=(const WritableSet&) = delete;
+
+ private:
+  // Declared first: the references below may name them.
+  std::vector<PATH_RECORD> KeptPaths;
+  std::vector<PATH_RECORD> KeptFilledPaths;
+  std::vector<LINE_RECORD> KeptLines;
+  std::vector<ARC_RECORD> KeptArcs;
+
+ public:
+  const std::vector<PATH_RECORD>& Paths;
+  const std::vector<PATH_RECORD>& FilledPaths;
+  const std::vector<LINE_RECORD>& Lines;
+  const std::vector<ARC_RECORD>& Arcs;
+  std::vector<CIRCLE_RECORD> Circles;
+  std::deque<FONT_RECORD> Fonts;
+};
 
 bool hasCountedPath(const std::vector<PATH_RECORD>& paths)
 {
@@ -167,14 +214,14 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
       bool firstSet = true;
       for (const COLOR_SET& source : layer.Sets)
       {
-        COLOR_SET s = writableCopy(source);
+        WritableSet s(source);
         if (s.FilledPaths.empty() && s.Fonts.empty() && s.Paths.empty() && s.Lines.empty() &&
             s.Arcs.empty() && s.Circles.empty())
           continue;
         if (!firstSet) out << "," << std::endl;
         firstSet = false;
         comma = false;
-        const std::string colour = GetColorName(s.ColorIndex);
+        const std::string colour = GetColorName(source.ColorIndex);
 
         const bool fills = hasCountedPath(s.FilledPaths);
         if (fills || !s.Fonts.empty())
@@ -259,8 +306,13 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
 
 void DRAWSNAP::OutputLineWeight(int close, int quote, double index)
 {
+  TextSink out(Out());
+  WriteLineWeight(out, close, quote, index);
+}
+
+void DRAWSNAP::WriteLineWeight(TextSink& out, int close, int quote, double index)
+{
   printVerbose("Output LineWeight");
-  std::ostream& out = Out();
   if (close) out << "Z";
   if (quote) out << "\")";
   if (index == 1.0)

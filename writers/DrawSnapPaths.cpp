@@ -5,56 +5,55 @@
 
 #include "ConsoleOutput.h"
 #include "DRAWSNAP.h"
+#include "TextSink.h"
 
 namespace
 {
 constexpr double kDegToRad = 0.017453;
 }  // namespace
 
-void DRAWSNAP::MoveTo(double x, double y)
+void DRAWSNAP::MoveTo(TextSink& out, double x, double y)
 {
-  std::ostream& out = Out();
-  out << "M" << p2x(x) << ",";
-  out << p2y(H() - y);
+  out << "M" << TextX(x) << ",";
+  out << TextY(H() - y);
 }
 
-void DRAWSNAP::Segment(const WrPoint2d& p, const WrPoint2d& q)
+void DRAWSNAP::Segment(TextSink& out, const WrPoint2d& p, const WrPoint2d& q)
 {
   // Short steps are written relative, long ones absolute, whichever is shorter
   // as text; horizontal and vertical steps drop the coordinate that stays.
-  std::ostream& out = Out();
   const double dx = q.x - p.x;
   const double dy = q.y - p.y;
   const double t = MinDistance;
   if (std::fabs(dy) < t)
   {
     if (std::fabs(dx) < 100.0)
-      out << "h" << p2x(dx);
+      out << "h" << TextX(dx);
     else
-      out << "H" << p2x(q.x);
+      out << "H" << TextX(q.x);
   }
   else if (std::fabs(dx) < t)
   {
     if (std::fabs(dy) < 100.0)
-      out << "v" << p2y(-dy);
+      out << "v" << TextY(-dy);
     else
-      out << "V" << p2y(H() - q.y);
+      out << "V" << TextY(H() - q.y);
   }
   else if (std::fabs(dx) < 100.0 && std::fabs(dy) < 100.0)
   {
-    out << "l" << p2x(dx) << ",";
-    out << p2y(-dy);
+    out << "l" << TextX(dx) << ",";
+    out << TextY(-dy);
   }
   else
   {
-    out << "L" << p2x(q.x) << ",";
-    out << p2y(H() - q.y);
+    out << "L" << TextX(q.x) << ",";
+    out << TextY(H() - q.y);
   }
 }
 
 int DRAWSNAP::OutputPathList(const std::vector<PATH_RECORD>& paths, int close)
 {
-  std::ostream& out = Out();
+  TextSink out(Out());
   bool open = false;
   double lastWidth = -1.0;
   int index = 0;
@@ -77,17 +76,17 @@ int DRAWSNAP::OutputPathList(const std::vector<PATH_RECORD>& paths, int close)
       {
         if (!nothingWritten)
         {
-          OutputLineWeight(close, 1, index);
-          out << "," << std::endl << "paper.path(\"";
+          WriteLineWeight(out, close, 1, index);
+          out << "," << '\n' << "paper.path(\"";
         }
         lastWidth = r.LineWidth;
         index = WidthIndex(r.LineWidth);
       }
-      MoveTo(r.Points[0].x, r.Points[0].y);
+      MoveTo(out, r.Points[0].x, r.Points[0].y);
       nothingWritten = false;
       for (std::size_t i = 1; i < count; ++i)
       {
-        Segment(r.Points[i - 1], r.Points[i]);
+        Segment(out, r.Points[i - 1], r.Points[i]);
         result = 1;
         if (++k > 10)
         {
@@ -96,7 +95,7 @@ int DRAWSNAP::OutputPathList(const std::vector<PATH_RECORD>& paths, int close)
         }
       }
     }
-    if (open) OutputLineWeight(close, 1, index);
+    if (open) WriteLineWeight(out, close, 1, index);
   }
   catch (...)
   {
@@ -122,7 +121,7 @@ int DRAWSNAP::OutputLines(const std::vector<LINE_RECORD>& lines)
 {
   printVerbose("Output Lines");
   if (lines.empty()) return 0;
-  std::ostream& out = Out();
+  TextSink out(Out());
   out << "paper.path(\"";
   double lastWidth = -1.0;
   int index = 0;
@@ -133,8 +132,8 @@ int DRAWSNAP::OutputLines(const std::vector<LINE_RECORD>& lines)
     {
       if (!first)
       {
-        OutputLineWeight(0, 1, index);
-        out << "," << std::endl << "paper.path(\"";
+        WriteLineWeight(out, 0, 1, index);
+        out << "," << '\n' << "paper.path(\"";
       }
       lastWidth = r.LineWidth;
       index = WidthIndex(r.LineWidth);
@@ -142,10 +141,10 @@ int DRAWSNAP::OutputLines(const std::vector<LINE_RECORD>& lines)
     first = false;
     const WrPoint2d p(r.X1 * Scale, r.Y1 * Scale);
     const WrPoint2d q(r.X2 * Scale, r.Y2 * Scale);
-    MoveTo(p.x, p.y);
-    Segment(p, q);
+    MoveTo(out, p.x, p.y);
+    Segment(out, p, q);
   }
-  OutputLineWeight(0, 1, index);
+  WriteLineWeight(out, 0, 1, index);
   return 1;
 }
 
@@ -153,7 +152,7 @@ int DRAWSNAP::OutputArcs(const std::vector<ARC_RECORD>& arcs)
 {
   printVerbose("Output Arcs");
   if (arcs.empty()) return 0;
-  std::ostream& out = Out();
+  TextSink out(Out());
   const double h = H();
   out << "paper.path(\"";
   double lastWidth = -1.0;
@@ -165,8 +164,8 @@ int DRAWSNAP::OutputArcs(const std::vector<ARC_RECORD>& arcs)
     {
       if (!first)
       {
-        OutputLineWeight(0, 1, index);
-        out << "," << std::endl << "paper.path(\"";
+        WriteLineWeight(out, 0, 1, index);
+        out << "," << '\n' << "paper.path(\"";
       }
       lastWidth = a.LineWidth;
       index = WidthIndex(a.LineWidth);
@@ -180,12 +179,12 @@ int DRAWSNAP::OutputArcs(const std::vector<ARC_RECORD>& arcs)
     const double ey = a.CenterY + a.Radius * std::sin(ea);
     const char* large = (a.EndAngle - a.StartAngle > 180.0) ? "1" : "0";
     const std::string radius = Plain(a.Radius);
-    out << "M" << p2x(sx) << ",";
-    out << p2y(h - sy) << "A " << radius << " " << radius << " 0 " << large
-        << " 0 " << p2x(ex) << " ";
-    out << p2y(h - ey);
+    out << "M" << TextX(sx) << ",";
+    out << TextY(h - sy) << "A " << radius << " " << radius << " 0 " << large << " 0 " << TextX(ex)
+        << " ";
+    out << TextY(h - ey);
   }
-  OutputLineWeight(0, 1, index);
+  WriteLineWeight(out, 0, 1, index);
   return 1;
 }
 
@@ -210,10 +209,10 @@ int DRAWSNAP::OutputEllipses(std::vector<CIRCLE_RECORD>& circles)
 int DRAWSNAP::OutputEllipsesAtSize(std::vector<CIRCLE_RECORD>& circles, double width)
 {
   printVerbose("Output Ellipses At Size");
-  std::ostream& out = Out();
+  TextSink out(Out());
   const double h = H();
   const bool grouped = circles.size() > 1;
-  if (grouped) out << "paper.group(" << std::endl;
+  if (grouped) out << "paper.group(" << '\n';
   int result = 0;
   for (CIRCLE_RECORD& c : circles)
   {
@@ -223,13 +222,13 @@ int DRAWSNAP::OutputEllipsesAtSize(std::vector<CIRCLE_RECORD>& circles, double w
     const std::string y = p2y(h - c.CenterY);
     if (c.Type == kPrimCircle && c.Radius > 0.25)
     {
-      if (result) out << "," << std::endl;
+      if (result) out << "," << '\n';
       out << "paper.circle(" << x << "," << y << "," << Plain(c.Radius) << ")";
       result = 1;
     }
     else if (c.Type == kPrimEllipse && c.RadiusX > 0.25)
     {
-      if (result) out << "," << std::endl;
+      if (result) out << "," << '\n';
       out << "paper.ellipse(" << x << "," << y << "," << Plain(c.RadiusX) << "," << Plain(c.RadiusY)
           << ")";
       if (c.Rotation != 0.0)
@@ -238,7 +237,7 @@ int DRAWSNAP::OutputEllipsesAtSize(std::vector<CIRCLE_RECORD>& circles, double w
       result = 1;
     }
   }
-  if (grouped) out << ")" << std::endl;
-  OutputLineWeight(0, 0, WidthIndex(width));
+  if (grouped) out << ")" << '\n';
+  WriteLineWeight(out, 0, 0, WidthIndex(width));
   return result;
 }

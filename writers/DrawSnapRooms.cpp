@@ -4,6 +4,7 @@
 
 #include "ConsoleOutput.h"
 #include "DRAWSNAP.h"
+#include "TextSink.h"
 
 namespace
 {
@@ -74,7 +75,7 @@ int DRAWSNAP::OutputNodes(int mode)
 void DRAWSNAP::OutputNodePath(const std::vector<PATH_RECORD>& paths)
 {
   printVerbose("Output Node Path");
-  std::ostream& out = Out();
+  TextSink out(Out());
   int k = 0;
   WrPoint2d current;
   for (const PATH_RECORD& r : paths)
@@ -85,14 +86,14 @@ void DRAWSNAP::OutputNodePath(const std::vector<PATH_RECORD>& paths)
     {
       if (first)
       {
-        MoveTo(q.x, q.y);
+        MoveTo(out, q.x, q.y);
         ++k;
         first = false;
       }
       else if (!(std::fabs(q.x - current.x) < MinDistance &&
                  std::fabs(q.y - current.y) < MinDistance))
       {
-        Segment(current, q);
+        Segment(out, current, q);
         ++k;
       }
       current = q;

@@ -4,6 +4,7 @@
 
 #include "ConsoleOutput.h"
 #include "DRAWSNAP.h"
+#include "TextSink.h"
 
 namespace
 {
@@ -11,24 +12,23 @@ const char kThumbClose[] =
     "\").attr({stroke: \"rgb(153,153,153,255)\" , \"stroke-width\" : vljs_MinWidth})";
 }  // namespace
 
-void DRAWSNAP::ThumbSegmentStart()
+void DRAWSNAP::ThumbSegmentStart(TextSink& out)
 {
-  std::ostream& out = Out();
   if (ThumbGroupPending)
   {
-    out << "layer_thumb = paper.group(" << std::endl << "paper.path(\"";
+    out << "layer_thumb = paper.group(" << '\n' << "paper.path(\"";
     ThumbGroupPending = 0;
   }
   else if (ThumbPathPending)
   {
-    out << "," << std::endl << "paper.path(\"";
+    out << "," << '\n' << "paper.path(\"";
     ThumbPathPending = 0;
   }
 }
 
-void DRAWSNAP::ThumbPoint(double x, double y)
+void DRAWSNAP::ThumbPoint(TextSink& out, double x, double y)
 {
-  Out() << Plain(x) << "," << Plain(H() - y);
+  out << Plain(x) << "," << Plain(H() - y);
 }
 
 int DRAWSNAP::OutputThumbEntities()
@@ -83,7 +83,7 @@ bool finitePoint(const WrPoint2d& p)
 void DRAWSNAP::OutputThumbPaths(const std::vector<PATH_RECORD>& paths, std::int32_t& counter)
 {
   printVerbose("Output Thumb Paths");
-  std::ostream& out = Out();
+  TextSink out(Out());
   const double t = ThumbMinLength;
   try
   {
@@ -97,11 +97,11 @@ void DRAWSNAP::OutputThumbPaths(const std::vector<PATH_RECORD>& paths, std::int3
         if (finitePoint(p) && finitePoint(q) &&
             (std::fabs(q.x - p.x) > t || std::fabs(q.y - p.y) > t))
         {
-          ThumbSegmentStart();
+          ThumbSegmentStart(out);
           out << "M";
-          ThumbPoint(p.x, p.y);
+          ThumbPoint(out, p.x, p.y);
           out << "L";
-          ThumbPoint(q.x, q.y);
+          ThumbPoint(out, q.x, q.y);
           if (++counter % 10 == 0) out << " ";
         }
         p = q;
@@ -117,7 +117,7 @@ void DRAWSNAP::OutputThumbPaths(const std::vector<PATH_RECORD>& paths, std::int3
 void DRAWSNAP::OutputThumbLines(const std::vector<LINE_RECORD>& lines, std::int32_t& counter)
 {
   printVerbose("Output Thumb Lines");
-  std::ostream& out = Out();
+  TextSink out(Out());
   const double t = ThumbMinLength;
   try
   {
@@ -126,11 +126,11 @@ void DRAWSNAP::OutputThumbLines(const std::vector<LINE_RECORD>& lines, std::int3
       if (!finitePoint(WrPoint2d(r.X1, r.Y1)) || !finitePoint(WrPoint2d(r.X2, r.Y2))) continue;
       if (std::fabs(r.X1 - r.X2) > t || std::fabs(r.Y1 - r.Y2) > t)
       {
-        ThumbSegmentStart();
+        ThumbSegmentStart(out);
         out << "M";
-        ThumbPoint(r.X1, r.Y1);
+        ThumbPoint(out, r.X1, r.Y1);
         out << "L";
-        ThumbPoint(r.X2, r.Y2);
+        ThumbPoint(out, r.X2, r.Y2);
         if (++counter % 10 == 0) out << " ";
       }
     }

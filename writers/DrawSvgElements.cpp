@@ -8,6 +8,7 @@
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "DRAWSVG.h"
+#include "TextSink.h"
 
 namespace
 {
@@ -39,48 +40,51 @@ double DRAWSVG::strokeWidth(double lineWidth) const
   return (lineWidth < 0.1 ? 0.1 : lineWidth) * GetBaseLineWidth();
 }
 
-void DRAWSVG::writeId(const char* element)
+void DRAWSVG::writeId(TextSink& o, const char* element)
 {
   ++ElementCounter;
-  out() << "<" << element << " id=\"vl_" << IdPostfix << ElementCounter << "\" ";
+  o << "<" << element << " id=\"vl_" << IdPostfix << ElementCounter << "\" ";
 }
 
-void DRAWSVG::writePoint(double x, double y)
+void DRAWSVG::writePoint(TextSink& o, double x, double y)
 {
-  out() << p2x(x - DrawExtents.minPoint().x) << "," << p2y(DrawExtents.maxPoint().y - y);
+  o << TextX(x - DrawExtents.minPoint().x) << "," << TextY(DrawExtents.maxPoint().y - y);
 }
 
-void DRAWSVG::writeMove(double dx, double dy, double qx, double qy)
+void DRAWSVG::writeMove(TextSink& o, double dx, double dy, double qx, double qy)
 {
   const double t = MinDistance;
-  std::ostream& o = out();
   if (std::fabs(dy) < t)
   {
-    if (std::fabs(dx) < 100) o << "h" << p2x(dx);
-    else o << "H" << p2x(qx - DrawExtents.minPoint().x);
+    if (std::fabs(dx) < 100)
+      o << "h" << TextX(dx);
+    else
+      o << "H" << TextX(qx - DrawExtents.minPoint().x);
   }
   else if (std::fabs(dx) < t)
   {
-    if (std::fabs(dy) < 100) o << "v" << p2y(-dy);
-    else o << "V" << p2y(DrawExtents.maxPoint().y - qy);
+    if (std::fabs(dy) < 100)
+      o << "v" << TextY(-dy);
+    else
+      o << "V" << TextY(DrawExtents.maxPoint().y - qy);
   }
   else if (std::fabs(dx) < 100 && std::fabs(dy) < 100)
   {
-    o << "l" << p2x(dx) << ",";
-    o << p2y(-dy);
+    o << "l" << TextX(dx) << ",";
+    o << TextY(-dy);
   }
   else
   {
     o << "L";
-    writePoint(qx, qy);
+    writePoint(o, qx, qy);
   }
 }
 
-void DRAWSVG::writeSubpath(const std::vector<WrPoint2d>& points)
+void DRAWSVG::writeSubpath(TextSink& o, const std::vector<WrPoint2d>& points)
 {
   if (points.empty()) return;
-  out() << "M";
-  writePoint(points[0].x, points[0].y);
+  o << "M";
+  writePoint(o, points[0].x, points[0].y);
   const double t = MinDistance;
   for (std::size_t i = 1; i < points.size(); ++i)
   {
@@ -88,7 +92,7 @@ void DRAWSVG::writeSubpath(const std::vector<WrPoint2d>& points)
     const WrPoint2d& q = points[i];
     const double dx = q.x - p.x, dy = q.y - p.y;
     if (!(std::fabs(dx) > t) && !(std::fabs(dy) > t)) continue;
-    writeMove(dx, dy, q.x, q.y);
+    writeMove(o, dx, dy, q.x, q.y);
   }
 }
 
@@ -99,24 +103,24 @@ int DRAWSVG::OutputFill(const std::vector<PATH_RECORD>& fills, double opacity)
   try
   {
     if (fills.empty()) return 0;
+    TextSink o(out());
     double previous = 0.0;
     for (std::size_t i = 0; i < fills.size(); ++i)
     {
       const PATH_RECORD& r = fills[i];
       if (i == 0 || r.LineWidth != previous)
       {
-        if (i != 0) out() << " Z \"/>" << std::endl;
-        writeId("path");
+        if (i != 0) o << " Z \"/>" << '\n';
+        writeId(o, "path");
         if (ColorClass)
-          out() << "class=\"fClr_" << ColorText << "\" opacity=\"" << opacity << "\" d=\"";
+          o << "class=\"fClr_" << ColorText << "\" opacity=\"" << opacity << "\" d=\"";
         else
-          out() << "fill=\"" << ColorText << "\" opacity=\"" << opacity
-                << "\" stroke-width=\"0\" d=\"";
+          o << "fill=\"" << ColorText << "\" opacity=\"" << opacity << "\" stroke-width=\"0\" d=\"";
       }
-      if (r.Count > 1) writeSubpath(r.Points);
+      if (r.Count > 1) writeSubpath(o, r.Points);
       previous = r.LineWidth;
     }
-    out() << " Z \"/>" << std::endl;
+    o << " Z \"/>" << '\n';
   }
   catch (...)
   {
@@ -130,6 +134,7 @@ int DRAWSVG::OutputPath(const std::vector<PATH_RECORD>& paths, bool nodeMode)
   try
   {
     if (paths.empty()) return 0;
+    TextSink o(out());
     std::string lastKey;
     double lastWidth = -1.0;
     int lastType = 0;
@@ -145,9 +150,8 @@ int DRAWSVG::OutputPath(const std::vector<PATH_RECORD>& paths, bool nodeMode)
         {
           roomPending = false;
           lastKey = r.Handle;
-          if (open) out() << "\" />" << std::endl;
-          writeId("path");
-          std::ostream& o = out();
+          if (open) o << "\" />" << '\n';
+          writeId(o, "path");
           if (!ColorClass) o << "stroke=\"" << ColorText << "\" fill=\"none\" ";
           if (r.LinkText.empty())
           {
@@ -176,11 +180,11 @@ int DRAWSVG::OutputPath(const std::vector<PATH_RECORD>& paths, bool nodeMode)
           o << "stroke-width=\"" << strokeWidth(r.LineWidth) << "\" d=\"";
           open = true;
         }
-        writeSubpath(r.Points);
+        writeSubpath(o, r.Points);
       }
       lastWidth = r.LineWidth;
     }
-    if (open) out() << "\" />" << std::endl;
+    if (open) o << "\" />" << '\n';
   }
   catch (...)
   {
@@ -194,6 +198,7 @@ int DRAWSVG::OutputPath(const std::vector<PATH_RECORD>& paths, bool nodeMode)
 int DRAWSVG::OutputLines(const std::vector<LINE_RECORD>& lines)
 {
   if (lines.empty()) return 0;
+  TextSink o(out());
   double lastWidth = -1.0;
   int lastType = 0;
   bool open = false;
@@ -206,9 +211,8 @@ int DRAWSVG::OutputLines(const std::vector<LINE_RECORD>& lines)
     {
       if (!open || r.LineWidth != lastWidth || r.LineType != lastType)
       {
-        if (open) out() << "\" />";
-        writeId("path");
-        std::ostream& o = out();
+        if (open) o << "\" />";
+        writeId(o, "path");
         if (ColorClass)
         {
           o << "class=\"sClr_" << ColorText;
@@ -224,26 +228,28 @@ int DRAWSVG::OutputLines(const std::vector<LINE_RECORD>& lines)
         lastType = r.LineType;
         open = true;
       }
-      out() << "M";
-      writePoint(x1, y1);
-      writeMove(dx, dy, x2, y2);
+      o << "M";
+      writePoint(o, x1, y1);
+      writeMove(o, dx, dy, x2, y2);
     }
     lastWidth = r.LineWidth;
   }
-  if (open) out() << "\" />" << std::endl;
+  if (open) o << "\" />" << '\n';
   return 0;
 }
 
 int DRAWSVG::OutputPoints(const std::vector<WrPoint2d>& points)
 {
   if (points.empty()) return 0;
-  auto header = [this]() {
-    writeId("path");
+  TextSink o(out());
+  auto header = [this, &o]()
+  {
+    writeId(o, "path");
     if (ColorClass)
-      out() << "class=\"qvsPoints sClr_" << ColorText << "\" ";
+      o << "class=\"qvsPoints sClr_" << ColorText << "\" ";
     else
-      out() << "class=\"qvsPoints\" stroke=\"" << ColorText << "\" fill = \"none\" ";
-    out() << "stroke-width=\"" << GetBaseLineWidth() * 0.1 << "\" d=\"";
+      o << "class=\"qvsPoints\" stroke=\"" << ColorText << "\" fill = \"none\" ";
+    o << "stroke-width=\"" << GetBaseLineWidth() * 0.1 << "\" d=\"";
   };
   header();
   int count = 0;
@@ -252,7 +258,7 @@ int DRAWSVG::OutputPoints(const std::vector<WrPoint2d>& points)
   {
     if (count++ >= 250)
     {
-      out() << "\" />" << std::endl;
+      o << "\" />" << '\n';
       header();
       count = 0;
     }
@@ -260,11 +266,11 @@ int DRAWSVG::OutputPoints(const std::vector<WrPoint2d>& points)
     if (x == rx && y == ry) continue;
     rx = x;
     ry = y;
-    out() << "M";
-    writePoint(x, y);
-    out() << "h.1";
+    o << "M";
+    writePoint(o, x, y);
+    o << "h.1";
   }
-  out() << "\" />" << std::endl;
+  o << "\" />" << '\n';
   return 0;
 }
 
@@ -273,37 +279,36 @@ int DRAWSVG::OutputPoints(const std::vector<WrPoint2d>& points)
 int DRAWSVG::OutputArcs(const std::vector<ARC_RECORD>& arcs)
 {
   if (arcs.empty()) return 0;
+  TextSink o(out());
   double lastWidth = -1.0;
   for (std::size_t i = 0; i < arcs.size(); ++i)
   {
     const ARC_RECORD& r = arcs[i];
     if (i == 0 || r.LineWidth != lastWidth)
     {
-      if (i != 0) out() << "\" />";
-      writeId("path");
+      if (i != 0) o << "\" />";
+      writeId(o, "path");
       if (ColorClass)
-        out() << "class=\"sClr_" << ColorText << "\" ";
+        o << "class=\"sClr_" << ColorText << "\" ";
       else
-        out() << "stroke=\"" << ColorText << "\" fill=\"none\" ";
-      out() << "stroke-width=\"" << strokeWidth(r.LineWidth) << "\" d=\"";
+        o << "stroke=\"" << ColorText << "\" fill=\"none\" ";
+      o << "stroke-width=\"" << strokeWidth(r.LineWidth) << "\" d=\"";
     }
     const double a0 = r.StartAngle * 0.017453, a1 = r.EndAngle * 0.017453;
     const double sx = r.CenterX + r.Radius * std::cos(a0), sy = r.CenterY + r.Radius * std::sin(a0);
     const double ex = r.CenterX + r.Radius * std::cos(a1), ey = r.CenterY + r.Radius * std::sin(a1);
     const int large = r.EndAngle - r.StartAngle > 180 ? 1 : 0;
-    out() << "M";
-    writePoint(sx, sy);
-    // The stream's default form (six significant digits), made once for both
-    // radii without going through the stream's number formatting per arc.
-    char radius[40];
-    const std::to_chars_result rt =
-        std::to_chars(radius, radius + sizeof(radius) - 1, r.Radius, std::chars_format::general, 6);
-    *(rt.ec == std::errc() ? rt.ptr : radius) = '\0';
-    out() << "A " << radius << " " << radius << " 0 " << large << " 0 ";
-    out() << p2x(ex - DrawExtents.minPoint().x) << " " << p2y(DrawExtents.maxPoint().y - ey);
+    o << "M";
+    writePoint(o, sx, sy);
+    // The stream's default form (six significant digits), made once for both radii.
+    char text[40];
+    const char* end = writer_text::toCharsGeneral(text, text + sizeof(text), r.Radius).ptr;
+    const std::string_view radius(text, static_cast<std::size_t>(end - text));
+    o << "A " << radius << " " << radius << " 0 " << large << " 0 ";
+    o << TextX(ex - DrawExtents.minPoint().x) << " " << TextY(DrawExtents.maxPoint().y - ey);
     lastWidth = r.LineWidth;
   }
-  out() << "\" />" << std::endl;
+  o << "\" />" << '\n';
   return 0;
 }
 
@@ -334,7 +339,7 @@ int DRAWSVG::OutputCirclesOfWidth(std::vector<CIRCLE_RECORD>& circles, double wi
   if (opacity > 1.0) opacity = 1.0;
   const std::string lc = toLowerCopy(ColorText);
   const std::string c = lc == "black" || lc == "white" ? std::string("black") : ColorText;
-  std::ostream& o = out();
+  TextSink o(out());
   o << "<g ";
   if (ColorClass)
   {
@@ -355,24 +360,23 @@ int DRAWSVG::OutputCirclesOfWidth(std::vector<CIRCLE_RECORD>& circles, double wi
     r.Filled = 1;
     if (r.Type == kPrimCircle && r.Radius > 0.25)
     {
-      writeId("circle");
+      writeId(o, "circle");
       o << "stroke-width=\"" << strokeWidth(r.LineWidth) << "\" cx=\"";
-      o << p2x(r.CenterX - DrawExtents.minPoint().x) << "\" cy=\"";
-      o << p2y(DrawExtents.maxPoint().y - r.CenterY) << "\" r=\"" << r.Radius << "\" />"
-        << std::endl;
+      o << TextX(r.CenterX - DrawExtents.minPoint().x) << "\" cy=\"";
+      o << TextY(DrawExtents.maxPoint().y - r.CenterY) << "\" r=\"" << r.Radius << "\" />" << '\n';
       result = 1;
     }
     else if (r.Type == kPrimEllipse && r.RadiusX > 0.25)
     {
-      writeId("ellipse");
+      writeId(o, "ellipse");
       o << "stroke-width=\"" << strokeWidth(r.LineWidth) << "\" cx=\"";
-      o << p2x(r.CenterX - DrawExtents.minPoint().x) << "\" cy=\"";
-      o << p2y(DrawExtents.maxPoint().y - r.CenterY) << "\" rx=\"" << r.RadiusX << "\" ry=\""
-        << r.RadiusY << "\"  />" << std::endl;
+      o << TextX(r.CenterX - DrawExtents.minPoint().x) << "\" cy=\"";
+      o << TextY(DrawExtents.maxPoint().y - r.CenterY) << "\" rx=\"" << r.RadiusX << "\" ry=\""
+        << r.RadiusY << "\"  />" << '\n';
       result = 1;
     }
   }
-  o << "</g>" << std::endl;
+  o << "</g>" << '\n';
   return result;
 }
 
@@ -502,10 +506,10 @@ std::string DRAWSVG::textContent(const OdString& text) const
 int DRAWSVG::OutputText(const std::vector<TEXT_RECORD>& texts, const std::string& blockHandle)
 {
   int result = 0;
+  TextSink o(out());
   for (const TEXT_RECORD& r : texts)
   {
-    writeId("text");
-    std::ostream& o = out();
+    writeId(o, "text");
     const std::string X = p2x(r.X - DrawExtents.minPoint().x);
     const std::string Y = p2y(DrawExtents.maxPoint().y - r.Y);
     o << "x=\"" << X << "\" y=\"" << Y << "\" ";
@@ -545,7 +549,7 @@ int DRAWSVG::OutputText(const std::vector<TEXT_RECORD>& texts, const std::string
     o << ">";
     std::string content = textContent(r.Text);
     if (HasTextOption() && equalsNoCase(content, GetTextOption())) content.clear();
-    o << content << "</text>" << std::endl;
+    o << content << "</text>" << '\n';
     result = 1;
   }
   return result;
@@ -555,6 +559,7 @@ int DRAWSVG::OutputText(const std::vector<TEXT_RECORD>& texts, const std::string
 
 int DRAWSVG::OutputImages(const std::vector<IMAGE_RECORD>& images)
 {
+  TextSink o(out());
   for (const IMAGE_RECORD& r : images)
   {
     std::string clip = r.FileName;
@@ -592,27 +597,26 @@ int DRAWSVG::OutputImages(const std::vector<IMAGE_RECORD>& images)
     }
     const std::string clipId = xmlAscii(clip);
     const bool hasClip = r.Boundary.size() > 1;
-    std::ostream& o = out();
     if (hasClip)
     {
-      o << "<clipPath id = \"Clip_" << clipId << "\">" << std::endl;
+      o << "<clipPath id = \"Clip_" << clipId << "\">" << '\n';
       o << "   <path d=\"M";
-      writePoint(r.Boundary[0].x, r.Boundary[0].y);
+      writePoint(o, r.Boundary[0].x, r.Boundary[0].y);
       for (std::size_t i = 1; i < r.Boundary.size(); ++i)
       {
         o << "L";
-        writePoint(r.Boundary[i].x, r.Boundary[i].y);
+        writePoint(o, r.Boundary[i].x, r.Boundary[i].y);
       }
-      o << "\" clip-rule=\"evenodd\" />" << std::endl;
-      o << "</clipPath>" << std::endl;
+      o << "\" clip-rule=\"evenodd\" />" << '\n';
+      o << "</clipPath>" << '\n';
     }
-    o << "<image x=\"" << p2x(r.X1 - DrawExtents.minPoint().x) << "\" y=\""
-      << p2y(DrawExtents.maxPoint().y - r.Y2) << "\" width=\"";
-    o << p2x(r.X2 - r.X1) << "\" height=\"" << p2y(r.Y2 - r.Y1) << "\" xlink:href=\"";
+    o << "<image x=\"" << TextX(r.X1 - DrawExtents.minPoint().x) << "\" y=\""
+      << TextY(DrawExtents.maxPoint().y - r.Y2) << "\" width=\"";
+    o << TextX(r.X2 - r.X1) << "\" height=\"" << TextY(r.Y2 - r.Y1) << "\" xlink:href=\"";
     o << "data:image/png;base64," << data.str();
     o << "\" ";
     if (hasClip) o << "clip-path=\"url(#Clip_" << clipId << ")\" ";
-    o << "/>" << std::endl;
+    o << "/>" << '\n';
   }
   return 0;
 }

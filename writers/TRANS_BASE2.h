@@ -17,6 +17,7 @@
 
 #include "DrawingRecords.h"
 #include "SFILE.h"
+#include "WriterNumberText.h"
 
 class TRANS_BASE2 : public SFILE
 {
@@ -188,6 +189,10 @@ class TRANS_BASE2 : public SFILE
   // trimmed. Valid until the next call of the same function.
   const char* p2x(double value);
   const char* p2y(double value);
+  // The same texts for a TextSink, written straight into its block (the
+  // buffers of p2x and p2y are left alone): `out << TextX(value)`.
+  CoordinateText TextX(double value) const { return {value, CoordinatePrecision, "Error in p2x"}; }
+  CoordinateText TextY(double value) const { return {value, CoordinatePrecision, "Error in p2y"}; }
 
   // ---- Colours ----
   // 0 when an existing entry was replaced, 1 otherwise (negative index refused,

@@ -18,4 +18,17 @@ const ODCOLORREF* odcmDarkPalette();
 // static entries.
 const ODCOLORREF* odcmLightPalette();
 
+// The palette to draw on a background colour: the light palette when red, green
+// or blue of the background is 128 or more, else the dark palette.
+const ODCOLORREF* odcmPaletteForBackground(ODCOLORREF background);
+
+// Entry colorIndex of a 256-entry palette. An index outside 1-255 throws
+// OdError_InvalidIndex; a null palette throws OdError(eInvalidInput).
+ODCOLORREF odcmPaletteEntry(int colorIndex, const ODCOLORREF* pPalette);
+
+// The index (1-255) of the palette entry nearest to a colour reference, by the
+// distance 30*dr^2 + 59*dg^2 + 11*db^2; the lowest index wins a tie and index 0
+// is never answered. A null palette throws OdError(eInvalidInput).
+OdUInt8 odcmNearestPaletteIndex(ODCOLORREF color, const ODCOLORREF* pPalette);
+
 #endif  // OD_ODCOLORPALETTE_H

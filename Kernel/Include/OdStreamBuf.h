@@ -53,7 +53,9 @@ class OdStreamBuf : public OdRxObject
   virtual void putBytes(const void* pSource, OdUInt32 nBytes);
   // Copies bytes into pDest at pDest's position, in pieces of at most 4096 bytes.
   // With start and end both 0: from the current position to the length. Otherwise
-  // seeks to start and copies up to end (0 meaning the length). This stream ends
+  // seeks to start and copies up to end (0 meaning the length); an end not after
+  // the start copies nothing. A start or end past the length throws
+  // OdError(eEndOfFile) before anything is read or written. This stream ends
   // after the copied bytes. Errors of either stream pass on.
   virtual void copyDataTo(OdStreamBuf* pDest, OdUInt64 sourceStart = 0, OdUInt64 sourceEnd = 0);
   // Share mode the stream was opened with; the base answers 0.

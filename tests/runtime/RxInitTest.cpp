@@ -133,7 +133,7 @@ TEST_F(RxInitTest, StartRegistersTheRootClassesInOrder)
   EXPECT_EQ(L"OdRxModule", text(parentName(L"ExRasterModule")));
   EXPECT_EQ(L"OdRxModule", text(parentName(L"OdRxThreadPoolService")));
   EXPECT_EQ(L"OdEdInputTracker", text(parentName(L"OdSSetTracker")));
-  EXPECT_EQ(L"OdGiDrawableTraits", text(parentName(L"OdGiWebLightTraits")));
+  EXPECT_EQ(L"OdGiPointLightTraits", text(parentName(L"OdGiWebLightTraits")));
   EXPECT_EQ(L"OdRxOverrule", text(parentName(L"OdGiDrawableOverrule")));
   EXPECT_EQ(L"OdRxIterator", text(OdRxDictionaryIterator::classDesc()->parent()->name()));
 

@@ -1,11 +1,15 @@
 // Coordinate text: the formatting table and the two independent buffers.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "TRANS_BASE2.h"
 
@@ -25,6 +29,66 @@ TEST(TransBaseCoordTextTest, FormattingTable)
     EXPECT_STREQ(c.text, base.p2x(c.value)) << c.value;
     EXPECT_STREQ(c.text, base.p2y(c.value)) << c.value;
   }
+}
+
+namespace
+{
+// The rule spelled out with std::to_chars and string searches: fixed notation,
+// then ".00" anywhere or else one trailing "0" cut, then a bare "." cut.
+std::string referenceText(double value, int decimals)
+{
+  char text[64];
+  const std::to_chars_result r =
+      std::to_chars(text, text + sizeof(text) - 1, value, std::chars_format::fixed, decimals);
+  if (!std::isfinite(value) || r.ec != std::errc() || r.ptr - text >= 50) return "0";
+  std::string s(text, r.ptr);
+  if (s.find('.') == std::string::npos)
+    ;
+  else if (s.find(".00") != std::string::npos)
+    s.resize(s.size() - 3);
+  else if (s.back() == '0')
+    s.pop_back();
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+}  // namespace
+
+TEST(TransBaseCoordTextTest, FollowsTheRuleAtEveryPrecision)
+{
+  std::mt19937_64 rng(3);
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.125,
+                                -0.375,
+                                1.005,
+                                0.0049,
+                                -0.004,
+                                99.995,
+                                1e-7,
+                                12.5,
+                                1.0012,
+                                123456789.125,
+                                4503599627370495.5,
+                                1e44};
+  for (int i = 0; i < 3000; ++i)
+  {
+    const double unit = static_cast<double>(rng() >> 11) * 0x1.0p-53;
+    values.push_back((unit - 0.5) * 20000.0);
+    values.push_back(std::ldexp(unit, static_cast<int>(rng() % 80) - 40));
+    values.push_back(std::round(unit * 8000.0) / 8.0);  // exact ties at three decimals
+  }
+  testing::internal::CaptureStdout();  // the values too long for the buffer report themselves
+  for (int decimals = 0; decimals <= 20; ++decimals)
+  {
+    TRANS_BASE2 base;
+    base.SetCoordinatePrecision(decimals);
+    for (double v : values)
+    {
+      ASSERT_EQ(referenceText(v, decimals), base.p2x(v)) << v << " " << decimals;
+      ASSERT_EQ(referenceText(-v, decimals), base.p2y(-v)) << -v << " " << decimals;
+    }
+  }
+  testing::internal::GetCapturedStdout();
 }
 
 TEST(TransBaseCoordTextTest, BuffersAreIndependentAndReused)

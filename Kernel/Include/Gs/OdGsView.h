@@ -5,6 +5,11 @@
 #include "OdSmartPtr.h"
 #include "RxObject.h"
 
+class OdDbStub;
+class OdGeMatrix3d;
+class OdGePoint2d;
+class OdGePoint3d;
+class OdGeVector3d;
 class OdGiContext;
 class OdGiDrawable;
 class OdGiRasterImage;
@@ -60,6 +65,70 @@ class OdGsView : public OdRxObject
   // (viewport id -1, window id 0, no viewport object, no contextual colours,
   // flags 0).
   virtual void clientViewInfo(OdGsClientViewInfo& viewInfo) const;
+
+  // ---- Camera, clipping and display settings ----
+  // The bodies here throw OdError eNotImplementedYet; the graphics system's
+  // views answer them.
+
+  enum Projection
+  {
+    kParallel = 0,
+    kPerspective = 1
+  };
+
+  // Render modes 0 to 6 (stored as int: other values pass through unchanged).
+  enum RenderMode : int
+  {
+    k2DOptimized = 0,
+    kWireframe = 1,
+    kHiddenLine = 2,
+    kFlatShaded = 3,
+    kGouraudShaded = 4,
+    kFlatShadedWithWireframe = 5,
+    kGouraudShadedWithWireframe = 6
+  };
+
+  // The view's rectangle on its device, in normalised device coordinates.
+  virtual void setViewport(const OdGePoint2d& lowerLeft, const OdGePoint2d& upperRight);
+  virtual void getViewport(OdGePoint2d& lowerLeft, OdGePoint2d& upperRight) const;
+
+  // Sets the camera; field width and height are in world units.
+  virtual void setView(const OdGePoint3d& position, const OdGePoint3d& target,
+                       const OdGeVector3d& upVector, double fieldWidth, double fieldHeight,
+                       Projection projection = kParallel);
+  virtual OdGePoint3d position() const;
+  virtual OdGePoint3d target() const;
+  virtual OdGeVector3d upVector() const;
+  virtual double lensLength() const;
+  virtual void setLensLength(double lensLength);
+  virtual bool isPerspective() const;
+  virtual double fieldWidth() const;
+  virtual double fieldHeight() const;
+
+  // Front and back clipping, distances from the target along the view direction.
+  virtual bool isFrontClipOn() const;
+  virtual void setFrontClipOn(bool enable);
+  virtual bool isBackClipOn() const;
+  virtual void setBackClipOn(bool enable);
+  virtual double frontClipDistance() const;
+  virtual void setFrontClipDistance(double distance);
+  virtual double backClipDistance() const;
+  virtual void setBackClipDistance(double distance);
+
+  // World to eye coordinates.
+  virtual OdGeMatrix3d worldToEyeMatrix() const;
+
+  virtual void setRenderMode(RenderMode mode);
+  virtual RenderMode renderMode() const;
+
+  // Layers (database ids) not drawn in this view.
+  virtual void addFrozenLayer(OdDbStub* layerId);
+  virtual void removeAllFrozenLayers();
+
+  virtual void setVisualStyle(OdDbStub* visualStyleId);
+  virtual OdDbStub* visualStyle() const;
+  virtual void setBackground(OdDbStub* backgroundId);
+  virtual OdDbStub* background() const;
 };
 
 #endif  // OD_ODGSVIEW_H

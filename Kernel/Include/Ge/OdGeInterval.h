@@ -1,0 +1,81 @@
+// OdGeInterval: a parameter range, bounded on neither, one or both sides.
+#ifndef OD_GE_ODGEINTERVAL_H
+#define OD_GE_ODGEINTERVAL_H
+
+#include "OdaCommon.h"
+
+// Fields, in order: the tolerance of comparisons with the bounds, the upper
+// bound, the lower bound, and whether the interval is bounded below and above.
+// A bound that is not in force keeps its stored value but means nothing.
+class OdGeInterval
+{
+public:
+  // Unbounded, with the given tolerance.
+  explicit OdGeInterval(double tol = 1e-12)
+    : m_tol(tol), m_upper(0.0), m_lower(0.0), m_boundedBelow(0), m_boundedAbove(0)
+  {
+  }
+  // Bounded on both sides; the bounds are taken in either order.
+  OdGeInterval(double lower, double upper, double tol = 1e-12)
+    : m_tol(tol), m_upper(0.0), m_lower(0.0), m_boundedBelow(0), m_boundedAbove(0)
+  {
+    set(lower, upper);
+  }
+  // Bounded on one side: below by `bound` when boundedBelow, else above.
+  OdGeInterval(bool boundedBelow, double bound, double tol = 1e-12)
+    : m_tol(tol), m_upper(0.0), m_lower(0.0), m_boundedBelow(0), m_boundedAbove(0)
+  {
+    set(boundedBelow, bound);
+  }
+
+  double lowerBound() const { return m_lower; }
+  double upperBound() const { return m_upper; }
+  void getBounds(double& lower, double& upper) const
+  {
+    lower = m_lower;
+    upper = m_upper;
+  }
+  // upper - lower when bounded on both sides, else -1.
+  double length() const { return isBounded() ? m_upper - m_lower : -1.0; }
+  double tolerance() const { return m_tol; }
+
+  // Bounded on both sides; the bounds are taken in either order.
+  OdGeInterval& set(double lower, double upper);
+  // Bounded on one side only.
+  OdGeInterval& set(bool boundedBelow, double bound);
+  // Unbounded.
+  OdGeInterval& set();
+  // Sets one bound and puts it in force; a bound beyond the other one moves that
+  // one with it, so the interval never turns inside out.
+  OdGeInterval& setLower(double lower);
+  OdGeInterval& setUpper(double upper);
+  OdGeInterval& setTolerance(double tol)
+  {
+    m_tol = tol;
+    return *this;
+  }
+
+  bool isBoundedBelow() const { return m_boundedBelow != 0; }
+  bool isBoundedAbove() const { return m_boundedAbove != 0; }
+  bool isBounded() const { return isBoundedBelow() && isBoundedAbove(); }
+  // True unless bounded below and above.
+  bool isUnbounded() const { return !isBounded(); }
+  // Bounded with a length within the tolerance.
+  bool isSingleton() const;
+
+  // The value within the bounds in force, widened by the tolerance.
+  bool contains(double value) const;
+  // Equal bounds and flags, the bounds within the tolerance of this interval.
+  bool isEqualTo(const OdGeInterval& other) const;
+  bool operator==(const OdGeInterval& other) const { return isEqualTo(other); }
+  bool operator!=(const OdGeInterval& other) const { return !isEqualTo(other); }
+
+private:
+  double m_tol;
+  double m_upper;
+  double m_lower;
+  OdUInt8 m_boundedBelow;
+  OdUInt8 m_boundedAbove;
+};
+
+#endif  // OD_GE_ODGEINTERVAL_H

@@ -1,0 +1,143 @@
+// OdGeVector2d: a direction or displacement in the plane.
+#ifndef OD_GE_ODGEVECTOR2D_H
+#define OD_GE_ODGEVECTOR2D_H
+
+#include <cmath>
+
+#include "Ge/OdGeContext.h"
+#include "Ge/OdGeMatrix2d.h"
+
+// Two doubles, copied by value. Tolerance tests use the tolerance's vector
+// value. Angles are in radians, counter-clockwise from the x axis.
+class OdGeVector2d
+{
+public:
+  constexpr OdGeVector2d() : x(0.0), y(0.0) {}
+  constexpr OdGeVector2d(double xx, double yy) : x(xx), y(yy) {}
+
+  static const OdGeVector2d kIdentity;  // (0, 0)
+  static const OdGeVector2d kXAxis;     // (1, 0)
+  static const OdGeVector2d kYAxis;     // (0, 1)
+
+  OdGeVector2d& set(double xx, double yy)
+  {
+    x = xx;
+    y = yy;
+    return *this;
+  }
+
+  OdGeVector2d operator-() const { return OdGeVector2d(-x, -y); }
+  OdGeVector2d& negate()
+  {
+    x = -x;
+    y = -y;
+    return *this;
+  }
+  OdGeVector2d operator+(const OdGeVector2d& v) const { return OdGeVector2d(x + v.x, y + v.y); }
+  OdGeVector2d operator-(const OdGeVector2d& v) const { return OdGeVector2d(x - v.x, y - v.y); }
+  OdGeVector2d& operator+=(const OdGeVector2d& v)
+  {
+    x += v.x;
+    y += v.y;
+    return *this;
+  }
+  OdGeVector2d& operator-=(const OdGeVector2d& v)
+  {
+    x -= v.x;
+    y -= v.y;
+    return *this;
+  }
+  OdGeVector2d operator*(double s) const { return OdGeVector2d(x * s, y * s); }
+  OdGeVector2d& operator*=(double s)
+  {
+    x *= s;
+    y *= s;
+    return *this;
+  }
+  OdGeVector2d operator/(double s) const { return OdGeVector2d(x / s, y / s); }
+  OdGeVector2d& operator/=(double s)
+  {
+    x /= s;
+    y /= s;
+    return *this;
+  }
+
+  double dotProduct(const OdGeVector2d& v) const { return x * v.x + y * v.y; }
+  // The z component of the 3d cross product: x * v.y - y * v.x.
+  double crossProduct(const OdGeVector2d& v) const { return x * v.y - y * v.x; }
+
+  // Length without overflow: the larger component magnitude m times
+  // sqrt((x/m)^2 + (y/m)^2); 0 for the zero vector.
+  double length() const;
+  double lengthSqrd() const { return x * x + y * y; }
+
+  // Divides by the length when it is strictly above the vector tolerance;
+  // otherwise reports code 5 through the hook and leaves the vector should the
+  // hook return.
+  OdGeVector2d& normalize(const OdGeTol& tol = OdGeContext::defaultTol);
+  // As above without the hook: status 0 when normalised, 1 when too short.
+  OdGeVector2d& normalize(const OdGeTol& tol, int& status);
+  OdGeVector2d normal(const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // When the length is strictly above eps: divides by it and returns it;
+  // otherwise returns 0 and leaves the vector.
+  double normalizeGetLength(double eps = 1e-300);
+
+  // The quarter turn counter-clockwise, (-y, x).
+  OdGeVector2d perpVector() const { return OdGeVector2d(-y, x); }
+  // Direction angle in [0, 2pi); 0 for the zero vector.
+  double angle() const;
+  // Unsigned angle between the two vectors in [0, pi]; 0 when either is zero.
+  double angleTo(const OdGeVector2d& v) const;
+
+  bool isZeroLength(const OdGeTol& tol = OdGeContext::defaultTol) const
+  {
+    return lengthSqrd() <= tol.equalVector() * tol.equalVector();
+  }
+  bool isUnitLength(const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // Each component difference at most the vector tolerance.
+  bool isEqualTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const
+  {
+    const double t = tol.equalVector();
+    return std::fabs(x - v.x) <= t && std::fabs(y - v.y) <= t;
+  }
+  bool operator==(const OdGeVector2d& v) const { return isEqualTo(v); }
+  bool operator!=(const OdGeVector2d& v) const { return !isEqualTo(v); }
+  // The unit vectors equal within the tolerance, direction allowed to flip; two
+  // too-short vectors are parallel, one too-short vector is not.
+  bool isParallelTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // As isParallelTo with the same direction required.
+  bool isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // |dot product of the vectors as they are| <= vectorTol (not normalised).
+  bool isPerpendicularTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const
+  {
+    return std::fabs(dotProduct(v)) <= tol.equalVector();
+  }
+
+  // The 2x2 block of the matrix times this vector (no translation).
+  OdGeVector2d& transformBy(const OdGeMatrix2d& m)
+  {
+    return set(m.entry[0][0] * x + m.entry[0][1] * y, m.entry[1][0] * x + m.entry[1][1] * y);
+  }
+  OdGeVector2d& setToProduct(const OdGeMatrix2d& m, const OdGeVector2d& v)
+  {
+    return *this = OdGeVector2d(v).transformBy(m);
+  }
+
+  double operator[](unsigned i) const { return i == 0 ? x : y; }
+  double& operator[](unsigned i) { return i == 0 ? x : y; }
+
+  double x;
+  double y;
+};
+
+inline OdGeVector2d operator*(double s, const OdGeVector2d& v)
+{
+  return OdGeVector2d(v.x * s, v.y * s);
+}
+
+inline OdGeVector2d operator*(const OdGeMatrix2d& m, const OdGeVector2d& v)
+{
+  return OdGeVector2d(v).transformBy(m);
+}
+
+#endif  // OD_GE_ODGEVECTOR2D_H

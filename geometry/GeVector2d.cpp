@@ -1,0 +1,149 @@
+// 2d vectors, points and scales: the operations too large to inline.
+#include <cmath>
+
+#include "Ge/OdGeMatrix2d.h"
+#include "Ge/OdGePoint2d.h"
+#include "Ge/OdGeScale2d.h"
+#include "Ge/OdGeVector2d.h"
+
+const OdGeVector2d OdGeVector2d::kIdentity(0.0, 0.0);
+const OdGeVector2d OdGeVector2d::kXAxis(1.0, 0.0);
+const OdGeVector2d OdGeVector2d::kYAxis(0.0, 1.0);
+const OdGePoint2d OdGePoint2d::kOrigin(0.0, 0.0);
+const OdGeScale2d OdGeScale2d::kIdentity(1.0, 1.0);
+
+double OdGeVector2d::length() const
+{
+  // Only exact zeros take the early exit: a NaN component carries through.
+  if (x == 0.0 && y == 0.0)
+    return 0.0;
+  const double ax = std::fabs(x), ay = std::fabs(y);
+  const double m = ax > ay ? ax : ay;
+  if (std::isinf(m))
+    return m;
+  const double qx = x / m, qy = y / m;
+  return m * std::sqrt(qx * qx + qy * qy);
+}
+
+OdGeVector2d& OdGeVector2d::normalize(const OdGeTol& tol, int& status)
+{
+  const double len = length();
+  if (len > tol.equalVector())
+  {
+    x /= len;
+    y /= len;
+    status = 0;
+  }
+  else
+  {
+    status = 1;
+  }
+  return *this;
+}
+
+OdGeVector2d& OdGeVector2d::normalize(const OdGeTol& tol)
+{
+  int status = 0;
+  normalize(tol, status);
+  if (status != 0)
+    OdGeContext::errorFunc(eInvalidInput);
+  return *this;
+}
+
+OdGeVector2d OdGeVector2d::normal(const OdGeTol& tol) const
+{
+  return OdGeVector2d(*this).normalize(tol);
+}
+
+double OdGeVector2d::normalizeGetLength(double eps)
+{
+  const double len = length();
+  if (!(len > eps))
+    return 0.0;
+  x /= len;
+  y /= len;
+  return len;
+}
+
+double OdGeVector2d::angle() const
+{
+  if (x == 0.0 && y == 0.0)
+    return 0.0;
+  double a = std::atan2(y, x);
+  if (a < 0.0)
+    a += 2.0 * M_PI;
+  // A tiny negative angle rounds up to exactly 2pi, which is outside the range.
+  if (a >= 2.0 * M_PI)
+    a = 0.0;
+  return a;
+}
+
+double OdGeVector2d::angleTo(const OdGeVector2d& v) const
+{
+  OdGeVector2d u1(*this), u2(v);
+  const double l1 = u1.normalizeGetLength(1e-300);
+  const double l2 = u2.normalizeGetLength(1e-300);
+  if (l1 <= 1e-10 || l2 <= 1e-10)
+    return 0.0;
+  return std::atan2(std::fabs(u1.crossProduct(u2)), u1.dotProduct(u2));
+}
+
+bool OdGeVector2d::isUnitLength(const OdGeTol& tol) const
+{
+  return std::fabs(length() - 1.0) <= tol.equalVector();
+}
+
+namespace
+{
+// As for 3d vectors: unit vectors compared component-wise, optionally flipped.
+bool parallelTest(const OdGeVector2d& a, const OdGeVector2d& b, const OdGeTol& tol, bool mayFlip)
+{
+  const double la = a.length(), lb = b.length();
+  const double t = tol.equalVector();
+  if (!(la > t))
+    return !(lb > t);
+  if (!(lb > t))
+    return false;
+  const OdGeVector2d ua = a / la, ub = b / lb;
+  return ua.isEqualTo(ub, tol) || (mayFlip && ua.isEqualTo(-ub, tol));
+}
+}  // namespace
+
+bool OdGeVector2d::isParallelTo(const OdGeVector2d& v, const OdGeTol& tol) const
+{
+  return parallelTest(*this, v, tol, true);
+}
+
+bool OdGeVector2d::isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol) const
+{
+  return parallelTest(*this, v, tol, false);
+}
+
+OdGeScale2d OdGeScale2d::inverse() const
+{
+  // A reciprocal of zero would be infinite and poison every product after it.
+  if (sx == 0.0 || sy == 0.0)
+  {
+    OdGeContext::errorFunc(eInvalidInput);
+    return *this;
+  }
+  return OdGeScale2d(1.0 / sx, 1.0 / sy);
+}
+
+bool OdGeScale2d::isUniform(const OdGeTol& tol) const
+{
+  return std::fabs(std::fabs(sx) - std::fabs(sy)) <= tol.equalVector();
+}
+
+bool OdGeScale2d::isEqualTo(const OdGeScale2d& s, const OdGeTol& tol) const
+{
+  return std::fabs(sx - s.sx) <= tol.equalVector() && std::fabs(sy - s.sy) <= tol.equalVector();
+}
+
+OdGeMatrix2d& OdGeScale2d::getMatrix(OdGeMatrix2d& m) const
+{
+  m.setToIdentity();
+  m.entry[0][0] = sx;
+  m.entry[1][1] = sy;
+  return m;
+}
