@@ -32,6 +32,11 @@ OdDbDatabase::~OdDbDatabase()
   delete m_pImpl;
 }
 
+OdString OdDbDatabase::getFilename() const
+{
+  return m_pImpl->m_fileName;
+}
+
 OdDbObjectId OdDbDatabase::idFromHandle(const OdDbHandle& handle, bool create)
 {
   OdDbStub* pStub = m_pImpl->m_stubs.findStub(handle);

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBDATABASEIMPL_H
 #define OD_ODDBDATABASEIMPL_H
 
+#include "OdString.h"
 #include "OdStubBTree.h"
 
 class OdDbDatabaseImpl
@@ -11,6 +12,8 @@ public:
 
   // Every object id of the database, by handle.
   OdStubBTree m_stubs;
+  // Set by the read path from the input stream's file name.
+  OdString m_fileName;
 };
 
 #endif  // OD_ODDBDATABASEIMPL_H

@@ -375,6 +375,9 @@ OdResult OdTrueTypeFontFT::drawCharacter(int character, OdGePoint2d& advance,
         geometry.polyline(count, pts + start, nullptr, -1);
         start += count;
       }
+    }
+    // The text lines in both modes: measured text must hold its underline.
+    {
       const struct
       {
         OdUInt16 flag;

@@ -203,6 +203,19 @@ void odTtfBuildGlyphFaces(OdTtfGlyph& glyph, bool simulateItalic)
     const int n = odTtfCleanContourCrossings(points, 0, counts[0], tol);
     counts[0] = n;
     glyph.m_vertexCount = n;
+    // The extents are those of the points drawn: the metric box can sit off
+    // the converted outline, and text measured by it would not hold its glyphs.
+    if (n > 0)
+    {
+      OdGePoint3d lo(1e20, 1e20, 0.0), hi(-1e20, -1e20, 0.0);
+      for (int i = 0; i < n; ++i)
+      {
+        const OdGePoint3d& pt = points[i];
+        lo.x = std::fmin(lo.x, pt.x), lo.y = std::fmin(lo.y, pt.y);
+        hi.x = std::fmax(hi.x, pt.x), hi.y = std::fmax(hi.y, pt.y);
+      }
+      glyph.m_extents.set(lo, hi);
+    }
     glyph.m_faceList.push_back(n);
     for (int i = 0; i < n; ++i) glyph.m_faceList.push_back(i);
     return;

@@ -9,6 +9,7 @@
 const OdGeVector2d OdGeVector2d::kIdentity(0.0, 0.0);
 const OdGeVector2d OdGeVector2d::kXAxis(1.0, 0.0);
 const OdGeVector2d OdGeVector2d::kYAxis(0.0, 1.0);
+const OdGeVector2d OdGeVector2d::kZeroVector(0.0, 0.0);
 const OdGePoint2d OdGePoint2d::kOrigin(0.0, 0.0);
 const OdGeScale2d OdGeScale2d::kIdentity(1.0, 1.0);
 
@@ -119,6 +120,50 @@ bool OdGeVector2d::isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol) 
   return parallelTest(*this, v, tol, false);
 }
 
+namespace
+{
+// Status of the test forms: 1 for a zero-length first vector, 2 for the second.
+int zeroStatus(const OdGeVector2d& a, const OdGeVector2d& b, const OdGeTol& tol)
+{
+  if (a.isZeroLength(tol)) return 1;
+  if (b.isZeroLength(tol)) return 2;
+  return 0;
+}
+}  // namespace
+
+bool OdGeVector2d::isParallelTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const
+{
+  status = zeroStatus(*this, v, tol);
+  return status == 0 && isParallelTo(v, tol);
+}
+
+bool OdGeVector2d::isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const
+{
+  status = zeroStatus(*this, v, tol);
+  return status == 0 && isCodirectionalTo(v, tol);
+}
+
+bool OdGeVector2d::isPerpendicularTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const
+{
+  status = zeroStatus(*this, v, tol);
+  return status == 0 && isPerpendicularTo(v, tol);
+}
+
+OdGeVector2d& OdGeVector2d::rotateBy(double angle)
+{
+  const double c = std::cos(angle), s = std::sin(angle);
+  return set(c * x - s * y, c * y + s * x);
+}
+
+OdGeVector2d& OdGeVector2d::mirror(const OdGeVector2d& line)
+{
+  const OdGeVector2d u = line.normal(OdGeTol(0.0));
+  // A returning error hook leaves u unnormalised; only reflect across a unit vector.
+  if (!(std::fabs(u.lengthSqrd() - 1.0) < 1e-9)) return *this;
+  const double d = 2.0 * dotProduct(u);
+  return set(d * u.x - x, d * u.y - y);
+}
+
 OdGeScale2d OdGeScale2d::inverse() const
 {
   // A reciprocal of zero would be infinite and poison every product after it.
@@ -146,4 +191,11 @@ OdGeMatrix2d& OdGeScale2d::getMatrix(OdGeMatrix2d& m) const
   m.entry[0][0] = sx;
   m.entry[1][1] = sy;
   return m;
+}
+
+OdGePoint2d& OdGePoint2d::rotateBy(double angle, const OdGePoint2d& wrtPoint)
+{
+  const double c = std::cos(angle), s = std::sin(angle);
+  const double dx = x - wrtPoint.x, dy = y - wrtPoint.y;
+  return set(dx * c - dy * s + wrtPoint.x, dy * c + dx * s + wrtPoint.y);
 }

@@ -6,6 +6,7 @@
 #include "OdDbObjectId.h"
 
 class OdDbDatabaseImpl;
+class OdString;
 
 class OdDbDatabase : public OdDbBaseDatabase
 {
@@ -21,6 +22,9 @@ public:
   // an unknown handle answers the null id; with it a missing stub is made (the
   // null handle then throws OdError eInvalidInput).
   OdDbObjectId idFromHandle(const OdDbHandle& handle, bool create = false);
+
+  // The file the database was read from or last saved to; empty for a new one.
+  OdString getFilename() const;
 
   OdDbDatabaseImpl* impl() const { return m_pImpl; }
 

@@ -56,6 +56,19 @@ class FakeFontServices : public OdFontServices
     return OdString(L"/fonts/") + textStyle.bigFontFileName();
   }
   OdFontPtr defaultFont() const override { return m_pDefault; }
+  bool getTtfDescriptorFromFile(const OdString&, OdTrueTypeFontDescriptor&) override
+  {
+    return false;
+  }
+  bool ttfFileNameByDescriptor(const OdTrueTypeFontDescriptor&, OdString&,
+                               OdDbBaseHostAppServices*) override
+  {
+    return false;
+  }
+  bool getSystemFontFolders(OdArray<OdString>&) override { return true; }
+  void collectFilePathsInDirectory(OdArray<OdString>&, const OdString&, const OdString&) override
+  {
+  }
 };
 
 // A run time with the fake services registered under the font-services key.

@@ -3,6 +3,7 @@
 #ifndef OD_GE_ODGECLIPUTILS_H
 #define OD_GE_ODGECLIPUTILS_H
 
+#include "OdInt32Array.h"
 #include "OdUInt32Array.h"
 #include "Ge/OdGeContext.h"
 #include "Ge/OdGePoint2dArray.h"
@@ -11,6 +12,8 @@
 
 class OdGeMatrix3d;
 class OdGePlane;
+struct GpcPolygon;
+struct GpcTristrip;
 
 // Conventions of all functions here:
 // - A polygon is a closed ring; its closing edge is implied and the first point
@@ -22,7 +25,7 @@ class OdGePlane;
 
 typedef OdArray<OdGePoint3dArray> OdGePoint3dArrayArray;
 typedef OdArray<OdGePoint2dArray> OdGePoint2dArrayArray;
-typedef OdArray<OdGeLineSeg2d, OdMemoryAllocator<OdGeLineSeg2d> > OdGeLineSeg2dArray;
+typedef OdArray<OdGeLineSeg2d, OdObjectsAllocator<OdGeLineSeg2d> > OdGeLineSeg2dArray;
 
 // ----------------------------------------------------------------- predicates
 
@@ -155,5 +158,31 @@ bool odgeClipSegmentByPolygon2d(const OdGeLineSeg2d& segment, const OdGePoint2dA
 // the others holes), in order along the segment; pieces is emptied first.
 void odgeClipSegmentByRegion2d(const OdGeLineSeg2d& segment, const OdGePoint2dArrayArray& region,
                                OdGeLineSeg2dArray& pieces, const OdGeTol& tol = OdGeContext::defaultTol);
+
+// ------------------------------------------- through the polygon clipper
+
+// Fills polygon with one non-hole contour holding a copy of the points (arrays
+// from odrxAlloc; free with gpcFreePolygon); its old content is not freed. A
+// null pointer or a count of 0 gives one contour of 0 vertices.
+GpcPolygon& odgeMakeClipperPolygon(GpcPolygon& polygon, const OdGePoint2d* pPoints, OdUInt32 count);
+
+// The inside of the ring (a self-crossing ring by the even-odd rule) as
+// triangle strips, to be freed by the caller with gpcFreeTristrip.
+GpcTristrip odgeTriangulateToStrips(const OdGePoint2d* pPoints, OdUInt32 count);
+
+// Intersects two rings. True only when the intersection is exactly one contour
+// of 3 or more vertices, which then replaces result; otherwise result is left
+// as it was. Rings of fewer than 3 points are never intersected.
+bool odgeIntersectPolygons2d(const OdGePoint2d* pPoints1, OdUInt32 count1, const OdGePoint2d* pPoints2,
+                             OdUInt32 count2, OdGePoint2dArray& result);
+
+// Cuts the ring into triangles and writes them as a shell: vertices (x, y, 0)
+// transformed by xform, faces "3, i, j, k", all of one orientation per strip.
+// Both arrays are replaced. Returns the number of triangles (0 for an empty or
+// degenerate ring).
+int odgeTriangulatePolygonToShell(const OdGePoint2d* pPoints, OdUInt32 count, OdInt32Array& faces,
+                                  OdGePoint3dArray& vertices, const OdGeMatrix3d& xform);
+int odgeTriangulatePolygonToShell2d(const OdGePoint2d* pPoints, OdUInt32 count, OdInt32Array& faces,
+                                    OdGePoint2dArray& vertices);
 
 #endif  // OD_GE_ODGECLIPUTILS_H

@@ -70,6 +70,43 @@ public:
   bool operator==(const OdGeInterval& other) const { return isEqualTo(other); }
   bool operator!=(const OdGeInterval& other) const { return !isEqualTo(other); }
 
+  // Both bounds 0 and out of force; the tolerance stays.
+  OdGeInterval& setUnbounded();
+  // Bounded with a length within the tolerance (as isSingleton).
+  bool isSingular() const { return isSingleton(); }
+  // The upper bound if in force, else the lower bound if in force, else 0.
+  double boundValue() const;
+
+  // Relations with another interval. "Within" uses the larger of the two
+  // tolerances unless said otherwise.
+  // Both unbounded above, or both bounded above with the bounds within tolerance.
+  bool isEqualAtUpper(const OdGeInterval& other) const;
+  // Bounded above with the upper bound within this tolerance of `value`.
+  bool isEqualAtUpper(double value) const;
+  bool isEqualAtLower(const OdGeInterval& other) const;
+  bool isEqualAtLower(double value) const;
+  // Whether `other` lies inside this interval.
+  bool contains(const OdGeInterval& other) const;
+  // No common point (tolerant); false when either interval has no bound at all.
+  bool isDisjoint(const OdGeInterval& other) const;
+  // The common part; false (result untouched) when the bounds exclude each other
+  // strictly, so touching intervals meet in one point.
+  bool intersectWith(const OdGeInterval& other, OdGeInterval& result) const;
+  // The smallest interval holding both; unbounded on a side where either is.
+  void getHull(const OdGeInterval& other, OdGeInterval& result) const;
+  // This upper bound within this tolerance of the other's lower bound.
+  bool meetsAtUpper(const OdGeInterval& other) const;
+  // [other.lower, this.upper] when the other overlaps this interval's upper end
+  // only.
+  bool overlapAtUpper(const OdGeInterval& other, OdGeInterval& result) const;
+  // The pieces (0, 1 or 2) of this interval outside the overlapping `other`,
+  // compared with this tolerance; `first` gets the lower piece.
+  int subtract(const OdGeInterval& other, OdGeInterval& first, OdGeInterval& second) const;
+  // Moves `param` by whole periods towards the interval; whether it ends inside.
+  // An interval not bounded on both sides leaves it alone and answers true; a
+  // period that is not positive and finite moves nothing.
+  bool shiftIntoPeriod(double period, double& param) const;
+
 private:
   double m_tol;
   double m_upper;

@@ -1,57 +1,36 @@
-// OdGeLineSeg2d: a bounded 2d line segment, parameter 0 at its start and 1 at its end.
+// OdGeLineSeg2d: a bounded 2d line segment.
 #ifndef OD_GE_ODGELINESEG2D_H
 #define OD_GE_ODGELINESEG2D_H
 
-#include "Ge/OdGeContext.h"
-#include "Ge/OdGePoint2d.h"
-#include "Ge/OdGeVector2d.h"
+#include "Ge/OdGeLinearEnt2d.h"
 
-// The segment start + t * direction, t in [0, 1], direction = end - start. Only
-// what the clip utilities need is here so far; it grows into the full 2d curve
-// family.
-class OdGeLineSeg2d
+// The carrier line base + t * direction limited to an interval, [0, 1] after
+// every set: the segment then runs from the start point to start + direction.
+class OdGeLineSeg2d : public OdGeLinearEnt2d
 {
-public:
-  // The segment from (0, 0) to (1, 0).
-  OdGeLineSeg2d() : m_start(0.0, 0.0), m_dir(1.0, 0.0) {}
-  OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
-    : m_start(startPoint), m_dir(endPoint - startPoint)
-  {
-  }
+ public:
+  // A degenerate segment at (0, 0), interval [0, 1].
+  OdGeLineSeg2d();
+  OdGeLineSeg2d(const OdGeLineSeg2d& source);
+  OdGeLineSeg2d(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint);
+  OdGeLineSeg2d(const OdGePoint2d& point, const OdGeVector2d& vect);
 
-  OdGeLineSeg2d& set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint)
-  {
-    m_start = startPoint;
-    m_dir = endPoint - startPoint;
-    return *this;
-  }
+  // Each set resets the interval to [0, 1].
+  OdGeLineSeg2d& set(const OdGePoint2d& point, const OdGeVector2d& vect);
+  OdGeLineSeg2d& set(const OdGePoint2d& startPoint, const OdGePoint2d& endPoint);
+  // Not provided: throw OdError_GeNotImplemted ("set").
+  OdGeLineSeg2d& set(const OdGeCurve2d& curve1, const OdGeCurve2d& curve2, double& param1, double& param2,
+                     bool& success);
+  OdGeLineSeg2d& set(const OdGeCurve2d& curve, const OdGePoint2d& point, double& param, bool& success);
+  // The perpendicular bisector, an unbounded line.
+  void getBisector(OdGeLine2d& line) const;
+  // The point at lower + blendCoeff * (upper - lower).
+  OdGePoint2d baryComb(double blendCoeff) const;
+  OdGePoint2d startPoint() const;
+  OdGePoint2d midPoint() const;
+  OdGePoint2d endPoint() const;
 
-  OdGePoint2d startPoint() const { return m_start; }
-  OdGePoint2d endPoint() const { return m_start + m_dir; }
-  // end - start (not normalised).
-  OdGeVector2d direction() const { return m_dir; }
-
-  // The length of the segment.
-  double length() const { return m_dir.length(); }
-
-  // ((p - start) . direction) / |direction|^2, not clamped; 0 for a zero-length
-  // segment. The tolerance is not used.
-  double paramOf(const OdGePoint2d& p, const OdGeTol& tol = OdGeContext::defaultTol) const;
-
-  // False when p is farther than the point tolerance from the supporting line
-  // (a zero-length segment: unless p equals the start); true at either end point;
-  // otherwise true exactly when p lies strictly between the ends.
-  bool isOn(const OdGePoint2d& p, const OdGeTol& tol = OdGeContext::defaultTol) const;
-
-  // Crossing point of the two supporting lines when they are not parallel
-  // (|cross|^2 above |d1|^2 * |d2|^2 * vectorTol^2) and it lies on both segments
-  // (isOn with tol).
-  bool intersectWith(const OdGeLineSeg2d& other, OdGePoint2d& intPnt,
-                     const OdGeTol& tol = OdGeContext::defaultTol) const;
-
-private:
-  OdGePoint2d m_start;
-  OdGeVector2d m_dir;
+  OdGeLineSeg2d& operator=(const OdGeLineSeg2d& seg);
 };
 
 #endif  // OD_GE_ODGELINESEG2D_H

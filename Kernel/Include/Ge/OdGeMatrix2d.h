@@ -4,6 +4,7 @@
 
 #include "Ge/OdGeContext.h"
 
+class OdGeLine2d;
 class OdGePoint2d;
 class OdGeVector2d;
 
@@ -72,6 +73,10 @@ public:
   static OdGeMatrix2d scaling(double scale, const OdGePoint2d& center);
   OdGeMatrix2d& setToMirroring(const OdGePoint2d& point);
   static OdGeMatrix2d mirroring(const OdGePoint2d& point);
+  // Reflection in the line (a zero direction reflects in the line through its
+  // point parallel to the x axis).
+  OdGeMatrix2d& setToMirroring(const OdGeLine2d& line);
+  static OdGeMatrix2d mirroring(const OdGeLine2d& line);
   // CS(to) * inverse(CS(from)); a singular source system reports code 5.
   OdGeMatrix2d& setToAlignCoordSystems(const OdGePoint2d& fromOrigin, const OdGeVector2d& fromXAxis,
                                        const OdGeVector2d& fromYAxis, const OdGePoint2d& toOrigin,

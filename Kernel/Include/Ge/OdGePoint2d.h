@@ -65,6 +65,13 @@ public:
     *this = p;
     return transformBy(m);
   }
+  // Counter-clockwise by `angle` radians about `wrtPoint`.
+  OdGePoint2d& rotateBy(double angle, const OdGePoint2d& wrtPoint = kOrigin);
+  // wrtPoint + factor * (this - wrtPoint).
+  OdGePoint2d& scaleBy(double factor, const OdGePoint2d& wrtPoint = kOrigin)
+  {
+    return set((x - wrtPoint.x) * factor + wrtPoint.x, (y - wrtPoint.y) * factor + wrtPoint.y);
+  }
 
   double operator[](unsigned i) const { return i == 0 ? x : y; }
   double& operator[](unsigned i) { return i == 0 ? x : y; }

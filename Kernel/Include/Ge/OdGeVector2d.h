@@ -18,6 +18,7 @@ public:
   static const OdGeVector2d kIdentity;  // (0, 0)
   static const OdGeVector2d kXAxis;     // (1, 0)
   static const OdGeVector2d kYAxis;     // (0, 1)
+  static const OdGeVector2d kZeroVector;  // (0, 0)
 
   OdGeVector2d& set(double xx, double yy)
   {
@@ -62,6 +63,12 @@ public:
     return *this;
   }
 
+  OdGeVector2d& setToProduct(const OdGeVector2d& v, double s) { return set(v.x * s, v.y * s); }
+  OdGeVector2d& setToSum(const OdGeVector2d& a, const OdGeVector2d& b) { return set(a.x + b.x, a.y + b.y); }
+  // Counter-clockwise by `angle` radians.
+  OdGeVector2d& rotateBy(double angle);
+  // Reflection across the direction of `line`; a zero `line` reports code 5.
+  OdGeVector2d& mirror(const OdGeVector2d& line);
   double dotProduct(const OdGeVector2d& v) const { return x * v.x + y * v.y; }
   // The z component of the 3d cross product: x * v.y - y * v.x.
   double crossProduct(const OdGeVector2d& v) const { return x * v.y - y * v.x; }
@@ -107,6 +114,11 @@ public:
   bool isParallelTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
   // As isParallelTo with the same direction required.
   bool isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // Status forms: 1 (and false) when this vector is zero-length under `tol`,
+  // 2 when `v` is, else 0 and the answer of the form without status.
+  bool isParallelTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const;
+  bool isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const;
+  bool isPerpendicularTo(const OdGeVector2d& v, const OdGeTol& tol, int& status) const;
   // |dot product of the vectors as they are| <= vectorTol (not normalised).
   bool isPerpendicularTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const
   {

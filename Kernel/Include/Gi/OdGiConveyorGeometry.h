@@ -6,6 +6,7 @@
 #include "Gi/OdGiTypes.h"
 #include "Gs/OdGsMarker.h"
 
+class OdGeEllipArc3d;
 class OdGePoint3d;
 class OdGeVector3d;
 class OdGiEdgeData;
@@ -34,6 +35,29 @@ class OdGiConveyorGeometry
   virtual void circArc3ptProc(const OdGePoint3d& firstPoint, const OdGePoint3d& secondPoint,
                               const OdGePoint3d& thirdPoint, OdGiArcType arcType,
                               const OdGeVector3d* pExtrusion) = 0;
+
+  // A circle through three points. Stages that take no such primitive ignore it.
+  virtual void circle3ptProc(const OdGePoint3d& /*firstPoint*/, const OdGePoint3d& /*secondPoint*/,
+                             const OdGePoint3d& /*thirdPoint*/, const OdGeVector3d* /*pExtrusion*/)
+  {
+  }
+
+  // A circular arc of centre and radius from startVector, sweeping sweepAngle
+  // about the normal. Stages that take no such primitive ignore it.
+  virtual void circArcProc(const OdGePoint3d& /*center*/, double /*radius*/,
+                           const OdGeVector3d& /*normal*/, const OdGeVector3d& /*startVector*/,
+                           double /*sweepAngle*/, OdGiArcType /*arcType*/,
+                           const OdGeVector3d* /*pExtrusion*/)
+  {
+  }
+
+  // An elliptical arc; endPointOverrides (or null) replaces its two end points.
+  // Stages that take no such primitive ignore it.
+  virtual void ellipArcProc(const OdGeEllipArc3d& /*ellipArc*/,
+                            const OdGePoint3d* /*endPointOverrides*/, OdGiArcType /*arcType*/,
+                            const OdGeVector3d* /*pExtrusion*/)
+  {
+  }
 
   // A shell: the face list holds, per loop, a vertex count followed by that many
   // indices into vertexList; a negative count starts a hole of the face before.

@@ -1,0 +1,16 @@
+// Process-wide objects of the drawing library: the system services and the
+// database module's table of built-in DWG classes.
+#ifndef OD_DBSYSTEMSERVICES_H
+#define OD_DBSYSTEMSERVICES_H
+
+class OdDbDwgClassMap;
+class OdRxSystemServices;
+
+// The run time's system services; null while the run time is not started.
+OdRxSystemServices* oddbSystemServices();
+
+// The database module's table of built-in DWG object classes; null while no
+// database module object exists.
+OdDbDwgClassMap* oddbDwgClassMap();
+
+#endif  // OD_DBSYSTEMSERVICES_H

@@ -1,0 +1,75 @@
+// OdGeCurve2d: the public operations shared by every 2d curve.
+#ifndef OD_GE_ODGECURVE2D_H
+#define OD_GE_ODGECURVE2D_H
+
+#include "Ge/OdGeDoubleArray.h"
+#include "Ge/OdGeEntity2d.h"
+#include "Ge/OdGePoint2d.h"
+#include "Ge/OdGePoint2dArray.h"
+#include "Ge/OdGeVector2dArray.h"
+
+class OdGeInterval;
+class OdGeLine2d;
+class OdGePointOnCurve2d;
+
+// Each operation forwards to the curve implementation; an operation that the
+// curve's kind does not provide throws OdError_GeNotImplemted naming it.
+class OdGeCurve2d : public OdGeEntity2d
+{
+ public:
+  using OdGeEntity2d::isOn;
+
+  void getInterval(OdGeInterval& range) const;
+  void getInterval(OdGeInterval& range, OdGePoint2d& startPoint, OdGePoint2d& endPoint) const;
+  OdGeCurve2d& reverseParam();
+  // Restores the kind's default interval.
+  OdGeCurve2d& setInterval();
+  bool setInterval(const OdGeInterval& range);
+  double distanceTo(const OdGePoint2d& pnt, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // Distance between closestPointTo's two points.
+  double distanceTo(const OdGeCurve2d& curve, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  OdGePoint2d closestPointTo(const OdGePoint2d& pnt, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  OdGePoint2d closestPointTo(const OdGeCurve2d& curve2d, OdGePoint2d& pntOnOtherCrv,
+                             const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isOn(const OdGePoint2d& pnt, double& param, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isOn(double param, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  double paramOf(const OdGePoint2d& pnt, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isClosed(const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isPeriodic(double& period) const;
+  // Fills `line` with the line through the curve's ends when the curve is straight.
+  bool isLinear(OdGeLine2d& line, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  double length(double fromParam, double toParam, double tol = OdGeContext::defaultTol.equalPoint()) const;
+  double length(double tol = OdGeContext::defaultTol.equalPoint()) const;
+  // The parameter at arc length `length` from `datumParam`.
+  double paramAtLength(double datumParam, double length, bool posParamDir = true,
+                       double tol = OdGeContext::defaultTol.equalPoint()) const;
+  bool area(double startParam, double endParam, double& value,
+            const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isDegenerate(OdGe::EntityId& degenerateType, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  bool isDegenerate(OdGeEntity2d*& pConvertedEntity, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // The two pieces are new heap objects owned by the caller.
+  void getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const;
+  bool hasStartPoint(OdGePoint2d& startPoint) const;
+  bool hasEndPoint(OdGePoint2d& endPoint) const;
+  OdGePoint2d evalPoint(double param) const;
+  OdGePoint2d evalPoint(double param, int numDeriv, OdGeVector2dArray& derivatives) const;
+  void getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
+                       OdGeDoubleArray& paramArray) const;
+  void getSamplePoints(int numSample, OdGePoint2dArray& pointArray) const;
+  void getSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
+                       OdGeDoubleArray* pParamArray) const;
+  void appendSamplePoints(double fromParam, double toParam, double approxEps, OdGePoint2dArray& pointArray,
+                          OdGeDoubleArray* pParamArray = nullptr) const;
+  void appendSamplePoints(int numSample, OdGePoint2dArray& pointArray) const;
+
+  // In place only when both are bare curve implementations; otherwise the
+  // generic assignment (this front takes a copy of the other's kind).
+  OdGeCurve2d& operator=(const OdGeCurve2d& curve);
+
+ protected:
+  OdGeCurve2d() {}
+  OdGeCurve2d(const OdGeCurve2d& source) : OdGeEntity2d(source) {}
+  explicit OdGeCurve2d(OdGeEntity2dImpl* pImpl) : OdGeEntity2d(pImpl) {}
+};
+
+#endif  // OD_GE_ODGECURVE2D_H
