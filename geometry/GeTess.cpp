@@ -90,15 +90,7 @@ OdGeTess::Vertex* OdGeTess::Contour::addVertex(OdInt32 index, OdInt32 edgeData)
   Vertex* v = TessTraits::newVertex(this);
   v->m_index = index;
   v->m_edgeData = edgeData;
-  if (m_pHead)
-  {
-    v->m_pNext = m_pHead;
-    v->m_pPrev = m_pHead->m_pPrev;
-    m_pHead->m_pPrev->m_pNext = v;
-    m_pHead->m_pPrev = v;
-  }
-  else
-    m_pHead = v;
+  geTessRingAppend(m_pHead, v);
   return v;
 }
 
@@ -106,18 +98,7 @@ void OdGeTess::Contour::removeVertex(Vertex* pVertex)
 {
   if (!pVertex)
     return;
-  if (pVertex->m_pNext == pVertex)
-  {
-    if (m_pHead == pVertex)
-      m_pHead = nullptr;
-  }
-  else
-  {
-    if (m_pHead == pVertex)
-      m_pHead = pVertex->m_pNext;
-    pVertex->m_pPrev->m_pNext = pVertex->m_pNext;
-    pVertex->m_pNext->m_pPrev = pVertex->m_pPrev;
-  }
+  geTessRingUnlink(m_pHead, pVertex);
   delete pVertex;
 }
 

@@ -7,6 +7,42 @@
 
 #include "OdArray.h"
 
+// Vertex rings of both contour kinds: a circular doubly linked list entered at
+// its head.
+
+// Puts v last, just before the head.
+template <class Vertex>
+void geTessRingAppend(Vertex*& pHead, Vertex* v)
+{
+  if (pHead)
+  {
+    v->m_pNext = pHead;
+    v->m_pPrev = pHead->m_pPrev;
+    pHead->m_pPrev->m_pNext = v;
+    pHead->m_pPrev = v;
+  }
+  else
+    pHead = v;
+}
+
+// Takes v out of the ring; the head moves on when it was v.
+template <class Vertex>
+void geTessRingUnlink(Vertex*& pHead, Vertex* v)
+{
+  if (v->m_pNext == v)
+  {
+    if (pHead == v)
+      pHead = nullptr;
+  }
+  else
+  {
+    if (pHead == v)
+      pHead = v->m_pNext;
+    v->m_pPrev->m_pNext = v->m_pNext;
+    v->m_pNext->m_pPrev = v->m_pPrev;
+  }
+}
+
 // Tr supplies the contour and vertex types and the operations that differ
 // between the counted and the block-allocated contours:
 //   Contour* next(Contour*)
