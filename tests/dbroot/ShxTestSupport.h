@@ -13,6 +13,7 @@
 #include "Ge/OdGeVector3d.h"
 #include "Gi/OdGiConveyorGeometry.h"
 #include "Gi/OdGiWorldDraw_.h"
+#include "../runtime/GiNullWorldDraw.h"
 #include "OdShxFont.h"
 #include "OdTextCharProps.h"
 #include "ShxFontWriter.h"
@@ -105,33 +106,15 @@ class RecordingGeometry : public OdGiConveyorGeometry
 
 // A world draw that is its own geometry, with a settable regeneration type; it
 // records polylines, three-point arcs and centre circles.
-class RecordingDraw : public OdGiWorldDraw_
+class RecordingDraw : public GiNullWorldDraw
 {
  public:
-  void addRef() override {}
-  void release() override {}
-  OdGiRegenType regenType() const override { return m_regenType; }
-  bool regenAbort() const override { return false; }
-  OdGiSubEntityTraits& subEntityTraits() const override { return *m_pTraits; }
-  bool isDragging() const override { return false; }
-  double deviation(const OdGiDeviationType, const OdGePoint3d&) const override { return 0.0; }
-  OdUInt32 numberOfIsolines() const override { return 4; }
-  OdGiContext* context() const override { return nullptr; }
-
-  OdGeMatrix3d getModelToWorldTransform() const override { return OdGeMatrix3d(); }
-  OdGeMatrix3d getWorldToModelTransform() const override { return OdGeMatrix3d(); }
-  void pushModelTransform(const OdGeVector3d&) override {}
-  void pushModelTransform(const OdGeMatrix3d&) override {}
-  void popModelTransform() override {}
+  using GiNullWorldDraw::circle;
   void circle(const OdGePoint3d& center, double radius, const OdGeVector3d&) override
   {
     m_primitives.push_back({'C', {center}, radius});
   }
-  void circle(const OdGePoint3d&, const OdGePoint3d&, const OdGePoint3d&) override {}
-  void circularArc(const OdGePoint3d&, double, const OdGeVector3d&, const OdGeVector3d&, double,
-                   OdGiArcType) override
-  {
-  }
+  using GiNullWorldDraw::circularArc;
   void circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                    OdGiArcType) override
   {
@@ -143,45 +126,9 @@ class RecordingDraw : public OdGiWorldDraw_
     m_primitives.push_back(
         {'L', std::vector<OdGePoint3d>(vertexList, vertexList + numVertices), 0.0});
   }
-  using OdGiGeometry::polygon;
-  void polygon(OdInt32, const OdGePoint3d*) override {}
-  void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override {}
-  void mesh(OdInt32, OdInt32, const OdGePoint3d*, const OdGiEdgeData*, const OdGiFaceData*,
-            const OdGiVertexData*) override
-  {
-  }
-  void shell(OdInt32, const OdGePoint3d*, OdInt32, const OdInt32*, const OdGiEdgeData*,
-             const OdGiFaceData*, const OdGiVertexData*) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, double, double, double,
-            const OdString&) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, const OdChar*, OdInt32,
-            bool, const OdGiTextStyle*) override
-  {
-  }
-  void xline(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void ray(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void nurbs(const OdGeNurbCurve3d&) override {}
-  void ellipArc(const OdGeEllipArc3d&, const OdGePoint3d*, OdGiArcType) override {}
-  void draw(const OdGiDrawable*) override {}
-  using OdGiGeometry::pushClipBoundary;
-  void pushClipBoundary(OdGiClipBoundary*) override {}
-  void popClipBoundary() override {}
-  void worldLine(const OdGePoint3d[2]) override {}
-  void image(const OdGiImageBGRA32&, const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&,
-             OdGiRasterImage::TransparencyMode) override
-  {
-  }
-  void edge(const OdArray<OdGeCurve2d*>&) override {}
-  void setExtents(const OdGePoint3d*) override {}
 
   std::string text() const { return describe(m_primitives); }
 
-  OdGiRegenType m_regenType = kOdGiStandardDisplay;
-  OdGiSubEntityTraits* m_pTraits = nullptr;
   std::vector<Primitive> m_primitives;
 };
 

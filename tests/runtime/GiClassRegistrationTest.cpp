@@ -22,6 +22,7 @@
 #include "RxInit.h"
 #include "RxSystemRegistry.h"
 #include "RxSystemServicesImpl.h"
+#include "GiNullWorldDraw.h"
 #include "RuntimeTestSupport.h"
 
 namespace
@@ -149,63 +150,13 @@ TEST_F(GiClassRegistrationTest, RegisteringTwiceAndUnregisteringTwiceAreRefused)
 }
 
 // A joined world draw: every operation a stub, only its identity matters here.
-class JoinedDraw : public OdGiWorldDraw_
+class JoinedDraw : public GiNullWorldDraw
 {
  public:
   OdGiRegenType regenType() const override { return kOdGiForExtents; }
-  bool regenAbort() const override { return false; }
-  OdGiSubEntityTraits& subEntityTraits() const override { return *m_pTraits; }
-  bool isDragging() const override { return false; }
-  double deviation(const OdGiDeviationType, const OdGePoint3d&) const override { return 0.0; }
   OdUInt32 numberOfIsolines() const override { return 0; }
-  OdGiContext* context() const override { return nullptr; }
   OdGeMatrix3d getModelToWorldTransform() const override;
   OdGeMatrix3d getWorldToModelTransform() const override;
-  void pushModelTransform(const OdGeVector3d&) override {}
-  void pushModelTransform(const OdGeMatrix3d&) override {}
-  void popModelTransform() override {}
-  void circle(const OdGePoint3d&, double, const OdGeVector3d&) override {}
-  void circle(const OdGePoint3d&, const OdGePoint3d&, const OdGePoint3d&) override {}
-  void circularArc(const OdGePoint3d&, double, const OdGeVector3d&, const OdGeVector3d&, double,
-                   OdGiArcType) override
-  {
-  }
-  void circularArc(const OdGePoint3d&, const OdGePoint3d&, const OdGePoint3d&, OdGiArcType) override {}
-  void polyline(OdInt32, const OdGePoint3d*, const OdGeVector3d*, OdGsMarker) override {}
-  void polygon(OdInt32, const OdGePoint3d*) override {}
-  void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override {}
-  void mesh(OdInt32, OdInt32, const OdGePoint3d*, const OdGiEdgeData*, const OdGiFaceData*,
-            const OdGiVertexData*) override
-  {
-  }
-  void shell(OdInt32, const OdGePoint3d*, OdInt32, const OdInt32*, const OdGiEdgeData*,
-             const OdGiFaceData*, const OdGiVertexData*) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, double, double, double,
-            const OdString&) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, const OdChar*, OdInt32,
-            bool, const OdGiTextStyle*) override
-  {
-  }
-  void xline(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void ray(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void nurbs(const OdGeNurbCurve3d&) override {}
-  void ellipArc(const OdGeEllipArc3d&, const OdGePoint3d*, OdGiArcType) override {}
-  void draw(const OdGiDrawable*) override {}
-  void pushClipBoundary(OdGiClipBoundary*) override {}
-  void popClipBoundary() override {}
-  void worldLine(const OdGePoint3d[2]) override {}
-  void image(const OdGiImageBGRA32&, const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&,
-             OdGiRasterImage::TransparencyMode) override
-  {
-  }
-  void edge(const OdArray<OdGeCurve2d*>&) override {}
-  void setExtents(const OdGePoint3d*) override {}
-
-  OdGiSubEntityTraits* m_pTraits = nullptr;
 };
 
 TEST_F(GiClassRegistrationTest, JoinedDrawAnswersForBothInterfaces)

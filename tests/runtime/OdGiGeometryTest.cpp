@@ -17,6 +17,7 @@
 #include "OdCmTransparency.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
+#include "GiNullWorldDraw.h"
 #include "RuntimeTestSupport.h"
 
 namespace
@@ -32,31 +33,9 @@ struct PolylineCall
 
 // A world draw that is its own geometry and records polylines, polygons and
 // clip boundaries; every other primitive is ignored.
-class RecordingDraw : public OdGiWorldDraw_
+class RecordingDraw : public GiNullWorldDraw
 {
  public:
-  // OdGiCommonDraw
-  OdGiRegenType regenType() const override { return kOdGiStandardDisplay; }
-  bool regenAbort() const override { return false; }
-  OdGiSubEntityTraits& subEntityTraits() const override { return *m_pTraits; }
-  bool isDragging() const override { return false; }
-  double deviation(const OdGiDeviationType, const OdGePoint3d&) const override { return 0.0; }
-  OdUInt32 numberOfIsolines() const override { return 4; }
-  OdGiContext* context() const override { return m_pContext; }
-
-  // OdGiGeometry
-  OdGeMatrix3d getModelToWorldTransform() const override { return OdGeMatrix3d(); }
-  OdGeMatrix3d getWorldToModelTransform() const override { return OdGeMatrix3d(); }
-  void pushModelTransform(const OdGeVector3d&) override {}
-  void pushModelTransform(const OdGeMatrix3d&) override {}
-  void popModelTransform() override {}
-  void circle(const OdGePoint3d&, double, const OdGeVector3d&) override {}
-  void circle(const OdGePoint3d&, const OdGePoint3d&, const OdGePoint3d&) override {}
-  void circularArc(const OdGePoint3d&, double, const OdGeVector3d&, const OdGeVector3d&, double,
-                   OdGiArcType) override
-  {
-  }
-  void circularArc(const OdGePoint3d&, const OdGePoint3d&, const OdGePoint3d&, OdGiArcType) override {}
   void polyline(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d* pNormal,
                 OdGsMarker marker) override
   {
@@ -66,43 +45,9 @@ class RecordingDraw : public OdGiWorldDraw_
   }
   using OdGiGeometry::polygon;
   void polygon(OdInt32 numVertices, const OdGePoint3d*) override { m_polygons.push_back(numVertices); }
-  void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override {}
-  void mesh(OdInt32, OdInt32, const OdGePoint3d*, const OdGiEdgeData*, const OdGiFaceData*,
-            const OdGiVertexData*) override
-  {
-  }
-  void shell(OdInt32, const OdGePoint3d*, OdInt32, const OdInt32*, const OdGiEdgeData*,
-             const OdGiFaceData*, const OdGiVertexData*) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, double, double, double,
-            const OdString&) override
-  {
-  }
-  void text(const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&, const OdChar*, OdInt32,
-            bool, const OdGiTextStyle*) override
-  {
-  }
-  void xline(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void ray(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void nurbs(const OdGeNurbCurve3d&) override {}
-  void ellipArc(const OdGeEllipArc3d&, const OdGePoint3d*, OdGiArcType) override {}
-  void draw(const OdGiDrawable*) override {}
   using OdGiGeometry::pushClipBoundary;
   void pushClipBoundary(OdGiClipBoundary* pBoundary) override { m_clips.push_back(pBoundary); }
-  void popClipBoundary() override {}
-  void worldLine(const OdGePoint3d[2]) override {}
-  void image(const OdGiImageBGRA32&, const OdGePoint3d&, const OdGeVector3d&, const OdGeVector3d&,
-             OdGiRasterImage::TransparencyMode) override
-  {
-  }
-  void edge(const OdArray<OdGeCurve2d*>&) override {}
 
-  // OdGiWorldGeometry
-  void setExtents(const OdGePoint3d*) override {}
-
-  OdGiSubEntityTraits* m_pTraits = nullptr;
-  OdGiContext* m_pContext = nullptr;
   std::vector<PolylineCall> m_polylines;
   std::vector<OdInt32> m_polygons;
   std::vector<OdGiClipBoundary*> m_clips;
