@@ -14,6 +14,7 @@
 #include "OdDbObjectId.h"
 #include "OdError.h"
 #include "OdFont.h"
+#include "OdFontMapper.h"
 #include "OdFontServices.h"
 #include "OdRxDictionary.h"
 #include "OdRxSystemServices.h"
@@ -269,12 +270,12 @@ OdString OdDbHostAppServices::getFontMapFileName() const
   return OdString();
 }
 
-OdString OdDbHostAppServices::getPreferableFont(const OdString& /*fontName*/, FontType fontType)
+OdString OdDbHostAppServices::getPreferableFont(const OdString& fontName, FontType fontType)
 {
   if (fontType == kShapeFile) return OdString();
   // The font mapper substitutes from the map file of getFontMapFileName; with
-  // no map loaded it has nothing to offer.
-  return OdString();
+  // no map it has nothing to offer.
+  return odFontMapperSubstitute(fontName, this, true);
 }
 
 OdString OdDbHostAppServices::getSubstituteFont(const OdString& fontName, FontType fontType)

@@ -15,6 +15,8 @@
 #include "Gi/OdGiTextStyle.h"
 #include "OdDbDatabase.h"
 #include "OdDbHostAppServices.h"
+#include "OdFlatMemStream.h"
+#include "OdFontMapper.h"
 #include "OdError.h"
 #include "OdFontServices.h"
 #include "OdRxClass.h"
@@ -577,3 +579,16 @@ TEST(DbLibraryStart, SecondStopDoesNotReleaseTheModuleAgain)
   while (odrxGetDynamicLinker()) odrxStopRuntime();
 }
 }  // namespace
+
+TEST_F(HostAppServicesTest, PreferableFontComesFromTheFontMapper)
+{
+  EXPECT_TRUE(m_services.getPreferableFont(L"romans.shx", OdDbBaseHostAppServices::kFontFileName).isEmpty());
+  std::string text = "ROMANS;SIMPLEX";
+  OdFlatMemStreamPtr pStream = OdFlatMemStream::createNew(&text[0], text.size());
+  odLoadFontMapper(pStream.get());
+  EXPECT_STREQ(m_services.getPreferableFont(L"romans.shx", OdDbBaseHostAppServices::kFontFileName).c_str(),
+               L"SIMPLEX");
+  // Shape files are never mapped.
+  EXPECT_TRUE(m_services.getPreferableFont(L"romans.shx", OdDbBaseHostAppServices::kShapeFile).isEmpty());
+  odReleaseFontMapper();
+}
