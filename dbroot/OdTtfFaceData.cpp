@@ -170,7 +170,9 @@ void OdTtfFaceData::setMetricExtents(OdTtfGlyph& glyph) const
                       OdGePoint3d((bx + w) * m_scale, by * m_scale, 0.0));
 }
 
-bool OdTtfFaceData::convertGlyphToPolygons(OdTtfGlyph& glyph, int character)
+template <class Emit>
+bool OdTtfFaceData::convertGlyph(OdTtfGlyph& glyph, int character, bool keepCurves,
+                                 OdGePoint3dArray& output, Emit emit)
 {
   FT_Outline outline;
   if (!loadOutline(character, outline, glyph)) return false;
@@ -182,48 +184,32 @@ bool OdTtfFaceData::convertGlyphToPolygons(OdTtfGlyph& glyph, int character)
   }
 
   std::vector<OdTtfOutlinePoint> pts;
-  OdPolyPolygon3d& poly = glyph.m_polygons;
   int first = 0;
   for (int c = 0; c < outline.n_contours; ++c)
   {
     const int last = outline.contours[c];
-    prepareContour(outline, first, last, false, pts);
+    prepareContour(outline, first, last, keepCurves, pts);
     first = last + 1;
     if (pts.empty()) continue;
-    odTtfSampleContour(pts.data(), static_cast<int>(pts.size()), poly);
+    emit(pts.data(), static_cast<int>(pts.size()));
   }
   FT_Outline_Done(m_library, &outline);
 
-  for (OdGePoint3d& p : poly.points()) p.set(p.x * m_scale, p.y * m_scale, 0.0);
+  for (OdGePoint3d& p : output) p.set(p.x * m_scale, p.y * m_scale, 0.0);
   setMetricExtents(glyph);
   return true;
 }
 
+bool OdTtfFaceData::convertGlyphToPolygons(OdTtfGlyph& glyph, int character)
+{
+  OdPolyPolygon3d& poly = glyph.m_polygons;
+  return convertGlyph(glyph, character, false, poly.points(),
+                      [&poly](const OdTtfOutlinePoint* pts, int count) { odTtfSampleContour(pts, count, poly); });
+}
+
 bool OdTtfFaceData::convertGlyphToCurves(OdTtfGlyph& glyph, int character)
 {
-  FT_Outline outline;
-  if (!loadOutline(character, outline, glyph)) return false;
-  if (outline.n_contours == 0)
-  {
-    glyph.m_extents.set(OdGePoint3d::kOrigin, OdGePoint3d(glyph.m_advance.x, glyph.m_advance.y, 0.0));
-    FT_Outline_Done(m_library, &outline);
-    return true;
-  }
-
-  std::vector<OdTtfOutlinePoint> pts;
   OdPolyCurve3d& curves = glyph.m_curves;
-  int first = 0;
-  for (int c = 0; c < outline.n_contours; ++c)
-  {
-    const int last = outline.contours[c];
-    prepareContour(outline, first, last, true, pts);
-    first = last + 1;
-    if (pts.empty()) continue;
-    odTtfCurveContour(pts.data(), static_cast<int>(pts.size()), curves);
-  }
-  FT_Outline_Done(m_library, &outline);
-
-  for (OdGePoint3d& p : curves.points()) p.set(p.x * m_scale, p.y * m_scale, 0.0);
-  setMetricExtents(glyph);
-  return true;
+  return convertGlyph(glyph, character, true, curves.points(),
+                      [&curves](const OdTtfOutlinePoint* pts, int count) { odTtfCurveContour(pts, count, curves); });
 }

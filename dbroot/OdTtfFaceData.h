@@ -52,6 +52,12 @@ class OdTtfFaceData
   bool loadOutline(int character, FT_Outline& outline, OdTtfGlyph& glyph);
   // Sets the extents from the loaded glyph's metrics (font units times scale).
   void setMetricExtents(OdTtfGlyph& glyph) const;
+  // The steps both conversions share: loads the outline, hands each prepared
+  // contour to emit(points, count), scales the points emitted into `output` and
+  // sets the extents.
+  template <class Emit>
+  bool convertGlyph(OdTtfGlyph& glyph, int character, bool keepCurves, OdGePoint3dArray& output,
+                    Emit emit);
 };
 
 #endif  // OD_ODTTFFACEDATA_H

@@ -13,6 +13,7 @@
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
 #include "RxObjectImpl.h"
+#include "../runtime/RuntimeTestSupport.h"
 
 namespace
 {
@@ -24,19 +25,6 @@ protected:
   static void TearDownTestSuite() { OdResBuf::unregisterClass(); }
 };
 
-template <class F>
-OdResult errorOf(F f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& e)
-  {
-    return e.code();
-  }
-  return eOk;
-}
 }  // namespace
 
 TEST_F(OdResBufTest, CodeKinds)
@@ -68,8 +56,8 @@ TEST_F(OdResBufTest, TypedAccessAndTheCellAcrossCodeChanges)
   EXPECT_EQ(pBuf->getInt32(), 3);
   EXPECT_EQ(pBuf->getInt64(), 3);
   EXPECT_TRUE(pBuf->getBool());
-  EXPECT_EQ(errorOf([&] { pBuf->getDouble(); }), eInvalidResBuf);
-  EXPECT_EQ(errorOf([&] { pBuf->setInt32(1); }), eInvalidResBuf);
+  EXPECT_EQ(errorCode([&] { pBuf->getDouble(); }), eInvalidResBuf);
+  EXPECT_EQ(errorCode([&] { pBuf->setInt32(1); }), eInvalidResBuf);
   EXPECT_EQ(pBuf->getInt16(), 3);  // the failed set changed nothing
 
   // Same form of value: the bits stay and read as a double.
@@ -96,9 +84,9 @@ TEST_F(OdResBufTest, TypedAccessAndTheCellAcrossCodeChanges)
   pPoint->setPoint3d(OdGePoint3d(1, 2, 3));
   pPoint->setPoint2d(OdGePoint2d(4, 5));
   EXPECT_EQ(pPoint->getPoint3d(), OdGePoint3d(4, 5, 3));
-  EXPECT_EQ(errorOf([&] { pByte->getPoint3d(); }), eInvalidGroupCode);
-  EXPECT_EQ(errorOf([&] { pByte->getBinaryChunk(); }), eInvalidGroupCode);
-  EXPECT_EQ(errorOf([&] { pByte->setPoint3d(OdGePoint3d()); }), eInvalidResBuf);
+  EXPECT_EQ(errorCode([&] { pByte->getPoint3d(); }), eInvalidGroupCode);
+  EXPECT_EQ(errorCode([&] { pByte->getBinaryChunk(); }), eInvalidGroupCode);
+  EXPECT_EQ(errorCode([&] { pByte->setPoint3d(OdGePoint3d()); }), eInvalidResBuf);
 
   OdResBufPtr pLong = OdResBuf::newResBuf(160);
   pLong->setInt64(-(OdInt64(1) << 40));
@@ -113,7 +101,7 @@ TEST_F(OdResBufTest, HandlesAndIds)
   EXPECT_EQ(OdUInt64(pHandle->getHandle()), 0x1A2Bu);
 
   OdResBufPtr pText = OdResBuf::newResBuf(1);
-  EXPECT_EQ(errorOf([&] { pText->setHandle(1); }), eInvalidResBuf);
+  EXPECT_EQ(errorCode([&] { pText->setHandle(1); }), eInvalidResBuf);
   pText->setString(L"ff");
   EXPECT_EQ(OdUInt64(pText->getHandle()), 255u);
 
@@ -122,7 +110,7 @@ TEST_F(OdResBufTest, HandlesAndIds)
   OdResBufPtr pPointer = OdResBuf::newResBuf(330);
   pPointer->setObjectId(id);
   EXPECT_EQ(OdUInt64(pPointer->getHandle()), 0x42u);
-  EXPECT_EQ(errorOf([&] { pPointer->getObjectId(nullptr); }), eNoDatabase);
+  EXPECT_EQ(errorCode([&] { pPointer->getObjectId(nullptr); }), eNoDatabase);
   EXPECT_EQ(pPointer->getObjectId(&db), id);
   pPointer->setHandle(0x43);  // unknown to the database: no stub is made
   EXPECT_TRUE(pPointer->getObjectId(&db).isNull());
@@ -157,14 +145,14 @@ TEST_F(OdResBufTest, Comparison)
 
   OdResBufPtr pA = OdResBuf::newResBuf(80);
   OdResBufPtr pB = OdResBuf::newResBuf(80);
-  EXPECT_EQ(errorOf([&] { pA->isEqual(pB.get()); }), eInvalidGroupCode);
-  EXPECT_EQ(errorOf([&] { pA->copyFrom(pB.get()); }), eInvalidGroupCode);
+  EXPECT_EQ(errorCode([&] { pA->isEqual(pB.get()); }), eInvalidGroupCode);
+  EXPECT_EQ(errorCode([&] { pA->copyFrom(pB.get()); }), eInvalidGroupCode);
 
   OdResBufPtr pX = OdResBuf::newResBuf(-3);
   OdResBufPtr pY = OdResBuf::newResBuf(-3);
   EXPECT_TRUE(pX->isEqual(pY.get()));
   OdResBufPtr pTarget = OdResBuf::newResBuf(70);
-  EXPECT_EQ(errorOf([&] { pTarget->copyFrom(pX.get()); }), eInvalidGroupCode);
+  EXPECT_EQ(errorCode([&] { pTarget->copyFrom(pX.get()); }), eInvalidGroupCode);
   EXPECT_EQ(pTarget->restype(), 70);  // the refused copy changed nothing
 
   OdResBufPtr pBin1 = OdResBuf::newResBuf(310);
@@ -232,8 +220,8 @@ TEST_F(OdResBufTest, Chains)
   EXPECT_EQ(codes[1], 3);
   EXPECT_EQ(codes[4], 2);
   EXPECT_EQ(OdResBuf::last(pA.get()), pB.get());
-  EXPECT_EQ(errorOf([&] { OdResBuf::last(nullptr); }), eNullObjectPointer);
-  EXPECT_EQ(errorOf([&] { pA->insert(nullptr); }), eNullObjectPointer);
+  EXPECT_EQ(errorCode([&] { OdResBuf::last(nullptr); }), eNullObjectPointer);
+  EXPECT_EQ(errorCode([&] { pA->insert(nullptr); }), eNullObjectPointer);
 }
 
 TEST_F(OdResBufTest, LongChainsAreFreedWithoutRecursion)
@@ -259,5 +247,5 @@ TEST_F(OdResBufTest, LongChainsAreFreedWithoutRecursion)
 
 TEST(OdResBufClass, NewResBufNeedsTheRegisteredClass)
 {
-  EXPECT_EQ(errorOf([] { OdResBuf::newResBuf(1); }), eNotInitializedYet);
+  EXPECT_EQ(errorCode([] { OdResBuf::newResBuf(1); }), eNotInitializedYet);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../runtime/RuntimeTestSupport.h"
 #include "OdError.h"
 #include "OdRxDynamicLinker.h"
 #include "OdRxSystemServices.h"
@@ -14,20 +15,7 @@
 
 namespace dbservices
 {
-// The code of the OdError that calling f throws; eOk when it throws none.
-template <class F>
-OdResult errorCode(F&& f)
-{
-  try
-  {
-    f();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
+using ::errorCode;
 
 // System services with no files; modules come from the static module table.
 class TestSystemServices : public OdRxSystemServices
