@@ -1,8 +1,16 @@
 // The shared protocol extensions of both databases and their default bodies.
 #include <cwchar>
 
+#include "OdDbBaseAnnotationScalePE.h"
+#include "OdDbBaseBlockPE.h"
+#include "OdDbBaseBlockRefPE.h"
 #include "OdDbBaseDatabasePE.h"
+#include "OdDbBaseHatchPE.h"
 #include "OdDbBaseLayerPE.h"
+#include "OdDbBaseLayoutPE.h"
+#include "OdDbBaseLongTransactionPE.h"
+#include "OdDbBaseMaterialPE.h"
+#include "OdDbBaseSortEntsPE.h"
 #include "OdDbBaseVisualStylePE.h"
 #include "OdDbStub.h"
 #include "OdError.h"
@@ -15,6 +23,16 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseVisualStylePE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdBaseVisualStylePEImpl, OdDbBaseVisualStylePE)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseLayerPE, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdBaseLayerPEImpl, OdDbBaseLayerPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseMaterialPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdBaseMaterialPEImpl, OdDbBaseMaterialPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseLayoutPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdBaseLayoutPEImpl, OdDbBaseLayoutPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseAnnotationScalePE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseBlockPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseBlockRefPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseSortEntsPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseLongTransactionPE, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseHatchPE, OdRxObject)
 
 namespace
 {
@@ -152,6 +170,35 @@ void OdBaseLayerPEImpl::setIsOff(OdRxObject*, bool) const
 void OdBaseLayerPEImpl::setIsFrozen(OdRxObject*, bool) const {}
 
 bool OdBaseLayerPEImpl::isLocked(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+// ---- OdBaseMaterialPEImpl ----
+
+OdString OdBaseMaterialPEImpl::name(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+OdDbStub* OdBaseMaterialPEImpl::objectMaterial(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+// ---- OdBaseLayoutPEImpl ----
+
+OdString OdBaseLayoutPEImpl::name(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::isModelLayout(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::layoutFlag(const OdRxObject*) const
 {
   notImplemented();
 }

@@ -1,6 +1,7 @@
 // Run-time class members of the font, plot style, thread pool, Tf storage and
 // self-drawing interfaces.
 #include "Gi/OdGiSelfGdiDrawable.h"
+#include "Gi/OdGiSelfGiDrawablePE.h"
 #include "OdFont.h"
 #include "OdFontServices.h"
 #include "OdPsPlotStyle.h"
@@ -25,3 +26,5 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdTfReader, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdTfIOFactory, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdTfStorage, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGdiDrawable, OdRxObject)
+// Registered by the database root module, not at run-time start.
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSelfGiDrawablePE, OdRxObject)
