@@ -5,34 +5,18 @@
 
 OdGeInterval& OdGeInterval::set(double lower, double upper)
 {
-  // Bounds given the wrong way round still describe the same range.
-  if (upper < lower)
-  {
-    const double t = lower;
-    lower = upper;
-    upper = t;
-  }
-  m_lower = lower;
-  m_upper = upper;
-  m_boundedBelow = 1;
-  m_boundedAbove = 1;
-  return *this;
+  // Stored as given: a reversed pair stays reversed (an empty range).
+  setLower(lower);
+  return setUpper(upper);
 }
 
 OdGeInterval& OdGeInterval::set(bool boundedBelow, double bound)
 {
+  m_upper = bound;
   if (boundedBelow)
-  {
     m_lower = bound;
-    m_boundedBelow = 1;
-    m_boundedAbove = 0;
-  }
-  else
-  {
-    m_upper = bound;
-    m_boundedBelow = 0;
-    m_boundedAbove = 1;
-  }
+  m_boundedBelow = boundedBelow ? 1 : 0;
+  m_boundedAbove = boundedBelow ? 0 : 1;
   return *this;
 }
 
@@ -47,8 +31,6 @@ OdGeInterval& OdGeInterval::setLower(double lower)
 {
   m_lower = lower;
   m_boundedBelow = 1;
-  if (isBoundedAbove() && m_upper < lower)
-    m_upper = lower;
   return *this;
 }
 
@@ -56,14 +38,13 @@ OdGeInterval& OdGeInterval::setUpper(double upper)
 {
   m_upper = upper;
   m_boundedAbove = 1;
-  if (isBoundedBelow() && m_lower > upper)
-    m_lower = upper;
   return *this;
 }
 
 bool OdGeInterval::isSingleton() const
 {
-  return isBounded() && std::fabs(m_upper - m_lower) <= m_tol;
+  const double len = m_upper - m_lower;
+  return isBounded() && -m_tol <= len && len <= m_tol;
 }
 
 bool OdGeInterval::contains(double value) const
@@ -77,13 +58,11 @@ bool OdGeInterval::contains(double value) const
 
 bool OdGeInterval::isEqualTo(const OdGeInterval& other) const
 {
+  // A fixed 1e-10 on both stored bounds, whatever the flags and tolerances say.
   if (m_boundedBelow != other.m_boundedBelow || m_boundedAbove != other.m_boundedAbove)
     return false;
-  if (isBoundedBelow() && !(std::fabs(m_lower - other.m_lower) <= m_tol))
-    return false;
-  if (isBoundedAbove() && !(std::fabs(m_upper - other.m_upper) <= m_tol))
-    return false;
-  return true;
+  const double dl = m_lower - other.m_lower, du = m_upper - other.m_upper;
+  return -1e-10 <= dl && dl <= 1e-10 && -1e-10 <= du && du <= 1e-10;
 }
 
 namespace

@@ -68,25 +68,30 @@ double OdGeVector2d::normalizeGetLength(double eps)
 
 double OdGeVector2d::angle() const
 {
-  if (x == 0.0 && y == 0.0)
-    return 0.0;
-  double a = std::atan2(y, x);
+  const double a = std::atan2(y, x);
+  // A tiny negative angle rounds up to exactly 2pi; callers accept the closed range.
   if (a < 0.0)
-    a += 2.0 * M_PI;
-  // A tiny negative angle rounds up to exactly 2pi, which is outside the range.
-  if (a >= 2.0 * M_PI)
-    a = 0.0;
-  return a;
+    return a + 2.0 * M_PI;
+  if (a != 0.0)
+    return a;  // also NaN
+  // atan2 gives exactly 0 along the positive x axis and for vectors too short to
+  // have a direction; those (the zero vector among them) answer 3pi/2.
+  if (std::fabs(x) > 1e-10)
+    return x < 0.0 ? M_PI : 0.0;
+  return y <= 1e-10 ? 1.5 * M_PI : 0.5 * M_PI;
 }
 
 double OdGeVector2d::angleTo(const OdGeVector2d& v) const
 {
-  OdGeVector2d u1(*this), u2(v);
-  const double l1 = u1.normalizeGetLength(1e-300);
-  const double l2 = u2.normalizeGetLength(1e-300);
-  if (l1 <= 1e-10 || l2 <= 1e-10)
+  // A zero vector has no direction: normalising it reports invalid input.
+  const OdGeVector2d u1 = normal(OdGeContext::zeroTol);
+  const OdGeVector2d u2 = v.normal(OdGeContext::zeroTol);
+  const double d = u1.dotProduct(u2);
+  if (d >= 1.0)
     return 0.0;
-  return std::atan2(std::fabs(u1.crossProduct(u2)), u1.dotProduct(u2));
+  if (d <= -1.0)
+    return M_PI;
+  return std::acos(d);
 }
 
 bool OdGeVector2d::isUnitLength(const OdGeTol& tol) const
@@ -94,30 +99,20 @@ bool OdGeVector2d::isUnitLength(const OdGeTol& tol) const
   return std::fabs(length() - 1.0) <= tol.equalVector();
 }
 
-namespace
-{
-// As for 3d vectors: unit vectors compared component-wise, optionally flipped.
-bool parallelTest(const OdGeVector2d& a, const OdGeVector2d& b, const OdGeTol& tol, bool mayFlip)
-{
-  const double la = a.length(), lb = b.length();
-  const double t = tol.equalVector();
-  if (!(la > t))
-    return !(lb > t);
-  if (!(lb > t))
-    return false;
-  const OdGeVector2d ua = a / la, ub = b / lb;
-  return ua.isEqualTo(ub, tol) || (mayFlip && ua.isEqualTo(-ub, tol));
-}
-}  // namespace
-
 bool OdGeVector2d::isParallelTo(const OdGeVector2d& v, const OdGeTol& tol) const
 {
-  return parallelTest(*this, v, tol, true);
+  if (isZeroLength(tol) && v.isZeroLength(tol))
+    return true;
+  // One zero vector against a real direction reports invalid input here.
+  const OdGeVector2d u1 = normal(tol);
+  const OdGeVector2d u2 = v.normal(tol);
+  const double t = tol.equalVector();
+  return (u1 - u2).length() <= t || (u1 + u2).length() <= t;
 }
 
 bool OdGeVector2d::isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol) const
 {
-  return parallelTest(*this, v, tol, false);
+  return normal(tol).isEqualTo(v.normal(tol), tol);
 }
 
 namespace

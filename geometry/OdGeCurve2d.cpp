@@ -1,8 +1,10 @@
 // The 2d curve front: forwarding to the curve implementation.
 #include "Ge/OdGeCurve2d.h"
 
+#include "Ge/OdGeBoundBlock2d.h"
 #include "Ge/OdGeInterval.h"
 #include "Ge/OdGeLine2d.h"
+#include "Ge/OdGePointOnCurve2d.h"
 #include "OdGeCurve2dImpl.h"
 #include "OdGeLine2dImpl.h"
 
@@ -64,6 +66,26 @@ OdGePoint2d OdGeCurve2d::closestPointTo(const OdGeCurve2d& curve2d, OdGePoint2d&
   return curveImpl(m_pImpl)->closestPointTo(curve2d, pntOnOtherCrv, tol);
 }
 
+void OdGeCurve2d::getClosestPointTo(const OdGePoint2d& pnt, OdGePointOnCurve2d& pntOnCrv, const OdGeTol& tol) const
+{
+  pntOnCrv.setCurve(*this);
+  curveImpl(m_pImpl)->getClosestPointTo(pnt, pntOnCrv, tol);
+}
+
+void OdGeCurve2d::getClosestPointTo(const OdGeCurve2d& curve2d, OdGePointOnCurve2d& pntOnThisCrv,
+                                    OdGePointOnCurve2d& pntOnOtherCrv, const OdGeTol& tol) const
+{
+  pntOnThisCrv.setCurve(*this);
+  pntOnOtherCrv.setCurve(curve2d);
+  curveImpl(m_pImpl)->getClosestPointTo(curve2d, pntOnThisCrv, pntOnOtherCrv, tol);
+}
+
+bool OdGeCurve2d::getNormalPoint(const OdGePoint2d& pnt, OdGePointOnCurve2d& pntOnCrv, const OdGeTol& tol) const
+{
+  pntOnCrv.setCurve(*this);
+  return curveImpl(m_pImpl)->getNormalPoint(pnt, pntOnCrv, tol);
+}
+
 bool OdGeCurve2d::isOn(const OdGePoint2d& pnt, double& param, const OdGeTol& tol) const
 {
   return curveImpl(m_pImpl)->isOn(pnt, param, tol);
@@ -77,6 +99,12 @@ bool OdGeCurve2d::isOn(double param, const OdGeTol& tol) const
 double OdGeCurve2d::paramOf(const OdGePoint2d& pnt, const OdGeTol& tol) const
 {
   return curveImpl(m_pImpl)->paramOf(pnt, tol);
+}
+
+void OdGeCurve2d::getTrimmedOffset(double distance, OdGeCurve2dPtrArray& offsetCurveList, int extensionType,
+                                   const OdGeTol& tol) const
+{
+  curveImpl(m_pImpl)->getTrimmedOffset(distance, offsetCurveList, extensionType, tol);
 }
 
 bool OdGeCurve2d::isClosed(const OdGeTol& tol) const
@@ -130,6 +158,49 @@ bool OdGeCurve2d::isDegenerate(OdGeEntity2d*& pConvertedEntity, const OdGeTol& t
 void OdGeCurve2d::getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const
 {
   curveImpl(m_pImpl)->getSplitCurves(param, piece1, piece2);
+}
+
+bool OdGeCurve2d::explode(OdArray<void*, OdMemoryAllocator<void*> >& explodedCurves,
+                          OdGeIntArray& newExplodedCurves) const
+{
+  return curveImpl(m_pImpl)->explode(explodedCurves, newExplodedCurves);
+}
+
+void OdGeCurve2d::getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approxPntOnThisCrv,
+                                        const OdGeInterval* nbhd, const OdGeTol& tol) const
+{
+  approxPntOnThisCrv.setCurve(*this);
+  curveImpl(m_pImpl)->getLocalClosestPoints(point, approxPntOnThisCrv, nbhd, tol);
+}
+
+void OdGeCurve2d::getLocalClosestPoints(const OdGeCurve2d& otherCurve, OdGePointOnCurve2d& approxPntOnThisCrv,
+                                        OdGePointOnCurve2d& approxPntOnOtherCrv, const OdGeInterval* nbhd1,
+                                        const OdGeInterval* nbhd2, const OdGeTol& tol) const
+{
+  approxPntOnThisCrv.setCurve(*this);
+  approxPntOnOtherCrv.setCurve(otherCurve);
+  curveImpl(m_pImpl)->getLocalClosestPoints(otherCurve, approxPntOnThisCrv, approxPntOnOtherCrv, nbhd1, nbhd2,
+                                            tol);
+}
+
+OdGeBoundBlock2d OdGeCurve2d::boundBlock() const
+{
+  return curveImpl(m_pImpl)->boundBlock();
+}
+
+OdGeBoundBlock2d OdGeCurve2d::boundBlock(const OdGeInterval& range) const
+{
+  return curveImpl(m_pImpl)->boundBlock(range);
+}
+
+OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock() const
+{
+  return curveImpl(m_pImpl)->orthoBoundBlock();
+}
+
+OdGeBoundBlock2d OdGeCurve2d::orthoBoundBlock(const OdGeInterval& range) const
+{
+  return curveImpl(m_pImpl)->orthoBoundBlock(range);
 }
 
 bool OdGeCurve2d::hasStartPoint(OdGePoint2d& startPoint) const

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "Ge/OdError_GeNotImplemted.h"
+#include "Ge/OdGeBoundBlock2d.h"
+#include "Ge/OdGePointOnCurve2d.h"
 #include "OdError.h"
 #include "OdGeLine2dImpl.h"
+#include "OdGePolyline2dImpl.h"
 
 namespace
 {
@@ -74,19 +77,22 @@ double OdGeCurve2dImpl::distanceTo(const OdGeCurve2d&, const OdGeTol&) const
   return 0.0;
 }
 
-// The point-on-curve record that getClosestPointTo fills does not exist yet, so
-// no kind provides getClosestPointTo; the generic closest point reports it by
-// that name, as it would after calling it.
-OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGePoint2d&, const OdGeTol&) const
+// Both closest-point forms go through getClosestPointTo, so a kind without it
+// reports that name.
+OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGePoint2d& pnt, const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("getClosestPointTo", type());
-  return OdGePoint2d();
+  OdGePointOnCurve2d pntOnCrv;
+  getClosestPointTo(pnt, pntOnCrv, tol);
+  return pntOnCrv.point();
 }
 
-OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeCurve2d&, OdGePoint2d&, const OdGeTol&) const
+OdGePoint2d OdGeCurve2dImpl::closestPointTo(const OdGeCurve2d& curve2d, OdGePoint2d& pntOnOtherCrv,
+                                            const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("getClosestPointTo", type());
-  return OdGePoint2d();
+  OdGePointOnCurve2d pntOnThisCrv, pntOnOther;
+  getClosestPointTo(curve2d, pntOnThisCrv, pntOnOther, tol);
+  pntOnOtherCrv = pntOnOther.point();
+  return pntOnThisCrv.point();
 }
 
 void OdGeCurve2dImpl::getClosestPointTo(const OdGePoint2d&, OdGePointOnCurve2d&, const OdGeTol&) const
@@ -135,6 +141,11 @@ double OdGeCurve2dImpl::paramOf(const OdGePoint2d&, const OdGeTol&) const
 {
   odgeReportNotImplemented("paramOf", type());
   return 0.0;
+}
+
+void OdGeCurve2dImpl::getTrimmedOffset(double, OdGeCurve2dPtrArray&, int, const OdGeTol&) const
+{
+  odgeReportNotImplemented("getTrimmedOffset", type());
 }
 
 bool OdGeCurve2dImpl::isClosed(const OdGeTol& tol) const
@@ -227,11 +238,24 @@ double OdGeCurve2dImpl::paramAtLength(double datumParam, double len, double tol,
   return range.lowerBound();
 }
 
-// Needs the polyline approximation of a curve, which is not built yet.
-bool OdGeCurve2dImpl::area(double, double, double&, const OdGeTol&) const
+// Through the polyline approximation, which reads equal start and end as the
+// whole closed figure: a closed curve asked over its whole interval arrives
+// there as start = end = lower bound.
+bool OdGeCurve2dImpl::area(double startParam, double endParam, double& value, const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("area", type());
-  return false;
+  const double eps = tol.equalPoint();
+  OdGePolyline2dImpl approximation(*this, eps);
+  if (std::fabs(startParam - endParam) > eps && isClosed(tol))
+  {
+    OdGeInterval range(1e-12);
+    getInterval(range);
+    const double lower = range.lowerBound(), upper = range.upperBound();
+    if (endParam > upper - eps) endParam = upper;
+    if (std::fabs(endParam - upper) < eps) endParam = lower;
+    if (std::fabs(startParam - lower) < eps) startParam = lower;
+  }
+  if (!(std::fabs(startParam - endParam) > eps)) endParam = startParam;
+  return approximation.area(startParam, endParam, value, tol);
 }
 
 bool OdGeCurve2dImpl::isDegenerate(OdGe::EntityId&, const OdGeTol&) const
@@ -249,6 +273,48 @@ bool OdGeCurve2dImpl::isDegenerate(OdGeEntity2d*&, const OdGeTol&) const
 void OdGeCurve2dImpl::getSplitCurves(double, OdGeCurve2d*&, OdGeCurve2d*&) const
 {
   odgeReportNotImplemented("getSplitCurves", type());
+}
+
+bool OdGeCurve2dImpl::explode(OdArray<void*, OdMemoryAllocator<void*> >&, OdGeIntArray&) const
+{
+  odgeReportNotImplemented("explode", type());
+  return false;
+}
+
+void OdGeCurve2dImpl::getLocalClosestPoints(const OdGePoint2d&, OdGePointOnCurve2d&, const OdGeInterval*,
+                                            const OdGeTol&) const
+{
+  odgeReportNotImplemented("getLocalClosestPoints", type());
+}
+
+void OdGeCurve2dImpl::getLocalClosestPoints(const OdGeCurve2d&, OdGePointOnCurve2d&, OdGePointOnCurve2d&,
+                                            const OdGeInterval*, const OdGeInterval*, const OdGeTol&) const
+{
+  odgeReportNotImplemented("getLocalClosestPoints", type());
+}
+
+OdGeBoundBlock2d OdGeCurve2dImpl::boundBlock() const
+{
+  odgeReportNotImplemented("boundBlock", type());
+  return OdGeBoundBlock2d();
+}
+
+OdGeBoundBlock2d OdGeCurve2dImpl::boundBlock(const OdGeInterval&) const
+{
+  odgeReportNotImplemented("boundBlock", type());
+  return OdGeBoundBlock2d();
+}
+
+OdGeBoundBlock2d OdGeCurve2dImpl::orthoBoundBlock() const
+{
+  odgeReportNotImplemented("orthoBoundBlock", type());
+  return OdGeBoundBlock2d();
+}
+
+OdGeBoundBlock2d OdGeCurve2dImpl::orthoBoundBlock(const OdGeInterval&) const
+{
+  odgeReportNotImplemented("orthoBoundBlock", type());
+  return OdGeBoundBlock2d();
 }
 
 bool OdGeCurve2dImpl::hasStartPoint(OdGePoint2d&) const

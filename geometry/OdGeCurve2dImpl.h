@@ -2,12 +2,14 @@
 #ifndef OD_GE_CURVE2DIMPL_H
 #define OD_GE_CURVE2DIMPL_H
 
+#include "Ge/OdGeCurve2d.h"
 #include "Ge/OdGeInterval.h"
 #include "Ge/OdGePoint2dArray.h"
 #include "Ge/OdGeVector2dArray.h"
 #include "Ge/OdGeDoubleArray.h"
 #include "OdGeEntity2dImpl.h"
 
+class OdGeBoundBlock2d;
 class OdGeCurve2d;
 class OdGeEntity2d;
 class OdGeLine2dImpl;
@@ -51,6 +53,9 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl
   // Whether the interval (tolerance 1e-12) contains the parameter; `tol` is unused.
   virtual bool isOn(double param, const OdGeTol& tol) const;
   virtual double paramOf(const OdGePoint2d& pnt, const OdGeTol& tol) const;
+  // Not implemented here ("getTrimmedOffset").
+  virtual void getTrimmedOffset(double distance, OdGeCurve2dPtrArray& offsetCurveList, int extensionType,
+                                const OdGeTol& tol) const;
   virtual bool isClosed(const OdGeTol& tol) const;
   virtual bool isPeriodic(double& period) const;
   // Approximates the curve by sample points within the point tolerance and tests
@@ -64,6 +69,19 @@ class OdGeCurve2dImpl : public OdGeEntity2dImpl
   virtual bool isDegenerate(OdGe::EntityId& degenerateType, const OdGeTol& tol) const;
   virtual bool isDegenerate(OdGeEntity2d*& pConvertedEntity, const OdGeTol& tol) const;
   virtual void getSplitCurves(double param, OdGeCurve2d*& piece1, OdGeCurve2d*& piece2) const;
+  // Not implemented here ("explode", "getLocalClosestPoints").
+  virtual bool explode(OdArray<void*, OdMemoryAllocator<void*> >& explodedCurves,
+                       OdGeIntArray& newExplodedCurves) const;
+  virtual void getLocalClosestPoints(const OdGePoint2d& point, OdGePointOnCurve2d& approxPnt,
+                                     const OdGeInterval* nbhd, const OdGeTol& tol) const;
+  virtual void getLocalClosestPoints(const OdGeCurve2d& otherCurve, OdGePointOnCurve2d& approxPntOnThisCrv,
+                                     OdGePointOnCurve2d& approxPntOnOtherCrv, const OdGeInterval* nbhd1,
+                                     const OdGeInterval* nbhd2, const OdGeTol& tol) const;
+  // Not implemented here ("boundBlock", "orthoBoundBlock").
+  virtual OdGeBoundBlock2d boundBlock() const;
+  virtual OdGeBoundBlock2d boundBlock(const OdGeInterval& range) const;
+  virtual OdGeBoundBlock2d orthoBoundBlock() const;
+  virtual OdGeBoundBlock2d orthoBoundBlock(const OdGeInterval& range) const;
   virtual bool hasStartPoint(OdGePoint2d& startPoint) const;
   virtual bool hasEndPoint(OdGePoint2d& endPoint) const;
   // The derivative form with no derivatives.

@@ -1,10 +1,17 @@
-// The default bodies of the 3d curve implementation base: it provides none of
-// the curve operations, so each answers through the not-implemented protocol.
+// The 3d curve implementation base: its forwarders and its not-implemented
+// defaults. The generic sampling and measuring bodies live in
+// OdGeCurve3dSampling.cpp, the polyline-approximation queries in
+// OdGeCurve3dApprox.cpp.
 #include "OdGeCurve3dImpl.h"
+
+#include <cmath>
 
 #include "Ge/OdError_GeNotImplemted.h"
 #include "Ge/OdGeBoundBlock3d.h"
 #include "Ge/OdGeInterval.h"
+#include "Ge/OdGePlanarEnt.h"
+#include "Ge/OdGePlane.h"
+#include "Ge/OdGePointOnCurve3d.h"
 
 bool OdGeCurve3dImpl::isKindOf(OdGe::EntityId entType) const
 {
@@ -44,10 +51,15 @@ bool OdGeCurve3dImpl::setInterval(const OdGeInterval&)
   return false;
 }
 
-double OdGeCurve3dImpl::distanceTo(const OdGePoint3d&, const OdGeTol&) const
+bool OdGeCurve3dImpl::isOn(const OdGePoint3d& pnt, const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("distanceTo", type());
-  return 0.0;
+  double param = 0.0;
+  return isOn(pnt, param, tol);
+}
+
+double OdGeCurve3dImpl::distanceTo(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+  return point.distanceTo(closestPointTo(point, tol));
 }
 
 double OdGeCurve3dImpl::distanceTo(const OdGeCurve3d&, const OdGeTol&) const
@@ -56,16 +68,16 @@ double OdGeCurve3dImpl::distanceTo(const OdGeCurve3d&, const OdGeTol&) const
   return 0.0;
 }
 
-OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGePoint3d&, const OdGeTol&) const
+// The point-on-curve objects go in as constructed, with no curve attached: the
+// overriding getClosestPointTo stores what it finds in them.
+OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeCurve3d& curve, OdGePoint3d& pntOnOtherCrv,
+                                            const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("closestPointTo", type());
-  return OdGePoint3d();
-}
-
-OdGePoint3d OdGeCurve3dImpl::closestPointTo(const OdGeCurve3d&, OdGePoint3d&, const OdGeTol&) const
-{
-  odgeReportNotImplemented("closestPointTo", type());
-  return OdGePoint3d();
+  OdGePointOnCurve3d onThis;
+  OdGePointOnCurve3d onOther;
+  getClosestPointTo(curve, onThis, onOther, tol);
+  pntOnOtherCrv = onOther.point();
+  return onThis.point();
 }
 
 void OdGeCurve3dImpl::getClosestPointTo(const OdGePoint3d&, OdGePointOnCurve3d&,
@@ -80,18 +92,25 @@ void OdGeCurve3dImpl::getClosestPointTo(const OdGeCurve3d&, OdGePointOnCurve3d&,
   odgeReportNotImplemented("getClosestPointTo", type());
 }
 
-OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGePoint3d&, const OdGeVector3d&,
-                                                const OdGeTol&) const
+OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGePoint3d& point,
+                                                const OdGeVector3d& projectDirection,
+                                                const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("projClosestPointTo", type());
-  return OdGePoint3d();
+  OdGePointOnCurve3d onThis;
+  getProjClosestPointTo(point, projectDirection, onThis, tol);
+  return onThis.point();
 }
 
-OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGeCurve3d&, const OdGeVector3d&,
-                                                OdGePoint3d&, const OdGeTol&) const
+OdGePoint3d OdGeCurve3dImpl::projClosestPointTo(const OdGeCurve3d& curve,
+                                                const OdGeVector3d& projectDirection,
+                                                OdGePoint3d& pntOnOtherCrv,
+                                                const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("projClosestPointTo", type());
-  return OdGePoint3d();
+  OdGePointOnCurve3d onThis;
+  OdGePointOnCurve3d onOther;
+  getProjClosestPointTo(curve, projectDirection, onThis, onOther, tol);
+  pntOnOtherCrv = onOther.point();
+  return onThis.point();
 }
 
 void OdGeCurve3dImpl::getProjClosestPointTo(const OdGePoint3d&, const OdGeVector3d&,
@@ -125,12 +144,6 @@ OdGeBoundBlock3d OdGeCurve3dImpl::boundBlock(const OdGeInterval&) const
   return OdGeBoundBlock3d();
 }
 
-OdGeBoundBlock3d OdGeCurve3dImpl::orthoBoundBlock() const
-{
-  odgeReportNotImplemented("orthoBoundBlock", type());
-  return OdGeBoundBlock3d();
-}
-
 OdGeBoundBlock3d OdGeCurve3dImpl::orthoBoundBlock(const OdGeInterval&) const
 {
   odgeReportNotImplemented("orthoBoundBlock", type());
@@ -149,10 +162,17 @@ OdGeEntity3d* OdGeCurve3dImpl::orthoProject(const OdGePlane&, const OdGeTol&) co
   return nullptr;
 }
 
-bool OdGeCurve3dImpl::isOn(const OdGePoint3d&, double&, const OdGeTol&) const
+// The parameter comes from paramOf under the default tolerance whatever `tol`
+// is; the end points are accepted before the parameter is tested, so a point
+// equal to an end is on the curve even where isOn of its parameter says no.
+bool OdGeCurve3dImpl::isOn(const OdGePoint3d& point, double& param, const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("isOn", type());
-  return false;
+  param = paramOf(point, OdGeContext::defaultTol);
+  OdGePoint3d end;
+  if (hasStartPoint(end) && end.isEqualTo(point, tol)) return true;
+  if (hasEndPoint(end) && end.isEqualTo(point, tol)) return true;
+  if (!isOn(param, tol)) return false;
+  return evalPoint(param).isEqualTo(point, tol);
 }
 
 bool OdGeCurve3dImpl::isOn(double, const OdGeTol&) const
@@ -173,28 +193,28 @@ void OdGeCurve3dImpl::getTrimmedOffset(double, const OdGeVector3d&, OdGeCurve3dP
   odgeReportNotImplemented("getTrimmedOffset", type());
 }
 
-bool OdGeCurve3dImpl::isClosed(const OdGeTol&) const
+bool OdGeCurve3dImpl::isClosed(const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("isClosed", type());
-  return false;
+  OdGePoint3d startPoint;
+  OdGePoint3d endPoint;
+  if (!hasStartPoint(startPoint) || !hasEndPoint(endPoint)) return false;
+  return startPoint.isEqualTo(endPoint, tol);
 }
 
-bool OdGeCurve3dImpl::isPlanar(OdGePlane&, const OdGeTol&) const
+// Two planes coincide when their normals are parallel and the other plane's
+// origin lies in this one, both under `tol`.
+bool OdGeCurve3dImpl::isCoplanarWith(const OdGeCurve3d& curve, OdGePlane& plane,
+                                     const OdGeTol& tol) const
 {
-  odgeReportNotImplemented("isPlanar", type());
-  return false;
-}
-
-bool OdGeCurve3dImpl::isLinear(OdGeLine3d&, const OdGeTol&) const
-{
-  odgeReportNotImplemented("isLinear", type());
-  return false;
-}
-
-bool OdGeCurve3dImpl::isCoplanarWith(const OdGeCurve3d&, OdGePlane&, const OdGeTol&) const
-{
-  odgeReportNotImplemented("isCoplanarWith", type());
-  return false;
+  OdGePlane thisPlane;
+  if (!isPlanar(thisPlane, tol)) return false;
+  OdGePlane otherPlane;
+  if (!curve.isPlanar(otherPlane, tol)) return false;
+  if (!thisPlane.normal().isParallelTo(otherPlane.normal(), tol)) return false;
+  if (std::fabs(thisPlane.signedDistanceTo(otherPlane.pointOnPlane())) > tol.equalPoint())
+    return false;
+  plane = thisPlane;
+  return true;
 }
 
 bool OdGeCurve3dImpl::isPeriodic(double&) const
@@ -203,28 +223,12 @@ bool OdGeCurve3dImpl::isPeriodic(double&) const
   return false;
 }
 
-double OdGeCurve3dImpl::length(double, double, double) const
+double OdGeCurve3dImpl::length(double tol) const
 {
-  odgeReportNotImplemented("length", type());
-  return 0.0;
-}
-
-double OdGeCurve3dImpl::length(double) const
-{
-  odgeReportNotImplemented("length", type());
-  return 0.0;
-}
-
-double OdGeCurve3dImpl::paramAtLength(double, double, bool, double) const
-{
-  odgeReportNotImplemented("paramAtLength", type());
-  return 0.0;
-}
-
-bool OdGeCurve3dImpl::area(double, double, double&, const OdGeTol&) const
-{
-  odgeReportNotImplemented("area", type());
-  return false;
+  OdGeInterval range;
+  getInterval(range);
+  if (!range.isBounded()) odgeReportNotImplemented("length", type());
+  return length(range.lowerBound(), range.upperBound(), tol);
 }
 
 bool OdGeCurve3dImpl::isDegenerate(OdGe::EntityId&, const OdGeTol&) const
@@ -275,65 +279,14 @@ bool OdGeCurve3dImpl::hasEndPoint(OdGePoint3d&) const
   return false;
 }
 
-OdGePoint3d OdGeCurve3dImpl::evalPoint(double) const
+OdGePoint3d OdGeCurve3dImpl::evalPoint(double param) const
 {
-  odgeReportNotImplemented("evalPoint", type());
-  return OdGePoint3d();
+  OdGeVector3dArray derivatives;
+  return evalPoint(param, 0, derivatives);
 }
 
 OdGePoint3d OdGeCurve3dImpl::evalPoint(double, int, OdGeVector3dArray&) const
 {
   odgeReportNotImplemented("evalPoint", type());
   return OdGePoint3d();
-}
-
-void OdGeCurve3dImpl::getSamplePoints(double, double, double, OdGePoint3dArray&,
-                                      OdGeDoubleArray&) const
-{
-  odgeReportNotImplemented("getSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::getSamplePoints(int, OdGePoint3dArray&) const
-{
-  odgeReportNotImplemented("getSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::getSamplePoints(int, OdGePoint3dArray&, OdGeDoubleArray&) const
-{
-  odgeReportNotImplemented("getSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::getSamplePoints(double, double, double, OdGePoint3dArray&,
-                                      OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("getSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::getSamplePoints(const OdGeInterval*, double, OdGePoint3dArray&,
-                                      OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("getSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::appendSamplePoints(double, double, double, OdGePoint3dArray&,
-                                         OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("appendSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::appendSamplePoints(int, OdGePoint3dArray&, OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("appendSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::appendSamplePoints(const OdGeInterval*, double, OdGePoint3dArray&,
-                                         OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("appendSamplePoints", type());
-}
-
-void OdGeCurve3dImpl::appendPolylineApprox(const OdGeInterval&, double, OdGePoint3dArray&,
-                                           OdGeDoubleArray*) const
-{
-  odgeReportNotImplemented("appendPolylineApprox", type());
 }

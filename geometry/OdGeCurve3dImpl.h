@@ -3,6 +3,7 @@
 #define OD_GE_CURVE3DIMPL_H
 
 #include "Ge/OdGeCurve3d.h"
+#include "Ge/OdGeIntervalArray.h"
 #include "OdGeEntity3dImpl.h"
 
 class OdGeBoundBlock3d;
@@ -11,8 +12,19 @@ class OdGeLine3d;
 class OdGePointOnCurve3d;
 
 // The virtual operations behind OdGeCurve3d, in the front's order. The base
-// provides none of them: each answers through the not-implemented protocol. It
-// holds no data, so its assignment copies nothing.
+// holds no data, so its assignment copies nothing. Each operation has one of
+// three kinds of default body:
+// - a forwarder that answers through other operations of the same object
+//   (isOn, distanceTo a point, closestPointTo a curve, projClosestPointTo,
+//   isClosed, isCoplanarWith, length over the whole interval, evalPoint);
+// - a generic algorithm built on getInterval, evalPoint, isClosed and
+//   isPeriodic: adaptive and counted sampling, length, paramAtLength and
+//   closestPointTo a point; and, through a polyline approximation of the
+//   samples, orthoBoundBlock, isLinear, isPlanar, area and intersectWith. These
+//   answers come from the sample polyline and are not refined on the curve;
+// - the not-implemented protocol for everything else.
+// A curve class needs getInterval, evalPoint with derivatives, hasStartPoint,
+// hasEndPoint, paramOf and isOn for a parameter to get the generic rest.
 class OdGeCurve3dImpl : public OdGeEntity3dImpl
 {
  public:
@@ -22,6 +34,8 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl
 
   bool isKindOf(OdGe::EntityId entType) const override;
   OdGe::EntityId type() const override;
+  // isOn with a parameter out-argument that is thrown away.
+  bool isOn(const OdGePoint3d& pnt, const OdGeTol& tol) const override;
 
   virtual void getInterval(OdGeInterval& range) const;
   virtual void getInterval(OdGeInterval& range, OdGePoint3d& startPoint,
@@ -111,6 +125,19 @@ class OdGeCurve3dImpl : public OdGeEntity3dImpl
   virtual void appendPolylineApprox(const OdGeInterval& range, double approxEps,
                                     OdGePoint3dArray& pointArray,
                                     OdGeDoubleArray* pParamArray) const;
+  // Intersection points with `otherCurve` (appended to `intPoints`; the two
+  // parameter arrays are refilled for every point of `intPoints`). The generic
+  // body intersects the two sample polylines and reports no overlaps.
+  virtual bool intersectWith(const OdGeCurve3d& otherCurve, OdGePoint3dArray& intPoints,
+                             OdGeDoubleArray& paramsOnThis, OdGeDoubleArray& paramsOnOther,
+                             OdGeIntervalArray& overlapsOnThis, OdGeIntervalArray& overlapsOnOther,
+                             const OdGeTol& tol) const;
+
+ protected:
+  // The subdivision step of adaptive sampling: appends the interior samples of
+  // [t0, t1] (not its ends) in order, down to a depth of 20.
+  void appendSubdividedPoints(double t0, double t1, double approxEps, int depth,
+                              OdGePoint3dArray& pointArray, OdGeDoubleArray* pParamArray) const;
 };
 
 #endif  // OD_GE_CURVE3DIMPL_H

@@ -35,6 +35,10 @@ class OdGeEntity2dImpl
   virtual OdGeEntity2dImpl& mirror(const OdGeLine2d& line);
   virtual OdGeEntity2dImpl& scaleBy(double scaleFactor, const OdGePoint2d& wrtPoint);
   virtual bool isOn(const OdGePoint2d& pnt, const OdGeTol& tol) const;
+
+  // isEqualTo under the default tolerance.
+  bool operator==(const OdGeEntity2dImpl& other) const { return isEqualTo(&other, OdGeContext::defaultTol); }
+  bool operator!=(const OdGeEntity2dImpl& other) const { return !(*this == other); }
 };
 
 #endif  // OD_GE_ENTITY2DIMPL_H

@@ -43,9 +43,35 @@ OdGe::EntityId OdGeEntity3d::type() const
   return m_pImpl->type();
 }
 
+OdGeEntity3d* OdGeEntity3d::copy() const
+{
+  OdGeEntity3dImpl* pCopy = m_pImpl->copy();
+  // The copy belongs to nothing until the new front holds it.
+  try
+  {
+    return new OdGeEntity3d(pCopy);
+  }
+  catch (...)
+  {
+    delete pCopy;
+    throw;
+  }
+}
+
 bool OdGeEntity3d::isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol) const
 {
+  if (type() != other.type()) return false;
   return m_pImpl->isEqualTo(other.m_pImpl, tol);
+}
+
+bool OdGeEntity3d::operator==(const OdGeEntity3d& other) const
+{
+  return isEqualTo(other, OdGeContext::defaultTol);
+}
+
+bool OdGeEntity3d::operator!=(const OdGeEntity3d& other) const
+{
+  return !isEqualTo(other, OdGeContext::defaultTol);
 }
 
 OdGeEntity3d& OdGeEntity3d::transformBy(const OdGeMatrix3d& xfm)

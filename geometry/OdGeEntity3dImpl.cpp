@@ -2,6 +2,7 @@
 #include "OdGeEntity3dImpl.h"
 
 #include "Ge/OdError_GeNotImplemted.h"
+#include "Ge/OdGeMatrix3d.h"
 
 bool OdGeEntity3dImpl::isKindOf(OdGe::EntityId entType) const
 {
@@ -31,32 +32,39 @@ OdGeEntity3dImpl& OdGeEntity3dImpl::transformBy(const OdGeMatrix3d&)
   return *this;
 }
 
-OdGeEntity3dImpl& OdGeEntity3dImpl::translateBy(const OdGeVector3d&)
+OdGeEntity3dImpl& OdGeEntity3dImpl::translateBy(const OdGeVector3d& translateVec)
 {
-  odgeReportNotImplemented("translateBy", type());
-  return *this;
+  return transformBy(OdGeMatrix3d::translation(translateVec));
 }
 
-OdGeEntity3dImpl& OdGeEntity3dImpl::rotateBy(double, const OdGeVector3d&, const OdGePoint3d&)
+OdGeEntity3dImpl& OdGeEntity3dImpl::rotateBy(double angle, const OdGeVector3d& vect,
+                                             const OdGePoint3d& wrtPoint)
 {
-  odgeReportNotImplemented("rotateBy", type());
-  return *this;
+  return transformBy(OdGeMatrix3d::rotation(angle, vect, wrtPoint));
 }
 
-OdGeEntity3dImpl& OdGeEntity3dImpl::mirror(const OdGePlane&)
+OdGeEntity3dImpl& OdGeEntity3dImpl::mirror(const OdGePlane& plane)
 {
-  odgeReportNotImplemented("mirror", type());
-  return *this;
+  return transformBy(OdGeMatrix3d::mirroring(plane));
 }
 
-OdGeEntity3dImpl& OdGeEntity3dImpl::scaleBy(double, const OdGePoint3d&)
+OdGeEntity3dImpl& OdGeEntity3dImpl::scaleBy(double scaleFactor, const OdGePoint3d& wrtPoint)
 {
-  odgeReportNotImplemented("scaleBy", type());
-  return *this;
+  return transformBy(OdGeMatrix3d::scaling(scaleFactor, wrtPoint));
 }
 
 bool OdGeEntity3dImpl::isOn(const OdGePoint3d&, const OdGeTol&) const
 {
   odgeReportNotImplemented("isOn", type());
   return false;
+}
+
+bool OdGeEntity3dImpl::operator==(const OdGeEntity3dImpl& other) const
+{
+  return isEqualTo(&other, OdGeContext::defaultTol);
+}
+
+bool OdGeEntity3dImpl::operator!=(const OdGeEntity3dImpl& other) const
+{
+  return !isEqualTo(&other, OdGeContext::defaultTol);
 }

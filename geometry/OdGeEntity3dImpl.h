@@ -29,12 +29,19 @@ class OdGeEntity3dImpl
   virtual OdGeEntity3dImpl* copy() const;
   virtual bool isEqualTo(const OdGeEntity3dImpl* pOther, const OdGeTol& tol) const;
   virtual OdGeEntity3dImpl& transformBy(const OdGeMatrix3d& xfm);
+  // The four transformations below build their matrix and hand it to
+  // transformBy, so a class that transforms by matrix gets them all.
   virtual OdGeEntity3dImpl& translateBy(const OdGeVector3d& translateVec);
+  // Angle in radians, counter-clockwise about `vect` through `wrtPoint`.
   virtual OdGeEntity3dImpl& rotateBy(double angle, const OdGeVector3d& vect,
                                      const OdGePoint3d& wrtPoint);
   virtual OdGeEntity3dImpl& mirror(const OdGePlane& plane);
   virtual OdGeEntity3dImpl& scaleBy(double scaleFactor, const OdGePoint3d& wrtPoint);
   virtual bool isOn(const OdGePoint3d& pnt, const OdGeTol& tol) const;
+
+  // isEqualTo under the default tolerance, and its negation.
+  bool operator==(const OdGeEntity3dImpl& other) const;
+  bool operator!=(const OdGeEntity3dImpl& other) const;
 };
 
 #endif  // OD_GE_ENTITY3DIMPL_H

@@ -24,6 +24,9 @@ class OdGeLine2dImpl : public OdGeLinearEnt2dImpl
   OdGeEntity2dImpl* copy() const override;
   void getInterval(OdGeInterval& range) const override;
   using OdGeLinearEnt2dImpl::getInterval;
+  // Distance to the line's point at the point's parameter.
+  double distanceTo(const OdGePoint2d& pnt, const OdGeTol& tol) const override;
+  using OdGeLinearEnt2dImpl::distanceTo;
   bool isClosed(const OdGeTol& tol) const override;
   bool hasStartPoint(OdGePoint2d& startPoint) const override;
   bool hasEndPoint(OdGePoint2d& endPoint) const override;

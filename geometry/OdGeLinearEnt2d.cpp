@@ -100,7 +100,12 @@ OdGeLine2d::OdGeLine2d()
 
 OdGeLine2d::OdGeLine2d(const OdGeLine2d& source) : OdGeLinearEnt2d()
 {
-  connectTo(new OdGeLine2dImpl(*linImpl(source.m_pImpl)));
+  // A base-class assignment may have left a curve of another family in the
+  // source: it is copied as it is then.
+  if (source.m_pImpl->isKindOf(OdGe::kLinearEnt2d))
+    connectTo(new OdGeLine2dImpl(*linImpl(source.m_pImpl)));
+  else
+    connectTo(source.m_pImpl->copy());
 }
 
 OdGeLine2d::OdGeLine2d(const OdGePoint2d& point, const OdGeVector2d& vect)
@@ -148,7 +153,10 @@ OdGeRay2d::OdGeRay2d()
 
 OdGeRay2d::OdGeRay2d(const OdGeRay2d& source) : OdGeLinearEnt2d()
 {
-  connectTo(new OdGeRay2dImpl(*linImpl(source.m_pImpl)));
+  if (source.m_pImpl->isKindOf(OdGe::kLinearEnt2d))
+    connectTo(new OdGeRay2dImpl(*linImpl(source.m_pImpl)));
+  else
+    connectTo(source.m_pImpl->copy());
 }
 
 OdGeRay2d::OdGeRay2d(const OdGePoint2d& point, const OdGeVector2d& vect)

@@ -205,6 +205,13 @@ void OdGeLine2dImpl::getInterval(OdGeInterval& range) const
   range.set();
 }
 
+double OdGeLine2dImpl::distanceTo(const OdGePoint2d& pnt, const OdGeTol& tol) const
+{
+  // A line without a direction is its base point.
+  if (m_vect.isZeroLength(OdGeContext::zeroTol)) return pnt.distanceTo(m_point);
+  return pnt.distanceTo(evalPoint(paramOf(pnt, tol)));
+}
+
 bool OdGeLine2dImpl::isClosed(const OdGeTol&) const
 {
   return false;

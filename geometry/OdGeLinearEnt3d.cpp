@@ -1,4 +1,4 @@
-// Fronts of the 3d linear entities: lines, segments and their axis constants.
+// Fronts of the 3d linear entities: lines, rays, segments and the axis constants.
 #include "Ge/OdGeLinearEnt3d.h"
 
 #include <new>
@@ -8,9 +8,11 @@
 #include "Ge/OdGeLineSeg3d.h"
 #include "Ge/OdGePlanarEnt.h"
 #include "Ge/OdGePlane.h"
+#include "Ge/OdGeRay3d.h"
 #include "OdGeLine3dImpl.h"
 #include "OdGeLineSeg3dImpl.h"
 #include "OdGePlanarEntImpl.h"
+#include "OdGeRay3dImpl.h"
 #include "OdGeStaticImpl.h"
 
 namespace
@@ -39,6 +41,61 @@ bool OdGeLinearEnt3d::intersectWith(const OdGeLinearEnt3d& line, OdGePoint3d& in
   return linearImpl()->intersectWith(*line.linearImpl(), intPt, tol);
 }
 
+bool OdGeLinearEnt3d::intersectWith(const OdGePlanarEnt& plane, OdGePoint3d& intPnt,
+                                    const OdGeTol& tol) const
+{
+  return linearImpl()->intersectWith(*static_cast<const OdGePlanarEntImpl*>(plane.impl()), intPnt,
+                                     tol);
+}
+
+bool OdGeLinearEnt3d::projIntersectWith(const OdGeLinearEnt3d& line, const OdGeVector3d& projDir,
+                                        OdGePoint3d& pntOnThisLine, OdGePoint3d& pntOnOtherLine,
+                                        const OdGeTol& tol) const
+{
+  return linearImpl()->projIntersectWith(line, projDir, pntOnThisLine, pntOnOtherLine, tol);
+}
+
+bool OdGeLinearEnt3d::overlap(const OdGeLinearEnt3d& line, OdGeLinearEnt3d*& overlap,
+                              const OdGeTol& tol) const
+{
+  return linearImpl()->overlap(line, overlap, tol);
+}
+
+bool OdGeLinearEnt3d::isOn(const OdGePlane& plane, const OdGeTol& tol) const
+{
+  return linearImpl()->isOn(plane, tol);
+}
+
+bool OdGeLinearEnt3d::isParallelTo(const OdGeLinearEnt3d& line, const OdGeTol& tol) const
+{
+  return linearImpl()->isParallelTo(*line.linearImpl(), tol);
+}
+
+bool OdGeLinearEnt3d::isParallelTo(const OdGePlanarEnt& plane, const OdGeTol& tol) const
+{
+  return linearImpl()->isParallelTo(*static_cast<const OdGePlanarEntImpl*>(plane.impl()), tol);
+}
+
+bool OdGeLinearEnt3d::isPerpendicularTo(const OdGeLinearEnt3d& line, const OdGeTol& tol) const
+{
+  return linearImpl()->isPerpendicularTo(line, tol);
+}
+
+bool OdGeLinearEnt3d::isPerpendicularTo(const OdGePlanarEnt& plane, const OdGeTol& tol) const
+{
+  return linearImpl()->isPerpendicularTo(plane, tol);
+}
+
+bool OdGeLinearEnt3d::isColinearTo(const OdGeLinearEnt3d& line, const OdGeTol& tol) const
+{
+  return linearImpl()->isColinearTo(line, tol);
+}
+
+OdGePlane& OdGeLinearEnt3d::getPerpPlane(const OdGePoint3d& point, OdGePlane& plane) const
+{
+  return linearImpl()->getPerpPlane(point, plane);
+}
+
 OdGePoint3d OdGeLinearEnt3d::pointOnLine() const
 {
   return linearImpl()->pointOnLine();
@@ -47,6 +104,11 @@ OdGePoint3d OdGeLinearEnt3d::pointOnLine() const
 OdGeVector3d OdGeLinearEnt3d::direction() const
 {
   return linearImpl()->direction();
+}
+
+OdGeLine3d& OdGeLinearEnt3d::getLine(OdGeLine3d& line) const
+{
+  return linearImpl()->getLine(line);
 }
 
 OdGeLinearEnt3d& OdGeLinearEnt3d::operator=(const OdGeLinearEnt3d& line)
@@ -122,6 +184,48 @@ OdGeLine3d& OdGeLine3d::operator=(const OdGeLine3d& line)
     *static_cast<OdGeLine3dImpl*>(m_pImpl) = *static_cast<const OdGeLine3dImpl*>(line.m_pImpl);
   else
     OdGeEntity3d::operator=(line);
+  return *this;
+}
+
+// Ray.
+
+OdGeRay3d::OdGeRay3d()
+{
+  connectTo(new OdGeRay3dImpl());
+}
+
+OdGeRay3d::OdGeRay3d(const OdGeRay3d& source) : OdGeLinearEnt3d(source) {}
+
+OdGeRay3d::OdGeRay3d(const OdGePoint3d& point, const OdGeVector3d& vect)
+{
+  connectTo(new OdGeRay3dImpl(point, vect));
+}
+
+OdGeRay3d::OdGeRay3d(const OdGePoint3d& point1, const OdGePoint3d& point2)
+{
+  connectTo(new OdGeRay3dImpl(point1, point2));
+}
+
+OdGeRay3d& OdGeRay3d::set(const OdGePoint3d& point, const OdGeVector3d& vect)
+{
+  if (OdGeRay3dImpl* pImpl = implOfKind<OdGeRay3dImpl>(m_pImpl, OdGe::kRay3d, "set"))
+    pImpl->set(point, vect);
+  return *this;
+}
+
+OdGeRay3d& OdGeRay3d::set(const OdGePoint3d& point1, const OdGePoint3d& point2)
+{
+  if (OdGeRay3dImpl* pImpl = implOfKind<OdGeRay3dImpl>(m_pImpl, OdGe::kRay3d, "set"))
+    pImpl->set(point1, point2);
+  return *this;
+}
+
+OdGeRay3d& OdGeRay3d::operator=(const OdGeRay3d& ray)
+{
+  if (m_pImpl->type() == OdGe::kRay3d && ray.m_pImpl->type() == OdGe::kRay3d)
+    *static_cast<OdGeRay3dImpl*>(m_pImpl) = *static_cast<const OdGeRay3dImpl*>(ray.m_pImpl);
+  else
+    OdGeEntity3d::operator=(ray);
   return *this;
 }
 
@@ -207,7 +311,7 @@ OdGeLineSeg3d& OdGeLineSeg3d::set(const OdGeCurve3d& curve, const OdGePoint3d& p
 double OdGeLineSeg3d::perpDistanceTo(const OdGePoint3d& point) const
 {
   OdGeLineSeg3dImpl* pImpl = ODGE_SEG_IMPL("perpDistanceTo");
-  return pImpl ? pImpl->perpDistanceTo(point) : 0.0;
+  return pImpl ? pImpl->distanceToLine(point) : 0.0;
 }
 
 #undef ODGE_SEG_IMPL

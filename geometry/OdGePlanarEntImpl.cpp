@@ -1,17 +1,26 @@
-// Planar surface data: frame, coefficients, on-test and the crossing with a line.
+// Flat surfaces: parameters, projections, signed distances and the crossings
+// with lines and other planes.
 #include "OdGePlanarEntImpl.h"
 
 #include <cmath>
 
+#include "Ge/OdGeLinearEnt3d.h"
+#include "Ge/OdGePlanarEnt.h"
 #include "OdGeLinearEnt3dImpl.h"
 
-OdGePlanarEntImpl::OdGePlanarEntImpl()
-    : m_axis1(1.0, 0.0, 0.0),
-      m_axis2(0.0, 1.0, 0.0),
-      m_normal(0.0, 0.0, 1.0),
-      m_intervalU(1e-12),
-      m_intervalV(1e-12)
+OdGePlanarEntImpl& OdGePlanarEntImpl::operator=(const OdGePlanarEntImpl& source)
 {
+  if (this != &source)
+  {
+    OdGeSurfaceImpl::operator=(source);
+    m_origin = source.m_origin;
+    m_axis1 = source.m_axis1;
+    m_axis2 = source.m_axis2;
+    m_normal = source.m_normal;
+    m_intervalU = source.m_intervalU;
+    m_intervalV = source.m_intervalV;
+  }
+  return *this;
 }
 
 bool OdGePlanarEntImpl::isKindOf(OdGe::EntityId entType) const
@@ -24,9 +33,50 @@ OdGe::EntityId OdGePlanarEntImpl::type() const
   return OdGe::kPlanarEnt;
 }
 
-bool OdGePlanarEntImpl::isOn(const OdGePoint3d& pnt, const OdGeTol& tol) const
+bool OdGePlanarEntImpl::isEqualTo(const OdGeEntity3dImpl* pOther, const OdGeTol& tol) const
 {
-  return std::fabs(signedDistanceTo(pnt)) <= tol.equalPoint();
+  if (!pOther || pOther->type() != type()) return false;
+  const OdGePlanarEntImpl& other = *static_cast<const OdGePlanarEntImpl*>(pOther);
+  return m_origin.isEqualTo(other.m_origin, tol) && m_axis1.isEqualTo(other.m_axis1, tol) &&
+         m_axis2.isEqualTo(other.m_axis2, tol) && m_normal.isEqualTo(other.m_normal, tol);
+}
+
+OdGeEntity3dImpl& OdGePlanarEntImpl::transformBy(const OdGeMatrix3d& xfm)
+{
+  const bool reversed = isNormalReversed();
+  m_origin.transformBy(xfm);
+  m_axis1.transformBy(xfm);
+  m_axis2.transformBy(xfm);
+  m_normal = m_axis1.crossProduct(m_axis2).normal(OdGeContext::defaultTol);
+  if (reversed) m_normal.negate();
+  return *this;
+}
+
+bool OdGePlanarEntImpl::isOn(const OdGePoint3d& point, const OdGeTol& tol) const
+{
+  return std::fabs(signedDistanceTo(point)) <= tol.equalPoint();
+}
+
+OdGePoint2d OdGePlanarEntImpl::paramOf(const OdGePoint3d& point, const OdGeTol&) const
+{
+  const OdGeVector3d w = point - m_origin;
+  // A zero axis spans nothing: its parameter is 0 rather than a division by 0.
+  const double len1 = m_axis1.lengthSqrd();
+  const double len2 = m_axis2.lengthSqrd();
+  return OdGePoint2d(len1 > 0.0 ? w.dotProduct(m_axis1) / len1 : 0.0,
+                     len2 > 0.0 ? w.dotProduct(m_axis2) / len2 : 0.0);
+}
+
+bool OdGePlanarEntImpl::isNormalReversed() const
+{
+  const OdGeVector3d axesNormal = m_axis1.crossProduct(m_axis2).normal(OdGeContext::defaultTol);
+  return !m_normal.isEqualTo(axesNormal, OdGeTol(1e-10));
+}
+
+OdGeSurfaceImpl& OdGePlanarEntImpl::reverseNormal()
+{
+  m_normal.negate();
+  return *this;
 }
 
 void OdGePlanarEntImpl::getEnvelope(OdGeInterval& intrvlU, OdGeInterval& intrvlV) const
@@ -35,46 +85,134 @@ void OdGePlanarEntImpl::getEnvelope(OdGeInterval& intrvlU, OdGeInterval& intrvlV
   intrvlV = m_intervalV;
 }
 
+bool OdGePlanarEntImpl::isClosedInU(const OdGeTol&) const
+{
+  return false;
+}
+
+bool OdGePlanarEntImpl::isClosedInV(const OdGeTol&) const
+{
+  return false;
+}
+
 OdGePoint3d OdGePlanarEntImpl::evalPoint(const OdGePoint2d& param) const
 {
   return m_origin + m_axis1 * param.x + m_axis2 * param.y;
 }
 
-OdGePoint3d OdGePlanarEntImpl::evalPoint(const OdGePoint2d& param, int derivOrd,
-                                         OdGeVector3dArray& derivatives) const
+OdGePoint3d OdGePlanarEntImpl::evalPoint(const OdGePoint2d& param, int,
+                                         OdGeVector3dArray& derivatives,
+                                         OdGeVector3d& normal) const
 {
   derivatives.clear();
-  if (derivOrd >= 1)
-  {
-    derivatives.append(m_axis1);
-    derivatives.append(m_axis2);
-  }
-  // Second and higher derivatives of a plane vanish: (d+1) entries per order d.
-  for (int order = 2; order <= derivOrd; ++order)
-    for (int i = 0; i <= order; ++i) derivatives.append(OdGeVector3d());
+  normal = m_normal;
   return evalPoint(param);
 }
 
-bool OdGePlanarEntImpl::intersectWith(const OdGeLinearEnt3dImpl& linEnt, OdGePoint3d& intPnt,
-                                      const OdGeTol& tol) const
+bool OdGePlanarEntImpl::project(const OdGePoint3d& point, OdGePoint3d& projPoint,
+                                const OdGeTol&) const
 {
-  const OdGeVector3d& dir = linEnt.rawDirection();
-  const double unitDot = m_normal.dotProduct(linEnt.direction());
-  if (!(std::fabs(unitDot) > tol.equalPoint())) return false;
-  const double t =
-      (m_origin - linEnt.pointOnLine()).dotProduct(m_normal) / m_normal.dotProduct(dir);
-  const OdGePoint3d crossing = linEnt.pointOnLine() + dir * t;
-  if (!linEnt.isOn(crossing, tol)) return false;
-  intPnt = crossing;
+  projPoint = point + m_normal * m_normal.dotProduct(m_origin - point);
   return true;
 }
 
-void OdGePlanarEntImpl::getCoefficients(double& a, double& b, double& c, double& d) const
+bool OdGePlanarEntImpl::setEnvelope(const OdGeInterval& intrvlU, const OdGeInterval& intrvlV)
 {
-  a = m_normal.x;
-  b = m_normal.y;
-  c = m_normal.z;
-  d = -m_normal.dotProduct(m_origin.asVector());
+  m_intervalU = intrvlU;
+  m_intervalV = intrvlV;
+  return true;
+}
+
+bool OdGePlanarEntImpl::intersectWith(const OdGeLinearEnt3dImpl& line, OdGePoint3d& intPnt,
+                                      const OdGeTol& tol) const
+{
+  const OdGePoint3d p0 = line.pointOnLine();
+  const OdGeVector3d dir = line.direction();
+  const double h = m_normal.dotProduct(dir);
+  const double t = tol.equalPoint();
+  if (h >= -t && h <= t) return false;
+  intPnt = p0 + dir * (m_normal.dotProduct(m_origin - p0) / h);
+  return line.isOn(intPnt, tol);
+}
+
+OdGePoint3d OdGePlanarEntImpl::closestPointToLinearEnt(const OdGeLinearEnt3dImpl& line,
+                                                       OdGePoint3d& pntOnLine,
+                                                       const OdGeTol& tol) const
+{
+  OdGePoint3d crossing;
+  if (intersectWith(line, crossing, tol))
+  {
+    pntOnLine = crossing;
+    return crossing;
+  }
+  OdGeInterval range(1e-12);
+  line.getInterval(range);
+  const double d1 = std::fabs(signedDistanceTo(line.evalPoint(range.lowerBound())));
+  const double d2 = std::fabs(signedDistanceTo(line.evalPoint(range.upperBound())));
+  pntOnLine = line.evalPoint(d2 > d1 ? range.lowerBound() : range.upperBound());
+  OdGePoint3d result;
+  project(pntOnLine, result, OdGeContext::defaultTol);
+  return result;
+}
+
+OdGePoint3d OdGePlanarEntImpl::closestPointToPlanarEnt(const OdGePlanarEntImpl& otherPlane,
+                                                       OdGePoint3d& pntOnOtherPlane,
+                                                       const OdGeTol& tol) const
+{
+  double a1, b1, c1, d1, a2, b2, c2, d2;
+  getCoefficients(a1, b1, c1, d1);
+  otherPlane.getCoefficients(a2, b2, c2, d2);
+  const OdGeVector3d n(a1, b1, c1), m(a2, b2, c2);
+  const double B = n.dotProduct(n), C = m.dotProduct(m), o = n.dotProduct(m);
+  const double D = B * C - o * o;
+  const double t = tol.equalPoint();
+  if (std::fabs(D) > t)
+  {
+    // The point of the crossing line nearest the world origin.
+    const double k1 = (C * d1 - o * d2) / D;
+    const double k2 = (B * d2 - o * d1) / D;
+    const OdGePoint3d p = OdGePoint3d::kOrigin - (n * k1 + m * k2);
+    pntOnOtherPlane = p;
+    return p;
+  }
+  const double f = signedDistanceTo(otherPlane.pointOnPlane());
+  const double g = otherPlane.signedDistanceTo(m_origin);
+  OdGePoint3d result;
+  if (std::fabs(f) - std::fabs(g) < -t)
+  {
+    otherPlane.project(m_origin, pntOnOtherPlane, OdGeContext::defaultTol);
+    return m_origin;
+  }
+  pntOnOtherPlane = otherPlane.pointOnPlane();
+  project(pntOnOtherPlane, result, OdGeContext::defaultTol);
+  return result;
+}
+
+bool OdGePlanarEntImpl::isParallelTo(const OdGeLinearEnt3dImpl& line, const OdGeTol& tol) const
+{
+  return m_normal.isPerpendicularTo(line.direction(), tol);
+}
+
+bool OdGePlanarEntImpl::isParallelTo(const OdGePlanarEntImpl& otherPlane, const OdGeTol& tol) const
+{
+  return m_normal.isParallelTo(otherPlane.normal(), tol);
+}
+
+bool OdGePlanarEntImpl::isPerpendicularTo(const OdGeLinearEnt3d& line, const OdGeTol& tol) const
+{
+  return m_normal.isParallelTo(line.direction(), tol);
+}
+
+bool OdGePlanarEntImpl::isPerpendicularTo(const OdGePlanarEnt& otherPlane,
+                                          const OdGeTol& tol) const
+{
+  return m_normal.isPerpendicularTo(otherPlane.normal(), tol);
+}
+
+bool OdGePlanarEntImpl::isCoplanarTo(const OdGePlanarEnt& otherPlane, const OdGeTol& tol) const
+{
+  if (!m_normal.isParallelTo(otherPlane.normal(), tol)) return false;
+  return std::fabs((m_origin - otherPlane.pointOnPlane()).dotProduct(m_normal)) <= tol.equalPoint();
 }
 
 void OdGePlanarEntImpl::getCoordSystem(OdGePoint3d& origin, OdGeVector3d& axis1,
@@ -85,20 +223,49 @@ void OdGePlanarEntImpl::getCoordSystem(OdGePoint3d& origin, OdGeVector3d& axis1,
   axis2 = m_axis2;
 }
 
-void OdGePlanarEntImpl::setFrame(const OdGePoint3d& origin, const OdGeVector3d& axis1,
-                                 const OdGeVector3d& axis2)
+void OdGePlanarEntImpl::get(OdGePoint3d& pntU, OdGePoint3d& origin, OdGePoint3d& pntV) const
 {
-  OdGeVector3d normal = axis1.crossProduct(axis2);
-  int status = 0;
-  normal.normalize(OdGeContext::defaultTol, status);
-  if (status != 0)
-  {
-    // Parallel axes span no plane; should the hook return, nothing changes.
-    OdGeContext::errorFunc(eInvalidInput);
-    return;
-  }
-  m_origin = origin;
-  m_axis1 = axis1;
-  m_axis2 = axis2;
-  m_normal = normal;
+  pntU = m_origin + m_axis1;
+  origin = m_origin;
+  pntV = m_origin + m_axis2;
+}
+
+OdGePoint3d OdGePlanarEntImpl::pointOnPlane() const
+{
+  return m_origin;
+}
+
+OdGeVector3d OdGePlanarEntImpl::normal() const
+{
+  return m_normal;
+}
+
+void OdGePlanarEntImpl::getCoefficients(double& a, double& b, double& c, double& d) const
+{
+  a = m_normal.x;
+  b = m_normal.y;
+  c = m_normal.z;
+  d = -m_normal.dotProduct(m_origin.asVector());
+}
+
+void OdGePlanarEntImpl::get(OdGePoint3d& origin, OdGeVector3d& unitAxis1,
+                            OdGeVector3d& unitAxis2) const
+{
+  origin = m_origin;
+  unitAxis1 = m_axis1.normal(OdGeContext::defaultTol);
+  unitAxis2 = m_axis2.normal(OdGeContext::defaultTol);
+}
+
+double OdGePlanarEntImpl::signedDistanceTo(const OdGePoint3d& point) const
+{
+  return (point - m_origin).dotProduct(m_normal);
+}
+
+bool OdGePlanarEntImpl::project(const OdGePoint3d& point, const OdGeVector3d& projDir,
+                                OdGePoint3d& projPoint, const OdGeTol& tol) const
+{
+  const double h = m_normal.dotProduct(projDir);
+  if (std::fabs(h) < tol.equalVector()) return false;
+  projPoint = point + projDir * (m_normal.dotProduct(m_origin - point) / h);
+  return true;
 }

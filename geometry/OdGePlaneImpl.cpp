@@ -1,10 +1,17 @@
-// The plane implementation: setting the frame, plane-plane crossing and envelope.
+// The plane implementation: construction and the crossing of two planes.
 #include "OdGePlaneImpl.h"
 
 #include <cmath>
 
 #include "Ge/OdError_GeNotImplemted.h"
-#include "OdGeLine3dImpl.h"
+#include "Ge/OdGeLine3d.h"
+
+OdGePlaneImpl::OdGePlaneImpl()
+{
+  m_axis1.set(1.0, 0.0, 0.0);
+  m_axis2.set(0.0, 1.0, 0.0);
+  m_normal.set(0.0, 0.0, 1.0);
+}
 
 bool OdGePlaneImpl::isKindOf(OdGe::EntityId entType) const
 {
@@ -21,6 +28,26 @@ OdGeEntity3dImpl* OdGePlaneImpl::copy() const
   return new OdGePlaneImpl(*this);
 }
 
+bool OdGePlaneImpl::intersectWith(const OdGePlaneImpl& otherPlane, OdGeLine3d& resultLine,
+                                  const OdGeTol& tol) const
+{
+  const OdGeVector3d dir = m_normal.crossProduct(otherPlane.m_normal);
+  if (dir.isZeroLength(tol)) return false;
+  // A direction in this plane across the crossing line, walked from this
+  // origin until it meets the other plane.
+  const OdGeVector3d across = m_normal.crossProduct(dir).normal(OdGeContext::defaultTol);
+  const double s = otherPlane.m_normal.dotProduct(otherPlane.m_origin - m_origin) /
+                   otherPlane.m_normal.dotProduct(across);
+  resultLine.set(m_origin + across * s, dir);
+  return true;
+}
+
+bool OdGePlaneImpl::intersectWith(const OdGeBoundedPlane&, OdGeLineSeg3d&, const OdGeTol&) const
+{
+  odgeReportNotImplemented("intersectWith", type());
+  return false;
+}
+
 OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& origin, const OdGeVector3d& normal)
 {
   OdGeVector3d unitNormal(normal);
@@ -28,6 +55,7 @@ OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& origin, const OdGeVector3d&
   unitNormal.normalize(OdGeContext::defaultTol, status);
   if (status != 0)
   {
+    // A zero normal fixes no plane; should the hook return, nothing changes.
     OdGeContext::errorFunc(eInvalidInput);
     return *this;
   }
@@ -36,22 +64,21 @@ OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& origin, const OdGeVector3d&
   m_origin = origin;
   m_normal = unitNormal;
   m_axis1 = axis1;
-  m_axis2 = unitNormal.crossProduct(axis1);
+  m_axis2 = normal.crossProduct(axis1);
   return *this;
 }
 
 OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& pntU, const OdGePoint3d& origin,
                                   const OdGePoint3d& pntV)
 {
-  setFrame(origin, pntU - origin, pntV - origin);
-  return *this;
+  return set(origin, pntU - origin, pntV - origin);
 }
 
 OdGePlaneImpl& OdGePlaneImpl::set(double a, double b, double c, double d)
 {
   const OdGeVector3d n(a, b, c);
   const double lenSq = n.lengthSqrd();
-  if (!(lenSq > 0.0) || !std::isfinite(lenSq))
+  if (!(lenSq > 0.0) || !std::isfinite(lenSq) || !std::isfinite(d))
   {
     OdGeContext::errorFunc(eInvalidInput);
     return *this;
@@ -62,40 +89,21 @@ OdGePlaneImpl& OdGePlaneImpl::set(double a, double b, double c, double d)
 OdGePlaneImpl& OdGePlaneImpl::set(const OdGePoint3d& origin, const OdGeVector3d& uAxis,
                                   const OdGeVector3d& vAxis)
 {
-  setFrame(origin, uAxis, vAxis);
+  OdGeVector3d unitU(uAxis), unitV(vAxis);
+  int statusU = 0, statusV = 0;
+  unitU.normalize(OdGeContext::defaultTol, statusU);
+  unitV.normalize(OdGeContext::defaultTol, statusV);
+  const OdGeVector3d normal = unitU.crossProduct(unitV);
+  // Zero or parallel axes span no plane; a zero normal would put every point on
+  // it, so they are refused and, should the hook return, nothing changes.
+  if (statusU != 0 || statusV != 0 || normal.isZeroLength(OdGeContext::defaultTol))
+  {
+    OdGeContext::errorFunc(eInvalidInput);
+    return *this;
+  }
+  m_origin = origin;
+  m_axis1 = uAxis;
+  m_axis2 = vAxis;
+  m_normal = normal;
   return *this;
-}
-
-bool OdGePlaneImpl::intersectWith(const OdGePlaneImpl& otherPlane, OdGeLine3dImpl& resultLine,
-                                  const OdGeTol& tol) const
-{
-  const OdGeVector3d& n1 = m_normal;
-  const OdGeVector3d& n2 = otherPlane.m_normal;
-  if (n1.isParallelTo(n2, tol)) return false;
-  OdGeVector3d dir = n1.crossProduct(n2);
-  const double c = n1.dotProduct(n2);
-  const double denom = 1.0 - c * c;
-  if (!(denom > 0.0)) return false;
-  // The point of the line closest to the world origin lies in the span of the
-  // two unit normals: x = a * n1 + b * n2 with n1 . x = h1 and n2 . x = h2.
-  const double h1 = n1.dotProduct(m_origin.asVector());
-  const double h2 = n2.dotProduct(otherPlane.m_origin.asVector());
-  const double a = (h1 - h2 * c) / denom;
-  const double b = (h2 - h1 * c) / denom;
-  dir.normalizeGetLength(0.0);
-  resultLine.set(OdGePoint3d::kOrigin + n1 * a + n2 * b, dir);
-  return true;
-}
-
-bool OdGePlaneImpl::intersectWith(const OdGeBoundedPlane&, OdGeLineSeg3d&, const OdGeTol&) const
-{
-  odgeReportNotImplemented("intersectWith", type());
-  return false;
-}
-
-bool OdGePlaneImpl::setEnvelope(const OdGeInterval& intrvlU, const OdGeInterval& intrvlV)
-{
-  m_intervalU = intrvlU;
-  m_intervalV = intrvlV;
-  return true;
 }

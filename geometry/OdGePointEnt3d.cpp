@@ -1,10 +1,12 @@
-// Point entity fronts: the base, the point on a curve and the point on a surface.
+// Point entity fronts: the base, the point on a surface and the position (the
+// point on a curve has its own file).
 #include "Ge/OdGePointEnt3d.h"
 
-#include "Ge/OdGePointOnCurve3d.h"
+#include "Ge/OdError_GeNotImplemted.h"
 #include "Ge/OdGePointOnSurface.h"
-#include "OdGePointOnCurve3dImpl.h"
+#include "Ge/OdGePosition3d.h"
 #include "OdGePointOnSurfaceImpl.h"
+#include "OdGePosition3dImpl.h"
 
 OdGePoint3d OdGePointEnt3d::point3d() const
 {
@@ -24,77 +26,6 @@ OdGePointEnt3d& OdGePointEnt3d::operator=(const OdGePointEnt3d& pnt)
         *static_cast<const OdGePointEnt3dImpl*>(pnt.m_pImpl);
   else
     OdGeEntity3d::operator=(pnt);
-  return *this;
-}
-
-// Point on a curve.
-
-OdGePointOnCurve3d::OdGePointOnCurve3d()
-{
-  connectTo(new OdGePointOnCurve3dImpl());
-}
-
-OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGeCurve3d& curve, double param)
-{
-  connectTo(new OdGePointOnCurve3dImpl(&curve, param));
-}
-
-// The source's implementation copies itself from its class's pool; it is of the
-// front's class unless the front was assigned an entity of another kind.
-OdGePointOnCurve3d::OdGePointOnCurve3d(const OdGePointOnCurve3d& source) : OdGePointEnt3d(source) {}
-
-OdGePointOnCurve3dImpl* OdGePointOnCurve3d::pointImpl() const
-{
-  return static_cast<OdGePointOnCurve3dImpl*>(m_pImpl);
-}
-
-const OdGeCurve3d* OdGePointOnCurve3d::curve() const
-{
-  return pointImpl()->curve();
-}
-
-double OdGePointOnCurve3d::parameter() const
-{
-  return pointImpl()->parameter();
-}
-
-OdGePoint3d OdGePointOnCurve3d::point() const
-{
-  return pointImpl()->point();
-}
-
-OdGePoint3d OdGePointOnCurve3d::point(double param)
-{
-  pointImpl()->setParameter(param);
-  return pointImpl()->point();
-}
-
-OdGePoint3d OdGePointOnCurve3d::point(const OdGeCurve3d& curve, double param)
-{
-  pointImpl()->setCurve(curve);
-  pointImpl()->setParameter(param);
-  return pointImpl()->point();
-}
-
-OdGePointOnCurve3d& OdGePointOnCurve3d::setCurve(const OdGeCurve3d& curve)
-{
-  pointImpl()->setCurve(curve);
-  return *this;
-}
-
-OdGePointOnCurve3d& OdGePointOnCurve3d::setParameter(double param)
-{
-  pointImpl()->setParameter(param);
-  return *this;
-}
-
-OdGePointOnCurve3d& OdGePointOnCurve3d::operator=(const OdGePointOnCurve3d& source)
-{
-  if (m_pImpl && source.m_pImpl && m_pImpl->type() == OdGe::kPointOnCurve3d &&
-      source.m_pImpl->type() == OdGe::kPointOnCurve3d)
-    *pointImpl() = *source.pointImpl();
-  else
-    OdGeEntity3d::operator=(source);
   return *this;
 }
 
@@ -219,5 +150,53 @@ OdGePointOnSurface& OdGePointOnSurface::operator=(const OdGePointOnSurface& sour
     *pointImpl() = *source.pointImpl();
   else
     OdGeEntity3d::operator=(source);
+  return *this;
+}
+
+// Position.
+
+OdGePosition3d::OdGePosition3d()
+{
+  connectTo(new OdGePosition3dImpl());
+}
+
+OdGePosition3d::OdGePosition3d(const OdGePoint3d& point)
+{
+  connectTo(new OdGePosition3dImpl(point));
+}
+
+OdGePosition3d::OdGePosition3d(double x, double y, double z)
+{
+  connectTo(new OdGePosition3dImpl(x, y, z));
+}
+
+OdGePosition3d::OdGePosition3d(const OdGePosition3d& source) : OdGePointEnt3d(source) {}
+
+OdGePosition3d& OdGePosition3d::set(const OdGePoint3d& point)
+{
+  if (m_pImpl->isKindOf(OdGe::kPosition3d))
+    static_cast<OdGePosition3dImpl*>(m_pImpl)->set(point);
+  else
+    odgeReportNotImplemented("set", m_pImpl->type());
+  return *this;
+}
+
+OdGePosition3d& OdGePosition3d::set(double x, double y, double z)
+{
+  if (m_pImpl->isKindOf(OdGe::kPosition3d))
+    static_cast<OdGePosition3dImpl*>(m_pImpl)->set(x, y, z);
+  else
+    odgeReportNotImplemented("set", m_pImpl->type());
+  return *this;
+}
+
+OdGePosition3d& OdGePosition3d::operator=(const OdGePosition3d& pos)
+{
+  if (m_pImpl && pos.m_pImpl && m_pImpl->type() == OdGe::kPosition3d &&
+      pos.m_pImpl->type() == OdGe::kPosition3d)
+    *static_cast<OdGePosition3dImpl*>(m_pImpl) =
+        *static_cast<const OdGePosition3dImpl*>(pos.m_pImpl);
+  else
+    OdGeEntity3d::operator=(pos);
   return *this;
 }

@@ -1,12 +1,12 @@
-// Point entity implementations: the plain base, the point on a curve and the
-// point on a surface.
+// Point entity implementations: the plain base, the point on a surface and the
+// plain position (the point on a curve has its own file).
 #include "OdGePointEnt3dImpl.h"
 
 #include "Ge/OdError_GeNotImplemted.h"
 #include "Ge/OdGeCurve3d.h"
 #include "Ge/OdGeSurface.h"
-#include "OdGePointOnCurve3dImpl.h"
 #include "OdGePointOnSurfaceImpl.h"
+#include "OdGePosition3dImpl.h"
 
 bool OdGePointEnt3dImpl::isKindOf(OdGe::EntityId entType) const
 {
@@ -27,31 +27,6 @@ OdGePoint3d OdGePointEnt3dImpl::point3d() const
 OdGePointEnt3dImpl::operator OdGePoint3d() const
 {
   return point3d();
-}
-
-bool OdGePointOnCurve3dImpl::isKindOf(OdGe::EntityId entType) const
-{
-  return entType == OdGe::kPointOnCurve3d || OdGePointEnt3dImpl::isKindOf(entType);
-}
-
-OdGe::EntityId OdGePointOnCurve3dImpl::type() const
-{
-  return OdGe::kPointOnCurve3d;
-}
-
-OdGeEntity3dImpl* OdGePointOnCurve3dImpl::copy() const
-{
-  return new OdGePointOnCurve3dImpl(*this);
-}
-
-OdGePoint3d OdGePointOnCurve3dImpl::point() const
-{
-  if (!m_pCurve)
-  {
-    OdGeContext::errorFunc(eNotInitializedYet);
-    return OdGePoint3d::kOrigin;
-  }
-  return m_pCurve->evalPoint(m_param);
 }
 
 OdGePointOnSurfaceImpl& OdGePointOnSurfaceImpl::operator=(const OdGePointOnSurfaceImpl& source)
@@ -230,4 +205,44 @@ void OdGePointOnSurfaceImpl::setParameter(const OdGePoint2d& param)
 OdGePoint3d OdGePointOnSurfaceImpl::point3d() const
 {
   return point();
+}
+
+// Position.
+
+bool OdGePosition3dImpl::isKindOf(OdGe::EntityId entType) const
+{
+  return entType == OdGe::kPosition3d || OdGePointEnt3dImpl::isKindOf(entType);
+}
+
+OdGe::EntityId OdGePosition3dImpl::type() const
+{
+  return OdGe::kPosition3d;
+}
+
+OdGeEntity3dImpl* OdGePosition3dImpl::copy() const
+{
+  return new OdGePosition3dImpl(*this);
+}
+
+bool OdGePosition3dImpl::isEqualTo(const OdGeEntity3dImpl* pOther, const OdGeTol& tol) const
+{
+  if (!pOther || pOther->type() != type()) return false;
+  return m_point.isEqualTo(static_cast<const OdGePosition3dImpl*>(pOther)->m_point, tol);
+}
+
+OdGePoint3d OdGePosition3dImpl::point3d() const
+{
+  return m_point;
+}
+
+OdGePosition3dImpl& OdGePosition3dImpl::set(const OdGePoint3d& point)
+{
+  m_point = point;
+  return *this;
+}
+
+OdGePosition3dImpl& OdGePosition3dImpl::set(double x, double y, double z)
+{
+  m_point.set(x, y, z);
+  return *this;
 }

@@ -7,6 +7,7 @@
 // No data of its own; point3d is supplied by the derived classes.
 class OdGePointEnt3dImpl : public OdGeEntity3dImpl
 {
+  ODGE_DECLARE_POOLED(OdGePointEnt3dImpl)
  public:
   OdGePointEnt3dImpl() {}
   OdGePointEnt3dImpl(const OdGePointEnt3dImpl& source) = default;

@@ -50,10 +50,18 @@ OdGeSplineEnt3dImpl& OdGeSplineEnt3dImpl::setKnotAt(int, double)
   return *this;
 }
 
-OdGeKnotVector OdGeSplineEnt3dImpl::knots() const
+const OdGeKnotVector& OdGeSplineEnt3dImpl::knots() const
 {
   odgeReportNotImplemented("knots", type());
-  return OdGeKnotVector();
+  // Nothing to refer to: an empty vector that nobody writes.
+  static const OdGeKnotVector s_empty(1.0e-9);
+  return s_empty;
+}
+
+int OdGeSplineEnt3dImpl::continuityAtKnot() const
+{
+  odgeReportNotImplemented("continuityAtKnot", type());
+  return 0;
 }
 
 int OdGeSplineEnt3dImpl::numControlPoints() const

@@ -1,4 +1,5 @@
-// The surface implementation base: the normal reversal flag and default bodies.
+// The surface implementation base: the normal flag, projection, the identity
+// reparameterisation and the not-implemented defaults.
 #include "OdGeSurfaceImpl.h"
 
 #include "Ge/OdError_GeNotImplemted.h"
@@ -20,11 +21,28 @@ OdGePoint2d OdGeSurfaceImpl::paramOf(const OdGePoint3d&, const OdGeTol&) const
   return OdGePoint2d();
 }
 
-bool OdGeSurfaceImpl::project(const OdGePoint3d& point, OdGePoint3d& projPoint,
-                              const OdGeTol& tol) const
+bool OdGeSurfaceImpl::isOn(const OdGePoint3d&, OdGePoint2d&, const OdGeTol&) const
 {
-  projPoint = evalPoint(paramOf(point, tol));
-  return true;
+  odgeReportNotImplemented("isOn", type());
+  return false;
+}
+
+OdGePoint3d OdGeSurfaceImpl::closestPointTo(const OdGePoint3d&, const OdGeTol&) const
+{
+  odgeReportNotImplemented("closestPointTo", type());
+  return OdGePoint3d();
+}
+
+void OdGeSurfaceImpl::getClosestPointTo(const OdGePoint3d&, OdGePointOnSurface&,
+                                        const OdGeTol&) const
+{
+  odgeReportNotImplemented("getClosestPointTo", type());
+}
+
+double OdGeSurfaceImpl::distanceTo(const OdGePoint3d&, const OdGeTol&) const
+{
+  odgeReportNotImplemented("distanceTo", type());
+  return 0.0;
 }
 
 bool OdGeSurfaceImpl::isNormalReversed() const
@@ -67,16 +85,46 @@ OdGePoint3d OdGeSurfaceImpl::evalPoint(const OdGePoint2d&, int, OdGeVector3dArra
   return OdGePoint3d();
 }
 
-OdGePoint3d OdGeSurfaceImpl::evalPoint(const OdGePoint2d& param, int derivOrd,
-                                       OdGeVector3dArray& derivatives, OdGeVector3d& normal) const
+OdGePoint3d OdGeSurfaceImpl::evalPoint(const OdGePoint2d&, int, OdGeVector3dArray&,
+                                       OdGeVector3d&) const
 {
-  // The normal follows from the first partial derivatives.
-  const OdGePoint3d point = evalPoint(param, derivOrd < 1 ? 1 : derivOrd, derivatives);
-  if (derivatives.length() >= 2)
-  {
-    normal = derivatives[0].crossProduct(derivatives[1]);
-    normal.normalizeGetLength(0.0);
-    if (m_bNormalReversed) normal = -normal;
-  }
-  return point;
+  odgeReportNotImplemented("evalPoint", type());
+  return OdGePoint3d();
+}
+
+// A class without paramOf fails there, so the error names "paramOf".
+bool OdGeSurfaceImpl::project(const OdGePoint3d& point, OdGePoint3d& projPoint,
+                              const OdGeTol&) const
+{
+  projPoint = evalPoint(paramOf(point, OdGeContext::defaultTol));
+  return true;
+}
+
+OdResult OdGeSurfaceImpl::getReparameterization(bool& swapUV, double& uScale, double& vScale,
+                                                double& uOffset, double& vOffset) const
+{
+  swapUV = false;
+  uScale = 1.0;
+  vScale = 1.0;
+  uOffset = 0.0;
+  vOffset = 0.0;
+  return eOk;
+}
+
+OdResult OdGeSurfaceImpl::setReparameterization(bool, double, double, double, double,
+                                                OdGeSurfaceImpl*&)
+{
+  odgeReportNotImplemented("setReparameterization", type());
+  return eNotImplementedYet;
+}
+
+void OdGeSurfaceImpl::getEnvelopeForward(OdGeInterval& intrvlU, OdGeInterval& intrvlV) const
+{
+  getEnvelope(intrvlU, intrvlV);
+}
+
+bool OdGeSurfaceImpl::setEnvelope(const OdGeInterval&, const OdGeInterval&)
+{
+  odgeReportNotImplemented("setEnvelope", type());
+  return false;
 }

@@ -6,23 +6,32 @@
 
 #include "OdGeSwLnEvent.h"
 
-bool OdGeSwLnActiveList::Less::operator()(OdInt32 a, OdInt32 b) const
+double OdGeSwLnActiveList::Less::key(OdInt32 seg) const
 {
   const double px = m_point[0];
   const double py = m_point[1];
+  const double y = m_segments[seg].yAt(px);
+  // Each segment is snapped on its own, never relative to the other segment:
+  // that keeps equivalence transitive. The anchor comes first: segments that
+  // met at an earlier event on this x stay tied there.
+  if (m_anchors)
+  {
+    const double* anchor = m_anchors + 2 * static_cast<size_t>(seg);
+    if (anchor[0] == px && std::fabs(y - anchor[1]) <= m_ptol)
+      return anchor[1];
+  }
+  if (std::isfinite(py) && std::fabs(y - py) <= m_ptol)
+    return py;
+  return y;
+}
+
+bool OdGeSwLnActiveList::Less::operator()(OdInt32 a, OdInt32 b) const
+{
+  const double py = m_point[1];
   const OdGeSwLnSegment& sa = m_segments[a];
   const OdGeSwLnSegment& sb = m_segments[b];
-  double ya = sa.yAt(px);
-  double yb = sb.yAt(px);
-  // Each segment is snapped to the event point on its own, never relative to
-  // the other segment: that keeps equivalence transitive.
-  if (std::isfinite(py))
-  {
-    if (std::fabs(ya - py) <= m_ptol)
-      ya = py;
-    if (std::fabs(yb - py) <= m_ptol)
-      yb = py;
-  }
+  const double ya = key(a);
+  const double yb = key(b);
   if (ya < yb)
     return true;
   if (yb < ya)

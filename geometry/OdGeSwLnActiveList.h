@@ -21,6 +21,13 @@
 // the point the smaller slope lies lower (the order right of it), at the point
 // the flag chooses (0: left order, 1: right order). A tolerance applied to
 // pairs instead of to single segments would not be transitive.
+//
+// The engine may also give each segment an anchor: the event point where it
+// last entered or swapped places. While the sweep stays on the anchor's x, an
+// ordinate within the point tolerance of the anchor is taken as the anchor's
+// ordinate, so segments that met at an earlier event on this x (their
+// ordinates there differing only by rounding) stay tied and keep the order
+// of their slopes at every later event on the same x.
 class OdGeSwLnActiveList
 {
 public:
@@ -28,17 +35,22 @@ public:
   {
   public:
     Less(const double* point, const OdInt32* flag, double vtol, double ptol,
-         const OdGeSwLnSegment* segments)
-      : m_point(point), m_flag(flag), m_vtol(vtol), m_ptol(ptol), m_segments(segments)
+         const OdGeSwLnSegment* segments, const double* anchors = nullptr)
+      : m_point(point), m_flag(flag), m_vtol(vtol), m_ptol(ptol), m_segments(segments),
+        m_anchors(anchors)
     {
     }
     bool operator()(OdInt32 a, OdInt32 b) const;
+    // The ordinate a segment is ordered by at the current point.
+    double key(OdInt32 seg) const;
 
     const double* m_point;
     const OdInt32* m_flag;
     double m_vtol;
     double m_ptol;
     const OdGeSwLnSegment* m_segments;
+    // Two doubles (x, y) per segment, NaN when none; may be null.
+    const double* m_anchors;
   };
 
   typedef std::multiset<OdInt32, Less> Set;
@@ -47,8 +59,8 @@ public:
   typedef OdArray<iterator> NodeArray;
 
   OdGeSwLnActiveList(const double* point, const OdInt32* flag, double vtol, double ptol,
-                     const OdGeSwLnSegment* segments)
-    : m_set(Less(point, flag, vtol, ptol, segments))
+                     const OdGeSwLnSegment* segments, const double* anchors = nullptr)
+    : m_set(Less(point, flag, vtol, ptol, segments, anchors))
   {
   }
 

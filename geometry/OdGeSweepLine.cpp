@@ -7,6 +7,7 @@
 #include <limits>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "Ge/OdGeTol.h"
 #include "OdGeSwLnEventQueue.h"
@@ -112,7 +113,9 @@ public:
     if (m_queue.empty())
       return;
     m_segs = m_segmentArray.begin();  // a private buffer for the whole sweep
-    OdGeSwLnActiveList list(m_point, &m_flag, m_vtol, m_ptol, m_segs);
+    m_anchors.assign(2 * static_cast<size_t>(m_segmentArray.size()),
+                     std::numeric_limits<double>::quiet_NaN());
+    OdGeSwLnActiveList list(m_point, &m_flag, m_vtol, m_ptol, m_segs, m_anchors.data());
     m_list = &list;
     while (!m_queue.empty())
       handleEvent(m_queue.begin());
@@ -136,6 +139,33 @@ private:
     return findOrScan(seg);
   }
   bool isLess(Node a, Node b) const { return m_list->isLess(a, b); }
+  // Ties the segment to the current event point for the rest of this x. At
+  // this event its place does not change: the point snaps it the same way.
+  void anchor(OdInt32 seg)
+  {
+    m_anchors[2 * static_cast<size_t>(seg)] = m_point[0];
+    m_anchors[2 * static_cast<size_t>(seg) + 1] = m_point[1];
+  }
+  // Anchors every segment that meets the event point, node n among them:
+  // those that start or swap here and those that only pass through it. They
+  // lie next to one another in the list.
+  void anchorAtPoint(Node n)
+  {
+    const OdGeSwLnActiveList::Less less = m_list->less();
+    const double py = m_point[1];
+    if (n == end() || less.key(*n) != py)
+      return;
+    for (Node it = n;; --it)
+    {
+      if (less.key(*it) != py)
+        break;
+      anchor(*it);
+      if (it == m_list->begin())
+        break;
+    }
+    for (Node it = std::next(n); it != end() && less.key(*it) == py; ++it)
+      anchor(*it);
+  }
   void testRuns(Node upper, Node lower)
   {
     odgeSwLnTestRuns(upper, lower, *m_list, m_point, m_segs, m_crossings, m_tol);
@@ -183,7 +213,9 @@ private:
   void startSegment(OdInt32 s)
   {
     m_flag = 1;
+    anchor(s);
     const Node n = m_list->insert(s);
+    anchorAtPoint(n);
     for (Node y = std::next(n); y != end();)
     {
       odgeSwLnTestCrossing(*y, s, m_segs, m_crossings, m_tol);
@@ -235,6 +267,9 @@ private:
     if (na != m_list->begin())
       testAfter(b, *std::prev(na));
     OdGeSwLnActiveList::swapSegments(nb, na);
+    anchor(a);
+    anchor(b);
+    anchorAtPoint(na);
     m_flag = 1;
   }
 
@@ -275,6 +310,7 @@ private:
     event.forEachEntry([&](OdInt32 seg, OdInt32 role) {
       if (role == OdGeSwLnEvent::kEnd || (role == OdGeSwLnEvent::kCross && !held.count(seg)))
         return;
+      anchor(seg);
       m_list->insert(seg);
       any = true;
       if (sMax < 0 || m_segs[seg].slope > m_segs[sMax].slope)
@@ -292,6 +328,7 @@ private:
         nMax = m_list->lowerBound(sMax);
         nMin = m_list->lowerBound(sMin);
       }
+      anchorAtPoint(nMin);
       if (nMax != end())
       {
         const Node u = m_list->lastOfRun(nMax);
@@ -412,6 +449,9 @@ private:
   OdInt32 m_flag = 0;
   OdGeSwLnCrossingArray m_crossings;
   std::set<std::pair<OdInt32, OdInt32> > m_queuedPairs;
+  // Per segment the event point (x, y) where it last entered the list or
+  // swapped places in it; NaN before that.
+  std::vector<double> m_anchors;
 };
 }  // namespace
 

@@ -2,6 +2,9 @@
 #ifndef CX_TESTS_GEOMETRY_GECORETESTSUPPORT_H
 #define CX_TESTS_GEOMETRY_GECORETESTSUPPORT_H
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,6 +15,8 @@
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeVector3d.h"
+#include "OdError.h"
+#include "OdString.h"
 
 // Installs an error hook that records the codes and returns, as a host hook
 // may; the default hook comes back when the recorder goes out of scope.
@@ -71,5 +76,33 @@ inline void expectNear(const OdGeMatrix2d& actual, const OdGeMatrix2d& expected,
     for (int j = 0; j < 3; ++j)
       EXPECT_NEAR(actual.entry[i][j], expected.entry[i][j], tol) << "entry " << i << "," << j;
 }
+
+// Error helpers; a test file takes them with using-declarations.
+namespace getest
+{
+// The error code and description thrown by `call` (code -1 when nothing throws).
+inline std::pair<int, OdString> errorOf(const std::function<void()>& call)
+{
+  try
+  {
+    call();
+  }
+  catch (const OdError& error)
+  {
+    return std::make_pair(int(error.code()), error.description());
+  }
+  return std::make_pair(-1, OdString());
+}
+
+// The description of the not-implemented error of an operation on a kind.
+inline OdString notImplemented(const char* method, const char* kind)
+{
+  std::wstring text(L"Not implemented yet method ");
+  for (const char* c = method; *c; ++c) text += wchar_t(*c);
+  text += L" for Ge type ";
+  for (const char* c = kind; *c; ++c) text += wchar_t(*c);
+  return OdString(text.c_str());
+}
+}  // namespace getest
 
 #endif  // CX_TESTS_GEOMETRY_GECORETESTSUPPORT_H

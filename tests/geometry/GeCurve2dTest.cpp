@@ -21,6 +21,8 @@
 
 namespace
 {
+using getest::errorOf;
+using getest::notImplemented;
 typedef OdGePoint2d P2;
 typedef OdGeVector2d V2;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -31,28 +33,6 @@ void expectPoint(const P2& got, double x, double y, double eps = 1e-12)
   EXPECT_NEAR(y, got.y, eps);
 }
 
-// The error code and description thrown by `call` (code -1 when nothing throws).
-std::pair<int, OdString> errorOf(const std::function<void()>& call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return std::make_pair(int(error.code()), error.description());
-  }
-  return std::make_pair(-1, OdString());
-}
-
-OdString notImplemented(const char* method, const char* kind)
-{
-  std::wstring text(L"Not implemented yet method ");
-  for (const char* c = method; *c; ++c) text += wchar_t(*c);
-  text += L" for Ge type ";
-  for (const char* c = kind; *c; ++c) text += wchar_t(*c);
-  return OdString(text.c_str());
-}
 }  // namespace
 
 TEST(GeEntity2dFront, KindsOfTheLinearFronts)
@@ -441,8 +421,12 @@ TEST(GeCurve2dGeneric, ParameterTestsAndLinearity)
   expectPoint(line.evalPoint(1.0), 4, 0);
   EXPECT_EQ(eInvalidInput, errorOf([&] { OdGeRay2d().isLinear(line); }).first);
 
-  double area = 0.0;
-  EXPECT_EQ(eNotImplementedYet, errorOf([&] { seg.area(0, 1, area); }).first);
+  // Area through the polyline approximation: a straight piece encloses nothing;
+  // an unbounded curve has no approximation.
+  double area = 42.0;
+  EXPECT_TRUE(seg.area(0, 1, area));
+  EXPECT_NEAR(0.0, area, 1e-12);
+  EXPECT_EQ(eInvalidInput, errorOf([&] { OdGeRay2d().area(0, 1, area); }).first);
 }
 
 TEST(GeCurve2dGeneric, ParameterAtLength)

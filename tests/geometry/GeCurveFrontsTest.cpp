@@ -64,7 +64,11 @@ TEST(GeCurve3dFront, ChainingAndNeutralResultsWithReturningHook)
   EXPECT_EQ(&curve, &curve.setInterval());
   EXPECT_FALSE(curve.setInterval(OdGeInterval(0.0, 1.0)));
   EXPECT_EQ(0.0, curve.length());
-  EXPECT_EQ(std::vector<int>({3, 3, 3, 3}), GeErrorRecorder::codes());
+  // reverseParam, both setInterval, then length: getInterval, the unbounded
+  // interval itself, and each evaluation of the generic length at (0, 0).
+  const std::vector<int>& codes = GeErrorRecorder::codes();
+  EXPECT_GE(codes.size(), 6u);
+  EXPECT_EQ(std::vector<int>(codes.size(), 3), codes);
 }
 
 TEST(GeCurve3dFront, ClosestPointQueriesBindPointOnCurve)
@@ -235,7 +239,8 @@ TEST(GeCompositeCurve3dFront, ParameterConversionByLength)
   {
     EXPECT_EQ(eInvalidInput, error.code());
   }
-  const OdGeCompositeCurve3d empty;
+  OdGeCompositeCurve3d empty;
+  empty.setCurveList(OdGeCurve3dPtrArray());
   EXPECT_THROW(empty.globalToLocalParam(0.0, seg), OdError);
 }
 
@@ -252,13 +257,15 @@ TEST(GeCompositeCurve3dFront, SharedListAndAssignment)
   EXPECT_EQ(pImpl, other.impl());
   int seg = -1;
   EXPECT_NEAR(0.5, other.globalToLocalParam(2.0, seg), 1e-12);
-  // Curve lists share their buffer: the curve's own count does not move.
+  // Assignment copies the curves: the shared curve's count does not move.
   EXPECT_EQ(2, list[0].refCount());
   other.setCurveList(OdGeCurve3dPtrArray());
   EXPECT_EQ(2, list[0].refCount());
+  // A copy holds copies of the curves.
   OdGeCompositeCurve3d copy(composite);
   EXPECT_NE(composite.impl(), copy.impl());
   OdGeCurve3dPtrArray copied;
   copy.getCurveList(copied);
-  EXPECT_EQ(list[0].get(), copied[0].get());
+  EXPECT_NE(list[0].get(), copied[0].get());
+  EXPECT_TRUE(copied[0]->isEqualTo(*list[0]));
 }

@@ -110,10 +110,18 @@ TEST(GeInterval, BoundsFlagsAndLength)
   EXPECT_FALSE(i.contains(5.0 + 1e-9));
   EXPECT_FALSE(i.contains(std::nan("")));
 
-  // Bounds given the wrong way round describe the same range.
-  EXPECT_TRUE(OdGeInterval(5.0, 2.0) == i);
+  // Bounds are stored as given: a reversed pair is another (empty) interval.
+  const OdGeInterval reversed(5.0, 2.0);
+  EXPECT_EQ(reversed.lowerBound(), 5.0);
+  EXPECT_EQ(reversed.upperBound(), 2.0);
+  EXPECT_EQ(reversed.length(), -3.0);
+  EXPECT_FALSE(reversed == i);
+  EXPECT_FALSE(reversed.contains(3.0));
 
   const OdGeInterval below(true, 1.0);
+  // The one bound is stored on both sides.
+  EXPECT_EQ(below.upperBound(), 1.0);
+  EXPECT_EQ(below.lowerBound(), 1.0);
   EXPECT_TRUE(below.isBoundedBelow());
   EXPECT_FALSE(below.isBoundedAbove());
   EXPECT_TRUE(below.isUnbounded());
@@ -123,10 +131,41 @@ TEST(GeInterval, BoundsFlagsAndLength)
 
   OdGeInterval j;
   j.setUpper(3.0);
-  j.setLower(4.0);  // beyond the upper bound: the upper bound follows
+  j.setLower(4.0);  // beyond the upper bound: neither bound moves
   EXPECT_TRUE(j.isBounded());
-  EXPECT_EQ(j.length(), 0.0);
+  EXPECT_EQ(j.upperBound(), 3.0);
+  EXPECT_EQ(j.length(), -1.0);
+  EXPECT_FALSE(j.isSingleton());
+  j.setLower(3.0 + 1e-13);
   EXPECT_TRUE(j.isSingleton());
   j.set();
   EXPECT_TRUE(j.isUnbounded());
+}
+
+TEST(GeInterval, EqualityUsesAFixedMarginOnTheStoredBounds)
+{
+  // The tolerances take no part, the flags must match, and the stored bounds are
+  // compared on unbounded sides too.
+  const struct
+  {
+    OdGeInterval a, b;
+    bool equal;
+  } cases[] = {
+    {OdGeInterval(0.0, 1.0, 1e-12), OdGeInterval(0.0, 1.0, 1e-6), true},
+    {OdGeInterval(0.0, 1.0), OdGeInterval(5e-11, 1.0), true},
+    {OdGeInterval(0.0, 1.0), OdGeInterval(2e-10, 1.0), false},
+    {OdGeInterval(0.0, 1.0, 1e-3), OdGeInterval(0.0, 1.0 + 1e-9, 1e-3), false},
+    {OdGeInterval(true, 5.0), OdGeInterval(true, 5.0), true},
+    {OdGeInterval(true, 5.0), OdGeInterval(false, 5.0), false},
+    {OdGeInterval(true, 5.0), OdGeInterval(5.0, 5.0), false},
+    {OdGeInterval(1e-12), OdGeInterval(1e-3), true},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_EQ(c.a == c.b, c.equal) << c.a.lowerBound() << " " << c.b.lowerBound();
+    EXPECT_EQ(c.a != c.b, !c.equal);
+  }
+  OdGeInterval stale(0.0, 1.0);
+  stale.set();  // unbounded, bounds kept
+  EXPECT_FALSE(stale == OdGeInterval());
 }

@@ -51,18 +51,31 @@ TEST(GeVector2d, AnglesAndPerpendiculars)
   {
     OdGeVector2d v;
     double angle;
-  } cases[] = {{OdGeVector2d(1, 0), 0.0},        {OdGeVector2d(0, 1), kPi / 2}, {OdGeVector2d(-1, 0), kPi},
-               {OdGeVector2d(0, -2), 3 * kPi / 2}, {OdGeVector2d(0, 0), 0.0},     {OdGeVector2d(1, -1e-300), 0.0}};
+  } cases[] = {
+    {OdGeVector2d(1, 0), 0.0},
+    {OdGeVector2d(0, 1), kPi / 2},
+    {OdGeVector2d(-1, 0), kPi},
+    {OdGeVector2d(0, -2), 3 * kPi / 2},
+    // No direction: the zero vector and a tiny positive x answer 3pi/2.
+    {OdGeVector2d(0, 0), 3 * kPi / 2},
+    {OdGeVector2d(1e-11, 0), 3 * kPi / 2},
+    {OdGeVector2d(-1e-11, 0), kPi},
+    // A tiny negative angle rounds up to exactly 2pi.
+    {OdGeVector2d(1, -1e-300), 2 * kPi},
+  };
   for (const auto& c : cases)
   {
     const double a = c.v.angle();
-    EXPECT_NEAR(a, c.angle, 1e-15);
+    EXPECT_EQ(a, c.angle) << c.v.x << " " << c.v.y;
     EXPECT_GE(a, 0.0);
-    EXPECT_LT(a, 2 * kPi);
+    EXPECT_LE(a, 2 * kPi);
   }
   EXPECT_DOUBLE_EQ(OdGeVector2d(1, 0).angleTo(OdGeVector2d(0, -1)), kPi / 2);
   EXPECT_DOUBLE_EQ(OdGeVector2d(1, 0).angleTo(OdGeVector2d(-1, 0)), kPi);
-  EXPECT_EQ(OdGeVector2d(1, 0).angleTo(OdGeVector2d(0, 0)), 0.0);
+  EXPECT_EQ(OdGeVector2d(1, 0).angleTo(OdGeVector2d(2, 0)), 0.0);
+  // A zero vector has no direction to measure from.
+  EXPECT_THROW(OdGeVector2d(1, 0).angleTo(OdGeVector2d(0, 0)), OdError);
+  EXPECT_THROW(OdGeVector2d(0, 0).angleTo(OdGeVector2d(1, 0)), OdError);
 
   const OdGeVector2d p = OdGeVector2d(2, 3).perpVector();
   EXPECT_EQ(p.x, -3.0);
@@ -92,12 +105,22 @@ TEST(GeVector2d, PerpendicularUsesTheUnnormalisedDotProduct)
 
 TEST(GeVector2d, EqualAndParallel)
 {
-  EXPECT_TRUE(OdGeVector2d(1, 2) == OdGeVector2d(1 + 0.9e-10, 2 - 0.9e-10));
+  // The length of the difference counts, not each component.
+  EXPECT_TRUE(OdGeVector2d(1, 2) == OdGeVector2d(1 + 0.7e-10, 2 - 0.7e-10));
+  EXPECT_FALSE(OdGeVector2d(1, 2) == OdGeVector2d(1 + 0.9e-10, 2 - 0.9e-10));
   EXPECT_FALSE(OdGeVector2d(1, 2) == OdGeVector2d(1 + 1.1e-10, 2));
+  EXPECT_TRUE(OdGeVector2d(0, 0).isEqualTo(OdGeVector2d(1e-10, 0)));
+  EXPECT_FALSE(OdGeVector2d(0, 0).isEqualTo(OdGeVector2d(1e-10, 1e-10)));
   EXPECT_TRUE(OdGeVector2d(1, 0).isParallelTo(OdGeVector2d(-3, 0)));
   EXPECT_FALSE(OdGeVector2d(1, 0).isCodirectionalTo(OdGeVector2d(-3, 0)));
   EXPECT_TRUE(OdGeVector2d(0, 0).isParallelTo(OdGeVector2d(0, 0)));
-  EXPECT_FALSE(OdGeVector2d(0, 0).isParallelTo(OdGeVector2d(1, 0)));
+  // One zero vector against a direction cannot be normalised.
+  EXPECT_THROW(OdGeVector2d(0, 0).isParallelTo(OdGeVector2d(1, 0)), OdError);
+  int status = -1;
+  EXPECT_FALSE(OdGeVector2d(0, 0).isParallelTo(OdGeVector2d(0, 0), OdGeContext::defaultTol, status));
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(OdGeVector2d(1, 0).isParallelTo(OdGeVector2d(0, 0), OdGeContext::defaultTol, status));
+  EXPECT_EQ(status, 2);
   EXPECT_TRUE(OdGeVector2d(0, 0).isZeroLength());
   EXPECT_TRUE(OdGeVector2d(1, 0).isUnitLength());
 }

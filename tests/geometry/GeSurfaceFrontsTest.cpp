@@ -9,6 +9,7 @@
 #include "Ge/OdGeInterval.h"
 #include "Ge/OdGeLine3d.h"
 #include "Ge/OdGeLineSeg3d.h"
+#include "Ge/OdGeKnotVector.h"
 #include "Ge/OdGeNurbCurve3d.h"
 #include "Ge/OdGeNurbSurface.h"
 #include "Ge/OdGePlane.h"
@@ -302,7 +303,8 @@ TEST(GePolyline3dFront, EvaluationAlongLength)
   EXPECT_TRUE(polyline.evalPointSeg(1, seg).isEqualTo(OdGePoint3d(1, 0, 0)));
   EXPECT_TRUE(polyline.evalPointSeg(3.5, seg).isEqualTo(OdGePoint3d(2, 1.5, 0)));
   EXPECT_EQ(2, seg);
-  EXPECT_TRUE(polyline.evalPointSeg(9, seg).isEqualTo(OdGePoint3d(2, 3, 0)));
+  EXPECT_TRUE(polyline.evalPointSeg(5, seg).isEqualTo(OdGePoint3d(2, 3, 0)));
+  EXPECT_THROW(polyline.evalPointSeg(9, seg), OdError);
   EXPECT_THROW(polyline.fitPointAt(4), OdError);
   EXPECT_THROW(polyline.fitPointAt(-1), OdError);
   EXPECT_THROW(polyline.evalPointSeg(-1, seg), OdError);
@@ -310,9 +312,11 @@ TEST(GePolyline3dFront, EvaluationAlongLength)
   GeErrorRecorder recorder;
   EXPECT_TRUE(polyline.evalPointSeg(-1, seg).isEqualTo(OdGePoint3d::kOrigin));
   OdGePolyline3d copy(polyline);
-  copy.setFitPointAt(7, OdGePoint3d(1, 1, 1));
+  // Reported through the hook, then the index is still invalid.
+  EXPECT_THROW(copy.setFitPointAt(7, OdGePoint3d(1, 1, 1)), OdError);
+  // Parameters keep mapping by the old segment lengths.
   copy.setFitPointAt(0, OdGePoint3d(-2, 0, 0));
-  EXPECT_TRUE(copy.evalPointSeg(1, seg).isEqualTo(OdGePoint3d(-1, 0, 0)));
+  EXPECT_TRUE(copy.evalPointSeg(1, seg).isEqualTo(OdGePoint3d(0, 0, 0)));
   EXPECT_TRUE(polyline.fitPointAt(0).isEqualTo(OdGePoint3d(0, 0, 0)));
   const OdGePolyline3d empty;
   EXPECT_TRUE(empty.evalPointSeg(0, seg).isEqualTo(OdGePoint3d::kOrigin));
@@ -357,10 +361,12 @@ TEST(GeNurbsFronts, FailedConstructionReturnsNode)
   OdGeImplPool& pool = OdGeImplPoolOf<OdGe_NurbCurve3dImpl>::pool();
   const OdInt32 inUse = pool.m_nInUse;
   const OdInt32 freeCount = pool.m_nFree;
-  OdGePoint3dArray fitPoints;
-  fitPoints.append(OdGePoint3d(0, 0, 0));
-  fitPoints.append(OdGePoint3d(1, 1, 0));
-  EXPECT_THROW(OdGeNurbCurve3d curve(fitPoints), OdError);
+  // Knots that decrease are refused while the implementation is being built.
+  OdGePoint3dArray controlPoints;
+  controlPoints.append(OdGePoint3d(0, 0, 0));
+  controlPoints.append(OdGePoint3d(1, 1, 0));
+  const double knots[] = {0, 1, 0.5, 1};
+  EXPECT_THROW(OdGeNurbCurve3d curve(1, OdGeKnotVector(4, knots), controlPoints), OdError);
   EXPECT_EQ(inUse, pool.m_nInUse);
   EXPECT_EQ(freeCount, pool.m_nFree);
 }

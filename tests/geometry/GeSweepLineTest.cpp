@@ -611,3 +611,193 @@ TEST(GeSweepLine, CatcherExceptionPropagates)
   EXPECT_THROW(odgeSweepLine(c, segs, OdGeTol()), int);
 }
 }  // namespace
+
+// Records that start at one point computed two ways (a rotated boundary) differ
+// there by rounding. At a later event on the same x they must keep the order
+// of their directions, not of their rounding, or a crossing with a neighbour is
+// lost and the catcher sees a wrong slab order.
+class CrossingCatcher : public RecordingCatcher
+{
+public:
+  void catchEvent(const double* point, const OdGeSwLnActiveList& active,
+                  const OdGeSwLnEvent& event) override
+  {
+    RecordingCatcher::catchEvent(point, active, event);
+    std::vector<OdInt32> crossing;
+    event.forEachEntry([&](OdInt32 seg, OdInt32 role) {
+      if (role == OdGeSwLnEvent::kCross)
+        crossing.push_back(seg);
+    });
+    crosses.push_back(crossing);
+  }
+  std::vector<std::vector<OdInt32> > crosses;
+};
+
+TEST(GeSweepLine, NearlyCoincidentStartsKeepTheirDirectionOrder)
+{
+  const double kDeg = 3.14159265358979323846 / 180.0;
+  for (int deg = 30; deg <= 37; ++deg)
+  {
+    for (int nudge = 0; nudge < 3; ++nudge)
+    {
+      const double c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+      // The shared start, rotated; then a fan of directions turned with it.
+      const double px = 3.0 * c - 1.0 * s, py = 3.0 * s + 1.0 * c;
+      auto dir = [&](double a, double len, double& x, double& y) {
+        x = len * std::cos(a * kDeg);
+        y = len * std::sin(a * kDeg);
+      };
+      double ax, ay, bx, by;
+      dir(-25, 4, ax, ay);  // 0: the lower direction
+      dir(25, 4, bx, by);   // 1: the upper direction
+      double ay0 = py, by0 = py;
+      if (nudge == 1)
+        by0 = std::nextafter(std::nextafter(py, -kInf), -kInf);
+      else if (nudge == 2)
+        ay0 = std::nextafter(std::nextafter(py, kInf), kInf);
+      OdArray<OdGeSwLnSegment> segs = makeSegments({
+          {px, ay0, px + ax, py + ay},
+          {px, by0, px + bx, py + by},
+          {px, py + 1, px + 4, py - 3},            // 2: starts above on the same x, crosses 1 then 0
+          {px - 1, py - 5, px + 5, py - 5.5},      // 3: a bystander below
+          {px - 2, py + 6, px + 6, py + 6.5},      // 4: a bystander above
+      });
+      const OdArray<OdGeSwLnSegment> original = segs;
+      CrossingCatcher catcher;
+      odgeSweepLine(catcher, segs, OdGeTol(1e-10, 1e-10));
+      SCOPED_TRACE(::testing::Message() << "angle " << deg << " nudge " << nudge);
+
+      // Both crossings of segment 2 are reported at their points.
+      for (OdInt32 other : {1, 0})
+      {
+        const OdGeSwLnSegment& o = original[other];
+        // Segment 2 is y = py + 1 - (x - px); the other y = o.y0 + (x - px) * slope.
+        const double x = px + (py + 1 - o.y0) / (1 + o.slope);
+        bool found = false;
+        for (size_t e = 0; e < catcher.seen.size(); ++e)
+        {
+          const auto& cr = catcher.crosses[e];
+          if (std::fabs(catcher.seen[e].x - x) < 1e-9 &&
+              std::count(cr.begin(), cr.end(), 2) && std::count(cr.begin(), cr.end(), other))
+            found = true;
+        }
+        EXPECT_TRUE(found) << "crossing of 2 and " << other << " not reported";
+      }
+      // Every list the catcher sees is in the order of the slab it closes.
+      for (size_t e = 1; e < catcher.seen.size(); ++e)
+      {
+        const double x0 = catcher.seen[e - 1].x, x1 = catcher.seen[e].x;
+        if (!(x1 > x0))
+          continue;
+        const double mid = 0.5 * (x0 + x1);
+        const std::vector<OdInt32>& act = catcher.seen[e].active;
+        for (size_t i = 1; i < act.size(); ++i)
+          EXPECT_LE(original[act[i - 1]].yAt(mid), original[act[i]].yAt(mid) + 1e-9)
+              << "event " << e << ": " << act[i - 1] << " above " << act[i];
+      }
+    }
+  }
+}
+
+TEST(GeSweepActiveList, AnchoredSegmentsStayTiedOnTheirX)
+{
+  // 0 and 1 start at one point off by rounding, 0 rising more slowly than 1
+  // but starting a little higher; 2 and 3 share a nearby start exactly.
+  const double y = 0.3;
+  const OdArray<OdGeSwLnSegment> segs = makeSegments({
+      {0, std::nextafter(y, 1.0), 1, y - 0.5},
+      {0, y, 1, y + 0.5},
+      {0, y, 1, y + 2},
+      {0, y + 0.5e-10, 1, y - 2},
+      {0, y + 3e-10, 1, y + 3e-10},
+  });
+  const OdInt32 n = static_cast<OdInt32>(segs.size());
+  std::vector<double> anchors(2 * n, kNaN);
+  for (OdInt32 s = 0; s < 4; ++s)
+  {
+    anchors[2 * s] = 0;
+    anchors[2 * s + 1] = y;
+  }
+  OrderState st{{0, 1}, 0};
+  OdGeSwLnActiveList::Less less(st.point, &st.flag, 1e-10, 1e-10, segs.getPtr(), anchors.data());
+  // A later event above on the same x: the meeting point is behind, the
+  // order right of it holds (smaller slope lower) whatever the rounding.
+  EXPECT_TRUE(less(0, 1));
+  EXPECT_FALSE(less(1, 0));
+  EXPECT_TRUE(less(3, 0));
+  EXPECT_TRUE(less(1, 2));
+  EXPECT_TRUE(less(2, 4));  // not anchored: its own ordinate
+  // Without anchors the rounding decided.
+  OdGeSwLnActiveList::Less plain(st.point, &st.flag, 1e-10, 1e-10, segs.getPtr());
+  EXPECT_TRUE(plain(1, 0));
+  // On another x the anchors do not apply.
+  st.point[0] = 0.5;
+  EXPECT_TRUE(less(3, 0) && less(0, 1) && less(1, 2));
+  const double pxs[] = {0, 1e-11, 0.5};
+  const double pys[] = {-kInf, y, y + 1e-10, 1, -1};
+  for (double px : pxs)
+  {
+    for (double py : pys)
+    {
+      for (OdInt32 flag = 0; flag <= 1; ++flag)
+      {
+        st = OrderState{{px, py}, flag};
+        EXPECT_TRUE(isStrictWeakOrder(less, n)) << "Px " << px << " Py " << py << " flag " << flag;
+      }
+    }
+  }
+}
+
+// The same with a record that passes through the other's start instead of
+// starting there: both stay tied at that point for the rest of its x.
+TEST(GeSweepLine, RecordThroughAStartKeepsTheDirectionOrder)
+{
+  const double kDeg = 3.14159265358979323846 / 180.0;
+  for (int deg = 30; deg <= 37; ++deg)
+  {
+    for (int nudge = -4; nudge <= 4; ++nudge)
+    {
+      const double c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
+      const double px = 3.0 * c - 1.0 * s, py = 3.0 * s + 1.0 * c;
+      const double t = std::tan(25 * kDeg);
+      double ay0 = py;
+      for (int k = 0; k < std::abs(nudge); ++k)
+        ay0 = std::nextafter(ay0, nudge < 0 ? -kInf : kInf);
+      OdArray<OdGeSwLnSegment> segs = makeSegments({
+          {px, ay0, px + 4, py - 4 * t},             // 0: starts at the point, going down
+          {px - 1, py - t, px + 4, py + 4 * t},      // 1: passes through the point, going up
+          {px, py + 1, px + 4, py - 3},              // 2: starts above on the same x, crosses 1 then 0
+          {px - 1, py - 5, px + 5, py - 5.5},
+      });
+      const OdArray<OdGeSwLnSegment> original = segs;
+      CrossingCatcher catcher;
+      odgeSweepLine(catcher, segs, OdGeTol(1e-10, 1e-10));
+      SCOPED_TRACE(::testing::Message() << "angle " << deg << " nudge " << nudge);
+      for (OdInt32 other : {1, 0})
+      {
+        const OdGeSwLnSegment& o = original[other];
+        const double x = px + (py + 1 - o.yAt(px)) / (1 + o.slope);
+        bool found = false;
+        for (size_t e = 0; e < catcher.seen.size(); ++e)
+        {
+          const auto& cr = catcher.crosses[e];
+          if (std::fabs(catcher.seen[e].x - x) < 1e-9 &&
+              std::count(cr.begin(), cr.end(), 2) && std::count(cr.begin(), cr.end(), other))
+            found = true;
+        }
+        EXPECT_TRUE(found) << "crossing of 2 and " << other << " not reported";
+      }
+      for (size_t e = 1; e < catcher.seen.size(); ++e)
+      {
+        const double x0 = catcher.seen[e - 1].x, x1 = catcher.seen[e].x;
+        if (!(x1 > x0))
+          continue;
+        const double mid = 0.5 * (x0 + x1);
+        const std::vector<OdInt32>& act = catcher.seen[e].active;
+        for (size_t i = 1; i < act.size(); ++i)
+          EXPECT_LE(original[act[i - 1]].yAt(mid), original[act[i]].yAt(mid) + 1e-9)
+              << "event " << e << ": " << act[i - 1] << " above " << act[i];
+      }
+    }
+  }
+}

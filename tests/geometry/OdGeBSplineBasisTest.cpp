@@ -12,6 +12,7 @@
 #include "Ge/OdGeBSplineBasis.h"
 #include "Ge/OdGeContext.h"
 #include "Ge/OdGeKnotVector.h"
+#include "Ge/OdGeInterval.h"
 #include "Ge/OdGeNurbCurve3d.h"
 #include "OdError.h"
 #include "OdString.h"
@@ -583,8 +584,9 @@ TEST(OdGeKnotVector, CopiesShareUntilWritten)
 }
 }  // namespace
 
-// The curve-curve intersection is forwarded to the implementation, which does not
-// provide it: the not-implemented error by default, false when a hook returns.
+// The curve-curve intersection is forwarded to the implementation: two curves
+// without a definition have nothing to intersect (false, no error, the output
+// arrays emptied).
 namespace
 {
 std::vector<OdResult> g_intersectErrors;
@@ -597,24 +599,15 @@ TEST(OdGeNurbCurve3dIntersect, ForwardsToTheImplementation)
 {
   const OdGeNurbCurve3d curve, other;
   OdGePoint3dArray points;
+  points.append(OdGePoint3d(1, 2, 3));
   OdGeIntervalArray intervals;
-  try
-  {
-    curve.intersectWith(other, points, intervals);
-    ADD_FAILURE() << "no error";
-  }
-  catch (const OdError& e)
-  {
-    EXPECT_EQ(eNotImplementedYet, e.code());
-    EXPECT_NE(std::wstring::npos,
-              std::wstring(e.description().c_str()).find(L"intersectWith"));
-  }
+  intervals.append(OdGeInterval(0.0, 1.0));
   void (*previous)(OdResult) = OdGeContext::errorFunc;
   OdGeContext::errorFunc = &recordIntersectError;
   g_intersectErrors.clear();
   EXPECT_FALSE(curve.intersectWith(other, points, intervals, OdGeTol(1e-6)));
   OdGeContext::errorFunc = previous;
-  EXPECT_EQ(std::vector<OdResult>{eNotImplementedYet}, g_intersectErrors);
+  EXPECT_TRUE(g_intersectErrors.empty());
   EXPECT_TRUE(points.isEmpty());
   EXPECT_TRUE(intervals.isEmpty());
 }

@@ -24,7 +24,14 @@ class OdGeEntity3d
   bool isKindOf(OdGe::EntityId entType) const;
   // The kind of the implementation.
   OdGe::EntityId type() const;
+  // A new front of this class's root holding a copy of the implementation;
+  // owned by the caller (delete it).
+  OdGeEntity3d* copy() const;
+  // False when the kinds differ; otherwise the implementations compare.
   bool isEqualTo(const OdGeEntity3d& other, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // isEqualTo under the default tolerance, and its negation.
+  bool operator==(const OdGeEntity3d& other) const;
+  bool operator!=(const OdGeEntity3d& other) const;
 
   OdGeEntity3d& transformBy(const OdGeMatrix3d& xfm);
   OdGeEntity3d& translateBy(const OdGeVector3d& translateVec);
@@ -48,6 +55,8 @@ class OdGeEntity3d
  protected:
   // No implementation yet; derived fronts attach theirs.
   OdGeEntity3d() : m_pImpl(nullptr) {}
+  // Takes ownership of `pImpl`.
+  explicit OdGeEntity3d(OdGeEntity3dImpl* pImpl) : m_pImpl(pImpl) {}
   // Attaches a copy of the other's implementation.
   OdGeEntity3d(const OdGeEntity3d& source);
 

@@ -45,6 +45,10 @@ public:
   // The box of the four transformed corners; the empty value stays empty.
   OdGeExtents2d& transformBy(const OdGeMatrix2d& m);
 
+  // The relation of two rectangles, as for OdGeExtents3d::intersectWith but
+  // compared exactly, without a tolerance.
+  int intersectWith(const OdGeExtents2d& other, OdGeExtents2d* pResult = nullptr) const;
+
 private:
   OdGePoint2d m_min;
   OdGePoint2d m_max;

@@ -5,6 +5,8 @@
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGePoint3dArray.h"
 
+class OdGeExtents2d;
+
 // The minimum and maximum corners. The empty value has the minimum
 // (1e20, 1e20, 1e20) and the maximum (-1e20, -1e20, -1e20), so that the first
 // point added becomes both corners.
@@ -53,6 +55,19 @@ public:
   }
   // The box of the eight transformed corners; the empty value stays empty.
   OdGeExtents3d& transformBy(const OdGeMatrix3d& m);
+
+  // The relation of two boxes. With `pResult`, the common part goes there
+  // (maximum of the minima, minimum of the maxima) and the answer is 4 when it is
+  // not empty, else 0. Without, under the default point tolerance: 1 apart, 2
+  // this contains the other (equal boxes too), 3 the other contains this one, 4
+  // they overlap.
+  int intersectWith(const OdGeExtents3d& other, OdGeExtents3d* pResult = nullptr) const;
+  // The 2d box on two of the axes: bits 0-1 of `axes` name the axis taken as x,
+  // bits 2-3 the axis taken as y (0 = x, 1 = y, 2 = z).
+  void toExtents2d(OdGeExtents2d& extents, int axes) const;
+  // Both corners become the origin, then take the 2d box's values on the two
+  // axes named as for toExtents2d.
+  OdGeExtents3d& setFromExtents2d(const OdGeExtents2d& extents, int axes);
 
 private:
   OdGePoint3d m_min;

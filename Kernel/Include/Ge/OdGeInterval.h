@@ -15,7 +15,7 @@ public:
     : m_tol(tol), m_upper(0.0), m_lower(0.0), m_boundedBelow(0), m_boundedAbove(0)
   {
   }
-  // Bounded on both sides; the bounds are taken in either order.
+  // Bounded on both sides; the bounds are stored as given, not ordered.
   OdGeInterval(double lower, double upper, double tol = 1e-12)
     : m_tol(tol), m_upper(0.0), m_lower(0.0), m_boundedBelow(0), m_boundedAbove(0)
   {
@@ -39,14 +39,14 @@ public:
   double length() const { return isBounded() ? m_upper - m_lower : -1.0; }
   double tolerance() const { return m_tol; }
 
-  // Bounded on both sides; the bounds are taken in either order.
+  // Bounded on both sides: setLower, then setUpper (not ordered).
   OdGeInterval& set(double lower, double upper);
-  // Bounded on one side only.
+  // Bounded on one side only. `bound` is stored as the upper bound, and also as
+  // the lower one when boundedBelow.
   OdGeInterval& set(bool boundedBelow, double bound);
   // Unbounded.
   OdGeInterval& set();
-  // Sets one bound and puts it in force; a bound beyond the other one moves that
-  // one with it, so the interval never turns inside out.
+  // Sets one bound and puts it in force; the other bound is not touched.
   OdGeInterval& setLower(double lower);
   OdGeInterval& setUpper(double upper);
   OdGeInterval& setTolerance(double tol)
@@ -63,9 +63,11 @@ public:
   // Bounded with a length within the tolerance.
   bool isSingleton() const;
 
-  // The value within the bounds in force, widened by the tolerance.
+  // The value within the bounds in force, widened by the tolerance. NaN is in no
+  // interval.
   bool contains(double value) const;
-  // Equal bounds and flags, the bounds within the tolerance of this interval.
+  // Equal flags and both stored bounds within a fixed 1e-10 (the tolerances and
+  // the flags' meaning take no part).
   bool isEqualTo(const OdGeInterval& other) const;
   bool operator==(const OdGeInterval& other) const { return isEqualTo(other); }
   bool operator!=(const OdGeInterval& other) const { return !isEqualTo(other); }

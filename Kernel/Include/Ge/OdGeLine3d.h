@@ -15,7 +15,7 @@ class OdGeLine3d : public OdGeLinearEnt3d
   static const OdGeLine3d kYAxis;
   static const OdGeLine3d kZAxis;
 
-  // The line through the origin along (1, 0, 0).
+  // Point and direction (0, 0, 0); set() gives it its place.
   OdGeLine3d();
   OdGeLine3d(const OdGeLine3d& source);
   OdGeLine3d(const OdGePoint3d& point, const OdGeVector3d& vect);

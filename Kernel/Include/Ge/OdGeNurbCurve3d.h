@@ -131,8 +131,14 @@ class OdGeNurbCurve3d : public OdGeSplineEnt3d
   OdGePoint3d evalPoint(double param, int& hint) const;
   // Degree 3 (reduced within 1e-6 or elevated) with fit data derived.
   bool convertToCubicFit();
+  // Fit data derived from the definition with the given parameterization (a
+  // cubic approximation within 1e-6 for degrees above 3); false without one.
+  bool convertToFitData(OdGe::OdGeKnotParameterization knotParam);
   bool convertToPeriodic();
   bool modifyPositionAndTangent(double param, const OdGePoint3d& point, const OdGeVector3d* pDeriv);
+  // A flag kept, copied and compared with the curve; evaluation ignores it.
+  bool evalMode() const;
+  OdGeNurbCurve3d& setEvalMode(bool evalMode);
   // An integer kept with the curve (0 by default).
   int storedFlag() const;
   OdGeNurbCurve3d& setStoredFlag(int value);

@@ -21,11 +21,13 @@ class OdGePlane : public OdGePlanarEnt
   // The XY plane.
   OdGePlane();
   OdGePlane(const OdGePlane& source);
-  // Through `origin` with `normal` (normalised); the axes are chosen
-  // perpendicular to it.
+  // Through `origin` with `normal` (normalised; code 5 for a zero normal); axis1
+  // is a unit vector perpendicular to it and axis2 = normal x axis1.
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
   // Through `origin` with axes pntU - origin and pntV - origin.
   OdGePlane(const OdGePoint3d& pntU, const OdGePoint3d& origin, const OdGePoint3d& pntV);
+  // Axes as given; the normal is unit uAxis x unit vAxis, so it has unit length
+  // only for perpendicular axes. Zero or parallel axes report code 5.
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
   // a x + b y + c z + d = 0; (a, b, c) must not be zero.
   OdGePlane(double a, double b, double c, double d);
@@ -38,7 +40,9 @@ class OdGePlane : public OdGePlanarEnt
   OdGePlane& set(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis);
 
   using OdGePlanarEnt::intersectWith;
-  // The line where the two planes meet; false when they are parallel.
+  // The line where the two planes meet, with the direction thisNormal x
+  // otherNormal (its length is the sine of their angle); false when they are
+  // parallel.
   bool intersectWith(const OdGePlane& otherPlane, OdGeLine3d& resultLine,
                      const OdGeTol& tol = OdGeContext::defaultTol) const;
   // Not provided: raises the not-implemented error "intersectWith".

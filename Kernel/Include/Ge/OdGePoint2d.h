@@ -5,6 +5,8 @@
 #include "Ge/OdGeMatrix2d.h"
 #include "Ge/OdGeVector2d.h"
 
+class OdGeLine2d;
+
 // Two doubles, copied by value. Two points are equal when the distance between
 // them is at most the tolerance's point value.
 class OdGePoint2d
@@ -72,6 +74,10 @@ public:
   {
     return set((x - wrtPoint.x) * factor + wrtPoint.x, (y - wrtPoint.y) * factor + wrtPoint.y);
   }
+
+  // The mirror image across the line (through the foot of the perpendicular,
+  // default tolerance). A line with a zero direction mirrors through the origin.
+  OdGePoint2d& mirror(const OdGeLine2d& line);
 
   double operator[](unsigned i) const { return i == 0 ? x : y; }
   double& operator[](unsigned i) { return i == 0 ? x : y; }

@@ -5,6 +5,10 @@
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeVector3d.h"
 
+class OdGePlanarEnt;
+class OdGePlane;
+class OdGePoint2d;
+
 // Three doubles, copied by value. Two points are equal when the squared distance
 // between them does not exceed the square of the tolerance's point value.
 class OdGePoint3d
@@ -66,6 +70,18 @@ public:
     *this = p;
     return transformBy(m);
   }
+
+  // The point moved along `vect` onto the plane (default tolerance). A direction
+  // parallel to the plane reports code 148 ("Invalid axis"); should the hook
+  // return, the origin is answered.
+  OdGePoint3d project(const OdGePlane& plane, const OdGeVector3d& vect) const;
+  // The foot of the perpendicular on the plane.
+  OdGePoint3d orthoProject(const OdGePlane& plane) const;
+  // The point's coordinates in the plane's system: ((p - origin) . axis1,
+  // (p - origin) . axis2) with the axes as the plane gives them (not normalised).
+  OdGePoint2d convert2d(const OdGePlanarEnt& plane) const;
+  // The mirror image in the plane.
+  OdGePoint3d& mirror(const OdGePlane& plane);
 
   double operator[](unsigned i) const { return i == 0 ? x : (i == 1 ? y : z); }
   double& operator[](unsigned i) { return i == 0 ? x : (i == 1 ? y : z); }

@@ -3,11 +3,14 @@
 #define OD_GE_ODGEPOINTONCURVE3D_H
 
 #include "Ge/OdGePointEnt3d.h"
+#include "Ge/OdGeVector3d.h"
 
 class OdGeCurve3d;
 class OdGePointOnCurve3dImpl;
 
-// The curve is referred to, not owned; it must outlive its use here.
+// The curve is referred to, not owned; it must outlive every evaluation here.
+// The forms that take a parameter (and a curve) store them, then answer as the
+// plain form; the object keeps the new values.
 class OdGePointOnCurve3d : public OdGePointEnt3d
 {
  public:
@@ -22,13 +25,22 @@ class OdGePointOnCurve3d : public OdGePointEnt3d
   // The curve evaluated at the parameter; without a curve, code 255 through the
   // error hook and the origin.
   OdGePoint3d point() const;
-  // Store the parameter (and the curve), then answer as point().
   OdGePoint3d point(double param);
   OdGePoint3d point(const OdGeCurve3d& curve, double param);
+  // Derivative of the given order at the parameter (not provided by the plain
+  // implementation: the not-implemented error).
+  OdGeVector3d deriv(int order) const;
+  OdGeVector3d deriv(int order, double param);
+  OdGeVector3d deriv(int order, const OdGeCurve3d& curve, double param);
+  // Not provided by the plain implementation: the not-implemented error.
+  bool isSingular(const OdGeTol& tol = OdGeContext::defaultTol) const;
+  double curvature() const;
+  double curvature(double param);
 
   OdGePointOnCurve3d& setCurve(const OdGeCurve3d& curve);
   OdGePointOnCurve3d& setParameter(double param);
 
+  // Between two points on curves the curve and parameter are copied in place.
   OdGePointOnCurve3d& operator=(const OdGePointOnCurve3d& source);
 
  private:

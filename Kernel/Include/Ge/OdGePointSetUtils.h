@@ -63,5 +63,8 @@ double odgeTetraVolume(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGeP
 // point equals the first under the default tolerance. One point gives 0; an
 // empty array throws OdError_InvalidIndex.
 double odgePolygonSignedArea(const OdGePoint3dArray& points);
+// The same sum under its other name: twice the signed area of the ring's
+// projection on the XY plane.
+double odgeTwiceSignedAreaXY(const OdGePoint3dArray& points);
 
 #endif  // OD_GE_ODGEPOINTSETUTILS_H

@@ -28,11 +28,14 @@ class OdGePolyline3d : public OdGeSplineEnt3d
   int numFitPoints() const;
   // OdError_InvalidIndex outside the range.
   OdGePoint3d fitPointAt(int index) const;
-  // An index outside the range reports code 5 through the error hook.
+  // An index outside the range reports code 5 through the error hook, then
+  // throws OdError_InvalidIndex. The parameterisation keeps the old segment
+  // lengths.
   OdGePolyline3d& setFitPointAt(int index, const OdGePoint3d& point);
   // The point at distance `param` along the polyline and the index of its
-  // segment. A parameter below -pointTol reports code 5 and gives the origin; a
-  // slightly negative one counts as 0; past the end gives the last vertex.
+  // segment (an interior vertex belongs to the segment before it). A parameter
+  // more than 1e-10 below 0 or beyond the end reports code 5 and gives the
+  // origin, the index untouched; a single vertex gives itself with index -1.
   OdGePoint3d evalPointSeg(double param, int& segIndex) const;
 
   // In place between two polylines; otherwise a copy of the other's

@@ -4,9 +4,11 @@
 
 #include "Ge/OdGeEntity3d.h"
 #include "Ge/OdGeVector3dArray.h"
+#include "OdResult.h"
 
 class OdGeInterval;
 class OdGePoint2d;
+class OdGePointOnSurface;
 class OdGeSurfaceImpl;
 
 // A surface maps parameters (u, v) to points. Operations forward to the
@@ -17,7 +19,15 @@ class OdGeSurface : public OdGeEntity3d
  public:
   // The (u, v) of the surface point nearest to `point`.
   OdGePoint2d paramOf(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::defaultTol) const;
+  // Whether the point lies on the surface; `paramPoint` receives its (u, v).
+  bool isOn(const OdGePoint3d& point, OdGePoint2d& paramPoint,
+            const OdGeTol& tol = OdGeContext::defaultTol) const;
   using OdGeEntity3d::isOn;
+  OdGePoint3d closestPointTo(const OdGePoint3d& point,
+                             const OdGeTol& tol = OdGeContext::defaultTol) const;
+  void getClosestPointTo(const OdGePoint3d& point, OdGePointOnSurface& result,
+                         const OdGeTol& tol = OdGeContext::defaultTol) const;
+  double distanceTo(const OdGePoint3d& point, const OdGeTol& tol = OdGeContext::defaultTol) const;
   // The surface point at the parameter of `point` (evalPoint of paramOf).
   bool project(const OdGePoint3d& point, OdGePoint3d& projPoint,
                const OdGeTol& tol = OdGeContext::defaultTol) const;
@@ -35,6 +45,20 @@ class OdGeSurface : public OdGeEntity3d
                         OdGeVector3dArray& derivatives) const;
   OdGePoint3d evalPoint(const OdGePoint2d& param, int derivOrd, OdGeVector3dArray& derivatives,
                         OdGeVector3d& normal) const;
+
+  // The parameter remapping: (false, 1, 1, 0, 0) unless the surface is a
+  // reparameterised one.
+  OdResult getReparameterization(bool& swapUV, double& uScale, double& vScale, double& uOffset,
+                                 double& vOffset) const;
+  // Remaps the parameters (u, v) -> (uScale u + uOffset, vScale v + vOffset),
+  // swapped first when `swapUV`; the implementation may be replaced by a
+  // reparameterised one. Surfaces that cannot be remapped raise the
+  // not-implemented error and keep their implementation.
+  OdResult setReparameterization(bool swapUV = false, double uScale = 1.0, double vScale = 1.0,
+                                 double uOffset = 0.0, double vOffset = 0.0);
+  // The ranges of the surface's own parameterisation, before any remapping.
+  void getEnvelopeForward(OdGeInterval& intrvlU, OdGeInterval& intrvlV) const;
+  bool setEnvelope(const OdGeInterval& intrvlU, const OdGeInterval& intrvlV);
 
   OdGeSurface& operator=(const OdGeSurface& surface);
 

@@ -91,9 +91,12 @@ public:
 
   // The quarter turn counter-clockwise, (-y, x).
   OdGeVector2d perpVector() const { return OdGeVector2d(-y, x); }
-  // Direction angle in [0, 2pi); 0 for the zero vector.
+  // Direction angle in [0, 2pi] (a tiny negative y rounds to exactly 2pi).
+  // Vectors with no x component above 1e-10 and atan2 exactly 0, the zero vector
+  // among them, answer 3pi/2.
   double angle() const;
-  // Unsigned angle between the two vectors in [0, pi]; 0 when either is zero.
+  // Unsigned angle between the two vectors in [0, pi]; a zero vector reports
+  // code 5 through the error hook.
   double angleTo(const OdGeVector2d& v) const;
 
   bool isZeroLength(const OdGeTol& tol = OdGeContext::defaultTol) const
@@ -101,18 +104,19 @@ public:
     return lengthSqrd() <= tol.equalVector() * tol.equalVector();
   }
   bool isUnitLength(const OdGeTol& tol = OdGeContext::defaultTol) const;
-  // Each component difference at most the vector tolerance.
+  // The length of the difference at most the vector tolerance (a distance test,
+  // not a component-wise one).
   bool isEqualTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const
   {
-    const double t = tol.equalVector();
-    return std::fabs(x - v.x) <= t && std::fabs(y - v.y) <= t;
+    return OdGeVector2d(x - v.x, y - v.y).length() <= tol.equalVector();
   }
   bool operator==(const OdGeVector2d& v) const { return isEqualTo(v); }
   bool operator!=(const OdGeVector2d& v) const { return !isEqualTo(v); }
-  // The unit vectors equal within the tolerance, direction allowed to flip; two
-  // too-short vectors are parallel, one too-short vector is not.
+  // The unit vectors within the tolerance of each other, direction allowed to
+  // flip; two zero-length vectors are parallel, one zero-length vector against a
+  // real direction reports code 5 through the error hook.
   bool isParallelTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
-  // As isParallelTo with the same direction required.
+  // Both normalised (code 5 for a zero-length one), then isEqualTo.
   bool isCodirectionalTo(const OdGeVector2d& v, const OdGeTol& tol = OdGeContext::defaultTol) const;
   // Status forms: 1 (and false) when this vector is zero-length under `tol`,
   // 2 when `v` is, else 0 and the answer of the form without status.
