@@ -44,22 +44,8 @@ double sweepOf(const OdGeCircArc2d& arc)
   return arc.isClockWise() ? -w : w;
 }
 
-// The error code and message thrown by `call` (-1 when nothing throws).
-std::pair<int, std::string> errorOf(const std::function<void()>& call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& e)
-  {
-    const OdString d = e.description();
-    std::string text;
-    for (const OdChar* c = d.wideChars(); *c; ++c) text += static_cast<char>(*c);
-    return {static_cast<int>(e.code()), text};
-  }
-  return {-1, std::string()};
-}
+// The error code and the description as narrow text (-1 when nothing throws).
+const auto errorOf = getest::errorOfNarrow;
 
 void expectVec(const V2& actual, const V2& expected, double tol = 1e-12)
 {

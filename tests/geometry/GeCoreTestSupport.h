@@ -94,6 +94,15 @@ inline std::pair<int, OdString> errorOf(const std::function<void()>& call)
   return std::make_pair(-1, OdString());
 }
 
+// The same with the description as narrow text, for substring checks.
+inline std::pair<int, std::string> errorOfNarrow(const std::function<void()>& call)
+{
+  const std::pair<int, OdString> error = errorOf(call);
+  std::string text;
+  for (const OdChar* c = error.second.c_str(); *c; ++c) text += static_cast<char>(*c);
+  return std::make_pair(error.first, text);
+}
+
 // The description of the not-implemented error of an operation on a kind.
 inline OdString notImplemented(const char* method, const char* kind)
 {

@@ -9,34 +9,14 @@
 #include "Ge/OdGeHatch.h"
 #include "Ge/OdGeLineSeg2d.h"
 #include "Ge/OdGeTol.h"
+#include "GeHatchTestSupport.h"
 #include "OdError.h"
 
 using namespace OdGeHatch;
 
 namespace
 {
-struct Boundary
-{
-  OdArray<OdGeLineSeg2d> segments;
-  OdArray<int> loopIndex;
-  OdArray<int> loopTypes;
-
-  void addLoop(const std::vector<OdGePoint2d>& pts, int type)
-  {
-    const int loop = static_cast<int>(loopTypes.size());
-    loopTypes.append(type);
-    for (size_t i = 0; i < pts.size(); ++i)
-    {
-      segments.append(OdGeLineSeg2d(pts[i], pts[(i + 1) % pts.size()]));
-      loopIndex.append(loop);
-    }
-  }
-  void addRect(double x0, double y0, double x1, double y1, int type)
-  {
-    addLoop({OdGePoint2d(x0, y0), OdGePoint2d(x1, y0), OdGePoint2d(x1, y1), OdGePoint2d(x0, y1)},
-            type);
-  }
-};
+typedef HatchTestBoundary Boundary;
 
 OdGeFillShell fill(const Boundary& b, int rule)
 {

@@ -12,6 +12,7 @@
 #include "Ge/OdGeNonEqualStepHatchStrokes.h"
 #include "Ge/OdGeSwLnPair.h"
 #include "Ge/OdGeTol.h"
+#include "GeHatchTestSupport.h"
 #include "OdError.h"
 
 using namespace OdGeHatch;
@@ -21,29 +22,7 @@ namespace
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A boundary under construction: segments with their loop, and loop types.
-struct Boundary
-{
-  OdArray<OdGeLineSeg2d> segments;
-  OdArray<int> loopIndex;
-  OdArray<int> loopTypes;
-
-  void addLoop(const std::vector<OdGePoint2d>& pts, int type)
-  {
-    const int loop = static_cast<int>(loopTypes.size());
-    loopTypes.append(type);
-    for (size_t i = 0; i < pts.size(); ++i)
-    {
-      segments.append(OdGeLineSeg2d(pts[i], pts[(i + 1) % pts.size()]));
-      loopIndex.append(loop);
-    }
-  }
-  void addRect(double x0, double y0, double x1, double y1, int type)
-  {
-    addLoop({OdGePoint2d(x0, y0), OdGePoint2d(x1, y0), OdGePoint2d(x1, y1), OdGePoint2d(x0, y1)},
-            type);
-  }
-};
+typedef HatchTestBoundary Boundary;
 
 struct Stroke
 {

@@ -22,21 +22,8 @@ namespace
 typedef OdGePoint2d P2;
 typedef OdGeVector2d V2;
 
-std::pair<int, std::string> errorOf(const std::function<void()>& call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& e)
-  {
-    const OdString d = e.description();
-    std::string text;
-    for (const OdChar* c = d.wideChars(); *c; ++c) text += static_cast<char>(*c);
-    return {static_cast<int>(e.code()), text};
-  }
-  return {-1, std::string()};
-}
+// The error code and the description as narrow text (-1 when nothing throws).
+const auto errorOf = getest::errorOfNarrow;
 
 struct ImplDeleter
 {
