@@ -433,7 +433,9 @@ void OdGe_NurbCurve3dImpl::setDefinitionCore(int degree, const double* knots, in
   }
   m_knotsOnly = false;
   const int p = degree;
-  if (p < 0 || !knotsAreOrdered(knots, numKnots))
+  // Degree 0 is refused as well: the spline library's record constructor
+  // copies overlapping memory for order 1, and no drawing curve has that form.
+  if (p < 1 || !knotsAreOrdered(knots, numKnots))
   {
     reportError(eGeneralModelingFailure);
     return;
@@ -510,8 +512,19 @@ void OdGe_NurbCurve3dImpl::setDefinitionCore(int degree, const double* knots, in
     reportError(eGeneralModelingFailure);
     return;
   }
-  // A B-spline needs at least order control points (SISL reads beyond otherwise).
-  if (n < p + 1)
+  // A first span of length 0 (knot p equal to knot p + 1) leaves the first
+  // basis function zero on the whole domain: drop it with its control point.
+  // The spline library would do the same, but by copying overlapping memory.
+  while (n > p + 1 && useKnots[p] == useKnots[p + 1])
+  {
+    ++useKnots;
+    ++usePoints;
+    if (useWeights) ++useWeights;
+    --n;
+  }
+  // A B-spline needs at least order control points (SISL reads beyond otherwise)
+  // and a domain that is more than one parameter value.
+  if (n < p + 1 || !(useKnots[p] < useKnots[n]))
   {
     reportError(eGeneralModelingFailure);
     return;
@@ -538,6 +551,9 @@ void OdGe_NurbCurve3dImpl::setDefinitionCore(int degree, const double* knots, in
     return;
   }
 
+  // The record may hold fewer control points than given (the library drops
+  // empty spans at the end as well): read its own count from here on.
+  n = m_pCurve->in;
   // Clamping: the record must start and end with full-multiplicity knots.
   const double t = knotTolerance > 1e-8 ? knotTolerance : 1e-8;
   const double* et = m_pCurve->et;

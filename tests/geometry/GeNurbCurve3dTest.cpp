@@ -415,6 +415,40 @@ TEST(GeNurbCurve3d, BadDefinitionsReportGeneralModelingFailure)
     EXPECT_EQ(std::vector<int>({eGeneralModelingFailure}), GeErrorRecorder::codes()) << c.name;
     EXPECT_EQ(5, curve.numControlPoints()) << c.name;
   }
+  // Degrees below 1, with knot counts that would fit them.
+  const double degreeZeroKnots[] = {0, 1, 2, 3, 4};
+  const double degreeMinusKnots[] = {0, 1, 2, 3};
+  EXPECT_EQ(eGeneralModelingFailure,
+            errorCode([&] { OdGeNurbCurve3d curve(0, OdGeKnotVector(5, degreeZeroKnots), points); }));
+  EXPECT_EQ(eGeneralModelingFailure,
+            errorCode([&] { OdGeNurbCurve3d curve(-1, OdGeKnotVector(4, degreeMinusKnots), points); }));
+}
+
+TEST(GeNurbCurve3d, EmptyFirstSpanIsDroppedAndEmptyDomainRefused)
+{
+  // Knot 3 equals knot 4: the first basis function vanishes on the domain, so
+  // the curve is the one without the first knot and control point.
+  OdGePoint3dArray points, rest;
+  for (int i = 0; i < 9; ++i)
+    points.append(OdGePoint3d(i, (i * 7) % 5, i % 3));
+  for (int i = 1; i < 9; ++i)
+    rest.append(points[i]);
+  const double knots[] = {0, 1, 2, 3, 3, 5, 6, 7, 8, 9, 10, 11, 12};
+  const OdGeNurbCurve3d curve(3, OdGeKnotVector(13, knots), points, false);
+  const OdGeNurbCurve3d expected(3, OdGeKnotVector(12, knots + 1), rest, false);
+  EXPECT_EQ(8, curve.numControlPoints());
+  for (int i = 0; i <= 20; ++i)
+  {
+    const double t = 3.0 + 6.0 * i / 20.0;
+    EXPECT_LT(curve.evalPoint(t).distanceTo(expected.evalPoint(t)), 1e-12) << t;
+  }
+
+  const double flat[] = {1, 1, 1, 1, 1, 1, 1, 1};
+  OdGePoint3dArray four;
+  for (int i = 0; i < 4; ++i)
+    four.append(points[i]);
+  EXPECT_EQ(eGeneralModelingFailure,
+            errorCode([&] { OdGeNurbCurve3d c(3, OdGeKnotVector(8, flat), four, false); }));
 }
 
 TEST(GeNurbCurve3d, PeriodicDefinitionIsUnwrappedAndClamped)
