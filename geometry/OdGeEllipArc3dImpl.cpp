@@ -817,7 +817,9 @@ double adaptiveSimpson(const EllipseSpeed& f, double a, double b, double fa, dou
   const double left = (m - a) / 6.0 * (fa + 4.0 * flm + fm);
   const double right = (b - m) / 6.0 * (fm + 4.0 * frm + fb);
   const double diff = left + right - whole;
-  if (depth <= 0 || std::fabs(diff) <= 15.0 * eps) return left + right + diff / 15.0;
+  // A value that is not finite (NaN axes) never converges: stop there.
+  if (depth <= 0 || !std::isfinite(diff) || std::fabs(diff) <= 15.0 * eps)
+    return left + right + (std::isfinite(diff) ? diff / 15.0 : 0.0);
   return adaptiveSimpson(f, a, m, fa, flm, fm, left, 0.5 * eps, depth - 1) +
          adaptiveSimpson(f, m, b, fm, frm, fb, right, 0.5 * eps, depth - 1);
 }

@@ -122,6 +122,17 @@ TEST(GeEllipArc3d, PerimetersMatchTheSeries)
               ellipsePerimeter(2.0, 1.0), 1e-8);
 }
 
+TEST(GeEllipArc3d, LengthOfAnEllipseWithNaNAxesEnds)
+{
+  // The integration of the speed must stop on values that never converge.
+  GeErrorRecorder recorder;
+  const double nan = std::nan("");
+  const OdGeEllipArc3d ellipse(OdGePoint3d(0, 0, 0), OdGeVector3d(nan, 0, 0), OdGeVector3d(0, 1, 0),
+                               2.0, 1.0);
+  const double length = ellipse.length(0.0, 1.0);
+  EXPECT_TRUE(std::isnan(length) || length >= 0.0);
+}
+
 TEST(GeEllipArc3d, SegmentAreas)
 {
   const OdGeEllipArc3d ellipse(OdGePoint3d(), kX, kY, 3.0, 2.0);
