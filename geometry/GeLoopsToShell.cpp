@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "Ge/OdGePointInLoop.h"
+#include "Ge/OdGeClipUtils.h"
 #include "Ge/OdGeTol.h"
 
 namespace
@@ -16,7 +16,7 @@ namespace
 // loops directly inside it.
 struct ShellNode
 {
-  OdArray<int> indices;
+  OdUInt32Array indices;
   std::vector<std::unique_ptr<ShellNode> > children;
 };
 typedef std::vector<std::unique_ptr<ShellNode> > ShellNodes;
@@ -35,8 +35,7 @@ Relation relate(const OdGePoint2dArray& vertices, const ShellNode& sibling, cons
 {
   for (unsigned j = 0; j < sibling.indices.size(); ++j)
   {
-    const int c = odgeClassifyPointInLoop(vertices[static_cast<unsigned>(sibling.indices[j])],
-                                          node.indices, vertices, tol);
+    const int c = odgePointInIndexedPolygon2d(vertices[sibling.indices[j]], node.indices, vertices, tol);
     if (c == 1)
       return Relation::kSiblingInside;
     if (c == 0)
@@ -44,8 +43,7 @@ Relation relate(const OdGePoint2dArray& vertices, const ShellNode& sibling, cons
   }
   for (unsigned j = 0; j < node.indices.size(); ++j)
   {
-    const int c = odgeClassifyPointInLoop(vertices[static_cast<unsigned>(node.indices[j])],
-                                          sibling.indices, vertices, tol);
+    const int c = odgePointInIndexedPolygon2d(vertices[node.indices[j]], sibling.indices, vertices, tol);
     if (c == 1)
       return Relation::kNodeInside;
     if (c == 0)
@@ -99,7 +97,7 @@ void appendRecord(OdArray<int>& faceList, const ShellNode& node, bool hole)
   const int n = static_cast<int>(node.indices.size());
   faceList.append(hole ? -n : n);
   for (unsigned j = 0; j < node.indices.size(); ++j)
-    faceList.append(node.indices[j]);
+    faceList.append(static_cast<int>(node.indices[j]));
 }
 
 // A face, its holes, then the faces inside those holes (each with its own
@@ -171,7 +169,7 @@ OdResult odgeLoopsToShell(const OdArray<OdGePoint2dArray>& loops, short mode,
     for (unsigned i = 0; i < loop.size(); ++i)
     {
       vertices.append(loop[i]);
-      node->indices.append(static_cast<int>(vertices.size()) - 1);
+      node->indices.append(vertices.size() - 1);
     }
     insertShellNode(vertices, roots, std::move(node), tol);
   }

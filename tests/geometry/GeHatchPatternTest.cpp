@@ -9,7 +9,7 @@
 #include "Ge/OdGeHatch.h"
 #include "Ge/OdGeHatchDashTaker.h"
 #include "Ge/OdGeLineSeg2d.h"
-#include "Ge/OdGePointInLoop.h"
+#include "Ge/OdGeClipUtils.h"
 #include "Ge/OdGeTol.h"
 
 using namespace OdGeHatch;
@@ -67,10 +67,7 @@ struct Region
   // 0 outside, 1 inside, 2 on the boundary of loop k.
   int classify(size_t k, const OdGePoint2d& p) const
   {
-    OdArray<int> idx;
-    for (unsigned i = 0; i < loops[k].size(); ++i)
-      idx.append(static_cast<int>(i));
-    return odgeClassifyPointInLoop(p, idx, loops[k], OdGeTol(1e-9));
+    return odgePointInPolygon2d(p, loops[k].getPtr(), loops[k].size(), OdGeTol(1e-9));
   }
 };
 

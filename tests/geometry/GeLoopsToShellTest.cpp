@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Ge/OdGeLoopsToShell.h"
-#include "Ge/OdGePointInLoop.h"
+#include "Ge/OdGeClipUtils.h"
 #include "Ge/OdGeTol.h"
 #include "OdError.h"
 
@@ -148,12 +148,12 @@ TEST(GeLoopsToShell, CrossingLoopsKeepEveryLoop)
   EXPECT_EQ(shell(tricky, 0), (Records{{4, 0}, {-4, 8}, {4, 4}}));
 }
 
-TEST(GePointInLoop, Classification)
+TEST(GePointInIndexedPolygon, ClassificationWithRepeatedVertex)
 {
   OdGePoint2dArray v = rect(0, 0, 4, 4);
   v.append(OdGePoint2d(4, 4));  // index 4 duplicates a corner
-  OdArray<int> loop;
-  for (int i : {0, 1, 2, 4, 3})
+  OdUInt32Array loop;
+  for (OdUInt32 i : {0u, 1u, 2u, 4u, 3u})
     loop.append(i);
   const OdGeTol tol(1e-9);
   struct Case
@@ -163,15 +163,15 @@ TEST(GePointInLoop, Classification)
   } cases[] = {{2, 2, 1}, {5, 2, 0},      {-1, 2, 0}, {0, 0, 2}, {2, 0, 2}, {4, 2, 2},
                {2, 4, 2}, {2, 4 + 1e-10, 2}, {2, 4.1, 0}, {4, 4, 2}, {0, 2, 2}, {3.9, 0.1, 1}};
   for (const Case& c : cases)
-    EXPECT_EQ(odgeClassifyPointInLoop(OdGePoint2d(c.x, c.y), loop, v, tol), c.expected)
+    EXPECT_EQ(odgePointInIndexedPolygon2d(OdGePoint2d(c.x, c.y), loop, v, tol), c.expected)
         << c.x << ", " << c.y;
-  EXPECT_EQ(odgeClassifyPointInLoop(OdGePoint2d(2, 2), OdArray<int>(), v, tol), 0);
-  OdArray<int> bad = loop;
+  EXPECT_EQ(odgePointInIndexedPolygon2d(OdGePoint2d(2, 2), OdUInt32Array(), v, tol), 0);
+  OdUInt32Array bad = loop;
   bad.append(17);
-  EXPECT_THROW(odgeClassifyPointInLoop(OdGePoint2d(2, 2), bad, v, tol), OdError_InvalidIndex);
-  EXPECT_TRUE(odgeRayCrossesEdge(OdGePoint2d(0, 0), OdGePoint2d(0, 4), OdGePoint2d(1, 2), tol));
-  EXPECT_FALSE(odgeRayCrossesEdge(OdGePoint2d(0, 0), OdGePoint2d(0, 4), OdGePoint2d(-1, 2), tol));
+  EXPECT_THROW(odgePointInIndexedPolygon2d(OdGePoint2d(2, 2), bad, v, tol), OdError_InvalidIndex);
+  EXPECT_TRUE(odgeEdgeCrossesLeftRay(OdGePoint2d(0, 0), OdGePoint2d(0, 4), OdGePoint2d(1, 2), tol));
+  EXPECT_FALSE(odgeEdgeCrossesLeftRay(OdGePoint2d(0, 0), OdGePoint2d(0, 4), OdGePoint2d(-1, 2), tol));
   // The vertex at the ray's height counts for the edge above the point only.
-  EXPECT_TRUE(odgeRayCrossesEdge(OdGePoint2d(0, 2), OdGePoint2d(0, 4), OdGePoint2d(1, 2), tol));
-  EXPECT_FALSE(odgeRayCrossesEdge(OdGePoint2d(0, 0), OdGePoint2d(0, 2), OdGePoint2d(1, 2), tol));
+  EXPECT_TRUE(odgeEdgeCrossesLeftRay(OdGePoint2d(0, 2), OdGePoint2d(0, 4), OdGePoint2d(1, 2), tol));
+  EXPECT_FALSE(odgeEdgeCrossesLeftRay(OdGePoint2d(0, 0), OdGePoint2d(0, 2), OdGePoint2d(1, 2), tol));
 }
