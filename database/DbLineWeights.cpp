@@ -37,3 +37,10 @@ int oddbLineWeightIndex(OdInt32 w)
     if (kIndexedWeights[i] == OdInt16(w)) return i;
   return -1;
 }
+
+OdInt32 oddbLineWeightFromIndex(OdUInt8 index)
+{
+  // No weight is stored as 28 (the table holds 0 there), but read back it means by layer.
+  if (index == 28 || index > 31) return -1;
+  return kIndexedWeights[index];
+}

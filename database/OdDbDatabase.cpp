@@ -5,64 +5,194 @@
 
 #include "OdDbDatabaseImpl.h"
 #include "OdDbSecurityParams.h"
+#include "OdDbDatabaseReactor.h"
+#include "OdDbObjectImpl.h"
 #include "OdDbStub.h"
+#include "OdDbStubExtFactory.h"
 #include "OdError.h"
 #include "RxDefineMembers.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDatabase, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDatabase, OdDbObject)
 
-const OdDbObjectId OdDbObjectId::kNull;
+OdDbDatabaseImpl::OdDbDatabaseImpl() : m_stubs(odDbStubFactoryCreator()()) {}
 
-OdDbHandle OdDbObjectId::getHandle() const
+OdDbDatabaseImpl::~OdDbDatabaseImpl() = default;
+
+void OdDbDatabaseImpl::setDefaults(bool metric)
 {
-  return m_pStub ? m_pStub->handle : OdDbHandle();
+  OdDimensionInfo::setDefaults(metric);
+  setHeaderDefaults(metric);
 }
 
-OdDbDatabase* OdDbObjectId::database() const
+OdDbDatabaseImpl* OdDbDatabaseImpl::getImpl(const OdDbDatabase* pDb)
 {
-  return m_pStub ? static_cast<OdDbDatabase*>(m_pStub->database) : nullptr;
+  return pDb->impl();
 }
 
-bool OdDbObjectId::operator<(const OdDbObjectId& other) const
-{
-  return OdUInt64(getHandle()) < OdUInt64(other.getHandle());
-}
-
-OdDbDatabase::OdDbDatabase() : m_pImpl(new OdDbDatabaseImpl) {}
+OdDbDatabase::OdDbDatabase() : OdDbObject(new OdDbDatabaseImpl) {}
 
 OdDbDatabase::~OdDbDatabase()
 {
-  delete m_pImpl;
+  // The objects go while the database is whole: their last release reads the
+  // database's locking mode. Objects still held elsewhere are detached and live
+  // on without database.
+  OdDbDatabaseImpl* pImpl = impl();
+  pImpl->m_multiThreadedMode = 0;
+  pImpl->m_bPartialLoad = false;
+  OdStubBTree::Iterator it;
+  for (it.start(pImpl->m_stubs); !it.done(); it.next())
+  {
+    OdDbStub* pStub = it.stub();
+    if (pStub->hasFlags(OdDbStub::kHeldOpenForRead))
+    {
+      pStub->clearFlags(OdDbStub::kHeldOpenForRead);
+      if (pStub->object)
+        pStub->object->release();
+    }
+  }
+  for (it.start(pImpl->m_stubs); !it.done(); it.next())
+  {
+    OdDbStub* pStub = it.stub();
+    pStub->detachObject();
+    if (OdRxObject* pObject = pStub->object)
+    {
+      pStub->object = nullptr;
+      pObject->release();
+    }
+  }
+  pImpl->m_reactors.clear();
+}
+
+OdDbDatabaseImpl* OdDbDatabase::impl() const
+{
+  return static_cast<OdDbDatabaseImpl*>(m_pImpl);
+}
+
+OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId)
+{
+  OdDbHandle handle;
+  return addObject(pObject, ownerId, handle);
+}
+
+OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, OdDbHandle& handle)
+{
+  if (!pObject)
+    return OdDbObjectId::kNull;
+  OdDbObjectImpl* pObjImpl = pObject->impl();
+  if (pObjImpl->m_pDatabase && pObjImpl->m_pDatabase != this)
+    throw OdError(eWrongDatabase);
+  if (!pObjImpl->m_id.isNull())
+    return OdDbObjectId::kNull;
+  pObjImpl->m_pDatabase = this;
+  OdDbDatabaseImpl* pImpl = impl();
+  if (handle.isNull())
+    handle = pImpl->nextHandle();
+  OdDbStub* pStub = pImpl->m_stubs.createStub(this, handle);
+  pStub->bindObject(pObject);
+  pObjImpl->setOwnerId(ownerId);
+  addObjectClass(pObject);
+  // Objects added while an R12-family file is loaded still need conversion;
+  // that check joins here with the file loaders.
+  pStub->setFlags(OdDbStub::kConverted);
+  // The entity container of owners and pending fields join here once those
+  // objects exist.
+  pObjImpl->setFlag(OdDbObjectImpl::kForceUndoRecord);
+  OdDbObject::checkWriteAndRecordUndo(pObject, false, true);
+  pObject->setOwnerId(ownerId);
+  return OdDbObjectId(pStub);
+}
+
+void OdDbDatabase::addObjectClass(OdDbObject*) {}
+
+void OdDbDatabase::addReactor(OdDbDatabaseReactor* pReactor)
+{
+  if (!pReactor)
+    return;
+  OdArray<OdDbDatabaseReactorPtr>& reactors = impl()->m_reactors;
+  for (unsigned i = 0; i < reactors.size(); ++i)
+    if (reactors[i].get() == pReactor)
+      return;
+  reactors.append(OdDbDatabaseReactorPtr(pReactor));
+}
+
+void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
+{
+  OdArray<OdDbDatabaseReactorPtr>& reactors = impl()->m_reactors;
+  for (unsigned i = 0; i < reactors.size(); ++i)
+  {
+    if (reactors[i].get() == pReactor)
+    {
+      reactors.removeAt(i);
+      return;
+    }
+  }
+}
+
+int OdDbDatabase::multiThreadedMode() const
+{
+  return impl()->m_multiThreadedMode;
+}
+
+void OdDbDatabase::setMultiThreadedMode(int mode)
+{
+  OdDbDatabaseImpl* pImpl = impl();
+  const int oldMode = pImpl->m_multiThreadedMode;
+  if (mode == oldMode)
+    return;
+  pImpl->m_multiThreadedMode = mode;
+  if (mode == 0 && oldMode == 1)
+  {
+    pImpl->m_mutexTable.clearEntries();
+    OdStubBTree::Iterator it;
+    for (it.start(pImpl->m_stubs); !it.done(); it.next())
+    {
+      OdDbStub* pStub = it.stub();
+      if (!pStub->hasFlags(OdDbStub::kHeldOpenForRead))
+        continue;
+      pStub->clearFlags(OdDbStub::kHeldOpenForRead | OdDbStub::kNoObjectMutex);
+      if (pStub->object)
+        pStub->object->release();
+    }
+  }
+  else if (mode == 1)
+  {
+    // Objects still on file would be loaded here first once the file
+    // controller can load them.
+    pImpl->m_mutexTable.resize(OdDbStubMutexTable::kBucketCount);
+  }
+  // Modes 0 to 2 end a partial load. External references would pass the mode
+  // on to their databases here once they exist.
+  pImpl->m_bPartialLoad = false;
 }
 
 OdString OdDbDatabase::getFilename() const
 {
-  return m_pImpl->m_fileName;
+  return impl()->m_fileName;
 }
 
 OdDbObjectId OdDbDatabase::idFromHandle(const OdDbHandle& handle, bool create)
 {
-  OdDbStub* pStub = m_pImpl->m_stubs.findStub(handle);
+  OdDbStub* pStub = impl()->m_stubs.findStub(handle);
   if (pStub || !create)
     return OdDbObjectId(pStub);
   if (handle.isNull())
     throw OdError(eInvalidInput);
-  return OdDbObjectId(m_pImpl->m_stubs.createStub(this, handle));
+  return OdDbObjectId(impl()->m_stubs.createStub(this, handle));
 }
 
 bool OdDbDatabase::keepsStoredThumbnail() const
 {
-  return m_pImpl->m_keepStoredPreview;
+  return impl()->m_keepStoredPreview;
 }
 
 void OdDbDatabase::setKeepStoredThumbnail(bool keep)
 {
-  m_pImpl->m_keepStoredPreview = keep;
+  impl()->m_keepStoredPreview = keep;
 }
 
 const void* OdDbDatabase::thumbnailBitmap(OdUInt32& dataLength) const
 {
-  OdDbPreviewImage& preview = m_pImpl->m_preview;
+  OdDbPreviewImage& preview = impl()->m_preview;
   if (!preview.png.isEmpty()) preview.pngToBmp();
   dataLength = preview.bmp.size();
   return preview.bmp.isEmpty() ? nullptr : preview.bmp.getPtr();
@@ -70,7 +200,7 @@ const void* OdDbDatabase::thumbnailBitmap(OdUInt32& dataLength) const
 
 void OdDbDatabase::setThumbnailBitmap(const void* pBmp, OdUInt32 dataLength)
 {
-  OdDbPreviewImage& preview = m_pImpl->m_preview;
+  OdDbPreviewImage& preview = impl()->m_preview;
   const OdUInt8* pBytes = static_cast<const OdUInt8*>(pBmp);
   if (!pBytes) dataLength = 0;
   OdUInt8Array bitmap;
@@ -83,21 +213,21 @@ void OdDbDatabase::setThumbnailBitmap(const void* pBmp, OdUInt32 dataLength)
 
 void OdDbDatabase::setSecurityParams(const OdDbSecurityParams& params)
 {
-  m_pImpl->m_securityParams = params;
+  impl()->m_securityParams = params;
 }
 
 bool OdDbDatabase::securityParams(OdDbSecurityParams& params) const
 {
-  params = m_pImpl->m_securityParams;
+  params = impl()->m_securityParams;
   return params.nFlags != 0 && !params.password.isEmpty();
 }
 
 bool OdDbDatabase::hostCreationFlag() const
 {
-  return m_pImpl->m_hostCreationFlag != 0;
+  return impl()->m_hostCreationFlag != 0;
 }
 
 OdDbObjectId OdDbDatabase::xrefBlockId() const
 {
-  return m_pImpl->m_xrefBlockId;
+  return impl()->m_xrefBlockId;
 }

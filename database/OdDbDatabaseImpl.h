@@ -2,20 +2,52 @@
 #ifndef OD_ODDBDATABASEIMPL_H
 #define OD_ODDBDATABASEIMPL_H
 
+#include "DbHeaderVars.h"
+#include "OdDbDatabaseReactor.h"
 #include "OdDbObjectId.h"
+#include "OdDbObjectImpl.h"
 #include "OdDbPreviewImage.h"
 #include "OdDbSecurityParams.h"
+#include "OdDbStubMutexTable.h"
 #include "OdString.h"
 #include "OdStubBTree.h"
 #include "OdDbSummaryInfoImpl.h"
+#include "OdDimensionInfo.h"
+#include "OdRxClassesDictionaryImpl.h"
+#include "OdStaticRxObject.h"
 
-class OdDbDatabaseImpl
+class OdDbDatabase;
+
+// The header's dimension variables are the record's OdDimensionInfo part; the
+// other header variables, cached ids and spare values are its OdDbHeaderVars
+// part. The object part is not at the start of the record, so conversions
+// between it and the record must be static casts.
+class OdDbDatabaseImpl : public OdDimensionInfo, public OdDbObjectImpl, public OdDbHeaderVars
 {
 public:
-  OdDbDatabaseImpl() : m_stubs(nullptr) {}
+  OdDbDatabaseImpl();
+  ~OdDbDatabaseImpl() override;
 
-  // Every object id of the database, by handle.
-  OdStubBTree m_stubs;
+  static OdDbDatabaseImpl* getImpl(const OdDbDatabase* pDb);
+
+  // Switches every header and dimension variable to its metric (true) or
+  // imperial default.
+  void setDefaults(bool metric) override;
+
+  // The next free handle of the handle generator.
+  OdDbHandle nextHandle() const { return OdDbHandle(m_stubs.nextHandle()); }
+  // The handle seed a save writes: the larger of the generator's next handle
+  // and the HANDSEED kept from the file read (0 in a new database).
+  OdDbHandle handleSeedForSave() const
+  {
+    OdUInt64 next = m_stubs.nextHandle();
+    OdUInt64 seed = OdUInt64(m_HANDSEED);
+    return OdDbHandle(next > seed ? next : seed);
+  }
+
+  // The classes of the drawing's classes section, numbered from 500 by position.
+  OdStaticRxObject<OdRxClassesDictionaryImpl> m_classDict;
+
   // Set by the read path from the input stream's file name.
   OdString m_fileName;
   bool m_keepStoredPreview = false;
@@ -25,6 +57,20 @@ public:
   OdDbObjectId m_xrefBlockId;
   // The drawing properties; null until first put.
   OdDbSummaryInfoImplPtr m_pSummaryInfo;
+
+  // Database reactors, told of object changes (OdDbObject::sendModifiedNotifications).
+  OdArray<OdDbDatabaseReactorPtr> m_reactors;
+  // 0 none, 1 shared opening under per-object mutexes, 2 pre-opened reading.
+  OdInt32 m_multiThreadedMode = 0;
+  // The per-object mutexes of mode 1 (no buckets outside it).
+  OdDbStubMutexTable m_mutexTable;
+  // True while a file loader keeps the file open and loads objects on demand.
+  bool m_bPartialLoad = false;
+
+  // Every object id of the database, by handle. Declared last so that it goes
+  // first: the objects the stubs free are released while the rest of the record
+  // (mode, mutex table) is still alive.
+  OdStubBTree m_stubs;
 };
 
 #endif  // OD_ODDBDATABASEIMPL_H

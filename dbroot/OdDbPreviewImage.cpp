@@ -208,8 +208,12 @@ bool OdDbPreviewImage::bmpToPng()
   const OdUInt64 rowBytes = ((rowBits / 8 + (rowBits % 8 ? 1 : 0)) + 3) / 4 * 4;
   const OdUInt64 paletteSize = bitCount <= 8 ? 4ull << bitCount : 0;
   const OdUInt64 pixelOffset = kFileHeaderSize + infoSize + paletteSize;
-  const OdUInt64 fileSize = rowBytes * OdUInt64(height < 0 ? -height : height) + pixelOffset;
-  if (fileSize > 0xFFFFFFFFu) return false;
+  const OdUInt64 rows = OdUInt64(height < 0 ? -height : height);
+  // The file size must fit in 32 bits; the product is checked before it could
+  // wrap around and let a huge bitmap pass for a small one.
+  if (pixelOffset > 0xFFFFFFFFu) return false;
+  if (rows && rowBytes > (0xFFFFFFFFu - pixelOffset) / rows) return false;
+  const OdUInt64 fileSize = rowBytes * rows + pixelOffset;
 
   OdMemoryStreamPtr pBmpFile = OdMemoryStream::createNew(kStreamPageSize);
   OdUInt8 fileHeader[2];

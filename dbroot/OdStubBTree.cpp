@@ -172,7 +172,7 @@ bool OdStubBTree::insert(OdDbStub* pStub)
 
 OdDbStub* OdStubBTree::createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle)
 {
-  OdDbStub* pStub = factory() ? factory()->createStub(pDb, handle) : oddbNewStub(pDb, handle);
+  OdDbStub* pStub = factory() ? factory()->newStub(pDb, handle) : oddbNewStub(pDb, handle);
   bool inserted = false;
   try
   {

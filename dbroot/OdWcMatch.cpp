@@ -3,28 +3,16 @@
 
 #include <cwctype>
 #include <string>
-#include <vector>
 
 #include "OdString.h"
 
 namespace
 {
-const wchar_t kWildcards[] = L"*?.#@`[~";
-
-bool isWildcard(wchar_t c)
-{
-  if (OdUInt32(c) > 128)
-    return false;
-  for (const wchar_t* w = kWildcards; *w; ++w)
-    if (*w == c)
-      return true;
-  return false;
-}
-
 // One alternative of a pattern against one string; positions are indexes into
-// both. Every answer for a (pattern position, string position) pair is kept, so
-// patterns with many stars cost at most |pattern| x |string| element matches
-// instead of trying every split again and again.
+// both. Every element but the star takes exactly one character, so a failed
+// element only ever sends the match back to the character after the one the
+// latest star was last tried on: at most |pattern| x |string| element matches,
+// without recursion or memory however long the inputs are.
 class Matcher
 {
 public:
@@ -33,7 +21,38 @@ public:
   {
   }
 
-  bool matchWhole() { return match(0, 0); }
+  bool matchWhole()
+  {
+    size_t pi = 0;
+    size_t si = 0;
+    size_t starPi = std::wstring::npos;  // the pattern just after the latest star
+    size_t starSi = 0;                   // where that star's run of characters ends
+    while (si < m_s.size())
+    {
+      if (pi < m_p.size() && m_p[pi] == L'*')
+      {
+        starPi = ++pi;
+        starSi = si;
+        continue;
+      }
+      size_t nextPi = pi;
+      size_t nextSi = si;
+      if (pi < m_p.size() && element(nextPi, nextSi))
+      {
+        pi = nextPi;
+        si = nextSi;
+        continue;
+      }
+      if (starPi == std::wstring::npos)
+        return false;
+      // Let the latest star take one more character and start over after it.
+      pi = starPi;
+      si = ++starSi;
+    }
+    while (pi < m_p.size() && m_p[pi] == L'*')
+      ++pi;
+    return pi == m_p.size();
+  }
 
 private:
   wchar_t fold(wchar_t c) const
@@ -42,71 +61,8 @@ private:
       return wchar_t(std::towlower(wint_t(c)));
     return c;
   }
+
   bool same(wchar_t a, wchar_t b) const { return fold(a) == fold(b); }
-
-  size_t firstWildcard(size_t from) const
-  {
-    for (size_t i = from; i < m_p.size(); ++i)
-      if (isWildcard(m_p[i]))
-        return i;
-    return std::wstring::npos;
-  }
-
-  // The pattern from pi against the string from si; both must be used up.
-  bool match(size_t pi, size_t si)
-  {
-    const size_t width = m_s.size() + 1;
-    const size_t key = pi * width + si;
-    if (m_memo.empty())
-    {
-      // Beyond this the table would cost more memory than the names are worth;
-      // such inputs match without it.
-      if ((m_p.size() + 1) * width > kMaxMemo)
-        return matchUncached(pi, si);
-      m_memo.assign((m_p.size() + 1) * width, kUnknown);
-    }
-    if (m_memo[key] != kUnknown)
-      return m_memo[key] == kTrue;
-    const bool result = matchUncached(pi, si);
-    m_memo[key] = result ? kTrue : kFalse;
-    return result;
-  }
-
-  bool matchUncached(size_t pi, size_t si)
-  {
-    const size_t wild = firstWildcard(pi);
-    if (wild == std::wstring::npos)
-      return literalEqualsRest(pi, si);
-    for (; pi < wild; ++pi, ++si)
-    {
-      if (si >= m_s.size() || !same(m_p[pi], m_s[si]))
-        return false;
-    }
-    while (pi < m_p.size())
-    {
-      if (si >= m_s.size())
-      {
-        for (; pi < m_p.size(); ++pi)
-          if (m_p[pi] != L'*')
-            return false;
-        return true;
-      }
-      if (!element(pi, si))
-        return false;
-    }
-    return si >= m_s.size();
-  }
-
-  // The rest of the pattern, without wildcards, equals the rest of the string.
-  bool literalEqualsRest(size_t pi, size_t si) const
-  {
-    if (m_p.size() - pi != m_s.size() - si)
-      return false;
-    for (; pi < m_p.size(); ++pi, ++si)
-      if (!same(m_p[pi], m_s[si]))
-        return false;
-    return true;
-  }
 
   // One element at pi consuming from si; advances both on success.
   bool element(size_t& pi, size_t& si)
@@ -136,48 +92,10 @@ private:
       return t == L'`' && (++si, true);
     case L'[':
       return set(pi, si);
-    case L'*':
-      return star(pi, si);
     default:
       ++pi;
       return same(c, t) && (++si, true);
     }
-  }
-
-  bool star(size_t& pi, size_t& si)
-  {
-    const size_t rest = pi + 1;
-    if (rest >= m_p.size())
-    {
-      pi = rest;
-      si = m_s.size();
-      return true;
-    }
-    if (firstWildcard(rest) == std::wstring::npos)
-    {
-      const size_t tail = m_p.size() - rest;
-      if (m_s.size() - si < tail)
-        return false;
-      if (!literalEqualsRest(rest, m_s.size() - tail))
-        return false;
-      pi = m_p.size();
-      si = m_s.size();
-      return true;
-    }
-    for (size_t from = si; from <= m_s.size(); ++from)
-    {
-      if (match(rest, from))
-      {
-        pi = m_p.size();
-        si = m_s.size();
-        return true;
-      }
-    }
-    // Nothing matched: the string is used up and the caller's loop fails unless
-    // only stars remain.
-    pi = rest;
-    si = m_s.size();
-    return true;
   }
 
   bool set(size_t& pi, size_t& si)
@@ -216,19 +134,9 @@ private:
     return found != negate;
   }
 
-  static const size_t kMaxMemo = size_t(1) << 24;
-
-  enum : char
-  {
-    kUnknown,
-    kFalse,
-    kTrue
-  };
-
   const std::wstring& m_p;
   const std::wstring& m_s;
   bool m_ignoreCase;
-  std::vector<char> m_memo;
 };
 
 // Runs of stars become one star; a star after the escape stays literal.

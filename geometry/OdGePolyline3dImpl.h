@@ -10,7 +10,23 @@
 
 class OdGeKnotVector;
 class OdGeNurbCurve3d;
+class OdGePlane;
 class OdGePolyline3d;
+
+// How a planarity test forms the normal from the turns of a polyline (the cross
+// products of consecutive edges).
+enum class OdGePolylineNormalRule
+{
+  // The longest running sum of the turns, normalised under the tolerance's
+  // vector value: the 3d polyline's own test.
+  kLongestRunningSum,
+  // The turns added with their directions made to agree with the sum so far,
+  // kept while the sum is not negligible against the products of the edge
+  // lengths: the test on the sample polyline of a curve, where bends both ways
+  // in the plane must not cancel out and a small curve must not pass for a
+  // straight one.
+  kAlignedTurns
+};
 
 // Vertices joined by straight segments, parameterised by length from 0 at the
 // first vertex. The segment lengths and the interval [0, L] are computed by the
@@ -108,6 +124,10 @@ class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl
   OdGePoint3d evalPointAndSegment(double param, int& segIndex) const;
   // Rebuilds the segment lengths and the interval from the vertices.
   void updateSegmentLengths();
+  // The area between two parameters as `area` measures it, with planarity
+  // decided by the given rule.
+  bool areaWithRule(double startParam, double endParam, double& value, const OdGeTol& tol,
+                    OdGePolylineNormalRule rule) const;
 
   // Read access for the polyline algorithms.
   const OdGePoint3dArray& points() const { return m_points; }
@@ -123,6 +143,21 @@ class OdGePolyline3dImpl : public OdGeSplineEnt3dImpl
 // half the length of the summed vector area, never negative. No point throws
 // OdError_InvalidIndex; one or two points give 0.
 double odgePlanarPolygonArea(const OdGePoint3dArray& points);
+
+// Whether the points lie in one plane under the tolerance; `plane` is set through
+// the first point. No point gives false with the plane untouched. When the rule
+// finds no normal (the points are collinear or coincide) the answer is true and
+// the plane holds the line from the first point to the first point not equal to
+// it under the tolerance, or has the z axis as normal when there is none.
+bool odgePolylinePlane(const OdGePoint3dArray& points, OdGePlane& plane, const OdGeTol& tol,
+                       OdGePolylineNormalRule rule);
+
+// Meeting points of two vertex runs under the tolerance, appended to `points`:
+// crossings, touches, and the ends of stretches where parallel pieces overlap.
+// A point is appended once however many pieces meet there. True when a point
+// was appended.
+bool odgeIntersectVertexRuns(const OdGePoint3dArray& first, const OdGePoint3dArray& other,
+                             OdGePoint3dArray& points, const OdGeTol& tol);
 
 // Intersections of two polylines, segment by segment of the first: appends each
 // point with its length parameter on both polylines (a point at a shared vertex

@@ -76,13 +76,13 @@ double OdGePolyline3dImpl::paramOf(const OdGePoint3d& point, const OdGeTol&) con
   return param + pPoints[bestSeg].distanceTo(bestPoint);
 }
 
-bool OdGePolyline3dImpl::isPlanar(OdGePlane& plane, const OdGeTol& tol) const
+namespace
 {
-  const OdUInt32 n = m_points.size();
-  if (n == 0) return false;
-  const OdGePoint3d* v = m_points.asArrayPtr();
-  // The longest running sum of the turn cross products gives the normal; the
-  // sum (rather than each turn alone) keeps tiny zigzags from deciding it.
+// The normal as the longest running sum of the turns (the earliest on a tie),
+// normalised under the tolerance; false when it cannot be.
+bool runningSumNormal(const OdGePoint3d* v, OdUInt32 n, const OdGeTol& tol, OdGeVector3d& normal)
+{
+  // The sum (rather than each turn alone) keeps tiny zigzags from deciding it.
   OdGeVector3d sum;
   OdGeVector3d best;
   for (OdUInt32 i = 1; i + 1 < n; ++i)
@@ -91,9 +91,46 @@ bool OdGePolyline3dImpl::isPlanar(OdGePlane& plane, const OdGeTol& tol) const
     if (best.lengthSqrd() < sum.lengthSqrd()) best = sum;
   }
   int status = 0;
-  OdGeVector3d normal = best;
+  normal = best;
   normal.normalize(tol, status);
-  if (status != 0)
+  return status == 0;
+}
+
+// The normal as the sum of the turns, each turned to agree with the sum so far,
+// so that a curve bending both ways in its plane does not cancel out. The sum
+// must stand out against the products of the edge lengths: a small curve has
+// small turns but is not straight for that.
+bool alignedTurnsNormal(const OdGePoint3d* v, OdUInt32 n, OdGeVector3d& normal)
+{
+  OdGeVector3d sum;
+  double scale = 0.0;
+  for (OdUInt32 i = 1; i + 1 < n; ++i)
+  {
+    const OdGeVector3d e0 = v[i] - v[i - 1];
+    const OdGeVector3d e1 = v[i + 1] - v[i];
+    OdGeVector3d turn = e0.crossProduct(e1);
+    if (turn.dotProduct(sum) < 0.0) turn = -turn;
+    sum += turn;
+    scale += e0.length() * e1.length();
+  }
+  const double len = sum.length();
+  if (!(len > OdGeContext::defaultTol.equalVector() * scale) || !std::isfinite(len)) return false;
+  normal = sum / len;
+  return true;
+}
+}  // namespace
+
+bool odgePolylinePlane(const OdGePoint3dArray& points, OdGePlane& plane, const OdGeTol& tol,
+                       OdGePolylineNormalRule rule)
+{
+  const OdUInt32 n = points.size();
+  if (n == 0) return false;
+  const OdGePoint3d* v = points.asArrayPtr();
+  OdGeVector3d normal;
+  const bool found = rule == OdGePolylineNormalRule::kLongestRunningSum
+                         ? runningSumNormal(v, n, tol, normal)
+                         : alignedTurnsNormal(v, n, normal);
+  if (!found)
   {
     // Collinear or coincident vertices: any plane holding their line will do.
     for (OdUInt32 i = 1; i < n; ++i)
@@ -111,6 +148,11 @@ bool OdGePolyline3dImpl::isPlanar(OdGePlane& plane, const OdGeTol& tol) const
   for (OdUInt32 i = 1; i < n; ++i)
     if (!(std::fabs((v[i] - v[0]).dotProduct(normal)) <= tol.equalPoint())) return false;
   return true;
+}
+
+bool OdGePolyline3dImpl::isPlanar(OdGePlane& plane, const OdGeTol& tol) const
+{
+  return odgePolylinePlane(m_points, plane, tol, OdGePolylineNormalRule::kLongestRunningSum);
 }
 
 bool OdGePolyline3dImpl::isLinear(OdGeLine3d& line, const OdGeTol& tol) const
@@ -147,8 +189,14 @@ OdGeBoundBlock3d OdGePolyline3dImpl::orthoBoundBlock() const
 bool OdGePolyline3dImpl::area(double startParam, double endParam, double& value,
                               const OdGeTol& tol) const
 {
+  return areaWithRule(startParam, endParam, value, tol, OdGePolylineNormalRule::kLongestRunningSum);
+}
+
+bool OdGePolyline3dImpl::areaWithRule(double startParam, double endParam, double& value,
+                                      const OdGeTol& tol, OdGePolylineNormalRule rule) const
+{
   OdGePlane plane;
-  if (!isPlanar(plane, tol)) return false;
+  if (!odgePolylinePlane(m_points, plane, tol, rule)) return false;
   // Equal parameters mean the whole polyline: the curve base asks for the area of
   // a whole closed curve that way.
   if (startParam == endParam || (startParam == 0.0 && endParam == m_interval.upperBound()))

@@ -14,5 +14,9 @@ bool oddbIsValidLineWeight(OdInt32 w);
 // The index 1-31 of a weight in the stored weight table, 0 for a weight of 0,
 // -1 when it is none of them.
 int oddbLineWeightIndex(OdInt32 w);
+// The weight a stored index stands for: the standard weights for 0-23, 0 for
+// 24-27, -1 (by layer) for 28 and 29, -2 (by block) for 30, -3 (default) for
+// 31, and -1 for any larger index.
+OdInt32 oddbLineWeightFromIndex(OdUInt8 index);
 
 #endif  // OD_DBLINEWEIGHTS_H

@@ -13,8 +13,10 @@ struct OdDbSecurityParams
   OdUInt32 nProvType = 0;
   // The cryptography service provider that protects the drawing.
   OdString provName;
-  OdUInt32 nAlgId = 0;
-  OdUInt32 nKeyLength = 0;
+  // The cipher of a new drawing: 0x6801, the CryptoAPI id of RC4, with a
+  // 40-bit key.
+  OdUInt32 nAlgId = 26625;
+  OdUInt32 nKeyLength = 40;
   // Texts that the file controller reads and writes with the parameters.
   OdString sCertSubject;
   OdString sCertIssuer;

@@ -12,19 +12,27 @@
 // binary searches. Insertions keep the index ordered; whoever changes a key
 // clears m_bSorted and the next search sorts again.
 //
-// Item must offer `const Key& getKey() const`.
+// Item must offer `const Key& getKey() const`; the iterators also take its
+// value through getVal(), whose isNull() marks an item to skip.
+template <class Storage>
+struct OdBaseIteratorAccess;
+
 template <class Key, class Value, class Less, class Item>
 class OdBaseDictionaryImpl
 {
+  // Key-order iterators walk the index and the items directly.
+  template <class Storage>
+  friend struct OdBaseIteratorAccess;
+
 public:
   typedef OdArray<Item> ItemArray;
   typedef OdArray<OdUInt32, OdMemoryAllocator<OdUInt32> > SortedItemsArray;
 
   OdBaseDictionaryImpl() : m_bSorted(true) {}
-  virtual ~OdBaseDictionaryImpl() {}
 
   // Brings the index into key order when it is not. The sort is unstable:
-  // entries with equal keys keep no particular order.
+  // entries with equal keys keep no particular order. Containers whose keys
+  // are costly to reach (symbol tables read their records' names) replace it.
   virtual void sort()
   {
     if (m_bSorted)
@@ -45,6 +53,8 @@ public:
     }
     m_bSorted = true;
   }
+
+  virtual ~OdBaseDictionaryImpl() {}
 
   // Sorts when needed, then finds the first index position whose key is not
   // less than `key`; writes it to `position` and answers whether that entry's

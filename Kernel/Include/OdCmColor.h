@@ -5,6 +5,8 @@
 
 #include "OdCmEntityColor.h"
 
+class OdDbDwgFiler;
+
 // Every setter follows the rules of OdCmEntityColor (invalid methods and
 // indices throw OdError eInvalidInput and change nothing) and hands its result
 // to setEntityColor, so a derived class that keeps the colour elsewhere only
@@ -34,6 +36,15 @@ class OdCmColor
 
   // The value as an entity colour.
   virtual OdCmEntityColor entityColor() const;
+
+  // DWG form: up to version 23 the 16-bit colour index; later the full record
+  // (16-bit 0, the 32-bit word, 8-bit name flags and the names the flags
+  // announce). Names are read and dropped: this colour keeps none. An index of
+  // 258 or more read through a file filer becomes by layer; through another
+  // filer it throws OdError eInvalidInput. Defined with the drawing database,
+  // which owns the filers.
+  void dwgIn(OdDbDwgFiler* pFiler);
+  void dwgOut(OdDbDwgFiler* pFiler) const;
 
  protected:
   // Stores a value that the setters have already validated.

@@ -5,7 +5,8 @@
 #include "OdSmartPtr.h"
 #include "RxObject.h"
 
-class OdDbBaseDatabase;
+class OdRxObject;
+typedef OdRxObject OdDbBaseDatabase;
 
 class OdDbBaseAnnotationScalePE : public OdRxObject
 {

@@ -5,10 +5,11 @@
 
 #include "RxObject.h"
 
-// Both databases derive from it; the shared services reach their particulars
-// through protocol extensions.
-class OdDbBaseDatabase : public OdRxObject
-{
-};
+// Another name for the run-time root: the shared services hold any database as a
+// plain run-time object and reach its particulars through protocol extensions.
+// The drawing database is an OdDbObject, so a class of its own here would put a
+// second OdRxObject into it. Headers that only need the name repeat this typedef
+// after forward-declaring OdRxObject.
+typedef OdRxObject OdDbBaseDatabase;
 
 #endif  // OD_ODDBBASEDATABASE_H

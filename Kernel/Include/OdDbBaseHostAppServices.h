@@ -12,7 +12,8 @@
 #include "RxObject.h"
 
 class OdBrepBuilder;
-class OdDbBaseDatabase;
+class OdRxObject;
+typedef OdRxObject OdDbBaseDatabase;
 class OdDbHostAppProgressMeter;
 class OdDbUndoController;
 class OdFont;

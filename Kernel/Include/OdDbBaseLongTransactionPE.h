@@ -6,7 +6,8 @@
 #include "OdSmartPtr.h"
 #include "RxObject.h"
 
-class OdDbBaseDatabase;
+class OdRxObject;
+typedef OdRxObject OdDbBaseDatabase;
 struct OdDbStub;
 
 class OdDbBaseLongTransactionPE : public OdRxObject

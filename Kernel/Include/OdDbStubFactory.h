@@ -13,7 +13,7 @@ public:
   virtual ~OdDbStubFactory() = default;
   // A new record {flags 0, link null, the handle, object null, owner null, the
   // database}; a failed allocation throws std::bad_alloc.
-  virtual OdDbStub* createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle) = 0;
+  virtual OdDbStub* newStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle) = 0;
   // Releases the stub's object, its link chain (unless redirected) and the
   // record; null is ignored.
   virtual void freeStub(OdDbStub* pStub) = 0;

@@ -10,9 +10,6 @@
 #include "OdString.h"
 #include "lessnocase.h"
 
-template <class Container>
-struct OdRxDictionaryIterAccess;
-
 // One entry of a run-time dictionary. A freed item (a hole) keeps its key, has
 // no value and links to the item freed before it.
 class OdRxDictionaryItemImpl
@@ -54,8 +51,6 @@ class OdRxDictionaryImpl
     public Mutex
 {
   typedef OdBaseDictionaryImpl<OdString, OdRxObjectPtr, Less, OdRxDictionaryItemImpl> Base;
-  // The key-order iterator walks the index and items directly.
-  friend struct OdRxDictionaryIterAccess<OdRxDictionaryImpl>;
 
 public:
   typedef typename Base::ItemArray ItemArray;
@@ -155,7 +150,7 @@ public:
     OdUInt32 position;
     if (!this->find(key, position))
       return OdRxObjectPtr();
-    return removeAtPosition(position);
+    return removeEntry(position);
   }
 
   OdRxObjectPtr remove(OdUInt32 id) override
@@ -169,7 +164,7 @@ public:
     OdUInt32 position;
     if (!this->find(key, position))
       return OdRxObjectPtr();
-    return removeAtPosition(position);
+    return removeEntry(position);
   }
 
   bool has(const OdString& key) const override
@@ -215,7 +210,7 @@ public:
     return Less()(OdString(L"A"), OdString(L"a"));
   }
 
-private:
+protected:
   // Holds the dictionary's lock for a scope; const operations lock too.
   class Lock
   {
@@ -243,8 +238,9 @@ private:
     return this->m_items[id];
   }
 
+private:
   // Removes the entry at an index position and returns its object.
-  OdRxObjectPtr removeAtPosition(OdUInt32 position)
+  OdRxObjectPtr removeEntry(OdUInt32 position)
   {
     const OdUInt32 id = this->m_sortedItems[position];
     if (id >= this->m_items.length())

@@ -4,7 +4,8 @@
 
 #include "OdSelectionSetIterator.h"
 
-class OdDbBaseDatabase;
+class OdRxObject;
+typedef OdRxObject OdDbBaseDatabase;
 
 // Members are passed as object-id records (OdDbStub), subentities as
 // database-neutral paths. Implemented by the database layers, which add typed

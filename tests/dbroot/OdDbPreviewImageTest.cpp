@@ -505,11 +505,19 @@ TEST_F(OdDbPreviewImageTest, ShortOrHugeBitmapsFailAndKeepTheirBytes)
   huge[7] = 0x7F;
   huge[8] = huge[9] = huge[10] = 0xFF;  // height 2147483647
   huge[11] = 0x7F;
+  // Rows of 2^33 bytes times 2^31 rows: the size wraps to exactly 2^64.
+  Bytes wraps = bareBitmap(1, 1, 24);
+  wraps[4] = wraps[5] = wraps[7] = 0;  // width 2^21
+  wraps[6] = 0x20;
+  wraps[8] = wraps[9] = wraps[10] = 0;  // height -2^31
+  wraps[11] = 0x80;
+  wraps[14] = 0;  // 32768 bits per pixel
+  wraps[15] = 0x80;
   Bytes announcesMore = bareBitmap(1, 1, 24);
   announcesMore[0] = 0xFF;  // info header larger than the bytes
   const Bytes small = bareBitmap(1, 1, 24);
   const Bytes cases[] = {
-      {40, 0, 0, 0, 1}, Bytes(small.begin(), small.begin() + 15), announcesMore, huge};
+      {40, 0, 0, 0, 1}, Bytes(small.begin(), small.begin() + 15), announcesMore, huge, wraps};
   for (const Bytes& bitmap : cases)
   {
     SCOPED_TRACE(bitmap.size());

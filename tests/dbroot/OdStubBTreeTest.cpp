@@ -27,7 +27,7 @@ public:
   {
   }
   ~CountingFactory() override { ++*m_pDestroyed; }
-  OdDbStub* createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle) override
+  OdDbStub* newStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle) override
   {
     return oddbNewStub(pDb, handle);
   }

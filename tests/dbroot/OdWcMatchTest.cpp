@@ -86,3 +86,25 @@ TEST(OdWcMatch, ManyStarsStayFast)
   EXPECT_FALSE(odWcMatchNoCase(text, pattern));
   EXPECT_TRUE(odWcMatchNoCase(text + L"b", pattern));
 }
+
+TEST(OdWcMatch, LongPatternsAgainstLongNames)
+{
+  // Thousands of stars against thousands of characters: a matcher that recurses
+  // per star or keeps a table per pair of positions runs out of stack, memory
+  // or time here.
+  OdString text;
+  for (int i = 0; i < 3000; ++i)
+    text += L'a';
+  OdString pattern;
+  for (int i = 0; i < 3000; ++i)
+    pattern += L"*?";
+  EXPECT_TRUE(odWcMatch(text, pattern));
+  EXPECT_FALSE(odWcMatch(text, pattern + L"b"));
+  EXPECT_TRUE(odWcMatch(text + L"b", pattern + L"b"));
+  EXPECT_FALSE(odWcMatch(text.left(2999), pattern));
+  // Each element after a star still takes exactly one character.
+  EXPECT_TRUE(odWcMatch(L"x1yz", L"*#[y]?"));
+  EXPECT_FALSE(odWcMatch(L"x1yz", L"*#[y]"));
+  EXPECT_TRUE(odWcMatch(L"a*b", L"*`*?"));
+  EXPECT_TRUE(odWcMatch(L"ab`", L"*`"));
+}

@@ -526,3 +526,120 @@ TEST(GeCurve3dBaseApprox, IntersectionThroughSamplePolylines)
   EXPECT_EQ(1u, points.length());
   expectNear(points[0], OdGePoint3d(1, 0, 0), 1e-9);
 }
+
+// The planes and areas the sample polyline gives for curves that are hard on a
+// planarity test: bends both ways, a tilted loop, a curve too small for an
+// absolute threshold, one that runs back over itself, and isolated NaN points.
+TEST(GeCurve3dBaseApprox, PlanesOfAwkwardCurves)
+{
+  const OdGeTol tol(1e-9, 1e-9);
+  const OdGeMatrix3d tilt =
+      OdGeMatrix3d::rotation(0.7, OdGeVector3d(1, 1, 0), OdGePoint3d(0, 0, 0));
+  const double nan = std::nan("");
+  struct Case
+  {
+    const char* name;
+    FunctionCurveImpl* pImpl;
+    bool planar;
+    OdGeVector3d normal;  // checked when planar
+    double wholeArea;     // checked when planar; area(0, pi) is checked both ways
+  };
+  const Case cases[] = {
+      // A small bend to the left, then a large one to the right: the first
+      // turn sets the normal's sense.
+      {"S",
+       new FunctionCurveImpl(
+           [](double t) {
+             return OdGePoint3d(t, t < kPi ? 0.3 * std::sin(t) : -std::sin(t - kPi), 0);
+           },
+           [](double t) {
+             return OdGeVector3d(1, t < kPi ? 0.3 * std::cos(t) : -std::cos(t - kPi), 0);
+           },
+           OdGeInterval(0.0, 2 * kPi), 0),
+       true, OdGeVector3d(0, 0, -1), 1.4},
+      {"tilted loop",
+       new FunctionCurveImpl(
+           [tilt](double t) {
+             return OdGePoint3d(2 * std::cos(t), std::sin(t), 1).transformBy(tilt);
+           },
+           [tilt](double t) {
+             return OdGeVector3d(-2 * std::sin(t), std::cos(t), 0).transformBy(tilt);
+           },
+           OdGeInterval(0.0, 2 * kPi), 0),
+       true, tilt * OdGeVector3d::kZAxis, 2 * kPi},
+      {"helix", helix(), false, OdGeVector3d(), 0.0},
+      // Turns far below the vector tolerance, yet not a straight curve.
+      {"small helix",
+       new FunctionCurveImpl(
+           [](double t) { return OdGePoint3d(1e-4 * std::cos(t), 1e-4 * std::sin(t), 1e-6 * t); },
+           [](double t) { return OdGeVector3d(-1e-4 * std::sin(t), 1e-4 * std::cos(t), 1e-6); },
+           OdGeInterval(0.0, 2 * kPi), 0),
+       false, OdGeVector3d(), 0.0},
+      // Straight, out and back, starting with a very short piece: a plane holds
+      // the line.
+      {"back and forth",
+       new FunctionCurveImpl([](double t) { return OdGePoint3d(1 + std::sin(t), 2, 3); },
+                             [](double t) { return OdGeVector3d(std::cos(t), 0, 0); },
+                             OdGeInterval(0.0, 2 * kPi), 0),
+       true, OdGeVector3d(1, 0, 0).perpVector(), 0.0},
+      {"NaN inside",
+       new FunctionCurveImpl(
+           [nan](double t) {
+             return t > 0.4 && t < 0.6 ? OdGePoint3d(nan, 0, 0) : OdGePoint3d(t, t * t, 0);
+           },
+           [](double t) { return OdGeVector3d(1, 2 * t, 0); }, OdGeInterval(0.0, 1.0), 0),
+       true, OdGeVector3d(0, 0, 1), 0.0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const FunctionCurve curve(c.pImpl);
+    OdGePlane plane(OdGePoint3d(7, 7, 7), OdGeVector3d(1, 0, 0));
+    ASSERT_EQ(c.planar, curve.isPlanar(plane, tol));
+    if (c.planar) expectNear(plane.pointOnPlane(), curve.evalPoint(0.0), 1e-12);
+    double whole = -1.0;
+    double forward = -1.0;
+    double backward = -1.0;
+    ASSERT_EQ(c.planar, curve.area(0.0, 0.0, whole, tol));
+    ASSERT_EQ(c.planar, curve.area(0.0, kPi, forward, tol));
+    ASSERT_EQ(c.planar, curve.area(kPi, 0.0, backward, tol));
+    if (!c.planar)
+    {
+      EXPECT_EQ(-1.0, whole);
+      continue;
+    }
+    EXPECT_TRUE(plane.normal().isEqualTo(c.normal, OdGeTol(1e-9))) << plane.normal().x << " "
+                                                                    << plane.normal().y << " "
+                                                                    << plane.normal().z;
+    EXPECT_NEAR(c.wholeArea, whole, 1e-6);
+    // Parameters in either order give the part between them.
+    EXPECT_EQ(forward, backward);
+  }
+  // Half the tilted ellipse with its chord through the centre.
+  const FunctionCurve loop(new FunctionCurveImpl(
+      [tilt](double t) { return OdGePoint3d(2 * std::cos(t), std::sin(t), 1).transformBy(tilt); },
+      [tilt](double t) { return OdGeVector3d(-2 * std::sin(t), std::cos(t), 0).transformBy(tilt); },
+      OdGeInterval(0.0, 2 * kPi), 0));
+  double half = 0.0;
+  ASSERT_TRUE(loop.area(kPi, 0.0, half, tol));
+  EXPECT_NEAR(kPi, half, 1e-6);
+
+  // A curve that stays in one point has no three distinct samples.
+  const FunctionCurve dot(new FunctionCurveImpl([](double) { return OdGePoint3d(1, 2, 3); },
+                                                [](double) { return OdGeVector3d(); },
+                                                OdGeInterval(0.0, 1.0), 0));
+  OdGePlane plane;
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { dot.isPlanar(plane, tol); }));
+  double value = -1.0;
+  ASSERT_TRUE(dot.area(0.0, 1.0, value, tol));
+  EXPECT_EQ(0.0, value);
+
+  // NaN everywhere: an answer or invalid input, never a crash.
+  const FunctionCurve lost(new FunctionCurveImpl([nan](double) { return OdGePoint3d(nan, 0, 0); },
+                                                 [nan](double) { return OdGeVector3d(nan, 0, 0); },
+                                                 OdGeInterval(0.0, 1.0), 0));
+  const int planarCode = errorCode([&] { lost.isPlanar(plane, tol); });
+  EXPECT_TRUE(planarCode == -1 || planarCode == eInvalidInput) << planarCode;
+  const int areaCode = errorCode([&] { lost.area(0.0, 1.0, value, tol); });
+  EXPECT_TRUE(areaCode == -1 || areaCode == eInvalidInput) << areaCode;
+}

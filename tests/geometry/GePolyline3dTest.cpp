@@ -673,3 +673,84 @@ TEST(GePolyline3dIntersect, CurveIntersectionDispatch)
                    ->intersectWith(a, points, paramsA, paramsB, overlapsA, overlapsB, tol));
   EXPECT_TRUE(points.isEmpty());
 }
+
+// The polyline's own planarity rule on awkward vertex runs, and how it differs
+// from the rule used on the sample polylines of curves.
+TEST(GePolyline3dMeasures, PlanesOfAwkwardPolylines)
+{
+  const OdGeTol tol;
+  const double nan = std::nan("");
+  struct Case
+  {
+    const char* name;
+    OdGePoint3dArray points;
+    bool planar;
+    OdGeVector3d normal;  // checked when planar
+    double wholeArea;     // checked when planar
+  };
+  auto run = [](std::initializer_list<OdGePoint3d> vertices) {
+    OdGePoint3dArray points;
+    for (const OdGePoint3d& p : vertices) points.append(p);
+    return points;
+  };
+  const Case cases[] = {
+      // A slight right turn, then a strong left one: the longest running sum
+      // of the turns sets the sense.
+      {"S", run({{0, 0, 0}, {1, 0.1, 0}, {2, 0.1, 0}, {3, 2, 0}, {4, 4, 0}}), true,
+       OdGeVector3d(0, 0, 1), 3.8},
+      {"tilted loop", run({{0, 0, 0}, {2, 0, 1}, {2, 1, 1}, {0, 1, 0}, {0, 0, 0}}), true,
+       OdGeVector3d(-1, 0, 2) / std::sqrt(5.0), std::sqrt(5.0)},
+      {"helix", run({{1, 0, 0}, {0, 1, 0.25}, {-1, 0, 0.5}, {0, -1, 0.75}, {1, 0, 1}}), false,
+       OdGeVector3d(), 0.0},
+      {"back and forth", run({{1, 2, 3}, {3, 2, 3}, {0, 2, 3}, {1, 2, 3}}), true,
+       OdGeVector3d(1, 0, 0).perpVector(), 0.0},
+      {"two equal", run({{1, 2, 3}, {1, 2, 3}}), true, OdGeVector3d(0, 0, 1), 0.0},
+      // Turns within the vector tolerance count as none: a plane through the
+      // first segment, no vertex tested.
+      {"small", run({{0, 0, 0}, {1e-6, 0, 0}, {1e-6, 1e-6, 0}, {1e-6, 1e-6, 1e-6}}), true,
+       OdGeVector3d(1, 0, 0).perpVector(), 8.6602540378443861e-13},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const OdGePolyline3dImpl pl(c.points);
+    OdGePlane plane(OdGePoint3d(7, 7, 7), OdGeVector3d(1, 0, 0));
+    ASSERT_EQ(c.planar, pl.isPlanar(plane, tol));
+    expectNear(plane.pointOnPlane(), c.points[0]);
+    double value = -1.0;
+    ASSERT_EQ(c.planar, pl.area(0.0, 0.0, value, tol));
+    if (!c.planar)
+    {
+      EXPECT_EQ(-1.0, value);
+      continue;
+    }
+    expectNear(plane.normal(), c.normal, 1e-12);
+    EXPECT_NEAR(c.wholeArea, value, 1e-12);
+  }
+
+  // The same small run is not planar for the rule of curve samples, which
+  // weighs the turns against the edge lengths; both rules agree on the others.
+  OdGePlane plane;
+  EXPECT_FALSE(odgePolylinePlane(cases[5].points, plane, tol,
+                                 OdGePolylineNormalRule::kAlignedTurns));
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(cases[i].planar, odgePolylinePlane(cases[i].points, plane, tol,
+                                                 OdGePolylineNormalRule::kAlignedTurns))
+        << cases[i].name;
+  // The first turn sets the sense under the aligned rule.
+  ASSERT_TRUE(odgePolylinePlane(cases[0].points, plane, tol, OdGePolylineNormalRule::kAlignedTurns));
+  expectNear(plane.normal(), OdGeVector3d(0, 0, -1));
+  EXPECT_FALSE(odgePolylinePlane(OdGePoint3dArray(), plane, tol,
+                                 OdGePolylineNormalRule::kAlignedTurns));
+
+  // NaN vertices: a NaN beside good ones fails no test and yields a NaN area;
+  // with no usable vertex the plane cannot be formed and invalid input is reported.
+  const OdGePolyline3dImpl holed = polyline({{0, 0, 0}, {1, 0, 0}, {nan, 0, 0}, {1, 1, 0}});
+  ASSERT_TRUE(holed.isPlanar(plane, tol));
+  expectNear(plane.normal(), OdGeVector3d(1, 0, 0).perpVector());
+  OdGeLine3d line;
+  EXPECT_FALSE(holed.isLinear(line, tol));
+  const OdGePolyline3dImpl lost = polyline({{nan, 0, 0}, {nan, 0, 0}, {nan, 0, 0}});
+  EXPECT_EQ(eInvalidInput, errorCode([&] { lost.isPlanar(plane, tol); }));
+  EXPECT_FALSE(lost.isLinear(line, tol));
+}

@@ -1,0 +1,56 @@
+// OdDbFilerController: the reader or writer of a file that its filers report to.
+#ifndef OD_ODDBFILERCONTROLLER_H
+#define OD_ODDBFILERCONTROLLER_H
+
+#include "OdDbTypedId.h"
+#include "OdList.h"
+#include "RxObject.h"
+
+class OdAuditInfo;
+class OdDbDatabase;
+
+// Holds what the filers of one load or save share: the database, the file
+// version, the audit info in recover mode and the queue of owned objects met
+// while filing (each id at most once).
+class OdDbFilerController : public OdRxObject
+{
+ public:
+  OdDbFilerController() = default;
+
+  // The file version being read or written; the maintenance release through
+  // the out argument when it is not null.
+  virtual int dwgVersion(int* pMaintReleaseVer = nullptr) const
+  {
+    if (pMaintReleaseVer) *pMaintReleaseVer = m_maintReleaseVer;
+    return m_version;
+  }
+
+  // Keeps the version and the database.
+  void attachDatabase(int version, OdDbDatabase* pDb)
+  {
+    m_version = version;
+    m_pDb = pDb;
+  }
+  void setMaintReleaseVer(int maintReleaseVer) { m_maintReleaseVer = maintReleaseVer; }
+  OdDbDatabase* database() const { return m_pDb; }
+
+  // Null outside recover mode.
+  OdAuditInfo* auditInfo() const { return m_pAuditInfo; }
+  void setAuditInfo(OdAuditInfo* pAuditInfo) { m_pAuditInfo = pAuditInfo; }
+
+  // The queue of owned objects that the filers feed through addReference.
+  OdList<OdDbTypedId>& references() { return m_references; }
+  // While suspended, addReference marks ids as queued without queueing them.
+  bool referencesSuspended() const { return m_referencesSuspended; }
+  void setReferencesSuspended(bool suspended) { m_referencesSuspended = suspended; }
+
+ private:
+  OdDbDatabase* m_pDb = nullptr;
+  int m_version = 0;
+  int m_maintReleaseVer = 0;
+  OdList<OdDbTypedId> m_references;
+  bool m_referencesSuspended = false;
+  OdAuditInfo* m_pAuditInfo = nullptr;
+};
+
+#endif  // OD_ODDBFILERCONTROLLER_H

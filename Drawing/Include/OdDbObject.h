@@ -1,0 +1,214 @@
+// OdDbObject: the base class of every object of the drawing database.
+#ifndef OD_ODDBOBJECT_H
+#define OD_ODDBOBJECT_H
+
+#include "Gi/OdGiDrawable.h"
+#include "OdDbObjectId.h"
+#include "OdSmartPtr.h"
+#include "OdString.h"
+
+class OdDbObjectImpl;
+class OdDbObjectReactor;
+class OdDbIdMapping;
+class OdDbDwgFiler;
+class OdGUID;
+class OdResBuf;
+typedef OdSmartPtr<OdResBuf> OdResBufPtr;
+template <class T> class OdSmartPtr;
+typedef OdSmartPtr<OdDbObjectReactor> OdDbObjectReactorPtr;
+typedef OdArray<OdDbObjectReactorPtr> OdDbObjectReactorArray;
+
+// A thin public object paired with its implementation record (OdDbObjectImpl or
+// a class derived from it), which holds the reference count, id, database, flag
+// word, reactors and the rest. Objects are reached through ids: opening an id
+// (OdDbObjectId::openObject) gives a counted pointer, and releasing the last
+// pointer held outside the stub closes the object: there is no close call.
+//
+// A new object is open for write, new, and already counts as opened for modify;
+// it becomes database-resident through OdDbDatabase::addObject. Accessors
+// assert read access first (OdError eNotOpenForRead); setters pass
+// assertWriteEnabled (OdError_WithId eNotOpenForWrite).
+class OdDbObject : public OdGiDrawable
+{
+public:
+  ODRX_DECLARE_MEMBERS(OdDbObject);
+
+  ~OdDbObject() override;
+
+  // Reference counting lives in the implementation record. The release of the
+  // last reference held outside the stub closes the object (close step,
+  // notifications, open state reset); the last release of all destroys it after
+  // telling the transient reactors objectDeleted.
+  void addRef() override;
+  void release() override;
+  OdInt32 refCount() const override;
+  OdInt32 numRefs() const { return refCount(); }
+
+  // Drawable part. isPersistent: the object has an id.
+  bool isPersistent() const override;
+  OdDbStub* id() const override;
+  // Stores the graphics system's cache node; asserts read only (the graphics
+  // system sets it on read-open objects).
+  void setGsNode(OdGsCache* pGsNode) override;
+  OdGsCache* gsNode() const override;
+
+  // Open-state predicates; never throw.
+  bool isReadEnabled() const;
+  bool isWriteEnabled() const;
+  bool isNotifyEnabled() const;
+  bool isNotifying() const;
+  bool isUndoing() const;
+  // The modified flag or the opened-for-modify flag.
+  bool isModified() const;
+  bool isModifiedFlag() const;
+  bool isXDataModified() const;
+  bool isNewObject() const;
+  bool isProxyRestorable() const;
+  bool isCloneInProgress() const;
+  bool isClassVersionFloor() const;
+
+  // OdError eNotOpenForRead when not open.
+  void assertReadEnabled() const;
+  void assertOpenForRead() const { assertReadEnabled(); }
+  // OdError eInvalidOpenState when not open for notify.
+  void assertNotifyEnabled() const;
+  // The write check: checkWriteAndRecordUndo(this, autoUndo, recordModified).
+  void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
+  // Throws OdError_WithId eNotOpenForWrite unless pObject is open for write;
+  // with recordModified, the first change of an open sets the opened-for-modify
+  // flag and tells the reactors openedForModify. With autoUndo the object's
+  // state would be recorded for undo; no undo filer exists yet, so nothing is.
+  static void checkWriteAndRecordUndo(OdDbObject* pObject, bool autoUndo, bool recordModified);
+
+  // Accessors; each asserts read first.
+  OdDbObjectId objectId() const;
+  OdDbDatabase* database() const;
+  const OdDbHandle& getDbHandle() const;
+  bool isDatabaseResident() const;
+  // False for an object that is not resident, else the id's erased state.
+  bool isErased() const;
+  // The erased state differs from the one the object had when first opened.
+  bool isEraseStatusToggled() const;
+  OdDbObjectId ownerId() const;
+  OdDbObjectId extensionDictionary() const;
+  bool hasPersistentReactor(const OdDbObjectId& reactorId) const;
+  OdDbObjectIdArray getPersistentReactors() const;
+  OdDbObjectReactorArray getTransientReactors() const;
+  // The first transient reactor of exactly that class, or null.
+  OdDbObjectReactor* findReactorOfClass(const OdRxClass* pClass) const;
+
+  // Adds a transient reactor (a counted reference) once; null is ignored.
+  void addReactor(OdDbObjectReactor* pReactor);
+  // Removes the first occurrence and releases it; absent reactors are ignored.
+  void removeReactor(OdDbObjectReactor* pReactor);
+  // Adds or removes the id of a database object told about this object's
+  // changes (write check first). Adding an id twice keeps one.
+  virtual void addPersistentReactor(const OdDbObjectId& reactorId);
+  virtual void removePersistentReactor(const OdDbObjectId& reactorId);
+
+  void markAsClone();
+  void setClassVersionFloor(bool bSet);
+
+  // Stores the owner id in the stub without marking the object modified.
+  // OdError eObjectNotInDatabase for an object without id.
+  virtual void setOwnerId(OdDbObjectId ownerId);
+
+  // From read to write: opens its own id for write (erased allowed) and drops
+  // the pointer so obtained. Nothing when already open for write; a failing
+  // open leaves the object open for read.
+  void upgradeOpen();
+  // The close step (an applicable object overrule's close or subClose), then
+  // for a write-open object the modification notifications and the write bit
+  // cleared. Nothing for a non-resident object or the database itself.
+  void downgradeOpen();
+  // Work that must not record undo raises the nesting; lowering stops at 0.
+  void adjustTransactionNesting(bool bIncrement);
+
+  // The caller's pointer is the only one besides the stub's.
+  bool isOnlyReference() const;
+
+  // Clone entries of the insert, wblock and clone machinery: an applicable
+  // object overrule, else deepClone / wblockClone.
+  OdDbObjectPtr deepCloneObject(OdDbObject* pOwner, OdDbIdMapping& idMap, bool bPrimary = true) const;
+  OdDbObjectPtr wblockCloneObject(OdDbObject* pOwner, OdDbIdMapping& idMap, bool bPrimary = true) const;
+
+  // The COM class id: an applicable properties overrule, else subGetClassID.
+  OdResult getClassID(OdGUID* pClsid) const;
+
+  // Hooks of open, close and erase; the base answers eOk / does nothing.
+  virtual OdResult subOpen(int mode);
+  virtual void subClose();
+  virtual OdResult subErase(bool erasing);
+
+  // Filing in DWG form. dwgOut writes the whole object: the read check,
+  // writeDwgFields, then the extended data part. dwgIn reads it back: the write
+  // check with undo, readDwgFields, then the extended data part. What goes out
+  // depends on the filer's kind (OdDbFiler::filerType) and version.
+  void dwgOut(OdDbDwgFiler* pFiler) const;
+  void dwgIn(OdDbDwgFiler* pFiler);
+  // The fields of the class. Every class calls its base class's operation
+  // first, so the object part (owner, persistent reactors, extension
+  // dictionary) precedes the data of every class. The base answers eOk.
+  virtual OdResult readDwgFields(OdDbDwgFiler* pFiler);
+  virtual void writeDwgFields(OdDbDwgFiler* pFiler) const;
+
+  // The extended data of one registered application as a chain starting with
+  // its 1001 group, or of all applications for an empty name; null for none.
+  // Layer items come back as layer names. Read check first.
+  virtual OdResBufPtr xData(const OdString& regappName = OdString()) const;
+  // Merges a chain of application groups (1001) each followed by its items:
+  // a named application's items replace its old ones, an application group
+  // without items removes the application, others stay. At most 16383 bytes of
+  // items per application (a warning and the application dropped otherwise).
+  // OdError_InvalidResBuf when the chain does not start with a 1001 group.
+  virtual void setXData(const OdResBuf* pRb);
+
+  // Sends the notifications of a modification, in a fixed order, to the
+  // transient and persistent reactors, the database reactors and the owner.
+  virtual void sendModifiedNotifications();
+  // Told when an owned object was modified; forwards to the implementation.
+  virtual void ownedObjectModified(const OdDbObject* pObject);
+
+  // Notifications received as a persistent reactor of another object; the base
+  // does nothing.
+  virtual void copied(const OdDbObject* pObject, const OdDbObject* pNewObject);
+  virtual void erased(const OdDbObject* pObject, bool erasing = true);
+  virtual void reservedNotificationA(const OdDbObject* pObject);
+  virtual void openedForModify(const OdDbObject* pObject);
+  virtual void modificationEnded(const OdDbObject* pObject);
+  virtual void reservedNotificationB(const OdDbObject* pObject);
+  virtual void modifiedByUndo(const OdDbObject* pObject);
+  virtual void modifiedXData(const OdDbObject* pObject);
+  virtual void erasedByUndo(const OdDbObject* pObject);
+  virtual void unerasedByUndo(const OdDbObject* pObject);
+  virtual void closed(const OdDbObjectId& objectId);
+  virtual void modified(const OdDbObject* pObject);
+
+  // The base answers eNotImplementedYet.
+  virtual OdResult subGetClassID(OdGUID* pClsid) const;
+  // Copies for the clone machinery; the base makes none.
+  virtual OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
+  virtual OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
+
+  // The implementation record; for the implementation classes of the library.
+  OdDbObjectImpl* impl() const { return m_pImpl; }
+
+protected:
+  OdDbObject();
+  // Derived classes pass their own implementation record; the object owns it.
+  explicit OdDbObject(OdDbObjectImpl* pImpl);
+
+  // Drawing: no attributes, complete after worldDraw, nothing per viewport.
+  OdUInt32 setAttributesImpl(OdGiDrawableTraits* pTraits) const override;
+  bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+  void viewportDrawImpl(OdGiViewportDraw* pVd) const override;
+
+  OdDbObjectImpl* m_pImpl;
+
+private:
+  friend class OdDbObjectImpl;
+};
+
+typedef OdSmartPtr<OdDbObject> OdDbObjectPtr;
+
+#endif  // OD_ODDBOBJECT_H

@@ -1,0 +1,53 @@
+// Entities: the class and the shared part of their implementation record.
+#include "OdDbEntity.h"
+
+#include "OdDbEntityImpl.h"
+#include "RxDefineMembers.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS_ALTNAME(OdDbEntity, OdDbObject, L"AcDbEntity")
+
+OdDbEntity::OdDbEntity() : OdDbObject(new OdDbEntityImpl) {}
+
+OdDbEntity::OdDbEntity(OdDbEntityImpl* pImpl) : OdDbObject(pImpl) {}
+
+OdDbEntity::~OdDbEntity() = default;
+
+// The implementation record ----------------------------------------------------
+
+OdDbEntityImpl::OdDbEntityImpl()
+{
+  setFlag(kModified);
+}
+
+OdDbEntityImpl::~OdDbEntityImpl() = default;
+
+void OdDbEntityImpl::setEntityLinks(const OdDbObjectId& prevId, const OdDbObjectId& nextId)
+{
+  if (prevId.isNull() && nextId.isNull())
+  {
+    m_entityLinks = OdSharedPtr<OdDbEntityLinks>();
+    return;
+  }
+  // A record someone else took a copy of keeps its values.
+  if (m_entityLinks.isNull() || m_entityLinks.refCount() > 1)
+    m_entityLinks = OdSharedPtr<OdDbEntityLinks>(new OdDbEntityLinks);
+  m_entityLinks->m_prevId = prevId;
+  m_entityLinks->m_nextId = nextId;
+}
+
+OdSharedPtr<OdDbEntityLinks> OdDbEntityImpl::takeEntityLinks()
+{
+  OdSharedPtr<OdDbEntityLinks> links = m_entityLinks;
+  m_entityLinks = OdSharedPtr<OdDbEntityLinks>();
+  return links;
+}
+
+OdDbObjectId OdDbEntityImpl::prevEntityId() const
+{
+  return m_entityLinks.isNull() ? OdDbObjectId() : m_entityLinks->m_prevId;
+}
+
+OdDbObjectId OdDbEntityImpl::nextEntityId() const
+{
+  return m_entityLinks.isNull() ? OdDbObjectId() : m_entityLinks->m_nextId;
+}

@@ -1,0 +1,438 @@
+// Object ids and their stubs: queries, comparisons, binding and the open core.
+#include "OdDbObjectId.h"
+
+#include <atomic>
+#include <functional>
+#include <set>
+
+#include "OdAlloc.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbObject.h"
+#include "OdDbObjectImpl.h"
+#include "OdDbObjectOverrule.h"
+#include "OdDbStub.h"
+#include "OdDbStubExtFactory.h"
+#include "OdError.h"
+#include "OdError_WithId.h"
+#include "OdRxOverrule.h"
+#include "ThreadsCounter.h"
+
+const OdDbObjectId OdDbObjectId::kNull;
+
+namespace
+{
+const OdDbHandle& zeroHandle()
+{
+  static const OdDbHandle s_zero;
+  return s_zero;
+}
+
+OdDbDatabaseImpl* databaseImplOf(const OdDbStub* pStub)
+{
+  if (!pStub || !pStub->database)
+    return nullptr;
+  return OdDbDatabaseImpl::getImpl(static_cast<OdDbDatabase*>(pStub->database));
+}
+
+bool isPartiallyLoaded(const OdDbStub* pStub)
+{
+  const OdDbDatabaseImpl* pDbImpl = databaseImplOf(pStub);
+  return pDbImpl && pDbImpl->m_bPartialLoad;
+}
+
+bool stubIsErased(const OdDbStub* pStub)
+{
+  if (!pStub)
+    return true;
+  if (!pStub->object && !(isPartiallyLoaded(pStub) && pStub->hasFlags(OdDbStub::kLoading)))
+    return true;
+  return pStub->hasFlags(OdDbStub::kErased | OdDbStub::kErasedPermanently);
+}
+
+// The stub an id finally stands for. Redirection is followed to the end; a
+// chain that comes back to a stub already passed has no target.
+OdDbStub* finalTarget(OdDbStub* pStub)
+{
+  std::set<const OdDbStub*> passed;
+  while (pStub && pStub->hasFlags(OdDbStub::kRedirect))
+  {
+    OdDbStub* pTarget = oddbRedirectionTarget(pStub);
+    if (pTarget == pStub)
+      break;
+    if (!passed.insert(pStub).second)
+      return nullptr;
+    pStub = pTarget;
+  }
+  return pStub;
+}
+
+// The stub ids compare by: redirected when both are set and of different
+// databases.
+void comparisonKeys(OdDbStub* pA, OdDbStub* pB, OdDbStub*& keyA, OdDbStub*& keyB)
+{
+  keyA = pA;
+  keyB = pB;
+  if (pA && pB && pA->database != pB->database)
+  {
+    keyA = oddbRedirectionTarget(pA);
+    keyB = oddbRedirectionTarget(pB);
+  }
+}
+
+OdDbStubFactoryCreator g_stubFactoryCreator = &odDbCreateDefaultStubFactory;
+}  // namespace
+
+// Ids --------------------------------------------------------------------------
+
+const OdDbHandle& OdDbObjectId::getHandle() const
+{
+  const OdDbStub* pTarget = oddbRedirectionTarget(m_pStub);
+  return pTarget ? pTarget->handle : zeroHandle();
+}
+
+OdDbDatabase* OdDbObjectId::database() const
+{
+  const OdDbStub* pTarget = oddbRedirectionTarget(m_pStub);
+  return pTarget ? static_cast<OdDbDatabase*>(pTarget->database) : nullptr;
+}
+
+void OdDbObjectId::resolveRedirection()
+{
+  if (m_pStub && m_pStub->hasFlags(OdDbStub::kRedirect))
+    m_pStub = oddbRedirectionTarget(m_pStub);
+}
+
+bool OdDbObjectId::isValid() const
+{
+  const OdDbStub* pStub = oddbRedirectionTarget(m_pStub);
+  if (!pStub)
+    return false;
+  if (pStub->object)
+    return true;
+  return isPartiallyLoaded(pStub) && pStub->hasFlags(OdDbStub::kLoading);
+}
+
+bool OdDbObjectId::isErased() const
+{
+  return stubIsErased(oddbRedirectionTarget(m_pStub));
+}
+
+bool OdDbObjectId::isEffectivelyErased() const
+{
+  // Up the owner chain; an owner chain that loops ends the walk.
+  std::set<const OdDbStub*> passed;
+  OdDbObjectId id = *this;
+  for (;;)
+  {
+    if (id.isErased())
+      return true;
+    OdDbObjectPtr pObject = id.openObject(kOpenForRead, false);
+    if (pObject.isNull())
+      return true;
+    const OdDbObjectId ownerId = pObject->ownerId();
+    if (ownerId.isNull() || !passed.insert(id.m_pStub).second)
+      return false;
+    id = ownerId;
+  }
+}
+
+OdRxClass* OdDbObjectId::objectClass() const
+{
+  const OdDbStub* pStub = oddbRedirectionTarget(m_pStub);
+  if (!pStub)
+    return OdRxObject::classDesc();
+  if (pStub->hasFlags(OdDbStub::kResolverMask))
+  {
+    OdDbObjectPtr pObject = openObject(kOpenForRead, false);
+    return pObject.isNull() ? OdRxObject::classDesc() : pObject->getRxClass();
+  }
+  return pStub->object ? pStub->object->getRxClass() : OdRxObject::classDesc();
+}
+
+bool OdDbObjectId::isLoadDeferred() const
+{
+  return m_pStub && m_pStub->hasFlags(OdDbStub::kLoadResolver);
+}
+
+void OdDbObjectId::bindObject(OdDbObject* pObject) const
+{
+  if (m_pStub && pObject)
+    m_pStub->bindObject(pObject);
+}
+
+void OdDbObjectId::erasePermanently() const
+{
+  if (m_pStub)
+    m_pStub->erasePermanently();
+}
+
+bool OdDbObjectId::operator==(const OdDbObjectId& other) const
+{
+  OdDbStub* keyA;
+  OdDbStub* keyB;
+  comparisonKeys(m_pStub, other.m_pStub, keyA, keyB);
+  return keyA == keyB;
+}
+
+bool OdDbObjectId::operator<(const OdDbObjectId& other) const
+{
+  OdDbStub* keyA;
+  OdDbStub* keyB;
+  comparisonKeys(m_pStub, other.m_pStub, keyA, keyB);
+  return std::less<OdDbStub*>()(keyA, keyB);
+}
+
+bool OdDbObjectId::operator>(const OdDbObjectId& other) const
+{
+  return other < *this;
+}
+
+// Opening ----------------------------------------------------------------------
+
+OdResult OdDbObjectId::openObjectCore(OdDbObjectPtr& result, int mode, bool openErased) const
+{
+  result.release();
+  OdDbStub* pStub = finalTarget(m_pStub);
+  if (!pStub)
+    return eNullObjectId;
+  if (!openErased && stubIsErased(pStub))
+    return eObjectWasErased;
+
+  OdDbDatabaseImpl* pDbImpl = databaseImplOf(pStub);
+  const int mtMode = pDbImpl ? pDbImpl->m_multiThreadedMode : 0;
+  if (mtMode == 1)
+  {
+    // A read-open object held by its stub is shared as it is.
+    if (pStub->hasFlags(OdDbStub::kHeldOpenForRead) && mode == kOpenForRead && pStub->object)
+    {
+      result = static_cast<OdDbObject*>(pStub->object);
+      return eOk;
+    }
+    const bool bLock = !pStub->hasFlags(OdDbStub::kNoObjectMutex) && int(odRunningThreadCount()) > 1 &&
+                       pDbImpl->m_multiThreadedMode == 1;
+    if (bLock)
+      pDbImpl->m_mutexTable.lock(pStub);
+    OdResult res = eOk;
+    try
+    {
+      int prevMode = kOpenClosed;
+      res = pStub->open(result, mode, openErased, &prevMode);
+      if (res == eOk)
+      {
+        if (mode == kOpenForWrite || mode == kOpenForNotify)
+        {
+          if (pStub->hasFlags(OdDbStub::kHeldOpenForRead))
+          {
+            pStub->clearFlags(OdDbStub::kHeldOpenForRead);
+            if (pStub->object)
+              pStub->object->release();
+          }
+        }
+        else if (mode == kOpenForRead && prevMode == kOpenClosed &&
+                 !pStub->hasFlags(OdDbStub::kHeldOpenForRead) && pStub->object)
+        {
+          pStub->object->addRef();
+          pStub->setFlags(OdDbStub::kHeldOpenForRead);
+        }
+      }
+    }
+    catch (...)
+    {
+      if (bLock)
+        pDbImpl->m_mutexTable.unlock(pStub);
+      throw;
+    }
+    if (bLock)
+      pDbImpl->m_mutexTable.unlock(pStub);
+    return res;
+  }
+  if (mtMode == 2 && pDbImpl->m_bPartialLoad)
+  {
+    if (pStub->hasFlags(OdDbStub::kHeldOpenForRead) && pStub->object)
+    {
+      result = static_cast<OdDbObject*>(pStub->object);
+      return eOk;
+    }
+    throw OdError(eWrongObjectType);
+  }
+  return pStub->open(result, mode, openErased, nullptr);
+}
+
+OdDbObjectPtr OdDbObjectId::openObject(int mode, bool openErased) const
+{
+  OdDbObjectPtr pObject;
+  openObjectCore(pObject, mode, openErased);
+  return pObject;
+}
+
+OdDbObjectPtr OdDbObjectId::openObjectOrThrow(int mode, bool openErased) const
+{
+  OdDbObjectPtr pObject;
+  const OdResult res = openObjectCore(pObject, mode, openErased);
+  if (res != eOk)
+    throw OdError_WithId(res, m_pStub);
+  return pObject;
+}
+
+OdResult OdDbObjectId::openForWriteAndRestore() const
+{
+  OdDbObjectPtr pObject;
+  return openObjectCore(pObject, kOpenForWrite, false);
+}
+
+// Stubs ------------------------------------------------------------------------
+
+void OdDbStub::bindObject(OdDbObject* pObject)
+{
+  if (!pObject)
+    throw OdError(eNullObjectPointer);
+  if (object != pObject)
+  {
+    pObject->addRef();
+    OdRxObject* pOld = object;
+    object = pObject;
+    clearFlags(kResolverMask);
+    if (pOld)
+      pOld->release();
+  }
+  clearFlags(kErased | kErasedPermanently);
+  OdDbObjectImpl* pImpl = OdDbObjectImpl::getImpl(pObject);
+  pImpl->m_id = this;
+  pImpl->m_pDatabase = static_cast<OdDbDatabase*>(database);
+}
+
+void OdDbStub::detachObject()
+{
+  if (!object || hasFlags(kResolverMask) || object->refCount() <= 1)
+    return;
+  OdDbObject* pObject = static_cast<OdDbObject*>(object);
+  OdDbObjectImpl* pImpl = OdDbObjectImpl::getImpl(pObject);
+  if (static_cast<OdDbStub*>(pImpl->m_id) == this)
+  {
+    pImpl->m_id = OdDbObjectId::kNull;
+    pImpl->m_extDictId = OdDbObjectId::kNull;
+    pImpl->m_pDatabase = nullptr;
+  }
+  object = nullptr;
+  pObject->release();
+}
+
+void OdDbStub::erasePermanently()
+{
+  // The dead bytes of the file record join here once the database keeps the
+  // record of the file it was read from.
+  setFlags(kErasedPermanently);
+  detachObject();
+}
+
+OdResult OdDbStub::open(OdDbObjectPtr& result, int mode, bool openErased, int* pPrevMode)
+{
+  if (hasFlags(kResolverMask))
+  {
+    // The resolver may replace the slot (and so drop itself) while it loads.
+    OdRxObjectPtr pResolver(object);
+    if (!pResolver.isNull() && OdDbObject::classDesc())
+      result.attach(static_cast<OdDbObject*>(pResolver->queryInterface(OdDbObject::classDesc())));
+  }
+  else if (object)
+  {
+    result = static_cast<OdDbObject*>(object);
+  }
+  if (result.isNull())
+  {
+    setFlags(kErasedPermanently);
+    return eObjectWasPermanentlyErased;
+  }
+
+  OdDbObjectImpl* pImpl = OdDbObjectImpl::getImpl(result.get());
+  const int prevMode = pImpl->openMode();
+  if (pPrevMode)
+    *pPrevMode = prevMode;
+  if (prevMode == kOpenClosed)
+  {
+    pImpl->setFlag(OdDbObjectImpl::kErasedAtOpen, stubIsErased(this));
+  }
+  else if (mode == kOpenForWrite || mode == kOpenForNotify)
+  {
+    if (pImpl->hasFlag(OdDbObjectImpl::kNotifying))
+    {
+      result.release();
+      return eWasNotifying;
+    }
+    if (!pImpl->hasFlag(OdDbObjectImpl::kChangedUnderUndoMark) && pImpl->hasFlag(OdDbObjectImpl::kUndoing))
+    {
+      result.release();
+      return eWasOpenForUndo;
+    }
+  }
+
+  pImpl->setOpenMode(mode);
+  OdResult res;
+  OdRxOverrule* pOverrule = OdRxOverrule::isOverruling()
+                                ? OdRxOverrule::firstApplicable(result.get(), OdRxOverrule::kObjectFamily)
+                                : nullptr;
+  if (pOverrule)
+    res = static_cast<OdDbObjectOverrule*>(pOverrule)->open(result.get(), mode);
+  else
+    res = result->subOpen(mode);
+  if (res != eOk)
+  {
+    if (mode == kOpenForRead)
+      pImpl->setFlag(OdDbObjectImpl::kOpenReadBit, false);
+    else if (mode == kOpenForWrite)
+      pImpl->setFlag(OdDbObjectImpl::kOpenWriteBit, false);
+    else if (mode == kOpenForNotify)
+      pImpl->setFlag(OdDbObjectImpl::kOpenNotifyBit, false);
+    if (prevMode != kOpenClosed)
+      pImpl->setOpenMode(prevMode);
+    result.release();
+    return res;
+  }
+
+  if (object != result.get())
+  {
+    result->addRef();
+    OdRxObject* pOld = object;
+    object = result.get();
+    if (pOld)
+      pOld->release();
+  }
+  clearFlags(kResolverMask);
+  if (!openErased && stubIsErased(this))
+  {
+    result.release();
+    return eObjectWasErased;
+  }
+  return eOk;
+}
+
+// Stub factories ---------------------------------------------------------------
+
+OdDbStub* OdDbStubExtFactory::newStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle)
+{
+  return oddbNewStub(pDb, handle);
+}
+
+void OdDbStubExtFactory::freeStub(OdDbStub* pStub)
+{
+  if (!pStub)
+    return;
+  pStub->detachObject();
+  oddbDeleteStub(&pStub);
+}
+
+OdDbStubFactory* odDbCreateDefaultStubFactory()
+{
+  return new OdDbStubExtFactory;
+}
+
+void odDbSetStubFactoryCreator(OdDbStubFactoryCreator pCreator)
+{
+  g_stubFactoryCreator = pCreator ? pCreator : &odDbCreateDefaultStubFactory;
+}
+
+OdDbStubFactoryCreator odDbStubFactoryCreator()
+{
+  return g_stubFactoryCreator;
+}
