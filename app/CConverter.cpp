@@ -11,8 +11,11 @@
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "DbLibraryStart.h"
+#include "DbStreamClassesHook.h"
+#include "DwgStreamClasses.h"
 #include "MyServices.h"
 #include "OdAssert.h"
+#include "OdDwgModule.h"
 #include "OdError.h"
 #include "StaticModuleEntry.h"
 #include "TempCopy.h"
@@ -96,7 +99,9 @@ CConverter::CConverter()
     m_blocksEnabled(true)
 {
   odrxSetAssertFunction(&reportAssertion);
-  oddbStartLibrary(&g_services, pendingDatabaseModuleEntry());
+  // The database module registers the DWG stream classes through this hook.
+  oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+  oddbStartLibrary(&g_services, &OdDwgModule::createModule);
   pendingDisableHostOutput(true);
   pendingStartGraphicsSystem();
   odrxSetStaticModuleTable(programStaticModuleTable());

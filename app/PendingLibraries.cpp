@@ -8,11 +8,6 @@ OdRxModule* pendingModuleEntry(const OdString& /*moduleName*/)
   return nullptr;
 }
 
-StaticModuleEntryPoint pendingDatabaseModuleEntry()
-{
-  return nullptr;
-}
-
 void pendingDisableHostOutput(bool /*disable*/) {}
 
 void pendingStartGraphicsSystem() {}

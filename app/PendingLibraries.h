@@ -20,8 +20,6 @@ typedef OdRxObjectPtr PendingDatabasePtr;
 // into the program: no module, so the linker reports the name as not found.
 OdRxModule* pendingModuleEntry(const OdString& moduleName);
 
-// Database library: no database module entry to start with the run time.
-StaticModuleEntryPoint pendingDatabaseModuleEntry();
 // Host services progress output switch; nothing to switch yet.
 void pendingDisableHostOutput(bool disable);
 // Graphics system start and stop; nothing to start yet.

@@ -5,6 +5,7 @@
 #include "DbHeaderVars.h"
 #include "DbLineWeights.h"
 #include "OdArray.h"
+#include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbHostAppServices.h"
 #include "OdDimensionInfo.h"
@@ -71,6 +72,19 @@ void unpackFlags(OdInt32 flags, OdDbHeaderVars& h)
   h.m_OLESTARTUP = (flags & kOleStartup) != 0;
 }
 
+// An entry of a dictionary by name; null when the dictionary does not open
+// as one or has no such entry.
+OdDbObjectId dictionaryEntryForHeader(const OdDbObjectId& dictionaryId, const wchar_t* name)
+{
+  const OdRxClass* pDictionaryClass = OdDbDictionary::classDesc();
+  const OdDbObjectPtr pObject = dictionaryId.openObject();
+  if (!pDictionaryClass || pObject.isNull()) return OdDbObjectId();
+  // The unchecked form of the cast: another kind of object is no error here.
+  const OdDbDictionaryPtr pDictionary(
+      static_cast<OdDbDictionary*>(pObject->queryInterface(pDictionaryClass)), kOdRxObjAttach);
+  return pDictionary.isNull() ? OdDbObjectId() : pDictionary->getAt(OdString(name));
+}
+
 // ---- Services of subsystems that do not exist yet. Each is the one place
 // ---- to connect when its subsystem arrives.
 
@@ -89,13 +103,6 @@ OdDbObjectId paperSpaceBlockIdForHeader(const OdDbHeaderVars& h)
   return h.m_filePaperSpaceId;
 }
 
-// An entry of a dictionary by name; null when absent. There are no
-// dictionaries to open yet: every entry counts as absent.
-OdDbObjectId dictionaryEntryForHeader(const OdDbObjectId& /*dictionaryId*/, const wchar_t* /*name*/)
-{
-  return OdDbObjectId();
-}
-
 // The records of the viewport table named exactly "*Active". There is no
 // viewport table to walk yet: none.
 OdArray<OdDbObjectId> activeViewportRecordsForHeader(const OdDbHeaderVars& /*h*/)
@@ -109,28 +116,67 @@ OdArray<OdDbObjectId> activeViewportRecordsForHeader(const OdDbHeaderVars& /*h*/
 // filers), value writes are dropped and reference writes go through.
 class HeaderWriter
 {
-public:
+ public:
   HeaderWriter(OdDbDwgFiler* pFiler, bool idsOnly) : m_f(*pFiler), m_values(!idsOnly) {}
 
   void writeAllValues() { m_values = true; }
 
-  void b(bool v) { if (m_values) m_f.writeBool(v); }
-  void rc(OdUInt8 v) { if (m_values) m_f.writeUInt8(v); }
-  void rcs(OdInt8 v) { if (m_values) m_f.writeInt8(v); }
-  void bs(OdInt16 v) { if (m_values) m_f.writeInt16(v); }
-  void bl(OdInt32 v) { if (m_values) m_f.writeInt32(v); }
-  void bll(OdInt64 v) { if (m_values) m_f.writeInt64(v); }
-  void bd(double v) { if (m_values) m_f.writeDouble(v); }
-  void p2(const OdGePoint2d& v) { if (m_values) m_f.writePoint2d(v); }
-  void p3(const OdGePoint3d& v) { if (m_values) m_f.writePoint3d(v); }
-  void tv(const OdString& v) { if (m_values) m_f.writeString(v); }
-  void td(const OdJulianDateTime& v) { if (m_values) oddbWriteDwgDate(v, &m_f); }
-  void cmc(const OdCmColor& v) { if (m_values) v.dwgOut(&m_f); }
-  void hnd(const OdDbHandle& v) { if (m_values) m_f.writeDbHandle(v); }
+  void b(bool v)
+  {
+    if (m_values) m_f.writeBool(v);
+  }
+  void rc(OdUInt8 v)
+  {
+    if (m_values) m_f.writeUInt8(v);
+  }
+  void rcs(OdInt8 v)
+  {
+    if (m_values) m_f.writeInt8(v);
+  }
+  void bs(OdInt16 v)
+  {
+    if (m_values) m_f.writeInt16(v);
+  }
+  void bl(OdInt32 v)
+  {
+    if (m_values) m_f.writeInt32(v);
+  }
+  void bll(OdInt64 v)
+  {
+    if (m_values) m_f.writeInt64(v);
+  }
+  void bd(double v)
+  {
+    if (m_values) m_f.writeDouble(v);
+  }
+  void p2(const OdGePoint2d& v)
+  {
+    if (m_values) m_f.writePoint2d(v);
+  }
+  void p3(const OdGePoint3d& v)
+  {
+    if (m_values) m_f.writePoint3d(v);
+  }
+  void tv(const OdString& v)
+  {
+    if (m_values) m_f.writeString(v);
+  }
+  void td(const OdJulianDateTime& v)
+  {
+    if (m_values) oddbWriteDwgDate(v, &m_f);
+  }
+  void cmc(const OdCmColor& v)
+  {
+    if (m_values) v.dwgOut(&m_f);
+  }
+  void hnd(const OdDbHandle& v)
+  {
+    if (m_values) m_f.writeDbHandle(v);
+  }
   void h5(const OdDbObjectId& id) { m_f.writeHardPointerId(id); }
   void h3(const OdDbObjectId& id) { m_f.writeHardOwnershipId(id); }
 
-private:
+ private:
   OdDbDwgFiler& m_f;
   bool m_values;
 };
@@ -172,7 +218,8 @@ void addPurgeReferences(OdDbDwgFiler* pFiler, const OdDbHeaderVars& h)
   // A style dictionary, its current style and its "Standard" entry when that
   // is another one; nothing when the dictionary does not exist.
   auto styleDictionary = [pFiler](const OdDbObjectId& dictionaryId, const OdDbObjectId& current,
-                                  bool withDictionary, bool withStandard) {
+                                  bool withDictionary, bool withStandard)
+  {
     if (dictionaryId.isNull()) return;
     if (withDictionary) addHardReference(pFiler, dictionaryId);
     addHardReference(pFiler, current);

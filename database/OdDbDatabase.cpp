@@ -2,6 +2,7 @@
 #include "OdDbDatabase.h"
 
 #include <cstring>
+#include <new>
 
 #include "OdDbDatabaseImpl.h"
 #include "OdDbSecurityParams.h"
@@ -83,7 +84,8 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
     throw OdError(eWrongDatabase);
   if (!pObjImpl->m_id.isNull())
     return OdDbObjectId::kNull;
-  pObjImpl->m_pDatabase = this;
+  // The object takes this database only with its stub (bindObject): a refused
+  // handle leaves it free for any database.
   OdDbDatabaseImpl* pImpl = impl();
   if (handle.isNull())
     handle = pImpl->nextHandle();
@@ -158,10 +160,25 @@ void OdDbDatabase::setMultiThreadedMode(int mode)
   {
     // Objects still on file would be loaded here first once the file
     // controller can load them.
-    pImpl->m_mutexTable.resize(OdDbStubMutexTable::kBucketCount);
+    try
+    {
+      pImpl->m_mutexTable.resize(OdDbStubMutexTable::kBucketCount);
+    }
+    catch (const std::bad_alloc&)
+    {
+      // The new mode stays stored; the caller learns the table is short.
+      throw OdError(eOutOfMemory);
+    }
   }
-  // Modes 0 to 2 end a partial load. External references would pass the mode
-  // on to their databases here once they exist.
+  else if (mode != 0)
+  {
+    // Pre-opened reading (and any other mode) only ends a partial load; the
+    // databases of external references keep their own mode.
+    pImpl->m_bPartialLoad = false;
+    return;
+  }
+  // Modes 0 and 1 end a partial load. Resolved external references would pass
+  // the mode on to their databases here once block records exist.
   pImpl->m_bPartialLoad = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "DbHeaderVars.h"
 #include "OdDbDatabaseReactor.h"
+#include "OdDbFilerController.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectImpl.h"
 #include "OdDbPreviewImage.h"
@@ -17,6 +18,7 @@
 #include "OdStaticRxObject.h"
 
 class OdDbDatabase;
+class OdDbDwgFiler;
 
 // The header's dimension variables are the record's OdDimensionInfo part; the
 // other header variables, cached ids and spare values are its OdDbHeaderVars
@@ -45,6 +47,12 @@ public:
     return OdDbHandle(next > seed ? next : seed);
   }
 
+  // Tells every database reactor headerSysVarWillChange / headerSysVarChanged
+  // with the variable's name. The walk goes over the list as it was at the
+  // start and skips reactors removed meanwhile.
+  void fireHeaderSysVarWillChange(const OdDbDatabase* pDb, const OdString& name) const;
+  void fireHeaderSysVarChanged(const OdDbDatabase* pDb, const OdString& name) const;
+
   // The classes of the drawing's classes section, numbered from 500 by position.
   OdStaticRxObject<OdRxClassesDictionaryImpl> m_classDict;
 
@@ -55,6 +63,9 @@ public:
   OdDbSecurityParams m_securityParams;
   OdInt32 m_hostCreationFlag = 0;
   OdDbObjectId m_xrefBlockId;
+  // The last entity of the drawing as the entity walk found it; null when not
+  // known. Unerasing any object clears it.
+  OdDbObjectId m_lastEntityId;
   // The drawing properties; null until first put.
   OdDbSummaryInfoImplPtr m_pSummaryInfo;
 
@@ -66,6 +77,40 @@ public:
   OdDbStubMutexTable m_mutexTable;
   // True while a file loader keeps the file open and loads objects on demand.
   bool m_bPartialLoad = false;
+
+  // The header section as the file loaders and the database's own filing
+  // reach it: the header variables (texts receives the R13-R14 names of
+  // DIMBLK, DIMBLK1 and DIMBLK2), and the values that close the section in a
+  // file (nothing up to AC1012; from AC1013 four 16-bit -1; from AC1018 also
+  // two 32-bit 0 and a false; the reader drops them and stops quietly when
+  // the data end early).
+  OdResult readHeaderDwg(OdDbDwgFiler* pFiler, OdString texts[3]);
+  void readHeaderTrailer(OdDbDwgFiler* pFiler);
+  void writeHeaderTrailer(OdDbDwgFiler* pFiler) const;
+
+  // Takes a reference to the controller of the file the database is read
+  // from, releasing the one held before.
+  void setFileController(OdDbFilerController* pController);
+  OdDbFilerController* fileController() const { return m_pFileController.get(); }
+  bool isLoading() const { return m_bLoading; }
+
+  enum DatabaseFlags : OdUInt32
+  {
+    // An undo or redo step is being replayed.
+    kReplayingUndo = 1,
+    // Undo recording is enabled.
+    kUndoRecording = 2,
+    // An object was added or an identity exchanged.
+    kObjectsAdded = 4,
+    // A file without application stamp names that program as its writer.
+    kSavedByAutoCAD = 0x40
+  };
+  OdUInt32 m_databaseFlags = kUndoRecording;
+  // True while the database is read from a file (set by the file loaders).
+  bool m_bLoading = false;
+  // The audit info of the load or audit in progress (not owned).
+  OdAuditInfo* m_pCurrentAuditInfo = nullptr;
+  OdSmartPtr<OdDbFilerController> m_pFileController;
 
   // Every object id of the database, by handle. Declared last so that it goes
   // first: the objects the stubs free are released while the rest of the record

@@ -374,8 +374,8 @@ OdDbObjectId OdDbDictionary::setAt(const OdString& name, OdDbObject* pNewValue)
       OdDbObjectPtr pOld = oldId.openObject(kOpenForWrite, false);
       if (!pOld.isNull())
       {
-        // The replaced object is erased here (erase(true)) once objects can be
-        // erased; its notifications may touch the entry, hence the store below.
+        pOld->erase(true);
+        // The erase notifications may have touched the entry.
         if (itemPosition < pImpl->items().length())
           pImpl->items()[itemPosition].setVal(newId);
       }

@@ -94,6 +94,19 @@ public:
   // that cannot be opened), after those of the object base.
   void audit(OdDbDictionary* pDict, OdAuditInfo* pAuditInfo);
 
+  // Saving to AC1014 or older shortens the entry names in place (upper case,
+  // spaces as underscores, at most 31 characters), keeping the long names in
+  // the extension dictionary's xrecord "ACAD_XREC_ROUNDTRIP" for DWG saves;
+  // AC1010 to AC1012 keep the hard-owner flag in the "ACAD" extended data
+  // ("TREAT_AS_HARD"). Nested objects are converted first.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  // Undoes those conversions after loading: long names come back and the
+  // round-trip data is removed; outside a file load the entries are converted
+  // too; an extension dictionary becomes hard-owning. OdError_InvalidResBuf
+  // for malformed round-trip data.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+
   OdInt32 m_mergeStyle = 1;
   OdInt32 m_anonymousCounter = 0;
   OdUInt8 m_flags = 0;

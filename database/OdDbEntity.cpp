@@ -4,7 +4,7 @@
 #include "OdDbEntityImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS_ALTNAME(OdDbEntity, OdDbObject, L"AcDbEntity")
+ODRX_DEFINE_MEMBERS_EX(OdDbEntity, OdDbObject, L"AcDbEntity", nullptr, 19, 0, 0, L"", L"", 0)
 
 OdDbEntity::OdDbEntity() : OdDbObject(new OdDbEntityImpl) {}
 

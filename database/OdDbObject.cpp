@@ -17,7 +17,7 @@
 #include "RxDefineMembers.h"
 #include "ThreadsCounter.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbObject, OdGiDrawable)
+ODRX_DEFINE_MEMBERS_EX(OdDbObject, OdGiDrawable, L"AcDbObject", nullptr, 19, 0, 0, L"", L"", 0)
 
 namespace
 {
@@ -342,8 +342,10 @@ void OdDbObject::release()
     const int mtMode = pDbImpl->m_multiThreadedMode;
     if (mtMode == 1)
     {
+      // Without buckets (mode 1 stored but its table could not grow) there is
+      // nothing to lock, and a release must not throw: it runs in destructors.
       if (!pStub->hasFlags(OdDbStub::kNoObjectMutex) && int(odRunningThreadCount()) > 1 &&
-          pDbImpl->m_multiThreadedMode == 1)
+          pDbImpl->m_multiThreadedMode == 1 && pDbImpl->m_mutexTable.bucketCount() != 0)
       {
         OdDbStubMutexGuard guard(pDbImpl->m_mutexTable, pStub);
         OdDbObjectImpl::releaseObject(this);
@@ -493,6 +495,9 @@ OdDbObjectId OdDbObject::ownerId() const
 OdDbObjectId OdDbObject::extensionDictionary() const
 {
   assertReadEnabled();
+  // An erased dictionary counts as none (createExtensionDictionary revives it).
+  if (m_pImpl->m_id.isNull() || m_pImpl->m_extDictId.isErased())
+    return OdDbObjectId::kNull;
   return m_pImpl->m_extDictId;
 }
 

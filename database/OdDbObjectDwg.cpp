@@ -12,7 +12,6 @@
 #include "OdDbStub.h"
 #include "OdDbXDataStore.h"
 #include "OdDbXDataSymbolTables.h"
-#include "OdDxfCode.h"
 #include "OdError.h"
 #include "OdResBuf.h"
 #include "OdResultMessages.h"
@@ -71,69 +70,6 @@ bool replaysPersistentRedo(OdDbDwgFiler* /*pFiler*/)
   return false;
 }
 
-// One result buffer in DWG form: a 16-bit group code, then its value by the
-// code's kind (the layout oddbDwgInResBuf reads).
-void writeResBuf(OdDbDwgFiler* pFiler, const OdResBuf* pRb, OdDbDatabase* pDb)
-{
-  const int code = pRb->restype();
-  pFiler->writeInt16(OdInt16(code));
-  switch (oddbDxfCodeType(code))
-  {
-    case OdDxfCode::kBool:
-      pFiler->writeBool(pRb->getBool());
-      break;
-    case OdDxfCode::kInteger8:
-      pFiler->writeInt8(OdInt8(pRb->getInt8()));
-      break;
-    case OdDxfCode::kInteger16:
-      pFiler->writeInt16(pRb->getInt16());
-      break;
-    case OdDxfCode::kInteger32:
-      pFiler->writeInt32(pRb->getInt32());
-      break;
-    case OdDxfCode::kInteger64:
-      pFiler->writeInt64(pRb->getInt64());
-      break;
-    case OdDxfCode::kDouble:
-    case OdDxfCode::kAngle:
-      pFiler->writeDouble(pRb->getDouble());
-      break;
-    case OdDxfCode::kPoint:
-      pFiler->writePoint3d(pRb->getPoint3d());
-      break;
-    case OdDxfCode::kBinaryChunk:
-    {
-      const OdBinaryData chunk = pRb->getBinaryChunk();
-      pFiler->writeInt32(OdInt32(chunk.length()));
-      pFiler->writeBytes(chunk.getPtr(), chunk.length());
-      break;
-    }
-    case OdDxfCode::kHandle:
-    case OdDxfCode::kSoftPointerId:
-      pFiler->writeSoftPointerId(pRb->getObjectId(pDb));
-      break;
-    case OdDxfCode::kObjectId:
-      pFiler->writeDbHandle(pRb->getHandle());
-      break;
-    case OdDxfCode::kHardPointerId:
-      pFiler->writeHardPointerId(pRb->getObjectId(pDb));
-      break;
-    case OdDxfCode::kSoftOwnershipId:
-      pFiler->writeSoftOwnershipId(pRb->getObjectId(pDb));
-      break;
-    case OdDxfCode::kHardOwnershipId:
-      pFiler->writeHardOwnershipId(pRb->getObjectId(pDb));
-      break;
-    case OdDxfCode::kName:
-    case OdDxfCode::kString:
-    case OdDxfCode::kLayerName:
-      pFiler->writeString(pRb->getString());
-      break;
-    default:
-      break;
-  }
-}
-
 // The id filer's form of the extended data: result buffers with each
 // application as an object-id group (5006), ended by a -1 group.
 void writeXDataAsResBufs(const OdDbObjectImpl* pImpl, OdDbDwgFiler* pFiler)
@@ -145,14 +81,14 @@ void writeXDataAsResBufs(const OdDbObjectImpl* pImpl, OdDbDwgFiler* pFiler)
     {
       OdResBufPtr pApp = OdResBuf::newResBuf(OdResBuf::kRtEntName);
       pApp->setObjectId(odXDataRegAppId(pDb, pRb->getString()));
-      writeResBuf(pFiler, pApp, pDb);
+      oddbDwgOutResBuf(pFiler, pApp, pDb);
     }
     else
-      writeResBuf(pFiler, pRb, pDb);
+      oddbDwgOutResBuf(pFiler, pRb, pDb);
   }
   OdResBufPtr pEnd = OdResBuf::newResBuf(-1);
   pEnd->setObjectId(OdDbObjectId());
-  writeResBuf(pFiler, pEnd, pDb);
+  oddbDwgOutResBuf(pFiler, pEnd, pDb);
 }
 
 void readXDataAsResBufs(OdDbObjectImpl* pImpl, OdDbDwgFiler* pFiler)

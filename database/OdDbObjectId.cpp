@@ -291,10 +291,17 @@ void OdDbStub::bindObject(OdDbObject* pObject)
   {
     pObject->addRef();
     OdRxObject* pOld = object;
+    // The extra reference of multi-threading mode 1 was taken on the old
+    // object; left in place it would later be dropped from the new one.
+    const bool oldHeld = hasFlags(kHeldOpenForRead);
     object = pObject;
-    clearFlags(kResolverMask);
+    clearFlags(kResolverMask | kHeldOpenForRead);
     if (pOld)
+    {
       pOld->release();
+      if (oldHeld)
+        pOld->release();
+    }
   }
   clearFlags(kErased | kErasedPermanently);
   OdDbObjectImpl* pImpl = OdDbObjectImpl::getImpl(pObject);
@@ -304,6 +311,14 @@ void OdDbStub::bindObject(OdDbObject* pObject)
 
 void OdDbStub::detachObject()
 {
+  // The extra reference of multi-threading mode 1 goes first, as when the
+  // database leaves that mode: it would otherwise outlive the slot's reference
+  // and keep the object alive and open for read for good.
+  if (object && hasFlags(kHeldOpenForRead) && !hasFlags(kResolverMask))
+  {
+    clearFlags(kHeldOpenForRead);
+    object->release();
+  }
   if (!object || hasFlags(kResolverMask) || object->refCount() <= 1)
     return;
   OdDbObject* pObject = static_cast<OdDbObject*>(object);
@@ -367,26 +382,38 @@ OdResult OdDbStub::open(OdDbObjectPtr& result, int mode, bool openErased, int* p
     }
   }
 
+  // A failed or throwing open gives the object back its mode bits exactly as
+  // they were: an object that was closed must not be left open for read (its
+  // release would then run a close for an open that never happened), and one
+  // open for notify keeps its notify bit.
+  const OdUInt32 kModeBits =
+      OdDbObjectImpl::kOpenReadBit | OdDbObjectImpl::kOpenWriteBit | OdDbObjectImpl::kOpenNotifyBit;
+  const OdUInt32 savedModeBits = pImpl->m_flags & kModeBits;
+  auto rollBack = [&]() {
+    pImpl->setFlag(kModeBits, false);
+    pImpl->setFlag(savedModeBits);
+    result.release();
+  };
   pImpl->setOpenMode(mode);
   OdResult res;
-  OdRxOverrule* pOverrule = OdRxOverrule::isOverruling()
-                                ? OdRxOverrule::firstApplicable(result.get(), OdRxOverrule::kObjectFamily)
-                                : nullptr;
-  if (pOverrule)
-    res = static_cast<OdDbObjectOverrule*>(pOverrule)->open(result.get(), mode);
-  else
-    res = result->subOpen(mode);
+  try
+  {
+    OdRxOverrule* pOverrule = OdRxOverrule::isOverruling()
+                                  ? OdRxOverrule::firstApplicable(result.get(), OdRxOverrule::kObjectFamily)
+                                  : nullptr;
+    if (pOverrule)
+      res = static_cast<OdDbObjectOverrule*>(pOverrule)->open(result.get(), mode);
+    else
+      res = result->subOpen(mode);
+  }
+  catch (...)
+  {
+    rollBack();
+    throw;
+  }
   if (res != eOk)
   {
-    if (mode == kOpenForRead)
-      pImpl->setFlag(OdDbObjectImpl::kOpenReadBit, false);
-    else if (mode == kOpenForWrite)
-      pImpl->setFlag(OdDbObjectImpl::kOpenWriteBit, false);
-    else if (mode == kOpenForNotify)
-      pImpl->setFlag(OdDbObjectImpl::kOpenNotifyBit, false);
-    if (prevMode != kOpenClosed)
-      pImpl->setOpenMode(prevMode);
-    result.release();
+    rollBack();
     return res;
   }
 

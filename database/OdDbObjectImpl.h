@@ -11,6 +11,7 @@
 #include "OdDbObjectId.h"
 #include "OdDbObjectReactor.h"
 
+class OdAuditInfo;
 class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbObject;
@@ -73,12 +74,24 @@ public:
   virtual void setModifiedNotified(bool bSet);
   // Owned-entity container of block records and the like; the base has none.
   virtual void* entityContainer();
+  // Whether an erase that nothing records for undo may take the object out of
+  // the database at once; the base answers true.
+  virtual bool canEraseWithoutUndo();
   // The extended data of one application (all for an empty name) as a result
   // buffer chain; with bKeepRaw layer items stay layer handles.
   virtual OdSmartPtr<OdResBuf> xData(const OdString& regappName, bool bKeepRaw) const;
   // Merges a chain (see OdDbObject::setXData). bAppsAsIds: applications come
   // as object-id groups (5006) instead of names (1001).
   virtual void setXData(const OdResBuf* pRb, bool bKeepRaw, OdUInt32 sizeLimit, bool bAppsAsIds);
+  // Conversion of the object's data for a save to an older file version
+  // (saveType 0 DWG, anything else DXF; version a file version number). The
+  // base converts the extension dictionary with the object.
+  virtual OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version);
+  // Conversion back after a file of that version was loaded; the base
+  // converts the extension dictionary (files after AC1009) and drops an
+  // extension dictionary id that leads to no object.
+  virtual OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                    OdAuditInfo* pAuditInfo = nullptr);
   // Told when an owned object was modified; the base does nothing.
   virtual void ownedObjectModified(OdDbObject* pThis, const OdDbObject* pObject);
 
@@ -104,6 +117,9 @@ public:
   OdDbObjectId ownerId() const;
   // OdError eObjectNotInDatabase without id.
   void setOwnerId(const OdDbObjectId& ownerId);
+
+  // See OdDbObject::createExtensionDictionary; the object is pThis.
+  void createExtensionDictionary(OdDbObject* pThis);
 
   // The release core (see OdDbObject::release).
   static void releaseObject(OdDbObject* pObject);

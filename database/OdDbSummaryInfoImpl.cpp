@@ -113,5 +113,6 @@ void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo)
     pStored = OdRxObjectImpl<OdDbSummaryInfoImpl>::createObject();
     pStored->setDatabase(pDb);
   }
+  oddbRecordSummaryInfoUndo(pDb);
   pStored->copyFrom(pInfo);
 }

@@ -5,6 +5,8 @@
 #include "OdArray.h"
 #include "OdDbDatabaseSummaryInfo.h"
 
+class OdDbDwgFiler;
+
 class OdDbSummaryInfoImpl : public OdDbDatabaseSummaryInfo
 {
  public:
@@ -43,6 +45,9 @@ class OdDbSummaryInfoImpl : public OdDbDatabaseSummaryInfo
   // summary object; an object of another class changes nothing.
   void copyFrom(const OdRxObject* pOther);
 
+  // The content of the undo record that oddbApplySummaryInfoUndo reads.
+  void writeUndoContent(OdDbDwgFiler* pFiler) const;
+
  private:
   struct CustomPair
   {
@@ -63,5 +68,8 @@ class OdDbSummaryInfoImpl : public OdDbDatabaseSummaryInfo
 };
 
 typedef OdSmartPtr<OdDbSummaryInfoImpl> OdDbSummaryInfoImplPtr;
+
+// Records the database's stored properties for undo before a put changes them.
+void oddbRecordSummaryInfoUndo(OdDbDatabase* pDb);
 
 #endif  // OD_ODDBSUMMARYINFOIMPL_H

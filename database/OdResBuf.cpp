@@ -636,8 +636,8 @@ bool OdResBuf::isEqual(const OdResBuf* pOther) const
   const int code = m_code;
   if (code == kRtPickSet || code == kRtResBuf)
     return cellAs<OdRxObjectPtr>(m_cell).get() == cellAs<OdRxObjectPtr>(pOther->m_cell).get();
-  if (code == kRtColor)
-    return readRaw<OdCmColor*>(m_cell)->color() == readRaw<OdCmColor*>(pOther->m_cell)->color();
+  if (code == kRtColor)  // the value and both names
+    return *readRaw<OdCmColor*>(m_cell) == *readRaw<OdCmColor*>(pOther->m_cell);
   if (isIdCode(code))
     return cellAs<OdDbObjectId>(m_cell) == cellAs<OdDbObjectId>(pOther->m_cell);
   if (code == -3 || carriesNoValue(code))

@@ -2,13 +2,19 @@
 #ifndef OD_ODDBDATABASE_H
 #define OD_ODDBDATABASE_H
 
+#include "Ge/OdGePoint3d.h"
 #include "OdDbBaseDatabase.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 
+class OdAuditInfo;
 class OdDbDatabaseImpl;
+class OdRxDictionaryIterator;
+class OdStubBTree;
 class OdDbDatabaseReactor;
 class OdString;
+class OdJulianDateTime;
+class OdGeVector3d;
 struct OdDbSecurityParams;
 
 // The database is itself an object: its record derives from the object record.
@@ -88,6 +94,86 @@ public:
   // database has no object part in front of it.
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+
+  // Header values stored as they are: no check, no undo record, no
+  // notification. For the loaders and for giving a new drawing its values.
+  // Dates and durations are a day number and milliseconds.
+  void setDWGCODEPAGERaw(OdInt32 codePage);
+  void setTDUCREATERaw(const OdJulianDateTime& date);
+  void setTDUUPDATERaw(const OdJulianDateTime& date);
+  void setTDINDWGRaw(const OdJulianDateTime& duration);
+  void setTDUSRTIMERRaw(const OdJulianDateTime& duration);
+  // Any value other than 0 stores true.
+  void setPSTYLEMODERaw(OdInt32 mode);
+  void setUCSORGRaw(const OdGePoint3d& origin);
+  void setUCSXDIRRaw(const OdGeVector3d& xDir);
+  void setUCSYDIRRaw(const OdGeVector3d& yDir);
+  void setPUCSORGRaw(const OdGePoint3d& origin);
+  void setPUCSXDIRRaw(const OdGeVector3d& xDir);
+  void setPUCSYDIRRaw(const OdGeVector3d& yDir);
+
+  // The origins of the orthographic UCSs of model space (UCSORG<view>) and of
+  // paper space (PUCSORG<view>). A setter leaves a point within 1e-10 of the
+  // stored one alone; otherwise it tells the database reactors before and after
+  // (headerSysVarWillChange with the name, then the variable's own
+  // notification) and stores the point. Storing needs the database open for
+  // write (OdError_WithId eNotOpenForWrite, after the will-change
+  // notifications).
+  virtual OdGePoint3d getPUCSORGTOP() const;
+  virtual OdGePoint3d getPUCSORGBOTTOM() const;
+  virtual OdGePoint3d getPUCSORGLEFT() const;
+  virtual OdGePoint3d getPUCSORGRIGHT() const;
+  virtual OdGePoint3d getPUCSORGFRONT() const;
+  virtual OdGePoint3d getPUCSORGBACK() const;
+  virtual OdGePoint3d getUCSORGTOP() const;
+  virtual OdGePoint3d getUCSORGBOTTOM() const;
+  virtual OdGePoint3d getUCSORGLEFT() const;
+  virtual OdGePoint3d getUCSORGRIGHT() const;
+  virtual OdGePoint3d getUCSORGFRONT() const;
+  virtual OdGePoint3d getUCSORGBACK() const;
+  virtual void setPUCSORGTOP(OdGePoint3d origin);
+  virtual void setPUCSORGBOTTOM(OdGePoint3d origin);
+  virtual void setPUCSORGLEFT(OdGePoint3d origin);
+  virtual void setPUCSORGRIGHT(OdGePoint3d origin);
+  virtual void setPUCSORGFRONT(OdGePoint3d origin);
+  virtual void setPUCSORGBACK(OdGePoint3d origin);
+  virtual void setUCSORGTOP(OdGePoint3d origin);
+  virtual void setUCSORGBOTTOM(OdGePoint3d origin);
+  virtual void setUCSORGLEFT(OdGePoint3d origin);
+  virtual void setUCSORGRIGHT(OdGePoint3d origin);
+  virtual void setUCSORGFRONT(OdGePoint3d origin);
+  virtual void setUCSORGBACK(OdGePoint3d origin);
+
+  // The same origins by orthographic view: 1 top, 2 bottom, 3 front, 4 back,
+  // 5 left, 6 right, through the getters and setters above. Any other view
+  // throws OdError eInvalidInput before anything is read or stored.
+  OdGePoint3d worldUcsBaseOrigin(OdInt32 view) const;
+  void setWorldUcsBaseOrigin(const OdGePoint3d& origin, OdInt32 view);
+  OdGePoint3d paperUcsBaseOrigin(OdInt32 view) const;
+  void setPaperUcsBaseOrigin(const OdGePoint3d& origin, OdInt32 view);
+
+  // Whether a file loader still serves objects of this database on demand.
+  bool isPartiallyOpened() const;
+
+  // Small queries of the database's state.
+  // Whether the multi-threading mode is not 0.
+  bool isMultiThreaded() const;
+  // The handle a save hands out next: the larger of the handle map's next
+  // handle and the stored HANDSEED.
+  OdDbHandle handseed() const;
+  // True while the database is read from a file.
+  bool isLoading() const;
+  // The audit info of the load or audit in progress, null otherwise; not a
+  // new reference.
+  OdAuditInfo* currentAuditInfo() const;
+  // The database's handle-to-stub map.
+  OdStubBTree& handleMapOf() const;
+  // The application that saved the file read: its name and version when the
+  // file carried an application stamp, "AutoCAD" for a file marked as saved
+  // by that program, empty otherwise (and for a new database).
+  OdString savedByApplication() const;
+  // A new iterator over the database's class list in class number order.
+  OdSmartPtr<OdRxDictionaryIterator> newClassesIterator() const;
 
   OdDbDatabaseImpl* impl() const;
 };

@@ -7,6 +7,7 @@
 
 class OdDbDatabase;
 class OdDbObject;
+class OdString;
 
 // Attached with OdDbDatabase::addReactor. Every notification takes the database
 // and the object concerned; the defaults do nothing. Registered as
@@ -25,6 +26,37 @@ public:
   virtual void objectModified(const OdDbDatabase* pDb, const OdDbObject* pObject);
   // The object became erased (erased true) or unerased.
   virtual void objectEraseChanged(const OdDbDatabase* pDb, const OdDbObject* pObject, bool erased);
+
+  // Header variables: before and after a setter stores a new value, the
+  // variable's name (upper case) with the generic pair, then the variable's own
+  // notification. Called while the old (will-change) or new (changed) value is
+  // stored.
+  virtual void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name);
+  virtual void headerSysVarPUCSORGTOPWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGBOTTOMWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGLEFTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGRIGHTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGFRONTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGBACKWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGTOPWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGBOTTOMWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGLEFTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGRIGHTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGFRONTWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGBACKWillChange(const OdDbDatabase* pDb);
+  virtual void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name);
+  virtual void headerSysVarPUCSORGTOPChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGBOTTOMChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGLEFTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGRIGHTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGFRONTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarPUCSORGBACKChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGTOPChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGBOTTOMChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGLEFTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGRIGHTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGFRONTChanged(const OdDbDatabase* pDb);
+  virtual void headerSysVarUCSORGBACKChanged(const OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdDbDatabaseReactor> OdDbDatabaseReactorPtr;

@@ -9,6 +9,7 @@
 #include "RxObject.h"
 
 class OdDbDatabase;
+class OdDbDwgFiler;
 
 // Callers take a copy (oddbGetSummaryInfo), change it and put it back
 // (oddbPutSummaryInfo); the database keeps its own object.
@@ -64,5 +65,31 @@ OdDbDatabaseSummaryInfoPtr oddbGetSummaryInfo(OdDbDatabase* pDb);
 // Stores the content of pInfo in its database. OdError(eNullObjectPointer) for a
 // null info, OdError(eNoDatabase) for an info without database.
 void oddbPutSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
+
+// Drawings of the R13-R15 family carry the properties in the xrecord
+// "DWGPROPS" of the named-objects dictionary: the marker "DWGPROPS COOKIE"
+// (group 1), title 2, subject 3, author 4, comments 6, keywords 7, last saved
+// by 8, revision number 9, the first ten custom properties as "key=value" in
+// 300-309 ("=" for unused ones), 40 0.0, 41 and 42 the universal creation and
+// update times as Julian dates, 1 the hyperlink base, 90 the custom count.
+//
+// After a load: takes the record's properties into the database's stored
+// properties (custom pairs are added) and removes the record from the
+// dictionary. A record that is no xrecord, or whose data cannot be decoded,
+// is removed without being taken. OdError(eNullObjectPointer) for a null
+// database.
+void oddbImportDwgProps(OdDbDatabase* pDb);
+// Before a save: writes the stored properties into the record, creating it
+// when missing; nothing when the database keeps no properties.
+// OdError(eNullObjectPointer) for a null database or a database without
+// named-objects dictionary, OdError_NotThatKindOfClass when the entry is no
+// xrecord.
+void oddbWriteDwgProps(OdDbDatabase* pDb);
+// Replays the undo record of the stored properties: eight texts (title,
+// subject, author, keywords, comments, last saved by, revision number,
+// hyperlink base), a 32-bit count and that many key and value texts, then
+// puts them into the database. The stored properties change only when the
+// whole record could be read.
+void oddbApplySummaryInfoUndo(OdDbDatabase* pDb, OdDbDwgFiler* pFiler);
 
 #endif  // OD_ODDBDATABASESUMMARYINFO_H

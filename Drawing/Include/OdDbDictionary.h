@@ -93,6 +93,18 @@ public:
   // OdError_NotThatKindOfClass until the object base replays its own records.
   virtual void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass);
 
+  // DWG form, after the object part: the item count (vacated items included),
+  // from AC1500 the merge style (16 bits), from AC1013 the hard-owner flag (a
+  // byte), outside file filers the anonymous counter, then each item's name
+  // and reference. Files always carry soft-ownership references and leave out
+  // the names of erased entries; other filers carry hard-ownership references
+  // for a hard owner. Reading a file renumbers the anonymous names and drops
+  // erased and null entries; undo and copy streams keep item positions. A
+  // wblock clone of a soft owner carries no entries unless the clone context
+  // is 6 or 10. Reading past the data throws OdError_DwgObjectImproperlyRead.
+  OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
+  void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+
   // The checks of a dictionary: a merge style outside 0..5, entries holding the
   // same id as an earlier one, entries whose object cannot be opened for read
   // (erased ones included). Each finding is reported through printError and

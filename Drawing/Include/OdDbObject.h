@@ -10,13 +10,16 @@
 class OdDbObjectImpl;
 class OdDbObjectReactor;
 class OdDbIdMapping;
+class OdDbIdPair;
 class OdDbDwgFiler;
+class OdDbXrecord;
 class OdGUID;
 class OdResBuf;
 typedef OdSmartPtr<OdResBuf> OdResBufPtr;
 template <class T> class OdSmartPtr;
 typedef OdSmartPtr<OdDbObjectReactor> OdDbObjectReactorPtr;
 typedef OdArray<OdDbObjectReactorPtr> OdDbObjectReactorArray;
+typedef OdSmartPtr<OdDbXrecord> OdDbXrecordPtr;
 
 // A thin public object paired with its implementation record (OdDbObjectImpl or
 // a class derived from it), which holds the reference count, id, database, flag
@@ -139,6 +142,51 @@ public:
   virtual OdResult subOpen(int mode);
   virtual void subClose();
   virtual OdResult subErase(bool erasing);
+  // Told by swapIdentityWith before the exchange; the base does nothing.
+  virtual void subSwapIdWith(const OdDbObjectId& otherId, bool swapXData, bool swapExtDict);
+
+  // Erases (true) or unerases (false) the object: an applicable object
+  // overrule's erase, else subErase, may refuse with a code, which is
+  // returned; then the write check (opened-for-modify notifications) and the
+  // id's erased flag. Reactors hear of it when the object is closed. An object
+  // erased while nothing records undo leaves the database at once: it is
+  // closed (notifications sent), its id stays behind as a permanently erased
+  // id, and the caller keeps a new, non-resident object that goes with its
+  // last reference. eNoDatabase for an object without id; eOk when the state
+  // already is the one asked for.
+  OdResult erase(bool erasing = true);
+
+  // Exchanges the identities of this object and the other one (both open for
+  // write): each takes the other's id, so every reference to an id now
+  // reaches the other object; with the flags, also the extended data and the
+  // extension dictionaries. Objects owned through ownership references follow
+  // their owner's new id. OdError eNoDatabase when either object is not
+  // resident or the other cannot be opened for write; eWrongDatabase for
+  // objects of different databases.
+  void swapIdentityWith(const OdDbObjectId& otherId, bool swapXData = false, bool swapExtDict = false);
+
+  // The deep-clone step that puts this clone into its owner dictionary under
+  // the name its source had in the source owner (or a new anonymous name); a
+  // name already taken there is handled by the mapping's duplicate-record
+  // cloning. OdError eInvalidOwnerObject when the owner is not a dictionary.
+  virtual void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap);
+
+  // Makes sure the object has an extension dictionary (a hard-owning
+  // dictionary owned by the object): an erased one is unerased, a missing one
+  // created. Throws the plain result code eNoDatabase (not an OdError) for an
+  // object without id; OdError_WithId eNotOpenForWrite when one must be made
+  // and the object is not open for write.
+  void createExtensionDictionary();
+  // Erases the extension dictionary when it has no entries and answers true;
+  // false, with nothing changed, when it has entries. True for an object
+  // without id or without extension dictionary.
+  bool releaseExtensionDictionary();
+  // The xrecord stored under the name in the extension dictionary, open for
+  // write, with its merge style set to the given one; missing (or held by an
+  // object of another class) it is made anew with the default merge style,
+  // and the extension dictionary too when needed. OdError eNotInitializedYet
+  // when the xrecord class is not registered.
+  OdDbXrecordPtr getOrCreateXrecord(const OdString& name, OdInt32 mergeStyle = 1);
 
   // Filing in DWG form. dwgOut writes the whole object: the read check,
   // writeDwgFields, then the extended data part. dwgIn reads it back: the write

@@ -11,6 +11,7 @@
 #include "../../database/OdDbObjectImpl.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbAudit.h"
+#include "DbClassesTestSupport.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
@@ -155,30 +156,10 @@ class DictTest : public ::testing::Test
  protected:
   static void SetUpTestSuite()
   {
-    s_classes = new std::vector<ScopedClass*>;
-    add(&OdGiDrawable::classDesc, &OdGiDrawable::registerClass, &OdGiDrawable::unregisterClass);
-    add(&OdDbObject::classDesc, &OdDbObject::registerClass, &OdDbObject::unregisterClass);
-    add(&OdDbDatabase::classDesc, &OdDbDatabase::registerClass, &OdDbDatabase::unregisterClass);
-    add(&OdDbObjectReactor::classDesc, &OdDbObjectReactor::registerClass, &OdDbObjectReactor::unregisterClass);
-    add(&OdRxIterator::classDesc, &OdRxIterator::registerClass, &OdRxIterator::unregisterClass);
-    add(&OdDbDictionary::classDesc, &OdDbDictionary::registerClass, &OdDbDictionary::unregisterClass);
-    add(&OdDbDictionaryIterator::classDesc, &OdDbDictionaryIterator::registerClass,
-        &OdDbDictionaryIterator::unregisterClass);
-    add(&Entry::classDesc, &Entry::registerClass, &Entry::unregisterClass);
+    s_classes = new ScopedClasses;
+    addDictionaryClasses(*s_classes).add<Entry>();
   }
-  static void TearDownTestSuite()
-  {
-    while (!s_classes->empty())
-    {
-      delete s_classes->back();
-      s_classes->pop_back();
-    }
-    delete s_classes;
-  }
-  static void add(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
-  {
-    s_classes->push_back(new ScopedClass(classDesc, registerClass, unregisterClass));
-  }
+  static void TearDownTestSuite() { delete s_classes; }
 
   void SetUp() override { m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach); }
   void TearDown() override { m_pDb.release(); }
@@ -233,10 +214,10 @@ class DictTest : public ::testing::Test
   }
 
   OdDbDatabasePtr m_pDb;
-  static std::vector<ScopedClass*>* s_classes;
+  static ScopedClasses* s_classes;
 };
 
-std::vector<ScopedClass*>* DictTest::s_classes = nullptr;
+ScopedClasses* DictTest::s_classes = nullptr;
 
 TEST_F(DictTest, RegisteredAsTheBuiltInClass)
 {
@@ -338,6 +319,22 @@ TEST_F(DictTest, SetAtOfAnExistingNameReplacesTheIdInPlace)
   EXPECT_EQ(pB->ownerId(), dictId);
   EXPECT_TRUE(pB->hasPersistentReactor(dictId));
   EXPECT_FALSE(pDict->hasId(aId));
+  // The replaced object is erased; its erasure does not take the entry along.
+  EXPECT_TRUE(aId.isErased());
+  pB.release();
+  pDict.release();
+  EXPECT_EQ(open(dictId, kOpenForRead)->getAt(L"name"), bId);
+}
+
+TEST_F(DictTest, ARealEraseRemovesTheEntry)
+{
+  const OdDbObjectId dictId = addDictionary();
+  const OdDbObjectId aId = put(dictId, L"a");
+  put(dictId, L"b");
+  ASSERT_EQ(aId.openObject(kOpenForWrite)->erase(true), eOk);
+  OdDbDictionaryPtr pDict = open(dictId, kOpenForRead);
+  EXPECT_FALSE(pDict->has(L"a"));
+  EXPECT_EQ(names(pDict->newIterator(1)), (std::vector<std::wstring>{L"b"}));
 }
 
 TEST_F(DictTest, AnonymousNames)
@@ -683,17 +680,17 @@ TEST_F(DictTest, UndoRecordsReplayTheChanges)
   EXPECT_EQ(pDict->getAt(L"a"), aId);
   EXPECT_FALSE(pDict->has(L"q"));
 
-  // Replacement: the previous object is put back.
-  EntryPtr pNew = Entry::createObject();
-  pDict->setAt(L"a", pNew);
-  pNew.release();
-  OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", aId);
+  // Replacement: the recorded object is put back under the key (and the one
+  // there now is erased).
+  const OdDbObjectId otherId = addLoose();
+  OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", otherId);
   pDict->applyUndoRecord(&filer, filer.readRecordClass());
-  EXPECT_EQ(pDict->getAt(L"a"), aId);
+  EXPECT_EQ(pDict->getAt(L"a"), otherId);
+  EXPECT_TRUE(aId.isErased());
   // A previous object that cannot be opened stops the replay with its code.
   OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", OdDbObjectId());
   EXPECT_EQ(errorCode([&] { pDict->applyUndoRecord(&filer, filer.readRecordClass()); }), eNullObjectId);
-  EXPECT_EQ(pDict->getAt(L"a"), aId);
+  EXPECT_EQ(pDict->getAt(L"a"), otherId);
 
   // Unknown kinds are passed over; records of other classes are refused.
   filer.writeInt16(15);

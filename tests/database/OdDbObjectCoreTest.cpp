@@ -10,6 +10,7 @@
 #include "../../database/OdDbDatabaseImpl.h"
 #include "../../database/OdDbObjectImpl.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DbClassesTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseReactor.h"
@@ -21,11 +22,11 @@
 #include "OdDbStubExtFactory.h"
 #include "OdError_WithId.h"
 #include "OdGUID.h"
+#include "OdRxDictionary.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
-#include "OdRxDictionary.h"
 #include "ThreadsCounter.h"
 
 namespace objcore_test
@@ -208,33 +209,20 @@ class ObjCore : public ::testing::Test
     s_pPrevious = odrxClassDictionaryPtr();
     s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
     odrxSetClassDictionaryPtr(s_pDictionary->get());
-    s_classes = new std::vector<ScopedClass*>;
-    add(&OdGiDrawable::classDesc, &OdGiDrawable::registerClass, &OdGiDrawable::unregisterClass);
-    add(&OdDbObject::classDesc, &OdDbObject::registerClass, &OdDbObject::unregisterClass);
-    add(&OdDbDatabase::classDesc, &OdDbDatabase::registerClass, &OdDbDatabase::unregisterClass);
-    add(&OdDbObjectReactor::classDesc, &OdDbObjectReactor::registerClass, &OdDbObjectReactor::unregisterClass);
-    add(&OdDbDatabaseReactor::classDesc, &OdDbDatabaseReactor::registerClass,
-        &OdDbDatabaseReactor::unregisterClass);
-    add(&OdRxOverrule::classDesc, &OdRxOverrule::registerClass, &OdRxOverrule::unregisterClass);
-    add(&OdDbObjectOverrule::classDesc, &OdDbObjectOverrule::registerClass, &OdDbObjectOverrule::unregisterClass);
-    add(&OdDbPropertiesOverrule::classDesc, &OdDbPropertiesOverrule::registerClass,
-        &OdDbPropertiesOverrule::unregisterClass);
-    add(&CoreObject::classDesc, &CoreObject::registerClass, &CoreObject::unregisterClass);
+    s_classes = new ScopedClasses;
+    addObjectCoreClasses(*s_classes)
+        .add<OdDbObjectReactor>()
+        .add<OdDbDatabaseReactor>()
+        .add<OdRxOverrule>()
+        .add<OdDbObjectOverrule>()
+        .add<OdDbPropertiesOverrule>()
+        .add<CoreObject>();
   }
   static void TearDownTestSuite()
   {
-    while (!s_classes->empty())
-    {
-      delete s_classes->back();
-      s_classes->pop_back();
-    }
     delete s_classes;
     odrxSetClassDictionaryPtr(s_pPrevious);
     delete s_pDictionary;
-  }
-  static void add(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
-  {
-    s_classes->push_back(new ScopedClass(classDesc, registerClass, unregisterClass));
   }
 
   void SetUp() override
@@ -266,12 +254,12 @@ class ObjCore : public ::testing::Test
   static OdDbObjectImpl* impl(const OdDbObject* pObject) { return pObject->impl(); }
 
   OdDbDatabasePtr m_pDb;
-  static std::vector<ScopedClass*>* s_classes;
+  static ScopedClasses* s_classes;
   static OdRxDictionaryPtr* s_pDictionary;
   static OdRxDictionary* s_pPrevious;
 };
 
-std::vector<ScopedClass*>* ObjCore::s_classes = nullptr;
+ScopedClasses* ObjCore::s_classes = nullptr;
 OdRxDictionaryPtr* ObjCore::s_pDictionary = nullptr;
 OdRxDictionary* ObjCore::s_pPrevious = nullptr;
 
@@ -1035,5 +1023,189 @@ TEST_F(ObjCore, ModeTwoOpensOnlyPreOpenedObjects)
   EXPECT_EQ(errorCode([&] { other.openObject(kOpenForRead); }), eWrongObjectType);
   m_pDb->impl()->m_bPartialLoad = false;
   // The hold of mode 1 is dropped with the database.
+}
+
+// Failed and interrupted opens ------------------------------------------------
+
+// An object overrule whose open throws.
+class ThrowingOpenRule : public OdDbObjectOverrule
+{
+ public:
+  bool isApplicable(const OdRxObject*) const override { return true; }
+  OdResult open(OdDbObject*, int) override { throw OdError(eInvalidInput); }
+  void close(OdDbObject* pSubject) override
+  {
+    note("close");
+    OdDbObjectOverrule::close(pSubject);
+  }
+};
+
+TEST_F(ObjCore, AFailedOpenLeavesTheOpenStateAsItWasAndClosesNothing)
+{
+  OdStaticRxObject<LogObjectRule> rule;
+  rule.tag = "A";
+  ASSERT_EQ(OdRxOverrule::addOverrule(CoreObject::classDesc(), &rule, true), eOk);
+  const OdDbObjectId id = addClosed("x");
+  CoreObject* pObject = static_cast<CoreObject*>(stub(id)->object);
+  OdRxOverrule::setIsOverruling(true);
+  rule.openResult = eNotApplicable;
+
+  // Closed before: the failed open neither leaves bits behind nor runs a close.
+  for (int mode : {kOpenForRead, kOpenForWrite, kOpenForNotify})
+  {
+    SCOPED_TRACE(mode);
+    g_log.clear();
+    const int closes = pObject->subCloseCalls;
+    OdDbObjectPtr pResult;
+    EXPECT_EQ(id.openObjectCore(pResult, mode), eNotApplicable);
+    EXPECT_TRUE(pResult.isNull());
+    EXPECT_EQ(g_log, (std::vector<std::string>{"A.open"}));
+    EXPECT_EQ(pObject->subCloseCalls, closes);
+    EXPECT_EQ(impl(pObject)->openMode(), kOpenClosed);
+    EXPECT_EQ(pObject->refCount(), 1);
+  }
+
+  // Open for notify before: a failed open keeps every bit of that open.
+  rule.openResult = eOk;
+  OdDbObjectPtr pNotified = id.openObject(kOpenForNotify);
+  ASSERT_TRUE(pNotified->isNotifyEnabled());
+  rule.openResult = eNotApplicable;
+  for (int mode : {kOpenForRead, kOpenForWrite, kOpenForNotify})
+  {
+    SCOPED_TRACE(mode);
+    OdDbObjectPtr pResult;
+    EXPECT_EQ(id.openObjectCore(pResult, mode), eNotApplicable);
+    EXPECT_TRUE(pNotified->isNotifyEnabled());
+    EXPECT_TRUE(pNotified->isWriteEnabled());
+    EXPECT_TRUE(pNotified->isReadEnabled());
+  }
+  pNotified.release();
+  OdRxOverrule::setIsOverruling(false);
+  OdRxOverrule::removeOverrule(CoreObject::classDesc(), &rule);
+}
+
+TEST_F(ObjCore, AThrowingOpenRollsTheOpenBackBeforeTheErrorLeaves)
+{
+  OdStaticRxObject<ThrowingOpenRule> rule;
+  const OdDbObjectId id = addClosed("x");
+  CoreObject* pObject = static_cast<CoreObject*>(stub(id)->object);
+  OdDbObjectPtr pReader = id.openObject(kOpenForRead);
+  ASSERT_EQ(OdRxOverrule::addOverrule(CoreObject::classDesc(), &rule, true), eOk);
+  OdRxOverrule::setIsOverruling(true);
+
+  // Open for read by another: a throwing write open must not leave it writable.
+  OdDbObjectPtr pResult;
+  EXPECT_EQ(errorCode([&] { id.openObjectCore(pResult, kOpenForWrite); }), eInvalidInput);
+  EXPECT_TRUE(pResult.isNull());
+  EXPECT_FALSE(pReader->isWriteEnabled());
+  EXPECT_TRUE(pReader->isReadEnabled());
+  EXPECT_EQ(pObject->refCount(), 2);  // the stub and pReader
+  pReader.release();
+
+  // Closed before: it stays closed, no close runs, and the caller's pointer is null.
+  g_log.clear();
+  EXPECT_EQ(errorCode([&] { id.openObjectCore(pResult, kOpenForWrite); }), eInvalidInput);
+  EXPECT_TRUE(pResult.isNull());
+  EXPECT_TRUE(g_log.empty());
+  EXPECT_EQ(impl(pObject)->openMode(), kOpenClosed);
+  EXPECT_EQ(pObject->refCount(), 1);
+  EXPECT_EQ(errorCode([&] { id.openObjectOrThrow(kOpenForRead); }), eInvalidInput);
+  EXPECT_EQ(impl(pObject)->openMode(), kOpenClosed);
+
+  // Mode 1 under the lock: the per-object entry is given back.
+  m_pDb->setMultiThreadedMode(1);
+  ++odRunningThreadCount();
+  EXPECT_EQ(errorCode([&] { id.openObjectCore(pResult, kOpenForRead); }), eInvalidInput);
+  --odRunningThreadCount();
+  EXPECT_EQ(m_pDb->impl()->m_mutexTable.findEntry(stub(id)), nullptr);
+  EXPECT_FALSE(stub(id)->hasFlags(OdDbStub::kHeldOpenForRead));
+  EXPECT_EQ(impl(pObject)->openMode(), kOpenClosed);
+  m_pDb->setMultiThreadedMode(0);
+
+  OdRxOverrule::setIsOverruling(false);
+  OdRxOverrule::removeOverrule(CoreObject::classDesc(), &rule);
+}
+
+TEST_F(ObjCore, ErasingPermanentlyInModeOneDropsTheStubsHold)
+{
+  std::atomic<int> destroyed(0);
+  const OdDbObjectId alone = addClosed("alone");
+  const OdDbObjectId shared = addClosed("shared");
+  static_cast<CoreObject*>(stub(alone)->object)->pDestroyed = &destroyed;
+  m_pDb->setMultiThreadedMode(1);
+  alone.openObject(kOpenForRead);  // held open by the stub only
+  CoreObjectPtr pReader = shared.openObject(kOpenForRead);
+  ASSERT_TRUE(stub(alone)->hasFlags(OdDbStub::kHeldOpenForRead));
+  ASSERT_TRUE(stub(shared)->hasFlags(OdDbStub::kHeldOpenForRead));
+
+  // Held by the stub alone: the hold closes it, and the slot keeps it until the
+  // stub goes, as for any object only its stub holds.
+  alone.erasePermanently();
+  EXPECT_FALSE(stub(alone)->hasFlags(OdDbStub::kHeldOpenForRead));
+  EXPECT_TRUE(alone.isErased());
+  ASSERT_NE(stub(alone)->object, nullptr);
+  EXPECT_EQ(static_cast<OdDbObject*>(stub(alone)->object)->refCount(), 1);
+  EXPECT_EQ(impl(static_cast<OdDbObject*>(stub(alone)->object))->openMode(), kOpenClosed);
+  EXPECT_EQ(destroyed.load(), 0);
+
+  shared.erasePermanently();
+  EXPECT_FALSE(stub(shared)->hasFlags(OdDbStub::kHeldOpenForRead));
+  EXPECT_FALSE(pReader->isPersistent());
+  EXPECT_EQ(pReader->refCount(), 1);  // the reader's alone
+  m_pDb->setMultiThreadedMode(0);
+  m_pDb.release();
+  EXPECT_EQ(destroyed.load(), 1);
+}
+
+TEST_F(ObjCore, AFailedAddLeavesTheObjectFreeForAnyDatabase)
+{
+  OdDbHandle taken = addNew("first")->getDbHandle();
+  CoreObjectPtr pObject(new CoreObject, kOdRxObjAttach);
+  EXPECT_EQ(errorCode([&] { m_pDb->addObject(pObject, OdDbObjectId::kNull, taken); }), eHandleAlreadyExists);
+  EXPECT_EQ(pObject->database(), nullptr);
+  OdDbDatabasePtr pOther(new OdDbDatabase, kOdRxObjAttach);
+  const OdDbObjectId id = pOther->addObject(pObject);
+  EXPECT_EQ(id.database(), pOther.get());
+  pObject.release();
+}
+
+TEST_F(ObjCore, AReleaseInModeOneWithoutMutexTableStillCloses)
+{
+  // Mode 1 stays stored when its table cannot grow; opens then report the
+  // missing bucket, but a release runs in destructors and must not throw.
+  const OdDbObjectId id = addClosed("x");
+  m_pDb->setMultiThreadedMode(1);
+  m_pDb->impl()->m_mutexTable.resize(0);
+  CoreObjectPtr pWriter = id.openObject(kOpenForWrite);
+  ASSERT_FALSE(pWriter.isNull());
+  CoreObject* pObject = pWriter.get();
+  ++odRunningThreadCount();
+  EXPECT_THROW(id.openObject(kOpenForRead), OdError_InvalidIndex);
+  EXPECT_NO_THROW(pWriter.release());
+  --odRunningThreadCount();
+  EXPECT_EQ(impl(pObject)->openMode(), kOpenClosed);
+  EXPECT_EQ(pObject->refCount(), 1);
+  m_pDb->setMultiThreadedMode(0);
+}
+
+TEST_F(ObjCore, BindingAnotherObjectDropsTheHoldOfTheOldOne)
+{
+  std::atomic<int> destroyed(0);
+  const OdDbObjectId id = addClosed("old");
+  static_cast<CoreObject*>(stub(id)->object)->pDestroyed = &destroyed;
+  m_pDb->setMultiThreadedMode(1);
+  id.openObject(kOpenForRead);  // held open by the stub
+  ASSERT_TRUE(stub(id)->hasFlags(OdDbStub::kHeldOpenForRead));
+
+  CoreObjectPtr pNew(new CoreObject, kOdRxObjAttach);
+  pNew->name = "new";
+  id.bindObject(pNew);
+  // The hold was a reference to the old object: it goes with it.
+  EXPECT_EQ(destroyed.load(), 1);
+  EXPECT_FALSE(stub(id)->hasFlags(OdDbStub::kHeldOpenForRead));
+  EXPECT_EQ(pNew->refCount(), 2);  // ours and the slot's
+  m_pDb->setMultiThreadedMode(0);
+  EXPECT_EQ(pNew->refCount(), 2);
+  EXPECT_EQ(stub(id)->object, pNew.get());
 }
 }  // namespace objcore_test

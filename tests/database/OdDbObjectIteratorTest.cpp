@@ -7,6 +7,7 @@
 #include "../../database/OdDbEntityImpl.h"
 #include "../../database/OdDbObjectIteratorImpl.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DbClassesTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbDatabase.h"
 #include "OdDbEntity.h"
@@ -70,27 +71,10 @@ class ObjectIteratorTest : public ::testing::Test
 protected:
   static void SetUpTestSuite()
   {
-    s_classes = new std::vector<ScopedClass*>;
-    add(&OdGiDrawable::classDesc, &OdGiDrawable::registerClass, &OdGiDrawable::unregisterClass);
-    add(&OdDbObject::classDesc, &OdDbObject::registerClass, &OdDbObject::unregisterClass);
-    add(&OdDbDatabase::classDesc, &OdDbDatabase::registerClass, &OdDbDatabase::unregisterClass);
-    add(&OdDbEntity::classDesc, &OdDbEntity::registerClass, &OdDbEntity::unregisterClass);
-    add(&OdDbObjectIterator::classDesc, &OdDbObjectIterator::registerClass,
-        &OdDbObjectIterator::unregisterClass);
+    s_classes = new ScopedClasses;
+    addObjectCoreClasses(*s_classes).add<OdDbEntity>().add<OdDbObjectIterator>();
   }
-  static void TearDownTestSuite()
-  {
-    while (!s_classes->empty())
-    {
-      delete s_classes->back();
-      s_classes->pop_back();
-    }
-    delete s_classes;
-  }
-  static void add(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
-  {
-    s_classes->push_back(new ScopedClass(classDesc, registerClass, unregisterClass));
-  }
+  static void TearDownTestSuite() { delete s_classes; }
 
   void SetUp() override { m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach); }
   void TearDown() override { m_pDb.release(); }
@@ -123,10 +107,10 @@ protected:
   static void erase(const OdDbObjectId& id) { static_cast<OdDbStub*>(id)->setFlags(OdDbStub::kErased); }
 
   OdDbDatabasePtr m_pDb;
-  static std::vector<ScopedClass*>* s_classes;
+  static ScopedClasses* s_classes;
 };
 
-std::vector<ScopedClass*>* ObjectIteratorTest::s_classes = nullptr;
+ScopedClasses* ObjectIteratorTest::s_classes = nullptr;
 
 // Over ids ---------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "../../database/OdDbObjectImpl.h"
 #include "../../database/OdDbXDataStore.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DbClassesTestSupport.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeScale3d.h"
 #include "Gi/OdGiDrawable.h"
@@ -32,25 +33,10 @@ class ObjectXData : public ::testing::Test
  protected:
   static void SetUpTestSuite()
   {
-    s_classes = new std::vector<ScopedClass*>;
-    s_classes->push_back(new ScopedClass(&OdGiDrawable::classDesc, &OdGiDrawable::registerClass,
-                                         &OdGiDrawable::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdDbObject::classDesc, &OdDbObject::registerClass,
-                                         &OdDbObject::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdDbDatabase::classDesc, &OdDbDatabase::registerClass,
-                                         &OdDbDatabase::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdResBuf::classDesc, &OdResBuf::registerClass,
-                                         &OdResBuf::unregisterClass));
+    s_classes = new ScopedClasses;
+    addObjectCoreClasses(*s_classes).add<OdResBuf>();
   }
-  static void TearDownTestSuite()
-  {
-    while (!s_classes->empty())
-    {
-      delete s_classes->back();
-      s_classes->pop_back();
-    }
-    delete s_classes;
-  }
+  static void TearDownTestSuite() { delete s_classes; }
 
   static OdDbObjectPtr newObject() { return OdDbObjectPtr(new PlainObject, kOdRxObjAttach); }
   static std::string xdataOf(const OdDbObject* pObject, const wchar_t* app = L"")
@@ -64,9 +50,9 @@ class ObjectXData : public ::testing::Test
     pObject->setXData(p);
   }
 
-  static std::vector<ScopedClass*>* s_classes;
+  static ScopedClasses* s_classes;
 };
-std::vector<ScopedClass*>* ObjectXData::s_classes = nullptr;
+ScopedClasses* ObjectXData::s_classes = nullptr;
 
 // Items of every kind that extended data holds, without layers (which need a
 // database).

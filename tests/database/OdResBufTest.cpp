@@ -201,6 +201,55 @@ TEST_F(OdResBufTest, CopyAndSpecialCodes)
   EXPECT_EQ(pCopy->restype(), 10);
 }
 
+// A colour buffer compares its whole colour: the word and both names, case
+// and all; setColor and copyFrom carry the names along.
+TEST_F(OdResBufTest, ColourBuffersCompareWordAndNames)
+{
+  struct Case
+  {
+    OdUInt32 word;
+    const OdChar* colorName;
+    const OdChar* bookName;
+    bool equal;  // to the RGB 1,2,3 named "Sky" in book "Book"
+  };
+  const Case cases[] = {
+      {0xC2010203, L"Sky", L"Book", true},   {0xC2010203, L"sky", L"Book", false},
+      {0xC2010203, L"Sky", L"", false},      {0xC2010203, L"", L"", false},
+      {0xC2010204, L"Sky", L"Book", false},  {0xC3000005, L"Sky", L"Book", false},
+  };
+  OdCmColor named;
+  named.setRGB(1, 2, 3);
+  ASSERT_TRUE(named.setNames(L"Sky", L"Book"));
+  OdResBufPtr pNamed = OdResBuf::newResBuf(OdResBuf::kRtColor);
+  pNamed->setColor(named);
+  EXPECT_EQ(pNamed->getColor().bookName(), OdString(L"Book"));
+
+  for (const Case& c : cases)
+  {
+    OdCmColor color;
+    color.setColor(c.word);
+    color.setNames(c.colorName, c.bookName);
+    OdResBufPtr pOther = OdResBuf::newResBuf(OdResBuf::kRtColor);
+    pOther->setColor(color);
+    EXPECT_EQ(c.equal, pNamed->isEqual(pOther.get())) << std::hex << c.word;
+    EXPECT_EQ(c.equal, pOther->isEqual(pNamed.get())) << std::hex << c.word;
+  }
+
+  // Unnamed colours: only the word counts.
+  OdResBufPtr pA = OdResBuf::newResBuf(OdResBuf::kRtColor);
+  OdResBufPtr pB = OdResBuf::newResBuf(OdResBuf::kRtColor);
+  EXPECT_TRUE(pA->isEqual(pB.get()));  // both by layer
+  OdCmColor index5;
+  index5.setColorIndex(5);
+  pB->setColor(index5);
+  EXPECT_FALSE(pA->isEqual(pB.get()));
+
+  OdResBufPtr pCopy = OdResBuf::newResBuf(1);
+  pCopy->copyFrom(pNamed.get());
+  EXPECT_TRUE(pCopy->isEqual(pNamed.get()));
+  EXPECT_EQ(pCopy->getColor().colorName(), OdString(L"Sky"));
+}
+
 TEST_F(OdResBufTest, Chains)
 {
   OdResBufPtr pA = OdResBuf::newResBuf(1);

@@ -20,10 +20,10 @@ class XDataIterator : public ::testing::Test
  protected:
   static void SetUpTestSuite()
   {
-    s_pResBuf =
-        new ScopedClass(&OdResBuf::classDesc, &OdResBuf::registerClass, &OdResBuf::unregisterClass);
+    s_classes = new ScopedClasses;
+    s_classes->add<OdResBuf>();
   }
-  static void TearDownTestSuite() { delete s_pResBuf; }
+  static void TearDownTestSuite() { delete s_classes; }
 
   // The bytes of one item appended from a result buffer.
   static std::vector<OdUInt8> itemBytes(const Group& group, bool bR15)
@@ -35,9 +35,9 @@ class XDataIterator : public ::testing::Test
     return std::vector<OdUInt8>(data.getPtr(), data.getPtr() + data.length());
   }
 
-  static ScopedClass* s_pResBuf;
+  static ScopedClasses* s_classes;
 };
-ScopedClass* XDataIterator::s_pResBuf = nullptr;
+ScopedClasses* XDataIterator::s_classes = nullptr;
 }  // namespace
 
 TEST_F(XDataIterator, ItemBytesInBothForms)

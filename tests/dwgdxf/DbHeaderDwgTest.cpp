@@ -8,10 +8,14 @@
 
 #include "../../database/DbHeaderDwg.h"
 #include "../../database/DbHeaderVars.h"
-#include "DbLineWeights.h"
 #include "../../database/OdDbDatabaseImpl.h"
+#include "../database/DbClassesTestSupport.h"
+#include "../runtime/RuntimeTestSupport.h"
+#include "DbLineWeights.h"
 #include "OdDbDatabase.h"
+#include "OdDbDictionary.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbObjectReactor.h"
 #include "OdDbStub.h"
 #include "OdDimensionInfo.h"
 #include "OdDwgStream.h"
@@ -29,20 +33,27 @@ const char* familyName(int v)
 {
   switch (v)
   {
-    case kR14: return "R14";
-    case kR15: return "R15";
-    case kR18: return "R18";
-    case kR21: return "R21";
-    case kR24: return "R24";
-    case kR27: return "R27";
-    default: return "R32";
+    case kR14:
+      return "R14";
+    case kR15:
+      return "R15";
+    case kR18:
+      return "R18";
+    case kR21:
+      return "R21";
+    case kR24:
+      return "R24";
+    case kR27:
+      return "R27";
+    default:
+      return "R32";
   }
 }
 
 // The bit stream with the version and kind a test asks for.
 class VersionedStream : public OdDwgStream
 {
-public:
+ public:
   void configure(int version, FilerType kind)
   {
     m_version = version;
@@ -55,7 +66,7 @@ public:
     return m_version;
   }
 
-private:
+ private:
   int m_version = kR32;
   FilerType m_kind = kFileFiler;
 };
@@ -65,8 +76,25 @@ private:
 // reader must use exactly the writer's operations, not only their widths.
 class TapeFiler : public OdIdFiler
 {
-public:
-  enum Op { kB, kRC, kRCs, kBS, kBL, kBLL, kBD, kTV, kHND, kH2, kH3, kH4, kH5, kP2, kP3 };
+ public:
+  enum Op
+  {
+    kB,
+    kRC,
+    kRCs,
+    kBS,
+    kBL,
+    kBLL,
+    kBD,
+    kTV,
+    kHND,
+    kH2,
+    kH3,
+    kH4,
+    kH5,
+    kP2,
+    kP3
+  };
   struct Token
   {
     Op op;
@@ -141,7 +169,7 @@ public:
   std::vector<Reference> references;
   std::vector<std::string> mismatches;
 
-private:
+ private:
   Token& push(Op op)
   {
     tokens.push_back(Token());
@@ -174,7 +202,7 @@ struct Record
 // Makes distinct values of each storage kind; owns the stubs behind its ids.
 class ValueMaker
 {
-public:
+ public:
   ~ValueMaker()
   {
     for (OdDbStub*& pStub : m_stubs) oddbDeleteStub(&pStub);
@@ -186,28 +214,73 @@ public:
   }
   int next() { return ++m_counter; }
 
-private:
+ private:
   std::vector<OdDbStub*> m_stubs;
   int m_counter = 0;
 };
 
 // A value different from v that every version stores exactly.
-void bump(bool& v, ValueMaker&) { v = !v; }
-void bump(OdInt8& v, ValueMaker&) { v = OdInt8(v + 3); }
-void bump(OdUInt8& v, ValueMaker&) { v = OdUInt8(v + 3); }
-void bump(OdInt16& v, ValueMaker&) { v = OdInt16(v + 3); }
-void bump(OdUInt16& v, ValueMaker&) { v = OdUInt16(v + 3); }
-void bump(OdInt32& v, ValueMaker&) { v += 3; }
-void bump(OdInt64& v, ValueMaker&) { v += 0x123456789LL; }
-void bump(double& v, ValueMaker& m) { v = v * 2.0 + 1.25 + m.next(); }
-void bump(OdGePoint2d& v, ValueMaker& m) { v += OdGeVector2d(3.0, -m.next()); }
-void bump(OdGePoint3d& v, ValueMaker& m) { v += OdGeVector3d(3.0, -m.next(), 0.5); }
-void bump(OdString& v, ValueMaker& m) { v += OdString(std::to_wstring(m.next()).c_str()); }
-void bump(OdDbObjectId& v, ValueMaker& m) { v = m.newId(); }
-void bump(OdCmColor& v, ValueMaker& m) { v.setColorIndex(OdUInt16(1 + m.next() % 250)); }
-void bump(OdJulianDateTime& v, ValueMaker& m) { v.setFields(2451545 + m.next(), 1000 * m.next()); }
+void bump(bool& v, ValueMaker&)
+{
+  v = !v;
+}
+void bump(OdInt8& v, ValueMaker&)
+{
+  v = OdInt8(v + 3);
+}
+void bump(OdUInt8& v, ValueMaker&)
+{
+  v = OdUInt8(v + 3);
+}
+void bump(OdInt16& v, ValueMaker&)
+{
+  v = OdInt16(v + 3);
+}
+void bump(OdUInt16& v, ValueMaker&)
+{
+  v = OdUInt16(v + 3);
+}
+void bump(OdInt32& v, ValueMaker&)
+{
+  v += 3;
+}
+void bump(OdInt64& v, ValueMaker&)
+{
+  v += 0x123456789LL;
+}
+void bump(double& v, ValueMaker& m)
+{
+  v = v * 2.0 + 1.25 + m.next();
+}
+void bump(OdGePoint2d& v, ValueMaker& m)
+{
+  v += OdGeVector2d(3.0, -m.next());
+}
+void bump(OdGePoint3d& v, ValueMaker& m)
+{
+  v += OdGeVector3d(3.0, -m.next(), 0.5);
+}
+void bump(OdString& v, ValueMaker& m)
+{
+  v += OdString(std::to_wstring(m.next()).c_str());
+}
+void bump(OdDbObjectId& v, ValueMaker& m)
+{
+  v = m.newId();
+}
+void bump(OdCmColor& v, ValueMaker& m)
+{
+  v.setColorIndex(OdUInt16(1 + m.next() % 250));
+}
+void bump(OdJulianDateTime& v, ValueMaker& m)
+{
+  v.setFields(2451545 + m.next(), 1000 * m.next());
+}
 
-void bump(OdDbHandle& v, ValueMaker&) { v = OdDbHandle(OdUInt64(v) + 0x5000); }
+void bump(OdDbHandle& v, ValueMaker&)
+{
+  v = OdDbHandle(OdUInt64(v) + 0x5000);
+}
 
 // Exact comparisons per storage kind.
 template <class T>
@@ -215,9 +288,18 @@ bool same(const T& a, const T& b)
 {
   return a == b;
 }
-bool same(const OdGePoint2d& a, const OdGePoint2d& b) { return a.x == b.x && a.y == b.y; }
-bool same(const OdGePoint3d& a, const OdGePoint3d& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool same(const OdCmColor& a, const OdCmColor& b) { return a.color() == b.color(); }
+bool same(const OdGePoint2d& a, const OdGePoint2d& b)
+{
+  return a.x == b.x && a.y == b.y;
+}
+bool same(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool same(const OdCmColor& a, const OdCmColor& b)
+{
+  return a == b;  // the word and both names
+}
 bool same(const OdJulianDateTime& a, const OdJulianDateTime& b)
 {
   return a.julianDay() == b.julianDay() && a.msecsPastMidnight() == b.msecsPastMidnight();
@@ -225,16 +307,46 @@ bool same(const OdJulianDateTime& a, const OdJulianDateTime& b)
 
 // Which versions and filer kinds carry a value.
 typedef bool (*Carried)(int version, int kind);
-bool all(int, int) { return true; }
-bool upToR14(int v, int) { return v <= 21; }
-bool upToR15(int v, int) { return v <= 23; }
-bool fromR15(int v, int) { return v > 21; }
-bool fromR18(int v, int) { return v > 23; }
-bool fromR21(int v, int) { return v > 25; }
-bool fromR24(int v, int) { return v > 27; }
-bool fromR27(int v, int) { return v > 29; }
-bool fileOnly(int, int kind) { return kind == OdDbFiler::kFileFiler; }
-bool fileUpToR15(int v, int kind) { return v <= 23 && kind == OdDbFiler::kFileFiler; }
+bool all(int, int)
+{
+  return true;
+}
+bool upToR14(int v, int)
+{
+  return v <= 21;
+}
+bool upToR15(int v, int)
+{
+  return v <= 23;
+}
+bool fromR15(int v, int)
+{
+  return v > 21;
+}
+bool fromR18(int v, int)
+{
+  return v > 23;
+}
+bool fromR21(int v, int)
+{
+  return v > 25;
+}
+bool fromR24(int v, int)
+{
+  return v > 27;
+}
+bool fromR27(int v, int)
+{
+  return v > 29;
+}
+bool fileOnly(int, int kind)
+{
+  return kind == OdDbFiler::kFileFiler;
+}
+bool fileUpToR15(int v, int kind)
+{
+  return v <= 23 && kind == OdDbFiler::kFileFiler;
+}
 
 struct Field
 {
@@ -244,111 +356,329 @@ struct Field
   std::function<void(Record&, ValueMaker&)> bump;
 };
 
-#define HDR(member, when)                                                                     \
-  Field{#member, when, [](const Record& a, const Record& b) { return same(a.h.member, b.h.member); }, \
-        [](Record& r, ValueMaker& m) { bump(r.h.member, m); }}
-#define DIM(name, when)                                                                        \
-  Field{"DIM" #name, when,                                                                     \
+#define HDR(member, when)                                                                          \
+  Field                                                                                            \
+  {                                                                                                \
+#member, when,                                                                                 \
+        [](const Record& a, const Record& b)                                                       \
+    { return same(a.h.member, b.h.member); },                                                      \
+                                           [](Record & r, ValueMaker & m) { bump(r.h.member, m); } \
+  }
+#define DIM(name, when)                                                                          \
+  Field                                                                                          \
+  {                                                                                              \
+    "DIM" #name, when,                                                                           \
         [](const Record& a, const Record& b) { return same(a.d.dim##name(), b.d.dim##name()); }, \
-        [](Record& r, ValueMaker& m) {                                                         \
-          auto v = r.d.dim##name();                                                            \
-          bump(v, m);                                                                          \
-          r.d.setDim##name(v);                                                                 \
-        }}
+        [](Record& r, ValueMaker& m)                                                             \
+    {                                                                                            \
+      auto v = r.d.dim##name();                                                                  \
+      bump(v, m);                                                                                \
+      r.d.setDim##name(v);                                                                       \
+    }                                                                                            \
+  }
 
 // Every value of the section with the versions and kinds that carry it.
 // Values whose storage the section narrows get a value that survives.
 const std::vector<Field>& fields()
 {
   static const std::vector<Field> kFields = {
-      HDR(m_REQUIREDVERSIONS, fromR27), HDR(m_headerSpareReal1, all), HDR(m_headerSpareReal2, all),
-      HDR(m_headerSpareReal3, all), HDR(m_headerSpareReal4, all), HDR(m_headerSpareText1, all),
-      HDR(m_headerSpareText2, all), HDR(m_headerSpareText3, all), HDR(m_headerSpareText4, all),
-      HDR(m_headerSpareLong1, all), HDR(m_headerSpareLong2, all), HDR(m_headerSpareShort, upToR14),
-      HDR(m_headerSpareRef, upToR15), HDR(m_DIMASO, all), HDR(m_DIMSHO, all), HDR(m_PLINEGEN, all),
-      HDR(m_ORTHOMODE, all), HDR(m_REGENMODE, all), HDR(m_FILLMODE, all), HDR(m_QTEXTMODE, all),
-      HDR(m_PSLTSCALE, all), HDR(m_LIMCHECK, all), HDR(m_USRTIMER, all), HDR(m_SKPOLY, all),
-      HDR(m_ANGDIR, all), HDR(m_SPLFRAME, all), HDR(m_MIRRTEXT, all), HDR(m_WORLDVIEW, all),
-      HDR(m_TILEMODE, all), HDR(m_PLIMCHECK, all), HDR(m_VISRETAIN, all), HDR(m_DISPSILH, all),
-      HDR(m_PELLIPSE, all), HDR(m_PROXYGRAPHICS, all), HDR(m_TREEDEPTH, all), HDR(m_LUNITS, all),
-      HDR(m_LUPREC, all), HDR(m_AUNITS, all), HDR(m_AUPREC, all), HDR(m_ATTMODE, all),
-      HDR(m_PDMODE, all), HDR(m_USERI1, all), HDR(m_USERI2, all), HDR(m_USERI3, all),
-      HDR(m_USERI4, all), HDR(m_USERI5, all), HDR(m_SPLINESEGS, all), HDR(m_SURFU, all),
-      HDR(m_SURFV, all), HDR(m_SURFTYPE, all), HDR(m_SURFTAB1, all), HDR(m_SURFTAB2, all),
-      HDR(m_SPLINETYPE, all), HDR(m_SHADEDGE, all), HDR(m_SHADEDIF, all), HDR(m_UNITMODE, all),
-      HDR(m_MAXACTVP, all), HDR(m_ISOLINES, all), HDR(m_CMLJUST, all), HDR(m_TEXTQLTY, all),
-      HDR(m_LTSCALE, all), HDR(m_TEXTSIZE, all), HDR(m_TRACEWID, all), HDR(m_SKETCHINC, all),
-      HDR(m_FILLETRAD, all), HDR(m_THICKNESS, all), HDR(m_ANGBASE, all), HDR(m_PDSIZE, all),
-      HDR(m_PLINEWID, all), HDR(m_USERR1, all), HDR(m_USERR2, all), HDR(m_USERR3, all),
-      HDR(m_USERR4, all), HDR(m_USERR5, all), HDR(m_CHAMFERA, all), HDR(m_CHAMFERB, all),
-      HDR(m_CHAMFERC, all), HDR(m_CHAMFERD, all), HDR(m_FACETRES, all), HDR(m_CMLSCALE, all),
-      HDR(m_CELTSCALE, all), HDR(m_MENUNAME, all), HDR(m_TDUCREATE, all), HDR(m_TDUUPDATE, all),
-      HDR(m_TDINDWG, all), HDR(m_TDUSRTIMER, all), HDR(m_CECOLOR, all), HDR(m_CLAYER, all),
-      HDR(m_TEXTSTYLE, all), HDR(m_CELTYPE, all), HDR(m_CMATERIAL, fromR21), HDR(m_DIMSTYLE, all),
-      HDR(m_CMLSTYLE, all), HDR(m_PSVPSCALE, fromR15), HDR(m_PINSBASE, all), HDR(m_PEXTMIN, all),
-      HDR(m_PEXTMAX, all), HDR(m_PLIMMIN, all), HDR(m_PLIMMAX, all), HDR(m_PELEVATION, all),
-      HDR(m_PUCSORG, all), HDR(m_PUCSXDIR, all), HDR(m_PUCSYDIR, all), HDR(m_PUCSNAME, all),
-      HDR(m_PUCSORTHOREF, fromR15), HDR(m_PUCSORTHOVIEW, fromR15), HDR(m_PUCSBASE, fromR15),
-      HDR(m_PUCSORGTOP, fromR15), HDR(m_PUCSORGBOTTOM, fromR15), HDR(m_PUCSORGLEFT, fromR15),
-      HDR(m_PUCSORGRIGHT, fromR15), HDR(m_PUCSORGFRONT, fromR15), HDR(m_PUCSORGBACK, fromR15),
-      HDR(m_INSBASE, all), HDR(m_EXTMIN, all), HDR(m_EXTMAX, all), HDR(m_LIMMIN, all),
-      HDR(m_LIMMAX, all), HDR(m_ELEVATION, all), HDR(m_UCSORG, all), HDR(m_UCSXDIR, all),
-      HDR(m_UCSYDIR, all), HDR(m_UCSNAME, all), HDR(m_UCSORTHOREF, fromR15),
-      HDR(m_UCSORTHOVIEW, fromR15), HDR(m_UCSBASE, fromR15), HDR(m_UCSORGTOP, fromR15),
-      HDR(m_UCSORGBOTTOM, fromR15), HDR(m_UCSORGLEFT, fromR15), HDR(m_UCSORGRIGHT, fromR15),
-      HDR(m_UCSORGFRONT, fromR15), HDR(m_UCSORGBACK, fromR15),
+      HDR(m_REQUIREDVERSIONS, fromR27),
+      HDR(m_headerSpareReal1, all),
+      HDR(m_headerSpareReal2, all),
+      HDR(m_headerSpareReal3, all),
+      HDR(m_headerSpareReal4, all),
+      HDR(m_headerSpareText1, all),
+      HDR(m_headerSpareText2, all),
+      HDR(m_headerSpareText3, all),
+      HDR(m_headerSpareText4, all),
+      HDR(m_headerSpareLong1, all),
+      HDR(m_headerSpareLong2, all),
+      HDR(m_headerSpareShort, upToR14),
+      HDR(m_headerSpareRef, upToR15),
+      HDR(m_DIMASO, all),
+      HDR(m_DIMSHO, all),
+      HDR(m_PLINEGEN, all),
+      HDR(m_ORTHOMODE, all),
+      HDR(m_REGENMODE, all),
+      HDR(m_FILLMODE, all),
+      HDR(m_QTEXTMODE, all),
+      HDR(m_PSLTSCALE, all),
+      HDR(m_LIMCHECK, all),
+      HDR(m_USRTIMER, all),
+      HDR(m_SKPOLY, all),
+      HDR(m_ANGDIR, all),
+      HDR(m_SPLFRAME, all),
+      HDR(m_MIRRTEXT, all),
+      HDR(m_WORLDVIEW, all),
+      HDR(m_TILEMODE, all),
+      HDR(m_PLIMCHECK, all),
+      HDR(m_VISRETAIN, all),
+      HDR(m_DISPSILH, all),
+      HDR(m_PELLIPSE, all),
+      HDR(m_PROXYGRAPHICS, all),
+      HDR(m_TREEDEPTH, all),
+      HDR(m_LUNITS, all),
+      HDR(m_LUPREC, all),
+      HDR(m_AUNITS, all),
+      HDR(m_AUPREC, all),
+      HDR(m_ATTMODE, all),
+      HDR(m_PDMODE, all),
+      HDR(m_USERI1, all),
+      HDR(m_USERI2, all),
+      HDR(m_USERI3, all),
+      HDR(m_USERI4, all),
+      HDR(m_USERI5, all),
+      HDR(m_SPLINESEGS, all),
+      HDR(m_SURFU, all),
+      HDR(m_SURFV, all),
+      HDR(m_SURFTYPE, all),
+      HDR(m_SURFTAB1, all),
+      HDR(m_SURFTAB2, all),
+      HDR(m_SPLINETYPE, all),
+      HDR(m_SHADEDGE, all),
+      HDR(m_SHADEDIF, all),
+      HDR(m_UNITMODE, all),
+      HDR(m_MAXACTVP, all),
+      HDR(m_ISOLINES, all),
+      HDR(m_CMLJUST, all),
+      HDR(m_TEXTQLTY, all),
+      HDR(m_LTSCALE, all),
+      HDR(m_TEXTSIZE, all),
+      HDR(m_TRACEWID, all),
+      HDR(m_SKETCHINC, all),
+      HDR(m_FILLETRAD, all),
+      HDR(m_THICKNESS, all),
+      HDR(m_ANGBASE, all),
+      HDR(m_PDSIZE, all),
+      HDR(m_PLINEWID, all),
+      HDR(m_USERR1, all),
+      HDR(m_USERR2, all),
+      HDR(m_USERR3, all),
+      HDR(m_USERR4, all),
+      HDR(m_USERR5, all),
+      HDR(m_CHAMFERA, all),
+      HDR(m_CHAMFERB, all),
+      HDR(m_CHAMFERC, all),
+      HDR(m_CHAMFERD, all),
+      HDR(m_FACETRES, all),
+      HDR(m_CMLSCALE, all),
+      HDR(m_CELTSCALE, all),
+      HDR(m_MENUNAME, all),
+      HDR(m_TDUCREATE, all),
+      HDR(m_TDUUPDATE, all),
+      HDR(m_TDINDWG, all),
+      HDR(m_TDUSRTIMER, all),
+      HDR(m_CECOLOR, all),
+      HDR(m_CLAYER, all),
+      HDR(m_TEXTSTYLE, all),
+      HDR(m_CELTYPE, all),
+      HDR(m_CMATERIAL, fromR21),
+      HDR(m_DIMSTYLE, all),
+      HDR(m_CMLSTYLE, all),
+      HDR(m_PSVPSCALE, fromR15),
+      HDR(m_PINSBASE, all),
+      HDR(m_PEXTMIN, all),
+      HDR(m_PEXTMAX, all),
+      HDR(m_PLIMMIN, all),
+      HDR(m_PLIMMAX, all),
+      HDR(m_PELEVATION, all),
+      HDR(m_PUCSORG, all),
+      HDR(m_PUCSXDIR, all),
+      HDR(m_PUCSYDIR, all),
+      HDR(m_PUCSNAME, all),
+      HDR(m_PUCSORTHOREF, fromR15),
+      HDR(m_PUCSORTHOVIEW, fromR15),
+      HDR(m_PUCSBASE, fromR15),
+      HDR(m_PUCSORGTOP, fromR15),
+      HDR(m_PUCSORGBOTTOM, fromR15),
+      HDR(m_PUCSORGLEFT, fromR15),
+      HDR(m_PUCSORGRIGHT, fromR15),
+      HDR(m_PUCSORGFRONT, fromR15),
+      HDR(m_PUCSORGBACK, fromR15),
+      HDR(m_INSBASE, all),
+      HDR(m_EXTMIN, all),
+      HDR(m_EXTMAX, all),
+      HDR(m_LIMMIN, all),
+      HDR(m_LIMMAX, all),
+      HDR(m_ELEVATION, all),
+      HDR(m_UCSORG, all),
+      HDR(m_UCSXDIR, all),
+      HDR(m_UCSYDIR, all),
+      HDR(m_UCSNAME, all),
+      HDR(m_UCSORTHOREF, fromR15),
+      HDR(m_UCSORTHOVIEW, fromR15),
+      HDR(m_UCSBASE, fromR15),
+      HDR(m_UCSORGTOP, fromR15),
+      HDR(m_UCSORGBOTTOM, fromR15),
+      HDR(m_UCSORGLEFT, fromR15),
+      HDR(m_UCSORGRIGHT, fromR15),
+      HDR(m_UCSORGFRONT, fromR15),
+      HDR(m_UCSORGBACK, fromR15),
       // Dimension variables.
-      DIM(post, all), DIM(apost, all), DIM(tol, all), DIM(lim, all), DIM(tih, all), DIM(toh, all),
-      DIM(se1, all), DIM(se2, all), DIM(alt, all), DIM(tofl, all), DIM(sah, all), DIM(tix, all),
-      DIM(soxd, all), DIM(altd, all), DIM(zin, all), DIM(sd1, all), DIM(sd2, all), DIM(tolj, all),
-      DIM(just, all), DIM(upt, all), DIM(tzin, all), DIM(altz, all), DIM(alttz, all), DIM(tad, all),
-      DIM(aunit, all), DIM(dec, all), DIM(tdec, all), DIM(altu, all), DIM(alttd, all),
-      DIM(txsty, all), DIM(scale, all), DIM(asz, all), DIM(exo, all), DIM(dli, all), DIM(exe, all),
-      DIM(rnd, all), DIM(dle, all), DIM(tp, all), DIM(tm, all), DIM(fxl, fromR21),
-      DIM(jogang, fromR21), DIM(tfill, fromR21), DIM(tfillclr, fromR21), DIM(azin, fromR15),
-      DIM(arcsym, fromR21), DIM(txt, all), DIM(cen, all), DIM(tsz, all), DIM(altf, all),
-      DIM(lfac, all), DIM(tvp, all), DIM(tfac, all), DIM(gap, all), DIM(altrnd, fromR15),
-      DIM(clrd, all), DIM(clre, all), DIM(clrt, all), DIM(adec, fromR15), DIM(dsep, fromR15),
-      DIM(fxlon, fromR21), DIM(txtdirection, fromR24), DIM(altmzf, fromR24),
-      DIM(altmzs, fromR24), DIM(mzf, fromR24), DIM(mzs, fromR24), DIM(ldrblk, fromR15),
-      DIM(blk, fromR15), DIM(blk1, fromR15), DIM(blk2, fromR15), DIM(ltype, fromR21),
-      DIM(ltex1, fromR21), DIM(ltex2, fromR21), DIM(lwd, fromR15), DIM(lwe, fromR15),
+      DIM(post, all),
+      DIM(apost, all),
+      DIM(tol, all),
+      DIM(lim, all),
+      DIM(tih, all),
+      DIM(toh, all),
+      DIM(se1, all),
+      DIM(se2, all),
+      DIM(alt, all),
+      DIM(tofl, all),
+      DIM(sah, all),
+      DIM(tix, all),
+      DIM(soxd, all),
+      DIM(altd, all),
+      DIM(zin, all),
+      DIM(sd1, all),
+      DIM(sd2, all),
+      DIM(tolj, all),
+      DIM(just, all),
+      DIM(upt, all),
+      DIM(tzin, all),
+      DIM(altz, all),
+      DIM(alttz, all),
+      DIM(tad, all),
+      DIM(aunit, all),
+      DIM(dec, all),
+      DIM(tdec, all),
+      DIM(altu, all),
+      DIM(alttd, all),
+      DIM(txsty, all),
+      DIM(scale, all),
+      DIM(asz, all),
+      DIM(exo, all),
+      DIM(dli, all),
+      DIM(exe, all),
+      DIM(rnd, all),
+      DIM(dle, all),
+      DIM(tp, all),
+      DIM(tm, all),
+      DIM(fxl, fromR21),
+      DIM(jogang, fromR21),
+      DIM(tfill, fromR21),
+      DIM(tfillclr, fromR21),
+      DIM(azin, fromR15),
+      DIM(arcsym, fromR21),
+      DIM(txt, all),
+      DIM(cen, all),
+      DIM(tsz, all),
+      DIM(altf, all),
+      DIM(lfac, all),
+      DIM(tvp, all),
+      DIM(tfac, all),
+      DIM(gap, all),
+      DIM(altrnd, fromR15),
+      DIM(clrd, all),
+      DIM(clre, all),
+      DIM(clrt, all),
+      DIM(adec, fromR15),
+      DIM(dsep, fromR15),
+      DIM(fxlon, fromR21),
+      DIM(txtdirection, fromR24),
+      DIM(altmzf, fromR24),
+      DIM(altmzs, fromR24),
+      DIM(mzf, fromR24),
+      DIM(mzs, fromR24),
+      DIM(ldrblk, fromR15),
+      DIM(blk, fromR15),
+      DIM(blk1, fromR15),
+      DIM(blk2, fromR15),
+      DIM(ltype, fromR21),
+      DIM(ltex1, fromR21),
+      DIM(ltex2, fromR21),
+      DIM(lwd, fromR15),
+      DIM(lwe, fromR15),
       // DIMFIT and DIMUNIT of R14 carry these four (values chosen below).
-      DIM(tmove, all), DIM(atfit, all), DIM(lunit, all), DIM(frac, all),
+      DIM(tmove, all),
+      DIM(atfit, all),
+      DIM(lunit, all),
+      DIM(frac, all),
       // Tables, dictionaries and blocks.
-      HDR(m_blockTableId, all), HDR(m_layerTableId, all), HDR(m_textStyleTableId, all),
-      HDR(m_linetypeTableId, all), HDR(m_viewTableId, all), HDR(m_ucsTableId, all),
-      HDR(m_viewportTableId, all), HDR(m_regAppTableId, all), HDR(m_dimStyleTableId, all),
-      HDR(m_vxTableId, fileUpToR15), HDR(m_groupDictionaryId, all),
-      HDR(m_mlineStyleDictionaryId, all), HDR(m_namedObjectsDictionaryId, all),
-      HDR(m_TSTACKALIGN, fromR15), HDR(m_TSTACKSIZE, fromR15), HDR(m_HYPERLINKBASE, fromR15),
-      HDR(m_STYLESHEET, fromR15), HDR(m_layoutDictionaryId, fromR15),
-      HDR(m_plotSettingsDictionaryId, fromR15), HDR(m_plotStyleNameDictionaryId, fromR15),
-      HDR(m_materialDictionaryId, fromR18), HDR(m_colorDictionaryId, fromR18),
-      HDR(m_visualStyleDictionaryId, fromR21), HDR(m_unnamedDictionaryId, fromR27),
+      HDR(m_blockTableId, all),
+      HDR(m_layerTableId, all),
+      HDR(m_textStyleTableId, all),
+      HDR(m_linetypeTableId, all),
+      HDR(m_viewTableId, all),
+      HDR(m_ucsTableId, all),
+      HDR(m_viewportTableId, all),
+      HDR(m_regAppTableId, all),
+      HDR(m_dimStyleTableId, all),
+      HDR(m_vxTableId, fileUpToR15),
+      HDR(m_groupDictionaryId, all),
+      HDR(m_mlineStyleDictionaryId, all),
+      HDR(m_namedObjectsDictionaryId, all),
+      HDR(m_TSTACKALIGN, fromR15),
+      HDR(m_TSTACKSIZE, fromR15),
+      HDR(m_HYPERLINKBASE, fromR15),
+      HDR(m_STYLESHEET, fromR15),
+      HDR(m_layoutDictionaryId, fromR15),
+      HDR(m_plotSettingsDictionaryId, fromR15),
+      HDR(m_plotStyleNameDictionaryId, fromR15),
+      HDR(m_materialDictionaryId, fromR18),
+      HDR(m_colorDictionaryId, fromR18),
+      HDR(m_visualStyleDictionaryId, fromR21),
+      HDR(m_unnamedDictionaryId, fromR27),
       // The flag word (CELWEIGHT chosen below).
-      HDR(m_CELWEIGHT, fromR15), HDR(m_ENDCAPS, fromR15), HDR(m_JOINSTYLE, fromR15),
-      HDR(m_LWDISPLAY, fromR15), HDR(m_XEDIT, fromR15), HDR(m_EXTNAMES, fromR15),
-      HDR(m_PSTYLEMODE, fromR15), HDR(m_OLESTARTUP, fromR15), HDR(m_INSUNITS, fromR15),
-      HDR(m_CEPSNTYPE, fromR15), HDR(m_CEPSNID, fromR15), HDR(m_FINGERPRINTGUID, fromR15),
-      HDR(m_VERSIONGUID, fromR15), HDR(m_SORTENTS, fromR18), HDR(m_INDEXCTL, fromR18),
-      HDR(m_HIDETEXT, fromR18), HDR(m_XCLIPFRAME, fromR18), HDR(m_DIMASSOC, fromR18),
-      HDR(m_HALOGAP, fromR18), HDR(m_OBSCUREDCOLOR, fromR18), HDR(m_INTERSECTIONCOLOR, fromR18),
-      HDR(m_OBSCUREDLTYPE, fromR18), HDR(m_INTERSECTIONDISPLAY, fromR18),
-      HDR(m_PROJECTNAME, fromR18), HDR(m_filePaperSpaceId, fileOnly),
-      HDR(m_modelSpaceBlockId, all), HDR(m_linetypeByLayerId, all), HDR(m_linetypeByBlockId, all),
+      HDR(m_CELWEIGHT, fromR15),
+      HDR(m_ENDCAPS, fromR15),
+      HDR(m_JOINSTYLE, fromR15),
+      HDR(m_LWDISPLAY, fromR15),
+      HDR(m_XEDIT, fromR15),
+      HDR(m_EXTNAMES, fromR15),
+      HDR(m_PSTYLEMODE, fromR15),
+      HDR(m_OLESTARTUP, fromR15),
+      HDR(m_INSUNITS, fromR15),
+      HDR(m_CEPSNTYPE, fromR15),
+      HDR(m_CEPSNID, fromR15),
+      HDR(m_FINGERPRINTGUID, fromR15),
+      HDR(m_VERSIONGUID, fromR15),
+      HDR(m_SORTENTS, fromR18),
+      HDR(m_INDEXCTL, fromR18),
+      HDR(m_HIDETEXT, fromR18),
+      HDR(m_XCLIPFRAME, fromR18),
+      HDR(m_DIMASSOC, fromR18),
+      HDR(m_HALOGAP, fromR18),
+      HDR(m_OBSCUREDCOLOR, fromR18),
+      HDR(m_INTERSECTIONCOLOR, fromR18),
+      HDR(m_OBSCUREDLTYPE, fromR18),
+      HDR(m_INTERSECTIONDISPLAY, fromR18),
+      HDR(m_PROJECTNAME, fromR18),
+      HDR(m_filePaperSpaceId, fileOnly),
+      HDR(m_modelSpaceBlockId, all),
+      HDR(m_linetypeByLayerId, all),
+      HDR(m_linetypeByBlockId, all),
       HDR(m_linetypeContinuousId, all),
       // The block at the end.
-      HDR(m_CAMERADISPLAY, fromR21), HDR(m_STEPSPERSEC, fromR21), HDR(m_STEPSIZE, fromR21),
-      HDR(m_3DDWFPREC, fromR21), HDR(m_LENSLENGTH, fromR21), HDR(m_CAMERAHEIGHT, fromR21),
-      HDR(m_SOLIDHIST, fromR21), HDR(m_SHOWHIST, fromR21), HDR(m_PSOLWIDTH, fromR21),
-      HDR(m_PSOLHEIGHT, fromR21), HDR(m_LOFTANG1, fromR21), HDR(m_LOFTANG2, fromR21),
-      HDR(m_LOFTMAG1, fromR21), HDR(m_LOFTMAG2, fromR21), HDR(m_LOFTPARAM, fromR21),
-      HDR(m_LOFTNORMALS, fromR21), HDR(m_LATITUDE, fromR21), HDR(m_LONGITUDE, fromR21),
-      HDR(m_NORTHDIRECTION, fromR21), HDR(m_TIMEZONE, fromR21), HDR(m_LIGHTGLYPHDISPLAY, fromR21),
-      HDR(m_TILEMODELIGHTSYNCH, fromR21), HDR(m_DWFFRAME, fromR21), HDR(m_DGNFRAME, fromR21),
-      HDR(m_INTERFERECOLOR, fromR21), HDR(m_INTERFEREOBJVS, fromR21),
-      HDR(m_INTERFEREVPVS, fromR21), HDR(m_DRAGVS, fromR21), HDR(m_CSHADOW, fromR21),
+      HDR(m_CAMERADISPLAY, fromR21),
+      HDR(m_STEPSPERSEC, fromR21),
+      HDR(m_STEPSIZE, fromR21),
+      HDR(m_3DDWFPREC, fromR21),
+      HDR(m_LENSLENGTH, fromR21),
+      HDR(m_CAMERAHEIGHT, fromR21),
+      HDR(m_SOLIDHIST, fromR21),
+      HDR(m_SHOWHIST, fromR21),
+      HDR(m_PSOLWIDTH, fromR21),
+      HDR(m_PSOLHEIGHT, fromR21),
+      HDR(m_LOFTANG1, fromR21),
+      HDR(m_LOFTANG2, fromR21),
+      HDR(m_LOFTMAG1, fromR21),
+      HDR(m_LOFTMAG2, fromR21),
+      HDR(m_LOFTPARAM, fromR21),
+      HDR(m_LOFTNORMALS, fromR21),
+      HDR(m_LATITUDE, fromR21),
+      HDR(m_LONGITUDE, fromR21),
+      HDR(m_NORTHDIRECTION, fromR21),
+      HDR(m_TIMEZONE, fromR21),
+      HDR(m_LIGHTGLYPHDISPLAY, fromR21),
+      HDR(m_TILEMODELIGHTSYNCH, fromR21),
+      HDR(m_DWFFRAME, fromR21),
+      HDR(m_DGNFRAME, fromR21),
+      HDR(m_INTERFERECOLOR, fromR21),
+      HDR(m_INTERFEREOBJVS, fromR21),
+      HDR(m_INTERFEREVPVS, fromR21),
+      HDR(m_DRAGVS, fromR21),
+      HDR(m_CSHADOW, fromR21),
       HDR(m_SHADOWPLANELOCATION, fromR21),
       // Held by the handle seed (chosen below).
       HDR(m_HANDSEED, fileOnly),
@@ -363,14 +693,14 @@ void fillNonDefault(Record& r, ValueMaker& m)
 {
   for (const Field& f : fields()) f.bump(r, m);
   // Values the section narrows, set to ones that survive it.
-  r.h.m_CELWEIGHT = 211;      // a stored weight
-  r.h.m_XCLIPFRAME = 1;       // bit 0 only up to R21
-  r.h.m_HIDETEXT = 0;         // read back as 0 or 1
+  r.h.m_CELWEIGHT = 211;  // a stored weight
+  r.h.m_XCLIPFRAME = 1;   // bit 0 only up to R21
+  r.h.m_HIDETEXT = 0;     // read back as 0 or 1
   r.h.m_INTERSECTIONDISPLAY = 1;
-  r.h.m_CEPSNTYPE = 3;        // by id: CEPSNID follows
-  r.d.setDimtmove(1);         // DIMFIT 4 in R14
+  r.h.m_CEPSNTYPE = 3;  // by id: CEPSNID follows
+  r.d.setDimtmove(1);   // DIMFIT 4 in R14
   r.d.setDimatfit(3);
-  r.d.setDimlunit(4);         // DIMUNIT 6 in R14
+  r.d.setDimlunit(4);  // DIMUNIT 6 in R14
   r.d.setDimfrac(2);
 }
 
@@ -407,7 +737,7 @@ Written writeSection(Record& r, int version, OdDbFiler::FilerType kind, OdDbHand
 
 class DbHeaderDwgTest : public ::testing::Test
 {
-protected:
+ protected:
   ValueMaker m_values;
 };
 
@@ -472,8 +802,8 @@ TEST_F(DbHeaderDwgTest, ReaderUsesTheWritersOperationsForEveryKind)
 // The operations of a tape as one text: "BD*4 TV ..." with runs counted.
 std::string signature(const TapeFiler& tape)
 {
-  static const char* const kNames[] = {"B",  "RC", "RCs", "BS", "BL", "BLL", "BD", "TV",
-                                       "HND", "H2", "H3", "H4",  "H5", "P2",  "P3"};
+  static const char* const kNames[] = {"B",   "RC", "RCs", "BS", "BL", "BLL", "BD", "TV",
+                                       "HND", "H2", "H3",  "H4", "H5", "P2",  "P3"};
   std::string text;
   for (size_t i = 0; i < tape.tokens.size();)
   {
@@ -594,8 +924,8 @@ TEST_F(DbHeaderDwgTest, IdFilersGetTheReferencesAndTheLastBlock)
       if (!TapeFiler::isReference(t.op)) continue;
       expected.push_back(t);
       if (version > kR15 && t.id == source.h.m_dimStyleTableId)
-        expected.push_back(TapeFiler::Token{TapeFiler::kH3, 0, OdGePoint3d(), OdString(),
-                                            source.h.m_vxTableId});
+        expected.push_back(
+            TapeFiler::Token{TapeFiler::kH3, 0, OdGePoint3d(), OdString(), source.h.m_vxTableId});
       if (t.id == source.h.m_linetypeContinuousId)
       {
         tail = i + 1;
@@ -672,13 +1002,53 @@ TEST_F(DbHeaderDwgTest, PurgeAndWblockFilersAreToldWhatTheHeaderKeeps)
   EXPECT_EQ(h.m_regAppAcadId, wblock.references[0].id);
 }
 
+// The "Standard" entry of a style dictionary is kept beside the current style.
+TEST_F(DbHeaderDwgTest, PurgeFilersAreToldOfTheStandardStyles)
+{
+  // Unregistered in reverse order.
+  ScopedClasses classes;
+  addObjectCoreClasses(classes).add<OdDbObjectReactor>().add<OdDbDictionary>();
+  {
+    OdDbDatabasePtr pDb(new OdDbDatabase, kOdRxObjAttach);
+    // Any object serves as a style.
+    const OdDbObjectId styles = pDb->addObject(OdDbDictionary::createObject());
+    const OdDbObjectId standard = OdDbDictionaryPtr(styles.openObject(kOpenForWrite))
+                                      ->setAt(L"Standard", OdDbDictionary::createObject());
+    const OdDbObjectId other = pDb->addObject(OdDbDictionary::createObject());
+
+    struct Case
+    {
+      const char* name;
+      OdDbObjectId current;
+      std::vector<OdDbObjectId> told;
+    };
+    const Case cases[] = {{"another current style", other, {styles, other, standard}},
+                          {"the standard style current", standard, {styles, standard}}};
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(c.name);
+      OdDbHeaderVars& h = *pDb->impl();
+      h.m_tableStyleDictionaryId = styles;
+      h.m_CTABLESTYLE = c.current;
+      OdStaticRxObject<TapeFiler> purge;
+      purge.configure(kR32, OdDbFiler::kPurgeFiler);
+      oddbWriteHeaderDwg(&purge, h, *pDb->impl(), 0, nullptr);
+      std::vector<OdDbObjectId> told;
+      for (const TapeFiler::Reference& r : purge.references) told.push_back(r.id);
+      EXPECT_EQ(c.told, told);
+    }
+  }
+}
+
 TEST_F(DbHeaderDwgTest, HandleSeedAndPaperSpaceOnlyThroughFileFilers)
 {
   struct Case
   {
     OdUInt64 stored, next, written;
   };
-  const Case cases[] = {{0x500, 0x100, 0x500}, {0x100, 0x900, 0x900}, {0, 0, 0},
+  const Case cases[] = {{0x500, 0x100, 0x500},
+                        {0x100, 0x900, 0x900},
+                        {0, 0, 0},
                         {0x8000000000000000ULL, 0x10, 0x8000000000000000ULL}};
   for (const Case& c : cases)
   {
@@ -738,8 +1108,8 @@ TEST_F(DbHeaderDwgTest, R14DimensionCodesConvertOnReading)
     int dimfit, dimunit;
     OdInt16 tmove, atfit, lunit, frac;
   };
-  const Case cases[] = {{4, 6, 1, 3, 4, 2}, {9, 0, 0, 3, 2, 2}, {5, 8, 2, 3, 6, 0},
-                        {2, 3, 0, 2, 3, 0}};
+  const Case cases[] = {
+      {4, 6, 1, 3, 4, 2}, {9, 0, 0, 3, 2, 2}, {5, 8, 2, 3, 6, 0}, {2, 3, 0, 2, 3, 0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.dimfit * 100 + c.dimunit);
@@ -835,8 +1205,8 @@ TEST(DbLineWeightsTest, IndexesReadBackAsWeights)
   {
     int index;
     OdInt32 weight;
-  } cases[] = {{0, 0}, {1, 5}, {23, 211}, {24, 0}, {27, 0}, {28, -1}, {29, -1},
-               {30, -2}, {31, -3}, {32, -1}, {255, -1}};
+  } cases[] = {{0, 0},   {1, 5},   {23, 211}, {24, 0},  {27, 0},  {28, -1},
+               {29, -1}, {30, -2}, {31, -3},  {32, -1}, {255, -1}};
   for (const auto& c : cases)
     EXPECT_EQ(c.weight, oddbLineWeightFromIndex(OdUInt8(c.index))) << c.index;
 }
@@ -890,8 +1260,10 @@ TEST_F(DbHeaderDwgTest, ColoursByVersion)
     SCOPED_TRACE(c.name);
     Record source;
     source.h.m_CECOLOR.setColor(c.written);
+    source.h.m_CECOLOR.setNames(L"Sky", L"Book");
     OdCmColor fill;
     fill.setColor(c.written);
+    fill.setNames(L"Fill");
     source.d.setDimclrt(fill);
     Written written = writeSection(source, c.version, OdDbFiler::kCopyFiler);
     OdStaticRxObject<VersionedStream> reader;
@@ -901,6 +1273,11 @@ TEST_F(DbHeaderDwgTest, ColoursByVersion)
     Record read;
     OdString texts[3];
     oddbReadHeaderDwg(&reader, read.h, read.d, texts);
+    // Names are filed with true colours only, and only from R18 on.
+    const bool named = c.version >= kR18 && c.written == kTrue;
+    EXPECT_EQ(OdString(named ? L"Sky" : L""), read.h.m_CECOLOR.colorName());
+    EXPECT_EQ(OdString(named ? L"Book" : L""), read.h.m_CECOLOR.bookName());
+    EXPECT_EQ(OdString(named ? L"Fill" : L""), read.d.dimclrt().colorName());
     if (c.read)
     {
       EXPECT_EQ(c.read, read.h.m_CECOLOR.color());
@@ -924,15 +1301,19 @@ TEST(OdCmColorDwgTest, FullRecordIsReadWhole)
     OdUInt32 word;
     OdUInt8 flags;
     OdUInt32 read;
+    const OdChar* colorName;
+    const OdChar* bookName;
   };
   const Case cases[] = {
-      {"index 256 kept by a copy", OdDbFiler::kCopyFiler, 0xC3000100, 0, 0xC3000100},
-      {"index 256 from a file is by layer", OdDbFiler::kFileFiler, 0xC3000100, 0, 0xC0000000},
-      {"index 400 from a file is repaired", OdDbFiler::kFileFiler, 0xC3000190, 0, 0xC0000000},
-      {"pen number", OdDbFiler::kFileFiler, 0xC4000009, 0, 0xC4000009},
-      {"no colour method", OdDbFiler::kCopyFiler, 0x12345678, 0, 0xC0000000},
-      {"names are skipped", OdDbFiler::kFileFiler, 0xC2010203, 3, 0xC2010203},
-      {"colour name only", OdDbFiler::kCopyFiler, 0xC2010203, 1, 0xC2010203},
+      {"index 256 kept by a copy", OdDbFiler::kCopyFiler, 0xC3000100, 0, 0xC3000100, L"", L""},
+      {"index 256 from a file is by layer", OdDbFiler::kFileFiler, 0xC3000100, 0, 0xC0000000, L"",
+       L""},
+      {"index 400 from a file is repaired", OdDbFiler::kFileFiler, 0xC3000190, 0, 0xC0000000, L"",
+       L""},
+      {"pen number", OdDbFiler::kFileFiler, 0xC4000009, 0, 0xC4000009, L"", L""},
+      {"no colour method", OdDbFiler::kCopyFiler, 0x12345678, 0, 0xC0000000, L"", L""},
+      {"names are kept", OdDbFiler::kFileFiler, 0xC2010203, 3, 0xC2010203, L"Red", L"Book"},
+      {"colour name only", OdDbFiler::kCopyFiler, 0xC2010203, 1, 0xC2010203, L"Red", L""},
   };
   for (const Case& c : cases)
   {
@@ -948,6 +1329,8 @@ TEST(OdCmColorDwgTest, FullRecordIsReadWhole)
     OdCmColor color;
     color.dwgIn(&tape);
     EXPECT_EQ(c.read, color.color());
+    EXPECT_EQ(OdString(c.colorName), color.colorName());
+    EXPECT_EQ(OdString(c.bookName), color.bookName());
     EXPECT_TRUE(tape.mismatches.empty());
     EXPECT_TRUE(tape.readBool());
   }
@@ -962,6 +1345,16 @@ TEST(OdCmColorDwgTest, FullRecordIsReadWhole)
   EXPECT_EQ(0, tape.tokens[0].i);
   EXPECT_EQ(OdInt32(0xC2010203), tape.tokens[1].i);
   EXPECT_EQ(0, tape.tokens[2].i);
+
+  // A named true colour announces and writes both names.
+  OdStaticRxObject<TapeFiler> named;
+  named.configure(kR18, OdDbFiler::kFileFiler);
+  color.setNames(L"Red", L"Book");
+  color.dwgOut(&named);
+  ASSERT_EQ(5u, named.tokens.size());
+  EXPECT_EQ(3, named.tokens[2].i);
+  EXPECT_EQ(OdString(L"Red"), named.tokens[3].s);
+  EXPECT_EQ(OdString(L"Book"), named.tokens[4].s);
 }
 
 TEST_F(DbHeaderDwgTest, BadColourIndexFromAFileBecomesByLayer)
@@ -1001,7 +1394,7 @@ TEST_F(DbHeaderDwgTest, BadColourIndexFromAFileBecomesByLayer)
 // A host with every R13-R14 application variable away from its default.
 class ChangedHost : public OdDbHostAppServices
 {
-public:
+ public:
   ChangedHost()
   {
     setBLIPMODE(true);
@@ -1027,8 +1420,9 @@ TEST_F(DbHeaderDwgTest, HostValuesFillTheR14ApplicationRows)
     bool bits[4];
     OdInt16 shorts[4];
   };
-  const Case cases[] = {{"no host: the defaults", nullptr, {false, true, false, true}, {2, 37, 1, 1}},
-                        {"host", &changed, {true, false, true, false}, {0, 5, 2, 3}}};
+  const Case cases[] = {
+      {"no host: the defaults", nullptr, {false, true, false, true}, {2, 37, 1, 1}},
+      {"host", &changed, {true, false, true, false}, {0, 5, 2, 3}}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.name);
@@ -1070,54 +1464,26 @@ TEST_F(DbHeaderDwgTest, TruncatedSectionThrowsWithoutCrashing)
     Record source;
     fillNonDefault(source, m_values);
     Written written = writeSection(source, version, OdDbFiler::kFileFiler);
-    for (OdUInt64 end : {OdUInt64(0), OdUInt64(1), OdUInt64(7), OdUInt64(64), written.bits / 3,
-                         written.bits / 2, written.bits - 1})
+    // Every end short of the whole section, down to nothing.
+    std::vector<OdUInt64> wrong;
+    for (OdUInt64 end = 0; end < written.bits; ++end)
     {
-      SCOPED_TRACE(end);
       OdStaticRxObject<VersionedStream> reader;
       reader.configure(version, OdDbFiler::kFileFiler);
       reader.openRead(&written.data);
       reader.setEndBit(end);
       Record read;
       OdString texts[3];
-      EXPECT_THROW(oddbReadHeaderDwg(&reader, read.h, read.d, texts),
-                   OdError_DwgObjectImproperlyRead);
+      try
+      {
+        oddbReadHeaderDwg(&reader, read.h, read.d, texts);
+        wrong.push_back(end);
+      }
+      catch (const OdError_DwgObjectImproperlyRead&)
+      {
+      }
     }
-  }
-}
-
-TEST_F(DbHeaderDwgTest, DatabaseFilesItsHeaderThroughItsFields)
-{
-  OdRxObjectImpl<OdDbDatabase> source, copy;
-  OdDbDatabaseImpl* pSource = source.impl();
-  pSource->m_LTSCALE = 2.5;
-  pSource->m_MENUNAME = L"menu";
-  pSource->setDimasz(0.75);
-  pSource->m_blockTableId = m_values.newId();
-  pSource->m_HANDSEED = 0x4000;
-  for (OdDbFiler::FilerType kind : {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler})
-  {
-    SCOPED_TRACE(kind);
-    OdBinaryData data;
-    OdStaticRxObject<VersionedStream> stream;
-    stream.configure(kR18, kind);
-    stream.openWrite(&data);
-    source.writeDwgFields(&stream);
-    const OdUInt64 bits = stream.endBit();
-    stream.truncateToUsed();
-
-    OdStaticRxObject<VersionedStream> reader;
-    reader.configure(kR18, kind);
-    reader.openRead(&data);
-    reader.setEndBit(bits);
-    EXPECT_EQ(eOk, copy.readDwgFields(&reader));
-    EXPECT_EQ(bits, reader.tell());
-    OdDbDatabaseImpl* pCopy = copy.impl();
-    EXPECT_EQ(2.5, pCopy->m_LTSCALE);
-    EXPECT_EQ(OdString(L"menu"), pCopy->m_MENUNAME);
-    EXPECT_EQ(0.75, pCopy->dimasz());
-    EXPECT_EQ(pSource->m_blockTableId, pCopy->m_blockTableId);
-    EXPECT_EQ(kind == OdDbFiler::kFileFiler ? 0x4000u : 0u, OdUInt64(pCopy->m_HANDSEED));
+    EXPECT_EQ(std::vector<OdUInt64>(), wrong);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "../../database/OdDbObjectImpl.h"
 #include "../../database/OdDbXDataStore.h"
+#include "../database/DbClassesTestSupport.h"
 #include "../database/XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
@@ -92,25 +93,10 @@ class DwgObjectPart : public ::testing::Test
  protected:
   static void SetUpTestSuite()
   {
-    s_classes = new std::vector<ScopedClass*>;
-    s_classes->push_back(new ScopedClass(&OdGiDrawable::classDesc, &OdGiDrawable::registerClass,
-                                         &OdGiDrawable::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdDbObject::classDesc, &OdDbObject::registerClass,
-                                         &OdDbObject::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdDbDatabase::classDesc, &OdDbDatabase::registerClass,
-                                         &OdDbDatabase::unregisterClass));
-    s_classes->push_back(new ScopedClass(&OdResBuf::classDesc, &OdResBuf::registerClass,
-                                         &OdResBuf::unregisterClass));
+    s_classes = new ScopedClasses;
+    addObjectCoreClasses(*s_classes).add<OdResBuf>();
   }
-  static void TearDownTestSuite()
-  {
-    while (!s_classes->empty())
-    {
-      delete s_classes->back();
-      s_classes->pop_back();
-    }
-    delete s_classes;
-  }
+  static void TearDownTestSuite() { delete s_classes; }
 
   void SetUp() override
   {
@@ -182,9 +168,9 @@ class DwgObjectPart : public ::testing::Test
   OdDbObjectId m_acad, m_myApp, m_walls, m_owner, m_dict;
   std::vector<OdDbObjectId> m_reactors;
   std::vector<Group> m_groups;
-  static std::vector<ScopedClass*>* s_classes;
+  static ScopedClasses* s_classes;
 };
-std::vector<ScopedClass*>* DwgObjectPart::s_classes = nullptr;
+ScopedClasses* DwgObjectPart::s_classes = nullptr;
 
 std::vector<OdDbObjectId> idsOf(const OdDbObjectIdArray& ids)
 {

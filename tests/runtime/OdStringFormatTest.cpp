@@ -66,3 +66,23 @@ TEST(OdStringFormat, SharedCopiesKeepTheirText)
   EXPECT_EQ(OdString(L"keep"), original);
   EXPECT_EQ(OdString(L"1"), copy);
 }
+
+TEST(OdStringFormat, TextConversionsFollowTheWideConvention)
+{
+  // In a wide format an unprefixed "%s" or "%c" takes wide text (as the
+  // system's message texts expect), "%S", "%hs" and "%C" narrow text.
+  struct Case
+  {
+    const wchar_t* expected;
+    OdString (*make)();
+  };
+  const Case cases[] = {
+      {L"Cannot set DIMSCALE to that value.",
+       [] { return OdString().format(L"Cannot set %s to that value.", L"DIMSCALE"); }},
+      {L"[narrow|wide|x|y]", [] { return OdString().format(L"[%S|%ls|%c|%C]", "narrow", L"wide", L'x', 'y'); }},
+      {L"[  abc|de ]", [] { return OdString().format(L"[%5s|%-3hs]", L"abc", "de"); }},
+      {L"1099511627776 ok", [] { return OdString().format(L"%I64d %s", 1LL << 40, L"ok"); }},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(OdString(c.expected), c.make());
+}

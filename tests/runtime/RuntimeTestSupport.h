@@ -2,7 +2,9 @@
 #ifndef CX_TESTS_RUNTIMETESTSUPPORT_H
 #define CX_TESTS_RUNTIMETESTSUPPORT_H
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "OdError.h"
 #include "OdRxClass.h"
@@ -46,6 +48,34 @@ class ScopedClass
  private:
   void (*m_unregisterClass)();
   bool m_bOwn;
+};
+
+// A list of classes registered for a test, released in the reverse order.
+class ScopedClasses
+{
+ public:
+  ScopedClasses() = default;
+  ScopedClasses(const ScopedClasses&) = delete;
+  ScopedClasses& operator=(const ScopedClasses&) = delete;
+  ~ScopedClasses()
+  {
+    while (!m_classes.empty()) m_classes.pop_back();
+  }
+
+  // Registers T through its static classDesc, registerClass and unregisterClass.
+  template <class T>
+  ScopedClasses& add()
+  {
+    return add(&T::classDesc, &T::registerClass, &T::unregisterClass);
+  }
+  ScopedClasses& add(OdRxClass* (*classDesc)(), void (*registerClass)(), void (*unregisterClass)())
+  {
+    m_classes.push_back(std::make_unique<ScopedClass>(classDesc, registerClass, unregisterClass));
+    return *this;
+  }
+
+ private:
+  std::vector<std::unique_ptr<ScopedClass>> m_classes;
 };
 
 #endif  // CX_TESTS_RUNTIMETESTSUPPORT_H

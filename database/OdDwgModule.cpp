@@ -1,0 +1,198 @@
+// The database module: start and stop of the drawing database's classes.
+#include "OdDwgModule.h"
+
+#include <vector>
+
+#include "DbRootModuleAccess.h"
+#include "DbStreamClassesHook.h"
+#include "OdDbAbstractPlotData.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseReactor.h"
+#include "OdDbDatabaseSummaryInfo.h"
+#include "OdDbDeepCloneFiler.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbDictionaryVar.h"
+#include "OdDbDictionaryWithDefault.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbEntity.h"
+#include "OdDbFiler.h"
+#include "OdDbGraphNode.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbHyperlinkCollection.h"
+#include "OdDbIdMapping.h"
+#include "OdDbMatchProperties.h"
+#include "OdDbObject.h"
+#include "OdDbObjectIdGraphNode.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbObjectOverrule.h"
+#include "OdDbObjectReactor.h"
+#include "OdDbPlaceHolder.h"
+#include "OdDbPropertiesOverrule.h"
+#include "OdDbSectionablePE.h"
+#include "OdDbSelectionSet.h"
+#include "OdDbSummaryInfoImpl.h"
+#include "OdDbXrecord.h"
+#include "OdDbXrecordIterator.h"
+#include "OdError.h"
+#include "OdResBuf.h"
+#include "OdRxStaticModule.h"
+#include "OdXDataIterator.h"
+#include "RxDefineMembers.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbMatchProperties, OdRxObject)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbSectionablePE, OdRxObject)
+
+OdDwgModule* g_dwgModule = nullptr;
+
+namespace
+{
+OdDbClassesRegistrationFn g_pRegisterStreamClasses = nullptr;
+OdDbClassesRegistrationFn g_pUnregisterStreamClasses = nullptr;
+// What the running start registered the stream classes with, for its stop.
+OdDbClassesRegistrationFn g_pStreamClassesInUse = nullptr;
+
+void registerStreamClasses()
+{
+  if (g_pRegisterStreamClasses) g_pRegisterStreamClasses();
+  g_pStreamClassesInUse = g_pRegisterStreamClasses ? g_pUnregisterStreamClasses : nullptr;
+}
+
+void unregisterStreamClasses()
+{
+  OdDbClassesRegistrationFn pUnregister = g_pStreamClassesInUse;
+  g_pStreamClassesInUse = nullptr;
+  if (pUnregister) pUnregister();
+}
+
+struct Step
+{
+  void (*run)();
+  void (*undo)();
+};
+#define CX_DB_CLASS(ClassName) {&ClassName::registerClass, &ClassName::unregisterClass}
+
+// The start, in order. The classes, services and extensions of the start that
+// this library does not have yet are left out; each comment names the group.
+const Step kStartSteps[] = {
+    {&oddbAcquireRootModule, &oddbReleaseRootModule},
+    // Not yet here: the graphics-interface module "RU_Zi.dll"; the editor and
+    // event classes, the database collection and the modules around them, with
+    // their registry entries "OdEditor", "OdRxEvent" and the collection's.
+
+    // The abstract bases and the parents of the built-in classes. Not yet here:
+    // OdDbCurve, the symbol table bases, plot settings and their validator,
+    // the abstract view table bases, vertices, dimensions, frames, id buffers.
+    CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity),
+
+    // The built-in classes of the fixed DWG object types that exist, in the
+    // order of their type numbers. Each registers its own descriptor; the DWG
+    // class map that is to hold them comes with the remaining built-in classes.
+    CX_DB_CLASS(OdDbDictionary), CX_DB_CLASS(OdDbXrecord), CX_DB_CLASS(OdDbPlaceHolder),
+
+    // The remaining database classes, filers and services. Not yet here: the
+    // DXF entities, modeler, image, table, field, render, underlay, surface,
+    // geographic and layer filter classes, the file loaders and writers and
+    // the other filers and iterators of the full list.
+    CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdDbDictionaryIterator),
+    CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbObjectReactor),
+    CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
+    CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbDatabase), CX_DB_CLASS(OdDbDatabaseReactor),
+    CX_DB_CLASS(OdDbGraphNode), CX_DB_CLASS(OdDbObjectIdGraphNode), CX_DB_CLASS(OdDbIdMapping),
+    CX_DB_CLASS(OdDbObjectIterator), CX_DB_CLASS(OdDbSelectionSet),
+    CX_DB_CLASS(OdDbDatabaseSummaryInfo), CX_DB_CLASS(OdDbSummaryInfoImpl),
+    CX_DB_CLASS(OdXDataIterator), CX_DB_CLASS(OdDbHostAppServices), CX_DB_CLASS(OdResBuf),
+    CX_DB_CLASS(OdDbDictionaryVar), CX_DB_CLASS(OdDbAbstractPlotData),
+
+    // Not yet here: the viewport and plot data extensions and their hosts; the
+    // proxy classes and their extensions; the entity hyperlink extension's
+    // object; the graphics data extension.
+
+    // The overrules that exist. Not yet here: the grip, osnap, transform,
+    // subentity, highlight, visibility and geometry overrules, the grip point
+    // and watcher extensions; the hatch, curve, field, render, background and
+    // selection classes; the "FieldEngine" entry; the header-variable registry;
+    // the annotation and object-context classes with their extensions; the
+    // long-transaction manager; the base extensions of group B.
+    CX_DB_CLASS(OdDbObjectOverrule), CX_DB_CLASS(OdDbPropertiesOverrule),
+
+    // Not yet here: break data, compound ids, layer states, data storage, view
+    // styles, the spline, join and solid extensions, the geographic
+    // extensions and the thread-counter reactor.
+    CX_DB_CLASS(OdDbMatchProperties), CX_DB_CLASS(OdDbHyperlinkCollection),
+    CX_DB_CLASS(OdDbSectionablePE)};
+
+// The stop, in its own order (not quite the reverse of the start).
+void (*const kStopSteps[])() = {
+    &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
+    &OdDbPropertiesOverrule::unregisterClass, &OdDbObjectOverrule::unregisterClass,
+    &OdDbAbstractPlotData::unregisterClass,
+    &OdDbDictionaryIterator::unregisterClass, &OdDbDictionaryWithDefault::unregisterClass,
+    &OdDbObjectReactor::unregisterClass, &OdDbXrecordIterator::unregisterClass,
+    &OdDbDwgFiler::unregisterClass, &unregisterStreamClasses,
+    &OdDbDeepCloneFiler::unregisterClass, &OdDbDatabase::unregisterClass,
+    &OdDbDatabaseReactor::unregisterClass, &OdDbFiler::unregisterClass,
+    &OdDbObjectIdGraphNode::unregisterClass, &OdDbGraphNode::unregisterClass,
+    &OdDbIdMapping::unregisterClass, &OdDbObjectIterator::unregisterClass,
+    &OdDbSelectionSet::unregisterClass, &OdDbDatabaseSummaryInfo::unregisterClass,
+    &OdDbSummaryInfoImpl::unregisterClass, &OdXDataIterator::unregisterClass,
+    &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
+    &OdDbDictionaryVar::unregisterClass,
+    // The built-in classes in their type order, then the bases.
+    &OdDbDictionary::unregisterClass, &OdDbXrecord::unregisterClass,
+    &OdDbPlaceHolder::unregisterClass,
+    &OdDbEntity::unregisterClass, &OdDbObject::unregisterClass,
+    &OdDbSectionablePE::unregisterClass, &oddbReleaseRootModule};
+}  // namespace
+
+void oddbSetStreamClassesRegistration(OdDbClassesRegistrationFn pRegister,
+                                      OdDbClassesRegistrationFn pUnregister)
+{
+  g_pRegisterStreamClasses = pRegister;
+  g_pUnregisterStreamClasses = pUnregister;
+}
+
+OdDwgModule::~OdDwgModule() = default;
+
+void OdDwgModule::initApp()
+{
+  g_dwgModule = this;
+  // A start that fails part way undoes what it did: the dynamic linker
+  // destroys a module whose start failed, and a later start must not find
+  // classes of this one still registered.
+  std::vector<void (*)()> undo;
+  try
+  {
+    for (const Step& step : kStartSteps)
+    {
+      step.run();
+      undo.push_back(step.undo);
+    }
+  }
+  catch (...)
+  {
+    for (auto step = undo.rbegin(); step != undo.rend(); ++step)
+    {
+      try
+      {
+        (*step)();
+      }
+      catch (const OdError&)
+      {
+      }
+    }
+    g_dwgModule = nullptr;
+    throw;
+  }
+}
+
+void OdDwgModule::uninitApp()
+{
+  for (auto step : kStopSteps) step();
+  g_dwgModule = nullptr;
+}
+
+OdRxModule* OdDwgModule::createModule(const OdString& moduleName)
+{
+  return new OdRxStaticModule<OdDwgModule, OdDwgModule>(moduleName);
+}

@@ -1,0 +1,56 @@
+// Registration of the DWG stream classes for the database module's start.
+#include "DwgStreamClasses.h"
+
+#include "OdDwgFileSplitStream.h"
+#include "OdDwgFileStream.h"
+#include "OdDwgR21FileSplitStream.h"
+#include "OdDwgStream.h"
+#include "OdError.h"
+
+namespace
+{
+struct ClassEntry
+{
+  void (*registerClass)();
+  void (*unregisterClass)();
+};
+
+const ClassEntry kStreamClasses[] = {
+    {&OdDwgStream::registerClass, &OdDwgStream::unregisterClass},
+    {&OdDwgFileStream::registerClass, &OdDwgFileStream::unregisterClass},
+    {&OdDwgFileSplitStream::registerClass, &OdDwgFileSplitStream::unregisterClass},
+    {&OdDwgR21FileSplitStream::registerClass, &OdDwgR21FileSplitStream::unregisterClass}};
+}  // namespace
+
+void oddbRegisterDwgStreamClasses()
+{
+  const size_t count = sizeof(kStreamClasses) / sizeof(kStreamClasses[0]);
+  size_t done = 0;
+  try
+  {
+    for (; done < count; ++done) kStreamClasses[done].registerClass();
+  }
+  catch (...)
+  {
+    // The caller undoes whole steps only: what this step did is undone here.
+    while (done > 0)
+    {
+      try
+      {
+        kStreamClasses[--done].unregisterClass();
+      }
+      catch (const OdError&)
+      {
+      }
+    }
+    throw;
+  }
+}
+
+void oddbUnregisterDwgStreamClasses()
+{
+  OdDwgStream::unregisterClass();
+  OdDwgFileStream::unregisterClass();
+  OdDwgR21FileSplitStream::unregisterClass();
+  OdDwgFileSplitStream::unregisterClass();
+}
