@@ -2,6 +2,7 @@
 #include "OdError_InvalidSysvarValue.h"
 
 #include "OdErrorContext.h"
+#include "OdResultMessages.h"
 #include "OdSmartPtr.h"
 #include "OdString.h"
 #include "RxObjectImpl.h"
@@ -14,12 +15,12 @@ class OdInvalidSysvarValueErrCtx : public OdErrorContext
  public:
   explicit OdInvalidSysvarValueErrCtx(const OdString& name) : m_name(name) {}
 
-  // The text of message eMsgCannotSetToThatValue, put together here: its "%s"
-  // would mean a narrow text to the platform formatter but a wide one to the
-  // length estimate of OdString::format.
+  // Message eMsgCannotSetToThatValue with the variable's name.
   OdString description() const override
   {
-    return OdString(L"Cannot set ") + m_name + L" to that value.";
+    OdString text;
+    text.format(OdResultMessageTable[eMsgCannotSetToThatValue], m_name.c_str());
+    return text;
   }
   OdResult code() const override { return eInvalidInput; }
 

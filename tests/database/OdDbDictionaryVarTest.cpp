@@ -157,8 +157,7 @@ TEST_F(DictVarTest, RefusedRealsNameTheVariable)
     catch (const OdError_InvalidSysvarValue& e)
     {
       EXPECT_EQ(e.code(), eInvalidInput);
-      EXPECT_NE(text(e.description()).find(L"MYSCALE"), std::wstring::npos)
-          << text(e.description());
+      EXPECT_EQ(text(e.description()), L"Cannot set MYSCALE to that value.");
     }
     EXPECT_EQ(text(pVar->valueText()), L"kept");
   }
