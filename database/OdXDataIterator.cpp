@@ -44,6 +44,25 @@ double sanitized(double value)
   return (exponent == 0 || exponent == 0x7FF) ? 0.0 : value;
 }
 
+// The item's value bytes as a T (unaligned copy); the item's data size
+// becomes the width read.
+template <class T>
+T readValue(OdXDataIteratorImpl* pImpl)
+{
+  T value;
+  std::memcpy(&value, pImpl->data(sizeof(T)), sizeof(T));
+  pImpl->m_dataSize = sizeof(T);
+  return value;
+}
+
+// Resizes the item to a T and stores the value and the group code.
+template <class T>
+void writeValue(OdXDataIteratorImpl* pImpl, int code, const T& value)
+{
+  std::memcpy(pImpl->resizeItem(sizeof(T)), &value, sizeof(T));
+  pImpl->setRestype(code);
+}
+
 OdDbDatabase* databaseOf(OdRxObject* pDb)
 {
   if (!pDb) return nullptr;
@@ -373,58 +392,42 @@ void OdXDataIterator::setInt8(int code, OdInt8 value)
 
 OdInt16 OdXDataIterator::getInt16()
 {
-  OdInt16 value;
-  std::memcpy(&value, m_pImpl->data(2), 2);
-  m_pImpl->m_dataSize = 2;
-  return value;
+  return readValue<OdInt16>(m_pImpl);
 }
 
 void OdXDataIterator::setInt16(int code, OdInt16 value)
 {
-  std::memcpy(m_pImpl->resizeItem(2), &value, 2);
-  m_pImpl->setRestype(code);
+  writeValue(m_pImpl, code, value);
 }
 
 OdInt32 OdXDataIterator::getInt32()
 {
-  OdInt32 value;
-  std::memcpy(&value, m_pImpl->data(4), 4);
-  m_pImpl->m_dataSize = 4;
-  return value;
+  return readValue<OdInt32>(m_pImpl);
 }
 
 void OdXDataIterator::setInt32(int code, OdInt32 value)
 {
-  std::memcpy(m_pImpl->resizeItem(4), &value, 4);
-  m_pImpl->setRestype(code);
+  writeValue(m_pImpl, code, value);
 }
 
 OdInt64 OdXDataIterator::getInt64()
 {
-  OdInt64 value;
-  std::memcpy(&value, m_pImpl->data(8), 8);
-  m_pImpl->m_dataSize = 8;
-  return value;
+  return readValue<OdInt64>(m_pImpl);
 }
 
 void OdXDataIterator::setInt64(int code, OdInt64 value)
 {
-  std::memcpy(m_pImpl->resizeItem(8), &value, 8);
-  m_pImpl->setRestype(code);
+  writeValue(m_pImpl, code, value);
 }
 
 double OdXDataIterator::getDouble()
 {
-  double value;
-  std::memcpy(&value, m_pImpl->data(8), 8);
-  m_pImpl->m_dataSize = 8;
-  return sanitized(value);
+  return sanitized(readValue<double>(m_pImpl));
 }
 
 void OdXDataIterator::setDouble(int code, double value)
 {
-  std::memcpy(m_pImpl->resizeItem(8), &value, 8);
-  m_pImpl->setRestype(code);
+  writeValue(m_pImpl, code, value);
 }
 
 OdGePoint3d OdXDataIterator::getPoint3d()
