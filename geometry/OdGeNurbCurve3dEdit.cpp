@@ -268,30 +268,24 @@ OdGe_NurbCurve3dImpl& OdGe_NurbCurve3dImpl::hardTrimByParams(double newStartPara
     dropDefinition();
     return *this;
   }
+  // Splits the curve at a parameter and keeps the part after it (or before).
+  auto keepSide = [this](double at, bool keepAfter) {
+    SISLCurve* pFirst = nullptr;
+    SISLCurve* pSecond = nullptr;
+    int status = 0;
+    s1710(m_pCurve, at, &pFirst, &pSecond, &status);
+    SISLCurve* pKept = keepAfter ? pSecond : pFirst;
+    SISLCurve* pDropped = keepAfter ? pFirst : pSecond;
+    if (pDropped)
+      freeCurve(pDropped);
+    if (pKept)
+      adoptRecord(pKept);
+    m_periodic = false;
+  };
   if (std::fabs(newStartParam - start) > 1e-10)
-  {
-    SISLCurve* pFirst = nullptr;
-    SISLCurve* pSecond = nullptr;
-    int status = 0;
-    s1710(m_pCurve, newStartParam, &pFirst, &pSecond, &status);
-    if (pFirst)
-      freeCurve(pFirst);
-    if (pSecond)
-      adoptRecord(pSecond);
-    m_periodic = false;
-  }
+    keepSide(newStartParam, true);
   if (std::fabs(newEndParam - end) > 1e-10)
-  {
-    SISLCurve* pFirst = nullptr;
-    SISLCurve* pSecond = nullptr;
-    int status = 0;
-    s1710(m_pCurve, newEndParam, &pFirst, &pSecond, &status);
-    if (pSecond)
-      freeCurve(pSecond);
-    if (pFirst)
-      adoptRecord(pFirst);
-    m_periodic = false;
-  }
+    keepSide(newEndParam, false);
   return *this;
 }
 
