@@ -27,18 +27,80 @@ bool isSeparator(OdChar ch)
   return ch == L'/' || ch == L'\\';
 }
 
-// The locale's own multibyte text is UTF-8 on every usual Linux set-up; only
-// then can an argument be read as UTF-8 (so an en dash arrives as one character).
+// The locale's own multibyte text is UTF-8 on every usual Linux set-up.
 bool localeIsUtf8()
 {
   const char* codeset = nl_langinfo(CODESET);
   return codeset && (strcasecmp(codeset, "UTF-8") == 0 || strcasecmp(codeset, "UTF8") == 0);
 }
 
+// Reads `arg` as UTF-8 when it is well formed (no overlong forms, surrogates or
+// values beyond U+10FFFF, no cut sequences); false, with `out` untouched, when
+// it is not.
+bool decodeWellFormedUtf8(const char* arg, OdString& out)
+{
+  std::wstring text;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(arg);
+  while (*p)
+  {
+    const unsigned lead = *p;
+    unsigned value;
+    int more;
+    unsigned minimum;
+    if (lead < 0x80)
+    {
+      text += static_cast<wchar_t>(lead);
+      ++p;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF)
+    {
+      value = lead & 0x1F;
+      more = 1;
+      minimum = 0x80;
+    }
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+      value = lead & 0x0F;
+      more = 2;
+      minimum = 0x800;
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+      value = lead & 0x07;
+      more = 3;
+      minimum = 0x10000;
+    }
+    else
+    {
+      return false;
+    }
+    ++p;
+    for (int i = 0; i < more; ++i, ++p)
+    {
+      if ((*p & 0xC0) != 0x80)
+        return false;  // also stops at the terminating zero
+      value = (value << 6) | (*p & 0x3F);
+    }
+    if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+      return false;
+    text += static_cast<wchar_t>(value);
+  }
+  out = OdString(text.c_str(), static_cast<int>(text.size()));
+  return true;
+}
+
+// An argument as wide text. Well-formed UTF-8 is read as UTF-8 under every
+// locale: names on disk and typed dashes are UTF-8 even where the process runs
+// under the plain C locale, and only that reading finds such a file again by
+// its UTF-8 form. Other bytes are read as the locale reads them.
 OdString decodeArgument(const char* arg)
 {
   if (!arg)
     return OdString();
+  OdString text;
+  if (decodeWellFormedUtf8(arg, text))
+    return text;
   if (localeIsUtf8())
   {
     OdArray<wchar_t> wide;

@@ -102,7 +102,7 @@ CConverter::CConverter()
   // The database module registers the DWG stream classes through this hook.
   oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
   oddbStartLibrary(&g_services, &OdDwgModule::createModule);
-  pendingDisableHostOutput(true);
+  g_services.setOutputDisabled(true);
   pendingStartGraphicsSystem();
   odrxSetStaticModuleTable(programStaticModuleTable());
   pendingInitialiseRasterLibrary();

@@ -3,6 +3,7 @@
 #ifndef CX_MYSERVICES_H
 #define CX_MYSERVICES_H
 
+#include "ExHostAppServices.h"
 #include "ExSystemServices.h"
 #include "OdArray.h"
 #include "OdObjectsAllocator.h"
@@ -21,12 +22,20 @@ OdString appendPathComponent(const OdString& folder, const OdString& part);
 // reports its name as not found.
 const StaticModuleEntry* programStaticModuleTable();
 
-// Host services of the program. The drawing database host services part joins
-// this class when the database library exists.
-class MyServices : public ExSystemServices
+// Host services of the program: the run time's system services and the drawing
+// database's host services in one object. Its progress meter is silent: stop,
+// step and limit do nothing, and the converter disables the output of start.
+class MyServices : public ExSystemServices, public ExHostAppServices
 {
  public:
   MyServices();
+
+  // Both bases answer message texts the same way, through the message table.
+  using ExSystemServices::formatMessage;
+
+  void stop() override {}
+  void meterProgress() override {}
+  void setLimit(int /*max*/) override {}
 
   void setDrawingFolder(const OdString& folder) { m_drawingFolder = folder; }
   const OdString& drawingFolder() const { return m_drawingFolder; }

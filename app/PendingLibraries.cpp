@@ -1,14 +1,14 @@
 // Stand-ins for the libraries the program does not contain yet.
 #include "PendingLibraries.h"
 
+#include "MyServices.h"
+#include "OdDbDatabase.h"
 #include "OdRxSystemServices.h"
 
 OdRxModule* pendingModuleEntry(const OdString& /*moduleName*/)
 {
   return nullptr;
 }
-
-void pendingDisableHostOutput(bool /*disable*/) {}
 
 void pendingStartGraphicsSystem() {}
 
@@ -63,9 +63,10 @@ bool pendingDgnImporterAvailable()
   return false;
 }
 
-bool pendingReadDrawingFile(const OdString& /*path*/, PendingDatabasePtr& /*database*/)
+bool pendingReadDrawingFile(const OdString& path, PendingDatabasePtr& database)
 {
-  return false;
+  database = g_services.readFileByName(path, false, false, OdFile::kShareDenyNone);
+  return !database.isNull();
 }
 
 bool pendingRecoverDrawingFile(const OdString& /*path*/, PendingDatabasePtr& /*database*/)

@@ -1,5 +1,5 @@
 // The one place where the driver meets libraries the program does not contain
-// yet: the drawing database, its host services, the importers, the graphics
+// yet: the drawing database loaders and writers, the importers, the graphics
 // system, the output devices and the raster image library. Every function here
 // answers "not available" in a defined way so the driver runs to its normal
 // "No valid Input File" end; each is replaced when its library arrives.
@@ -20,8 +20,6 @@ typedef OdRxObjectPtr PendingDatabasePtr;
 // into the program: no module, so the linker reports the name as not found.
 OdRxModule* pendingModuleEntry(const OdString& moduleName);
 
-// Host services progress output switch; nothing to switch yet.
-void pendingDisableHostOutput(bool disable);
 // Graphics system start and stop; nothing to start yet.
 void pendingStartGraphicsSystem();
 void pendingStopGraphicsSystem();
@@ -39,8 +37,10 @@ OdString pendingHostFindFile(OdRxSystemServices& services, const OdString& fileN
 bool pendingDwfImporterAvailable();
 bool pendingDgnImporterAvailable();
 
-// Reading a drawing file by name: no reader exists, so nothing is read and the
-// database stays null. Answers false.
+// Reading a drawing file by name through the host services (share mode 64):
+// answers whether a database came back. The services' errors pass to the
+// caller; until a drawing loader exists every read throws
+// OdError(eNotImplementedYet) or the file's open error.
 bool pendingReadDrawingFile(const OdString& path, PendingDatabasePtr& database);
 // Recovering a damaged drawing: no recovery exists. Answers false.
 bool pendingRecoverDrawingFile(const OdString& path, PendingDatabasePtr& database);

@@ -9,6 +9,7 @@
 #include "CConverter.h"
 #include "CConvertParameters.h"
 #include "CrashHandler.h"
+#include "ExitStatus.h"
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 
@@ -130,7 +131,8 @@ int main(int argc, char* argv[])
   CConverter converter;
   CConvertParameters params;
   params.SetDefaults();
-  params.ParseCommandLine(static_cast<OdInt16>(argc), argv);
+  // The count goes on whole: any number of arguments the system passes is read.
+  params.ParseCommandLine(argc, argv);
 
   if (params.GetQuiet() == 0)
     printBanner();
@@ -154,5 +156,5 @@ int main(int argc, char* argv[])
             << "Elapsed Time: " << static_cast<double>(std::clock() - start) / 1000000.0 << " seconds"
             << std::endl;
   printVerbose("\nDone.\n");
-  return result;
+  return processExitStatus(result);
 }

@@ -6,6 +6,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbSummaryInfoImpl.h"
+#include "OdDbUndoFiler.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdError_DwgObjectImproperlyRead.h"
@@ -196,12 +197,23 @@ void OdDbSummaryInfoImpl::writeUndoContent(OdDbDwgFiler* pFiler) const
 
 void oddbRecordSummaryInfoUndo(OdDbDatabase* pDb)
 {
-  // The database keeps no undo filer yet. Once it does, a put records here
-  // the database's undo kind for the properties followed by
-  // writeUndoContent of the stored object (or of an empty one when none is
-  // stored), and the undo replay hands that content to
+  // The properties as they were before the put (an empty set when none is
+  // stored), under the database's code 14; the replay hands them to
   // oddbApplySummaryInfoUndo.
-  (void)pDb;
+  if (!pDb) return;
+  OdDbObject::checkWriteAndRecordUndo(pDb, false, true);
+  OdDbUndoFiler* pFiler = pDb->partialUndoFiler();
+  if (!pFiler) return;
+  pFiler->wrClass(OdDbDatabase::classDesc());
+  pFiler->writeInt16(14);
+  const OdDbSummaryInfoImplPtr& pStored = pDb->impl()->m_pSummaryInfo;
+  if (!pStored.isNull())
+  {
+    pStored->writeUndoContent(pFiler);
+    return;
+  }
+  OdDbSummaryInfoImplPtr pEmpty = OdRxObjectImpl<OdDbSummaryInfoImpl>::createObject();
+  pEmpty->writeUndoContent(pFiler);
 }
 
 void oddbApplySummaryInfoUndo(OdDbDatabase* pDb, OdDbDwgFiler* pFiler)

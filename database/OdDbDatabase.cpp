@@ -15,7 +15,13 @@
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDatabase, OdDbObject)
 
-OdDbDatabaseImpl::OdDbDatabaseImpl() : m_stubs(odDbStubFactoryCreator()()) {}
+OdDbDatabaseImpl::OdDbDatabaseImpl() : m_stubs(odDbStubFactoryCreator()())
+{
+  // The database is never closed: no depth counts as recorded for it, so each
+  // of its partial undo records is written.
+  m_undoStampA = -1;
+  m_undoStampB = -1;
+}
 
 OdDbDatabaseImpl::~OdDbDatabaseImpl() = default;
 
@@ -100,6 +106,7 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   // objects exist.
   pObjImpl->setFlag(OdDbObjectImpl::kForceUndoRecord);
   OdDbObject::checkWriteAndRecordUndo(pObject, false, true);
+  pObjImpl->m_undoStampA = pImpl->m_transactionDepth;
   pObject->setOwnerId(ownerId);
   return OdDbObjectId(pStub);
 }

@@ -19,6 +19,7 @@
 
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbUndoFilerImpl;
 
 // The header's dimension variables are the record's OdDimensionInfo part; the
 // other header variables, cached ids and spare values are its OdDbHeaderVars
@@ -35,6 +36,14 @@ public:
   // Switches every header and dimension variable to its metric (true) or
   // imperial default.
   void setDefaults(bool metric) override;
+
+  // The database's own audit step: root objects, every header variable that
+  // has a rule (defaults of the set MEASUREMENT chooses), the current plot
+  // style, the orthographic UCS references, the dimension variables, DIMLFAC,
+  // the layouts dictionary and the variable dictionary. MLEADERSCALE out of
+  // its rule throws OdError_InvalidSysvarValue; a named objects dictionary
+  // that does not open throws.
+  void audit(OdAuditInfo* pAuditInfo) override;
 
   // The next free handle of the handle generator.
   OdDbHandle nextHandle() const { return OdDbHandle(m_stubs.nextHandle()); }
@@ -106,6 +115,24 @@ public:
     kSavedByAutoCAD = 0x40
   };
   OdUInt32 m_databaseFlags = kUndoRecording;
+  // Undo state (DbDatabaseUndo.cpp). The undo filer is an OdDbUndoFilerImpl,
+  // made on first need. While the disable counter is above 0 (from
+  // construction until the database is initialised, and around work that must
+  // not be undone) or kUndoRecording is clear, no undo filer is handed out.
+  enum UndoFlags : OdUInt32
+  {
+    kUndoRunning = 0x1,
+    kPartialUndoPending = 0x2,
+    kRecordNextObject = 0x4,
+    kUndoBlockOpen = 0x8,
+    kUndoingToMark = 0x20
+  };
+  OdDbUndoFilerImpl* undoFiler(OdDbDatabase* pDb, bool create);
+  OdRxObjectPtr m_pUndoFiler;
+  std::atomic<OdInt32> m_undoDisabled{1};
+  OdUInt32 m_undoFlags = 0;
+  // Active transactions; none are started yet.
+  OdInt32 m_transactionDepth = 0;
   // True while the database is read from a file (set by the file loaders).
   bool m_bLoading = false;
   // The audit info of the load or audit in progress (not owned).

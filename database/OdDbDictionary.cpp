@@ -10,6 +10,7 @@
 #include "OdDbDictionaryImpl.h"
 #include "OdDbDictionaryIteratorImpl.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbUndoFiler.h"
 #include "OdDbStub.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -129,9 +130,9 @@ OdDbDwgFiler* OdDbDictionaryImpl::undoFiler(OdDbDictionary* pDict)
     throw OdError(eNotOpenForWrite);
   if (!m_pDatabase || m_nTransactionNesting.load() != 0)
     return nullptr;
-  // The database's undo filer answers here once databases record undo; until
-  // then no change is recorded and kUnrecordedChange marks the dictionary.
-  return nullptr;
+  // Set only when the write check left a partial record due; otherwise the
+  // change is not recorded and kUnrecordedChange marks the dictionary.
+  return m_pDatabase->partialUndoFiler();
 }
 
 void OdDbDictionaryImpl::writeAddedRecord(OdDbDwgFiler* pFiler, const OdString& key)
@@ -172,7 +173,6 @@ void OdDbDictionaryImpl::writeRenamedRecord(OdDbDwgFiler* pFiler, const OdString
 
 void OdDbDictionaryImpl::audit(OdDbDictionary* pDict, OdAuditInfo* pAuditInfo)
 {
-  // The checks of the object base run first once objects have an audit.
   const bool bFix = pAuditInfo->fixErrors();
   int nErrors = 0;
 
@@ -530,9 +530,12 @@ void OdDbDictionary::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
 {
   if (pClass != classDesc())
   {
-    // Records of the object part go to the object base's replay once it has
-    // one; nothing else may reach a dictionary.
-    throw OdError_NotThatKindOfClass(pClass, classDesc());
+    // Records of the object part go to the object base's replay; nothing
+    // else may reach a dictionary.
+    if (pClass != OdDbObject::classDesc())
+      throw OdError_NotThatKindOfClass(pClass, classDesc());
+    OdDbObject::applyUndoRecord(pFiler, pClass);
+    return;
   }
   OdDbDictionaryImpl* pImpl = OdDbDictionaryImpl::getImpl(this);
   switch (pFiler->readInt16())
@@ -623,6 +626,7 @@ void OdDbDictionary::audit(OdAuditInfo* pAuditInfo)
 {
   if (!pAuditInfo)
     return;
+  OdDbObject::audit(pAuditInfo);
   OdDbDictionaryImpl* pImpl = OdDbDictionaryImpl::getImpl(this);
   if (pAuditInfo->fixErrors())
   {

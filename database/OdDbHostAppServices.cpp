@@ -16,6 +16,8 @@
 #include "OdFont.h"
 #include "OdFontMapper.h"
 #include "OdFontServices.h"
+#include "OdModelerGeometryCreator.h"
+#include "OdRxClass.h"
 #include "OdRxDictionary.h"
 #include "OdRxSystemServices.h"
 #include "OdTrueTypeFontBase.h"
@@ -318,14 +320,22 @@ OdUInt32 OdDbHostAppServices::getMtMode() const
   return static_cast<OdUInt16>(m_MtMode);
 }
 
-OdResult OdDbHostAppServices::brepBuilder(OdBrepBuilder& /*builder*/, int /*kind*/)
+OdResult OdDbHostAppServices::brepBuilder(OdBrepBuilder& builder, int kind)
+{
+  return makeBrepBuilder(builder, kind);
+}
+
+OdResult OdDbHostAppServices::makeBrepBuilder(OdBrepBuilder& builder, int type)
 {
   OdRxDictionaryPtr pServices = odrxGetServiceDictionary();
-  if (pServices.isNull() || !pServices->has(OdString(L"OdModelerGeometryCreator")))
-    return eNoInterface;
-  // Builders are initialised by the modeler's creator, which this library does
-  // not link.
-  return eNotImplementedYet;
+  if (pServices.isNull()) return eNoInterface;
+  OdRxObjectPtr pEntry = pServices->getAt(OdString(L"OdModelerGeometryCreator"));
+  if (pEntry.isNull()) return eNoInterface;
+  OdSmartPtr<OdRxClass> pClass = pEntry;  // throws OdError_NotThatKindOfClass for another object
+  OdRxObjectPtr pObject = pClass->create();
+  if (pObject.isNull()) return eNoInterface;
+  OdModelerGeometryCreatorPtr pCreator = pObject;  // throws for another class
+  return pCreator->setupBrepBuilder(builder, type);
 }
 
 OdRxClass* OdDbHostAppServices::databaseClass() const

@@ -11,6 +11,7 @@
 #include "OdDbObjectOverrule.h"
 #include "OdDbPropertiesOverrule.h"
 #include "OdDbStub.h"
+#include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
 #include "OdError_WithId.h"
 #include "OdRxOverrule.h"
@@ -430,16 +431,25 @@ void OdDbObject::assertWriteEnabled(bool autoUndo, bool recordModified)
   checkWriteAndRecordUndo(this, autoUndo, recordModified);
 }
 
-void OdDbObject::checkWriteAndRecordUndo(OdDbObject* pObject, bool /*autoUndo*/, bool recordModified)
+void OdDbObject::checkWriteAndRecordUndo(OdDbObject* pObject, bool autoUndo, bool recordModified)
 {
   if (!pObject)
     throw OdError_WithId(eNotOpenForWrite, nullptr);
   OdDbObjectImpl* pImpl = pObject->m_pImpl;
   if (!pImpl->hasFlag(OdDbObjectImpl::kOpenWriteBit))
-    throw OdError_WithId(eNotOpenForWrite, pImpl->m_id);
-  // Undo recording (the object's state before the change, its opening record
-  // and its place on the database's list of changed objects) joins here once
-  // the database has an undo filer.
+  {
+    const OdRxClass* pClass = pObject->getRxClass();
+    throw OdError_WithId(eNotOpenForWrite, pImpl->m_id, pClass ? pClass->name() : OdString());
+  }
+  // An object outside a database records nothing; the database itself has no
+  // id but records its own changes.
+  OdDbDatabase* pDb = pImpl->m_pDatabase;
+  if (pImpl->m_id.isNull())
+  {
+    pDb = dynamic_cast<OdDbDatabase*>(pObject);
+    if (!pDb)
+      return;
+  }
   if (recordModified && !pImpl->hasFlag(OdDbObjectImpl::kOpenedForModify))
   {
     pImpl->setModifiedNotified(true);
@@ -448,6 +458,9 @@ void OdDbObject::checkWriteAndRecordUndo(OdDbObject* pObject, bool /*autoUndo*/,
       pReactor->objectOpenedForModify(pImpl->m_pDatabase, pObject);
     });
   }
+  if (!pDb)
+    return;
+  oddbRecordObjectUndo(pDb, pObject, autoUndo, recordModified);
 }
 
 OdDbObjectId OdDbObject::objectId() const

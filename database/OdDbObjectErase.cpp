@@ -13,6 +13,7 @@
 #include "OdDbObjectImpl.h"
 #include "OdDbObjectOverrule.h"
 #include "OdDbStub.h"
+#include "OdDbUndoFilerImpl.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdRxOverrule.h"
@@ -101,15 +102,18 @@ OdResult OdDbObject::erase(bool erasing)
     return res;
 
   checkWriteAndRecordUndo(this, false, true);
-  // Databases record no undo yet: there is never an undo filer here. With
-  // one, erase and unerase write their undo record (short, with position, or
-  // plain) after the flag has changed, and the object stays resident.
   if (erasing)
     pStub->setFlags(OdDbStub::kErased);
   else
     pStub->clearFlags(OdDbStub::kErased);
 
   OdDbDatabase* pDb = pImpl->m_pDatabase;
+  // The record undoes the change and tells the reactors of it.
+  if (OdDbUndoFiler* pUndo = pDb ? pDb->partialUndoFiler() : nullptr)
+  {
+    pUndo->wrClass(OdDbObject::classDesc());
+    pUndo->writeInt16(erasing ? kUndoUneraseNotified : kUndoEraseNotified);
+  }
   if (!erasing)
   {
     if (pDb)
@@ -122,6 +126,9 @@ OdResult OdDbObject::erase(bool erasing)
   // class keeps erased objects. (A transaction manager, once databases have
   // one, keeps them too.)
   if (pImpl->hasFlag(OdDbObjectImpl::kChangedUnderUndoMark) || !pImpl->canEraseWithoutUndo())
+    return eOk;
+  // Undo may bring it back while the database's undo filer holds a step.
+  if (pDb && pDb->hasUndo())
     return eOk;
 
   // The caller may hold the object through a plain pointer only; it must not
@@ -157,9 +164,12 @@ void OdDbObject::swapIdentityWith(const OdDbObjectId& otherId, bool swapXData, b
   OdDbDatabaseImpl* pDbImpl = OdDbDatabaseImpl::getImpl(m_pImpl->m_pDatabase);
   pDbImpl->m_databaseFlags |= OdDbDatabaseImpl::kObjectsAdded;
   checkWriteAndRecordUndo(this, false, true);
-  // The undo record of the exchange (kind 5, plus 1 for extended data and 2
-  // for extension dictionaries, with the other id) is written here once
-  // databases record undo.
+  if (OdDbUndoFiler* pUndo = m_pImpl->m_pDatabase->partialUndoFiler())
+  {
+    pUndo->wrClass(OdDbObject::classDesc());
+    pUndo->writeInt16(OdInt16(kUndoSwapIdentity + (swapXData ? 1 : 0) + (swapExtDict ? 2 : 0)));
+    pUndo->writeSoftPointerId(otherId);
+  }
   checkWriteAndRecordUndo(pOther.get(), false, false);
   OdDbObjectImpl* pImplA = m_pImpl;
   OdDbObjectImpl* pImplB = pOther->m_pImpl;
@@ -226,7 +236,7 @@ void OdDbObject::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdD
     {
       name = pIter->name();
       OdDbIdPair ownerPair(sourceOwnerId);
-      const OdDbObjectId xrefBlockId = ownerIdMap.xrefBlockId();
+      const OdDbObjectId xrefBlockId = ownerIdMap.boundBlockId();
       if (!xrefBlockId.isNull() && !(ownerIdMap.lookup(ownerPair) && ownerPair.isCloned()))
       {
         const OdString prefix = xrefPrefixName(xrefBlockId);
@@ -264,7 +274,7 @@ void OdDbObject::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdD
   }
 
   idPair.setValue(existingId);
-  if (ownerIdMap.duplicateRecordCloning() == 2)
+  if (ownerIdMap.duplicateRecordMode() == 2)
   {
     swapIdentityWith(existingId, false, false);
     OdDbObjectPtr pExisting = existingId.openObject(kOpenForWrite, true);

@@ -14,8 +14,10 @@
 class OdAuditInfo;
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbIdMapping;
 class OdDbObject;
 class OdDbXDataStore;
+class OdDbDxfFiler;
 class OdGeMatrix3d;
 class OdGsCache;
 class OdResBuf;
@@ -77,6 +79,12 @@ public:
   // Whether an erase that nothing records for undo may take the object out of
   // the database at once; the base answers true.
   virtual bool canEraseWithoutUndo();
+  // The checks of the object part: the extension dictionary, the persistent
+  // reactors, then auditXData. Findings are reported against the object of
+  // the record's id, counted, and repaired when the audit fixes errors.
+  virtual void audit(OdAuditInfo* pAuditInfo);
+  // The applications and items of the extended data.
+  virtual void auditXData(OdAuditInfo* pAuditInfo);
   // The extended data of one application (all for an empty name) as a result
   // buffer chain; with bKeepRaw layer items stay layer handles.
   virtual OdSmartPtr<OdResBuf> xData(const OdString& regappName, bool bKeepRaw) const;
@@ -94,6 +102,12 @@ public:
                                     OdAuditInfo* pAuditInfo = nullptr);
   // Told when an owned object was modified; the base does nothing.
   virtual void ownedObjectModified(OdDbObject* pThis, const OdDbObject* pObject);
+  // DXF hooks: called first by dxfOut; receives every group that the object
+  // part's readDxfFields does not handle; the class the object is written as.
+  // The base does nothing, ignores the group and answers pClass.
+  virtual void beforeDxfOut(OdDbDxfFiler* pFiler);
+  virtual void readDxfGroup(OdDbDxfFiler* pFiler, int groupCode);
+  virtual OdRxClass* saveAsClass(OdRxClass* pClass) const;
 
   bool hasFlag(OdUInt32 bits) const { return (m_flags & bits) != 0; }
   void setFlag(OdUInt32 bits, bool bSet = true)
@@ -147,12 +161,21 @@ public:
   // the application as a hard pointer and the item bytes; a size of 0 ends it.
   void dwgOutXData(OdDbDwgFiler* pFiler);
   void dwgInXData(OdDbDwgFiler* pFiler);
+  // The extended data in DXF form: per application a 1001 group with its
+  // name, then its items. Reading may empty the record first.
+  void dxfOutXData(OdDbDxfFiler* pFiler);
+  void dxfInXData(OdDbDxfFiler* pFiler, bool bClearFirst);
+  // Whether there is extended data to write for the file version.
+  bool hasXDataFor(int version) const;
   // Writes the extended data undo record (kind 12) into pUndoFiler; nothing
   // for null.
   void recordXDataUndo(OdDbDwgFiler* pUndoFiler);
   // Moves world-space extended data items (1011 points, 1012 and 1013 vectors,
   // 1041 and 1042 values) with the transformation; the entity's transformXData.
   void transformXData(const OdGeMatrix3d& xform);
+  // Rewrites the references of the extended data of a clone through the
+  // clone's mapping: application records and handles (group 1005).
+  void translateXDataReferences(OdDbIdMapping* pMapping);
 
   std::atomic<OdInt32> m_nRefCounter;
   OdUInt64 m_filePos = 0;

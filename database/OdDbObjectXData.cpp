@@ -9,6 +9,7 @@
 #include "OdDbObject.h"
 #include "OdDbObjectImpl.h"
 #include "OdDbStub.h"
+#include "OdDbUndoFiler.h"
 #include "OdDbXDataStore.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdDxfCode.h"
@@ -56,11 +57,12 @@ OdUInt32 findBlock(OdDbXDataStore& store, const OdDbObjectId& appId, const OdStr
 // does not reach yet; until it does, the warning goes nowhere.
 void warnXDataSizeExceeded(OdDbDatabase* /*pDb*/, const OdDbObjectId& /*id*/) {}
 
-// The database's undo filer, null without a database or while the object's
-// transaction nesting is not 0. Databases have no undo filer yet.
-OdDbDwgFiler* undoFilerOf(const OdDbObjectImpl* /*pImpl*/)
+// The database's undo filer while the write check left a partial record due;
+// null without a database or while the object's transaction nesting is not 0.
+OdDbDwgFiler* undoFilerOf(const OdDbObjectImpl* pImpl)
 {
-  return nullptr;
+  if (!pImpl->m_pDatabase || pImpl->m_nTransactionNesting.load() != 0) return nullptr;
+  return pImpl->m_pDatabase->partialUndoFiler();
 }
 }  // namespace
 

@@ -718,12 +718,12 @@ void OdDbXrecord::writeDwgFields(OdDbDwgFiler* pFiler) const
 void OdDbXrecord::audit(OdAuditInfo* pAuditInfo)
 {
   if (!pAuditInfo) return;
+  OdDbObject::audit(pAuditInfo);
   const bool fix = pAuditInfo->fixErrors();
   if (fix)
     assertWriteEnabled();
   else
     assertReadEnabled();
-  // The checks of the object base run first once objects have an audit.
   OdDbXrecordImpl* pImpl = OdDbXrecordImpl::getImpl(this);
   int nErrors = 0;
   const int style = pImpl->m_xrecordFlags & OdDbXrecordImpl::kMergeStyleMask;

@@ -15,6 +15,12 @@
 #include "OdDbDictionaryVar.h"
 #include "OdDbDictionaryWithDefault.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbIdMappingIter.h"
+#include "OdDbIdMappingImpl.h"
+#include "OdDbXlateFilerImpl.h"
+#include "OdBagFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbFiler.h"
 #include "OdDbGraphNode.h"
@@ -94,11 +100,14 @@ const Step kStartSteps[] = {
     // DXF entities, modeler, image, table, field, render, underlay, surface,
     // geographic and layer filter classes, the file loaders and writers and
     // the other filers and iterators of the full list.
-    CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdDbDictionaryIterator),
+    CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdDbDxfFiler),
+    CX_DB_CLASS(OdDbCommonDxfFilerImpl), CX_DB_CLASS(OdDbDictionaryIterator),
     CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbObjectReactor),
     CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
     CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbDatabase), CX_DB_CLASS(OdDbDatabaseReactor),
     CX_DB_CLASS(OdDbGraphNode), CX_DB_CLASS(OdDbObjectIdGraphNode), CX_DB_CLASS(OdDbIdMapping),
+    CX_DB_CLASS(OdDbIdMappingIter), CX_DB_CLASS(OdDbIdMappingImpl), CX_DB_CLASS(OdDbIdMappingIterImpl),
+    CX_DB_CLASS(OdDbXlateFilerImpl), CX_DB_CLASS(OdBagFiler),
     CX_DB_CLASS(OdDbObjectIterator), CX_DB_CLASS(OdDbSelectionSet),
     CX_DB_CLASS(OdDbDatabaseSummaryInfo), CX_DB_CLASS(OdDbSummaryInfoImpl),
     CX_DB_CLASS(OdXDataIterator), CX_DB_CLASS(OdDbHostAppServices), CX_DB_CLASS(OdResBuf),
@@ -129,11 +138,14 @@ void (*const kStopSteps[])() = {
     &OdDbAbstractPlotData::unregisterClass,
     &OdDbDictionaryIterator::unregisterClass, &OdDbDictionaryWithDefault::unregisterClass,
     &OdDbObjectReactor::unregisterClass, &OdDbXrecordIterator::unregisterClass,
+    &OdBagFiler::unregisterClass, &OdDbXlateFilerImpl::unregisterClass,
     &OdDbDwgFiler::unregisterClass, &unregisterStreamClasses,
+    &OdDbCommonDxfFilerImpl::unregisterClass, &OdDbDxfFiler::unregisterClass,
     &OdDbDeepCloneFiler::unregisterClass, &OdDbDatabase::unregisterClass,
     &OdDbDatabaseReactor::unregisterClass, &OdDbFiler::unregisterClass,
     &OdDbObjectIdGraphNode::unregisterClass, &OdDbGraphNode::unregisterClass,
-    &OdDbIdMapping::unregisterClass, &OdDbObjectIterator::unregisterClass,
+    &OdDbIdMappingIterImpl::unregisterClass, &OdDbIdMappingImpl::unregisterClass,
+    &OdDbIdMappingIter::unregisterClass, &OdDbIdMapping::unregisterClass, &OdDbObjectIterator::unregisterClass,
     &OdDbSelectionSet::unregisterClass, &OdDbDatabaseSummaryInfo::unregisterClass,
     &OdDbSummaryInfoImpl::unregisterClass, &OdXDataIterator::unregisterClass,
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,

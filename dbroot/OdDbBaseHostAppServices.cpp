@@ -5,6 +5,7 @@
 #include "Gs/OdGsDevice.h"
 #include "Gs/OdGsModule.h"
 #include "OdDbUndoController.h"
+#include "OdRxIterator.h"
 #include "OdDbUndoControllerRecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -20,6 +21,11 @@
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBaseHostAppServices, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbUndoController, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbUndoControllerRecord, OdRxObject)
+
+OdSmartPtr<OdRxIterator> OdDbUndoController::newIterator()
+{
+  return OdSmartPtr<OdRxIterator>();
+}
 
 DefProgressMeter* defProgressMeter()
 {

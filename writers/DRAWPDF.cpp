@@ -259,9 +259,9 @@ void DRAWPDF::CreateHeader()
   }
 }
 
-void DRAWPDF::ApplySecurity()
+bool DRAWPDF::ApplySecurity()
 {
-  if (!Security.IsRequested()) return;
+  if (!Security.IsRequested()) return true;
   // Passwords are never printed, not even in verbose mode.
   std::string master = Security.MasterPassword;
   const std::string& user = Security.UserPassword;
@@ -296,9 +296,12 @@ void DRAWPDF::ApplySecurity()
   if (r == HPDF_OK) r = HPDF_SetEncryptionMode(PdfDoc, HPDF_ENCRYPT_R3, 16);
   if (r != HPDF_OK)
   {
-    printLine("Error: PDF encryption failed, the PDF file is NOT protected");
+    // An unprotected file where protection was asked for must not pass as done.
+    printLine("Error: PDF encryption failed, the PDF file is not written");
     ClearPdfError();
+    return false;
   }
+  return true;
 }
 
 int DRAWPDF::SaveDrawing()
@@ -310,27 +313,34 @@ int DRAWPDF::SaveDrawing()
     printLine("Error saving PDF File, no PDF document");
     return 1;
   }
-  ApplySecurity();
-  ClearPdfError();
-  const HPDF_STATUS r = path.empty() ? kFileOpenError : HPDF_SaveToFile(PdfDoc, path.c_str());
   int result = 0;
-  if (r == kFileIoError)
+  if (!ApplySecurity())
   {
-    printLine("Error saving PDF File, Check that PDF file is not in use");
-    result = 1;
-  }
-  else if (r != HPDF_OK)
-  {
-    printValue("Error saving PDF File", static_cast<long>(r));
+    // Nothing was written, so there is nothing to remove.
     result = 1;
   }
   else
   {
-    printVerboseValue("Cleanup PDF File", path);
+    ClearPdfError();
+    const HPDF_STATUS r = path.empty() ? kFileOpenError : HPDF_SaveToFile(PdfDoc, path.c_str());
+    if (r == kFileIoError)
+    {
+      printLine("Error saving PDF File, Check that PDF file is not in use");
+      result = 1;
+    }
+    else if (r != HPDF_OK)
+    {
+      printValue("Error saving PDF File", static_cast<long>(r));
+      result = 1;
+    }
+    else
+    {
+      printVerboseValue("Cleanup PDF File", path);
+    }
+    // A write that failed part way leaves no broken file behind; a file that
+    // could not be opened was never touched.
+    if (result != 0 && r != kFileOpenError && !path.empty()) std::remove(path.c_str());
   }
-  // A write that failed part way leaves no broken file behind; a file that could
-  // not be opened was never touched.
-  if (result != 0 && r != kFileOpenError && !path.empty()) std::remove(path.c_str());
   HPDF_Free(PdfDoc);
   PdfDoc = nullptr;
   PdfFont = nullptr;
@@ -431,6 +441,7 @@ void DRAWPDF::OutputEntities()
 int DRAWPDF::StandardizeLayerNames()
 {
   if (!CurrentView) return 0;
+  LayerNamesChanged();
   try
   {
     for (LAYER_REC& layer : CurrentView->Layers)

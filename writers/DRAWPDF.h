@@ -88,8 +88,9 @@ class DRAWPDF : public TRANS_BASE2
  private:
   void CreateHeader();
   void OutputEntities();
-  // Applies `Security` to the document; prints when the document stays unprotected.
-  void ApplySecurity();
+  // Applies `Security` to the document. False, with a console line, when the
+  // protection asked for cannot be applied: the file must then not be written.
+  bool ApplySecurity();
   // Forgets a reported libharu error so that later calls on the document go on.
   void ClearPdfError();
   // Page coordinates of a record point; false (nothing written) when not finite or

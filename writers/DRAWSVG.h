@@ -106,6 +106,7 @@ class DRAWSVG : public TRANS_BASE2
   std::int32_t ViewCounter = 0;
   std::int32_t LayoutCounter = 0;
   std::vector<OdString> SvgLayerNames;
+  NameIndex SvgNameIndex;  // of SvgLayerNames
   std::int32_t GroupCounter = 0;
   std::int64_t ElementCounter = 0;
   std::string ColorText;

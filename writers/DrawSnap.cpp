@@ -22,6 +22,7 @@ DRAWSNAP::DRAWSNAP()
   ResetFile();
   StandardLayerNames.clear();
   OriginalLayerNames.clear();
+  StandardNameIndex.clear();
   PageSizeSet = 0;
   UnitsCode = 0;
   printVerbose("Set Stroke Font Array");

@@ -240,6 +240,7 @@ int DRAWSNAP::OutputTrailer()
 
   StandardLayerNames.clear();
   OriginalLayerNames.clear();
+  StandardNameIndex.clear();
   StandardizeLayerNames();
   OutputEntities();
   OutputLayerTable();

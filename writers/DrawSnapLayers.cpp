@@ -202,6 +202,9 @@ int DRAWSNAP::OutputEntities()
 int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
 {
   printVerbose("Output Layers");
+  // The lines between the calls end without a flush of their own: the calls
+  // flush the stream as they finish, and so does the end of the list, so the
+  // file gets the same text in a few large writes instead of one per line.
   std::ostream& out = Out();
   for (const LAYER_REC& layer : layers)
   {
@@ -209,7 +212,7 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
     try
     {
       const std::string n = JsIdentifier(layer.StandardName);
-      out << "layer_" << n << " = paper.group(" << std::endl;
+      out << "layer_" << n << " = paper.group(" << '\n';
       bool comma = false;
       bool firstSet = true;
       for (const COLOR_SET& source : layer.Sets)
@@ -218,7 +221,7 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
         if (s.FilledPaths.empty() && s.Fonts.empty() && s.Paths.empty() && s.Lines.empty() &&
             s.Arcs.empty() && s.Circles.empty())
           continue;
-        if (!firstSet) out << "," << std::endl;
+        if (!firstSet) out << "," << '\n';
         firstSet = false;
         comma = false;
         const std::string colour = GetColorName(source.ColorIndex);
@@ -226,7 +229,7 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
         const bool fills = hasCountedPath(s.FilledPaths);
         if (fills || !s.Fonts.empty())
         {
-          out << "paper.group(" << std::endl;
+          out << "paper.group(" << '\n';
           if (fills)
           {
             OutputFill(s.FilledPaths);
@@ -236,12 +239,12 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
           {
             if (comma)
             {
-              out << "," << std::endl;
+              out << "," << '\n';
               comma = false;
             }
             if (OutputFonts(s.Fonts) == 1) comma = true;
           }
-          out << std::endl
+          out << '\n'
               << ").attr({fill:\"" << colour << "\", \"stroke-width\" : vljs_MinWidth, stroke:\""
               << colour << "\", \"fill-opacity\":\"1\", class: \"layer_" << n << "\"})";
           // The group itself is an item of the layer, whatever its calls answered.
@@ -253,15 +256,15 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
         {
           if (comma)
           {
-            out << "," << std::endl;
+            out << "," << '\n';
             comma = false;
           }
-          out << "paper.group(" << std::endl;
+          out << "paper.group(" << '\n';
           auto separate = [&]()
           {
             if (comma)
             {
-              out << "," << std::endl;
+              out << "," << '\n';
               comma = false;
             }
           };
@@ -285,22 +288,23 @@ int DRAWSNAP::OutputLayers(const std::deque<LAYER_REC>& layers)
           }
           if (!s.Circles.empty())
           {
-            if (comma) out << "," << std::endl;
+            if (comma) out << "," << '\n';
             OutputEllipses(s.Circles);
           }
-          out << std::endl
+          out << '\n'
               << ").attr({fill:\"none\", \"fill-opacity\":\"0\", stroke:\"" << colour
               << "\", \"stroke-width\" : vljs_MinWidth, class: \"layer_" << n << "\"})";
         }
       }
-      out << std::endl << ");" << std::endl;
-      out << "layers_all.add(layer_" << n << ");" << std::endl;
+      out << '\n' << ");" << '\n';
+      out << "layers_all.add(layer_" << n << ");" << '\n';
     }
     catch (...)
     {
       printLine("Error in OutputLayers");
     }
   }
+  out.flush();
   return 0;
 }
 

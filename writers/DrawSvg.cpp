@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cwctype>
 #include <sstream>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
@@ -258,7 +261,7 @@ int DRAWSVG::OutputDrawing()
         // A file with a hole in it is worse than none: remove it and report.
         OdString fileName = name;
         fileName += L".svg";
-        std::remove(fileName.toAnsiCStr());
+        std::remove(toUtf8(fileName).c_str());
         printValue("SVG Output Failed", fileName);
         result = 1;
       }
@@ -564,6 +567,16 @@ int DRAWSVG::openLayerFile(const OdString& fileName, const OdString& layerName, 
 
 namespace
 {
+// The name with every character put through towlower, up to its first NUL:
+// two names are equal so exactly when iCompare finds them equal.
+std::wstring foldCase(const OdString& name)
+{
+  std::wstring folded;
+  for (const OdChar* c = name.c_str(); *c; ++c)
+    folded.push_back(static_cast<wchar_t>(std::towlower(static_cast<wint_t>(*c))));
+  return folded;
+}
+
 // Display name of a layer for the viewer, safe inside an attribute.
 std::string displayName(const OdString& name)
 {
@@ -581,6 +594,12 @@ int DRAWSVG::OutputLayers(VIEW_RECORD& view, std::deque<LAYER_REC>& layers,
 {
   const bool perLayer = FilePerLayer != 0;
   std::vector<OdString> written;
+  NameIndex writtenIndex;
+  // The group layers of each standard name, in group and layer order, so that
+  // each layer finds its block parts without comparing every group layer.
+  std::unordered_map<std::wstring, std::vector<std::pair<GROUP_ENTRY*, LAYER_REC*>>> groupLayers;
+  for (GROUP_ENTRY& G : view.Groups)
+    for (LAYER_REC& E : G.Layers) groupLayers[foldCase(E.StandardName)].emplace_back(&G, &E);
   for (LAYER_REC& L : layers)
   {
     if (L.Sets.empty()) continue;
@@ -594,9 +613,10 @@ int DRAWSVG::OutputLayers(VIEW_RECORD& view, std::deque<LAYER_REC>& layers,
           << "\"  vljs:layerName=\"" << displayName(L.Name) << "\" vljs:status=\"ON\">"
           << std::endl;
     for (COLOR_SET& set : L.Sets) writeColorSet(set, std::string(), nodeMode, true, true);
-    for (GROUP_ENTRY& G : view.Groups)
-      for (LAYER_REC& E : G.Layers)
-        if (E.StandardName.iCompare(L.StandardName) == 0) writeBlockGroup(G, E, nodeMode, true);
+    const auto inGroups = groupLayers.find(foldCase(L.StandardName));
+    if (inGroups != groupLayers.end())
+      for (const auto& entry : inGroups->second)
+        writeBlockGroup(*entry.first, *entry.second, nodeMode, true);
     OutputHyperlinks(0);
     out() << "</g>" << std::endl;
     if (perLayer)
@@ -606,7 +626,7 @@ int DRAWSVG::OutputLayers(VIEW_RECORD& view, std::deque<LAYER_REC>& layers,
       OutputTrailer();
       if (failed)
       {
-        std::remove(path.toAnsiCStr());
+        std::remove(toUtf8(path).c_str());
         printValue("SVG Output Failed", path);
         ++FailedFiles;
       }
@@ -614,13 +634,11 @@ int DRAWSVG::OutputLayers(VIEW_RECORD& view, std::deque<LAYER_REC>& layers,
   }
 
   std::vector<OdString> blockNames, originals;
+  NameIndex blockIndex;
   for (std::size_t i = 0; i < SvgLayerNames.size(); ++i)
   {
     const OdString& S = SvgLayerNames[i];
-    bool skip = false;
-    for (const OdString& w : written) skip = skip || w == S;
-    for (const OdString& b : blockNames) skip = skip || b == S;
-    if (skip) continue;
+    if (writtenIndex.contains(written, S) || blockIndex.contains(blockNames, S)) continue;
     blockNames.push_back(S);
     originals.push_back(i < OriginalLayerNames.size() ? OriginalLayerNames[i] : S);
   }
@@ -740,14 +758,14 @@ void DRAWSVG::cleanLayerEntry(LAYER_REC& entry)
   OdString clean = entry.Name;
   CleanLayerName(clean);
   entry.StandardName = clean;
-  for (const OdString& s : SvgLayerNames)
-    if (s == clean) return;
+  if (SvgNameIndex.contains(SvgLayerNames, clean)) return;
   SvgLayerNames.push_back(clean);
   OriginalLayerNames.push_back(entry.Name);
 }
 
 int DRAWSVG::StandardizeLayerNames()
 {
+  LayerNamesChanged();
   for (VIEW_RECORD& v : Views)
   {
     for (LAYER_REC& L : v.Layers) cleanLayerEntry(L);

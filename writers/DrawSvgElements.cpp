@@ -10,6 +10,29 @@
 #include "DRAWSVG.h"
 #include "TextSink.h"
 
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+// A new empty file "cx2019-XXXXXX.png" in TMPDIR (or /tmp) that only this
+// process can reach; "" when none can be made.
+std::string makePrivateTempPng()
+{
+  const char* dir = std::getenv("TMPDIR");
+  if (!dir || !*dir) dir = "/tmp";
+  std::string pattern(dir);
+  pattern += "/cx2019-XXXXXX.png";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = mkstemps(name.data(), 4);
+  if (fd < 0) return std::string();
+  close(fd);
+  return std::string(name.data());
+}
+}  // namespace
+
 namespace
 {
 // Node numbers of the viewer's room and handle nodes; never reset in a run.
@@ -573,10 +596,13 @@ int DRAWSVG::OutputImages(const std::vector<IMAGE_RECORD>& images)
     std::string target = r.FileName;
     {
       const std::string ext4 = toLowerCopy(getExtension(r.FileName));
-      if (ext4 != "png" && ext4 != ".png") target = r.FileName + ".svgtmp.png";
+      // The converted copy goes to a private temporary file: the image's own
+      // folder may be read-only, and a file there must never be overwritten.
+      if (ext4 != "png" && ext4 != ".png") target = makePrivateTempPng();
     }
-    if (convertRasterForOutput(r.FileName, target) != 0)
+    if (target.empty() || convertRasterForOutput(r.FileName, target) != 0)
     {
+      if (!target.empty() && target != r.FileName) std::remove(target.c_str());
       printValue("Image skipped", r.FileName);
       continue;
     }

@@ -5,7 +5,6 @@
 #include <istream>
 
 #include "CommonRoutines.h"
-#include "OdAnsiString.h"
 
 namespace
 {
@@ -240,7 +239,8 @@ int SFILE::PrependFile(const char* otherName)
 {
   Close();
   if (!otherName || !*otherName || Path.isEmpty()) return 1;
-  const OdAnsiString self(Path);
+  // The same UTF-8 name OpenW opened, so both copies reach the same file.
+  const std::string self = toUtf8(Path);
   {
     std::ifstream mine(self.c_str(), std::ios_base::in | std::ios_base::binary);
     std::ofstream other(otherName, std::ios_base::out | std::ios_base::app | std::ios_base::binary);

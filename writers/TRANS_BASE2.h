@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "DrawingRecords.h"
+#include "NameIndex.h"
 #include "SFILE.h"
 #include "WriterNumberText.h"
 
@@ -283,6 +285,16 @@ class TRANS_BASE2 : public SFILE
   bool IsLinkLayer() const;
   // Forgets the current layer, colour set, group and node selections.
   void ClearCurrentSelection();
+  // What AddLine and AddArc do, with the record built in place (coordinates scaled).
+  void FileLine(double x1, double y1, double x2, double y2);
+  void FileArc(double cx, double cy, double radius, double startAngle, double endAngle);
+  // Positions in `layers` of the layers named `layer`, in list order; false
+  // when the list is too short to be worth an index (search it instead).
+  bool FindLayers(const std::deque<LAYER_REC>& layers, const OdString& layer,
+                  std::vector<std::size_t>& found);
+  // To be called wherever layer names change, or lists lose layers: the
+  // indexes of FindLayers are then built again.
+  void LayerNamesChanged() { LayerIndexes.clear(); }
 
   // Attributes
   OdString AttributeTag;
@@ -356,6 +368,16 @@ class TRANS_BASE2 : public SFILE
   std::uint8_t Monochrome = 0;
   std::uint8_t Grayscale = 0;
 
+  // Per long layers list, the positions of its layers by the hash of their
+  // names, so that a change of layer does not compare every name of the list.
+  struct LayerIndex
+  {
+    std::size_t Indexed = 0;  // layers of the list entered so far
+    std::unordered_multimap<std::size_t, std::size_t> Positions;
+  };
+  std::unordered_map<const std::deque<LAYER_REC>*, LayerIndex> LayerIndexes;
+  std::vector<std::size_t> FoundLayers;
+
   // Layers
   OdString LayerName;
   OdString LastLayerName;
@@ -373,6 +395,7 @@ class TRANS_BASE2 : public SFILE
   // Standard layer names of the whole run, with the names they came from
   std::vector<OdString> StandardLayerNames;
   std::vector<OdString> OriginalLayerNames;
+  NameIndex StandardNameIndex;  // of StandardLayerNames
 
   // Page
   std::int64_t PageWidth = 0;

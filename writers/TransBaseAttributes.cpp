@@ -1,5 +1,6 @@
 // Translator base: colours, linetypes, line widths and the selection of the
 // colour set that each primitive is filed under.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -269,12 +270,39 @@ int TRANS_BASE2::SetPathAttributes(int)
   return 0;
 }
 
+namespace
+{
+// Lists shorter than this are searched name by name.
+constexpr std::size_t kIndexedLayers = 16;
+}  // namespace
+
+bool TRANS_BASE2::FindLayers(const std::deque<LAYER_REC>& layers, const OdString& layer,
+                             std::vector<std::size_t>& found)
+{
+  found.clear();
+  if (layers.size() < kIndexedLayers) return false;
+  LayerIndex& index = LayerIndexes[&layers];
+  if (index.Indexed > layers.size())
+  {
+    index.Positions.clear();
+    index.Indexed = 0;
+  }
+  for (; index.Indexed < layers.size(); ++index.Indexed)
+    index.Positions.emplace(NameIndex::hash(layers[index.Indexed].Name), index.Indexed);
+  const auto range = index.Positions.equal_range(NameIndex::hash(layer));
+  for (auto it = range.first; it != range.second; ++it)
+    if (layers[it->second].Name == layer) found.push_back(it->second);
+  std::sort(found.begin(), found.end());
+  return true;
+}
+
 void TRANS_BASE2::SelectColorSet(std::deque<LAYER_REC>& layers, const OdString& layer)
 {
+  // The first layer of the name with a set in the colour; else a new set on
+  // the first layer of the name, or on a new layer.
   LAYER_REC* layerRec = nullptr;
-  for (LAYER_REC& l : layers)
+  auto trySets = [this, &layerRec](LAYER_REC& l)
   {
-    if (l.Name != layer) continue;
     if (!layerRec) layerRec = &l;
     for (COLOR_SET& set : l.Sets)
     {
@@ -282,9 +310,20 @@ void TRANS_BASE2::SelectColorSet(std::deque<LAYER_REC>& layers, const OdString& 
       {
         CurrentLayer = &l;
         CurrentColorSet = &set;
-        return;
+        return true;
       }
     }
+    return false;
+  };
+  if (FindLayers(layers, layer, FoundLayers))
+  {
+    for (std::size_t i : FoundLayers)
+      if (trySets(layers[i])) return;
+  }
+  else
+  {
+    for (LAYER_REC& l : layers)
+      if (l.Name == layer && trySets(l)) return;
   }
   if (!layerRec)
   {
@@ -305,7 +344,11 @@ int TRANS_BASE2::SetAttributes()
   try
   {
     if (LayerName.isEmpty()) LayerName = L"0";
-    if (LayerName == LastLayerName && ColorIndex == LastColorIndex) return 0;
+    // Most primitives follow one of the same layer and colour; the layer name
+    // then usually still shares its text with the last one.
+    if (ColorIndex == LastColorIndex &&
+        (LayerName.c_str() == LastLayerName.c_str() || LayerName == LastLayerName))
+      return 0;
     if (ColorIndex == -1) ColorIndex = 7;
     if (LayerName.find(L"NODE_") != 0)
     {

@@ -16,6 +16,7 @@ int TRANS_BASE2::StandardizeLayerNames()
 int TRANS_BASE2::StandardizeLayerName(std::deque<LAYER_REC>& layers)
 {
   printVerbose("Standardize Layer Name");
+  LayerNamesChanged();
   try
   {
     for (LAYER_REC& layer : layers)
@@ -43,10 +44,7 @@ int TRANS_BASE2::StandardizeLayerName(std::deque<LAYER_REC>& layers)
       name.replace(L"\u00F8", L"oe");
       name.replace(L"__", L"_");
       layer.StandardName = name;
-      bool known = false;
-      for (const OdString& s : StandardLayerNames)
-        if (s == name) known = true;
-      if (!known)
+      if (!StandardNameIndex.contains(StandardLayerNames, name))
       {
         StandardLayerNames.push_back(name);
         OriginalLayerNames.push_back(source);

@@ -95,6 +95,55 @@ int TRANS_BASE2::AddArc(ARC_RECORD& record)
   return 0;
 }
 
+// DrawLine and DrawArc build their records in place instead of copying a
+// finished record in as AddLine and AddArc do: a drawing holds millions.
+void TRANS_BASE2::FileLine(double x1, double y1, double x2, double y2)
+{
+  try
+  {
+    if (!CurrentColorSet)
+    {
+      printLine("NULL Path in AddLine");
+      return;
+    }
+    LINE_RECORD& record = CurrentColorSet->Lines.emplace_back();
+    record.LineType = LineType;
+    record.LineWidth = LineWidth;
+    record.X1 = x1;
+    record.Y1 = y1;
+    record.X2 = x2;
+    record.Y2 = y2;
+  }
+  catch (...)
+  {
+    printLine("Problem in AddLine");
+  }
+}
+
+void TRANS_BASE2::FileArc(double cx, double cy, double radius, double startAngle, double endAngle)
+{
+  try
+  {
+    if (!CurrentColorSet)
+    {
+      printLine("NULL Path in AddArc");
+      return;
+    }
+    ARC_RECORD& record = CurrentColorSet->Arcs.emplace_back();
+    record.LineType = LineType;
+    record.LineWidth = LineWidth;
+    record.CenterX = cx;
+    record.CenterY = cy;
+    record.Radius = radius;
+    record.StartAngle = startAngle;
+    record.EndAngle = endAngle;
+  }
+  catch (...)
+  {
+    printLine("Problem in AddArc");
+  }
+}
+
 int TRANS_BASE2::AddEntity(const PATH_RECORD& record, std::vector<PATH_RECORD>* target)
 {
   try
@@ -134,28 +183,30 @@ int TRANS_BASE2::DrawLine(double x1, double y1, double x2, double y2)
       const LINE_RECORD& r = RecentLines[i];
       if (same(r.X1, x1) && same(r.Y1, y1) && same(r.X2, x2) && same(r.Y2, y2)) return 0;
     }
-    LINE_RECORD recent;
+    // Only the coordinates of the recent lines are ever compared, so only
+    // they are kept: copying whole records would copy their handle texts.
+    if (RecentLineCount == 5)
+    {
+      for (int i = 0; i < 4; ++i)
+      {
+        RecentLines[i].X1 = RecentLines[i + 1].X1;
+        RecentLines[i].Y1 = RecentLines[i + 1].Y1;
+        RecentLines[i].X2 = RecentLines[i + 1].X2;
+        RecentLines[i].Y2 = RecentLines[i + 1].Y2;
+      }
+      --RecentLineCount;
+    }
+    LINE_RECORD& recent = RecentLines[RecentLineCount++];
     recent.X1 = x1;
     recent.Y1 = y1;
     recent.X2 = x2;
     recent.Y2 = y2;
-    if (RecentLineCount < 5)
-      RecentLines[RecentLineCount++] = recent;
-    else
-    {
-      for (int i = 0; i < 4; ++i) RecentLines[i] = RecentLines[i + 1];
-      RecentLines[4] = recent;
-    }
 
-    LINE_RECORD record;
-    record.X1 = x1 * Scale;
-    record.Y1 = y1 * Scale;
-    record.X2 = x2 * Scale;
-    record.Y2 = y2 * Scale;
-    AddExtentsPoint(true, record.X1, record.Y1);
-    AddExtentsPoint(true, record.X2, record.Y2);
+    const double sx1 = x1 * Scale, sy1 = y1 * Scale, sx2 = x2 * Scale, sy2 = y2 * Scale;
+    AddExtentsPoint(true, sx1, sy1);
+    AddExtentsPoint(true, sx2, sy2);
     SetPathAttributes(0);
-    AddLine(record);
+    FileLine(sx1, sy1, sx2, sy2);
   }
   catch (...)
   {
@@ -178,17 +229,12 @@ int TRANS_BASE2::DrawArc(double cx, double cy, double radius, double startAngle,
     if (startAngle < 0.0) startAngle += 360.0;
     if (endAngle < 0.0) endAngle += 360.0;
     if (startAngle > endAngle) startAngle -= 360.0;
-    ARC_RECORD record;
-    record.CenterX = cx * Scale;
-    record.CenterY = cy * Scale;
-    record.Radius = radius * Scale;
-    record.StartAngle = startAngle;
-    record.EndAngle = endAngle;
-    AddExtentsPoint(true, record.CenterX + record.Radius * std::cos(startAngle * kDegToRad),
-                    record.CenterY + record.Radius * std::sin(startAngle * kDegToRad));
-    AddExtentsPoint(true, record.CenterX + record.Radius * std::cos(endAngle * kDegToRad),
-                    record.CenterY + record.Radius * std::sin(endAngle * kDegToRad));
-    AddArc(record);
+    const double x = cx * Scale, y = cy * Scale, r = radius * Scale;
+    AddExtentsPoint(true, x + r * std::cos(startAngle * kDegToRad),
+                    y + r * std::sin(startAngle * kDegToRad));
+    AddExtentsPoint(true, x + r * std::cos(endAngle * kDegToRad),
+                    y + r * std::sin(endAngle * kDegToRad));
+    FileArc(x, y, r, startAngle, endAngle);
   }
   catch (...)
   {

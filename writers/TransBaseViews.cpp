@@ -137,6 +137,7 @@ int TRANS_BASE2::GarbageCollection()
   }
   std::deque<VIEW_RECORD>().swap(Views);
   CurrentView = nullptr;
+  LayerNamesChanged();
   std::deque<HYPERLINK_RECORD>().swap(Hyperlinks);
 
   ClearCurrentSelection();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace writer_text
 {
@@ -25,12 +26,15 @@ constexpr double kFastLimit = 0x1p51;
 std::uint64_t roundScaled(double a, double scale)
 {
   const double p = a * scale;
-  const double whole = std::floor(p);
+  // p is not negative and below kFastLimit, so truncation is the floor; it
+  // avoids a library call where the target has no rounding instruction.
+  const std::uint64_t truncated = static_cast<std::uint64_t>(static_cast<std::int64_t>(p));
+  const double whole = static_cast<double>(truncated);
   // Both p - whole and 0.5 are multiples of p's last binary place (at most
   // 1/4 below kFastLimit), so `above` is exact and, unless it is zero, larger
   // than what the product lost, which is at most half that place.
   const double above = (p - whole) - 0.5;
-  std::uint64_t n = static_cast<std::uint64_t>(whole) + (above > 0.0 ? 1 : 0);
+  std::uint64_t n = truncated + (above > 0.0 ? 1 : 0);
   if (above == 0.0)
   {
     const double lost = std::fma(a, scale, -p);  // a * scale == p + lost, exactly
@@ -39,72 +43,102 @@ std::uint64_t roundScaled(double a, double scale)
   return n;
 }
 
-// n / 10^decimals and its remainder, with the divisor known to the compiler.
-template <std::uint64_t Unit>
-void split(std::uint64_t n, std::uint64_t& whole, std::uint64_t& fraction)
+constexpr std::uint64_t kPow10[20] = {1ull,
+                                      10ull,
+                                      100ull,
+                                      1000ull,
+                                      10000ull,
+                                      100000ull,
+                                      1000000ull,
+                                      10000000ull,
+                                      100000000ull,
+                                      1000000000ull,
+                                      10000000000ull,
+                                      100000000000ull,
+                                      1000000000000ull,
+                                      10000000000000ull,
+                                      100000000000000ull,
+                                      1000000000000000ull,
+                                      10000000000000000ull,
+                                      100000000000000000ull,
+                                      1000000000000000000ull,
+                                      10000000000000000000ull};
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Number of decimal digits of n, 1 for 0.
+int digitCount(std::uint64_t n)
 {
-  whole = n / Unit;
-  fraction = n - whole * Unit;
+  // The bit length times 1233/4096 (about log10 of 2) is the digit count or
+  // one less; the power of ten settles which.
+  const int bits = 64 - __builtin_clzll(n | 1);
+  const int t = (bits * 1233) >> 12;
+  return n == 0 ? 1 : t + (n >= kPow10[t] ? 1 : 0);
 }
 
-void splitDecimal(std::uint64_t n, int decimals, std::uint64_t& whole, std::uint64_t& fraction)
+// Writes the `count` lowest digits of n backwards, ending at `end`; n keeps the rest.
+char* writeLowDigits(char* end, std::uint64_t& n, int count)
 {
-  switch (decimals)
+  for (; count >= 2; count -= 2)
   {
-    case 1:
-      split<10>(n, whole, fraction);
-      break;
-    case 2:
-      split<100>(n, whole, fraction);
-      break;
-    case 3:
-      split<1000>(n, whole, fraction);
-      break;
-    case 4:
-      split<10000>(n, whole, fraction);
-      break;
-    case 5:
-      split<100000>(n, whole, fraction);
-      break;
-    case 6:
-      split<1000000>(n, whole, fraction);
-      break;
-    case 7:
-      split<10000000>(n, whole, fraction);
-      break;
-    case 8:
-      split<100000000>(n, whole, fraction);
-      break;
-    case 9:
-      split<1000000000>(n, whole, fraction);
-      break;
-    default:
-      whole = n;
-      fraction = 0;
-      break;
+    const std::uint64_t r = n % 100;
+    n /= 100;
+    end -= 2;
+    std::memcpy(end, kDigitPairs + 2 * r, 2);
   }
-}
-
-// Exactly `count` digits of `value`, with leading zeros.
-char* writeDigits(char* out, std::uint64_t value, int count)
-{
-  for (int i = count - 1; i >= 0; --i)
+  if (count == 1)
   {
-    out[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+    *--end = static_cast<char>('0' + n % 10);
+    n /= 10;
   }
-  return out + count;
+  return end;
 }
 
-// Sign and integer part of n / 10^decimals; `last` leaves kFastRoom bytes of
-// room. The remainder is handed back.
-char* writeSignAndWhole(char* out, char* last, bool negative, std::uint64_t n, int decimals,
-                        std::uint64_t& fraction)
+// The digits of n, `decimals` of them after a point and `wholeDigits` before
+// it, written backwards from `end`.
+void writeScaledDigits(char* end, std::uint64_t n, int decimals, int wholeDigits)
 {
+  char* p = writeLowDigits(end, n, decimals);
+  if (decimals > 0) *--p = '.';
+  writeLowDigits(p, n, wholeDigits);
+}
+
+// Fixed notation of n / 10^decimals with the sign: at least one whole digit,
+// then the point and exactly `decimals` digits when there are decimals. `out`
+// leaves kFastRoom bytes of room, some of which may be written beyond the
+// text. The end of the text.
+inline char* writeScaled(char* out, bool negative, std::uint64_t n, int decimals)
+{
+  const int digits = digitCount(n);
+  const int wholeDigits = digits > decimals ? digits - decimals : 1;
+  char* const end = out + (negative ? 1 : 0) + wholeDigits + (decimals > 0 ? decimals + 1 : 0);
   if (negative) *out++ = '-';
-  std::uint64_t whole;
-  splitDecimal(n, decimals, whole, fraction);
-  return std::to_chars(out, last, whole).ptr;
+  if (n < 100000000 && decimals <= 7)
+  {
+    // The usual coordinate: all eight digits (leading zeros included) made at
+    // once, then whole part, point and decimals moved out in fixed-size
+    // copies (the room allows it), without loops that depend on the length.
+    const auto m = static_cast<std::uint32_t>(n);
+    const std::uint32_t high = m / 10000, low = m % 10000;
+    char text[24] = {};
+    std::memcpy(text + 8, kDigitPairs + 2 * (high / 100), 2);
+    std::memcpy(text + 10, kDigitPairs + 2 * (high % 100), 2);
+    std::memcpy(text + 12, kDigitPairs + 2 * (low / 100), 2);
+    std::memcpy(text + 14, kDigitPairs + 2 * (low % 100), 2);
+    std::memcpy(out, text + 16 - decimals - wholeDigits, 8);
+    if (decimals > 0)
+    {
+      out += wholeDigits;
+      *out++ = '.';
+      std::memcpy(out, text + 16 - decimals, 8);
+    }
+    return end;
+  }
+  writeScaledDigits(end, n, decimals, wholeDigits);
+  return end;
 }
 }  // namespace
 
@@ -116,14 +150,7 @@ std::to_chars_result toCharsFixed(char* first, char* last, double value, int dec
     if (a * kScale[decimals] < kFastLimit)  // false for NaN and infinities
     {
       const std::uint64_t n = roundScaled(a, kScale[decimals]);
-      std::uint64_t fraction;
-      char* p = writeSignAndWhole(first, last, std::signbit(value), n, decimals, fraction);
-      if (decimals > 0)
-      {
-        *p++ = '.';
-        p = writeDigits(p, fraction, decimals);
-      }
-      return {p, std::errc()};
+      return {writeScaled(first, std::signbit(value), n, decimals), std::errc()};
     }
   }
   return std::to_chars(first, last, value, std::chars_format::fixed, decimals);
@@ -154,19 +181,12 @@ std::to_chars_result toCharsGeneral(char* first, char* last, double value)
     if (n >= 100000 && n < 1000000)
     {
       int decimals = 5 - exponent;
-      std::uint64_t fraction;
-      char* p = writeSignAndWhole(first, last, std::signbit(value), n, decimals, fraction);
-      while (decimals > 0 && fraction % 10 == 0)
+      while (decimals > 0 && n % 10 == 0)
       {
-        fraction /= 10;
+        n /= 10;
         --decimals;
       }
-      if (decimals > 0)
-      {
-        *p++ = '.';
-        p = writeDigits(p, fraction, decimals);
-      }
-      return {p, std::errc()};
+      return {writeScaled(first, std::signbit(value), n, decimals), std::errc()};
     }
   }
   return std::to_chars(first, last, value, std::chars_format::general, 6);

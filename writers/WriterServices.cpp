@@ -23,14 +23,15 @@ OdString withoutExtension(const OdString& path)
 {
   const int separator = lastPathSeparator(path);
   const int dot = path.reverseFind(L'.');
-  return dot > separator ? path.left(dot) : path;
+  // A leading dot belongs to the name (".hidden"), it starts no extension.
+  return dot > separator + 1 ? path.left(dot) : path;
 }
 
 std::string withoutExtension(const std::string& path)
 {
   const int separator = lastPathSeparator(path);
   const std::string::size_type dot = path.rfind('.');
-  if (dot == std::string::npos || static_cast<int>(dot) < separator) return path;
+  if (dot == std::string::npos || static_cast<int>(dot) <= separator + 1) return path;
   return path.substr(0, dot);
 }
 }  // namespace writer_services

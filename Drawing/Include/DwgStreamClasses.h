@@ -2,8 +2,9 @@
 #ifndef OD_DWGSTREAMCLASSES_H
 #define OD_DWGSTREAMCLASSES_H
 
-// Registers OdDwgStream, OdDwgFileStream, OdDwgFileSplitStream and
-// OdDwgR21FileSplitStream, parents first. A class already registered throws
+// Registers OdDwgStream, OdDwgFileStream, OdDwgFileSplitStream,
+// OdDwgR21FileSplitStream and the ASCII and binary DXF filers, parents first
+// (the DXF filers' base classes are the database module's own). A class already registered throws
 // OdError eExtendedError after the ones this call registered are removed again.
 void oddbRegisterDwgStreamClasses();
 // Unregisters them in the database module's stop order; a class that is not

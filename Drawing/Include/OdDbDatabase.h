@@ -16,6 +16,7 @@ class OdString;
 class OdJulianDateTime;
 class OdGeVector3d;
 struct OdDbSecurityParams;
+class OdDbUndoFiler;
 
 // The database is itself an object: its record derives from the object record.
 // It owns a stub per handle and, through the stubs, every resident object; they
@@ -99,6 +100,8 @@ public:
   // notification. For the loaders and for giving a new drawing its values.
   // Dates and durations are a day number and milliseconds.
   void setDWGCODEPAGERaw(OdInt32 codePage);
+  // The code page id of the drawing's narrow text (DWGCODEPAGE).
+  OdInt32 getDWGCODEPAGE() const;
   void setTDUCREATERaw(const OdJulianDateTime& date);
   void setTDUUPDATERaw(const OdJulianDateTime& date);
   void setTDINDWGRaw(const OdJulianDateTime& duration);
@@ -174,6 +177,40 @@ public:
   OdString savedByApplication() const;
   // A new iterator over the database's class list in class number order.
   OdSmartPtr<OdRxDictionaryIterator> newClassesIterator() const;
+
+  // Undo and redo. Nothing is recorded while the database's undo is
+  // disabled (from construction until the database is initialised) or a
+  // transaction is active.
+  // Opens a new undo step outside transactions; the step before it becomes
+  // the one undo replays (without a host undo controller only that one).
+  void startUndoRecord();
+  bool hasUndo() const;
+  bool hasRedo() const;
+  // Replays the newest step; its changes are recorded for redo. Nothing inside
+  // a transaction; OdError eUndoOperationIsNotAvailable when there is nothing
+  // to undo.
+  void undo();
+  // Replays what the last undo took back, itself recorded for undo.
+  void redo();
+  // Undoes steps back to the newest undo mark or block.
+  void undoBack();
+  void clearUndo();
+  // Begins (true) or ends an undo block; beginning while one is open ends it
+  // first.
+  void blockUndoRecording(bool begin);
+  bool isUndoBlockStarted() const;
+  // Records an undo mark outside transactions.
+  void setUndoMark();
+  void writeUndoMark();
+  bool hasUndoMark() const;
+  // Marks recorded (the read-only header variable UNDOMARKS).
+  OdInt32 getUNDOMARKS() const;
+  // The undo filer while a caller's partial record is due after a write
+  // check; null otherwise.
+  OdDbUndoFiler* partialUndoFiler();
+  // Replays the database's own records (start records, block and mark
+  // records, drawing properties); other classes go to the object's replay.
+  void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
   OdDbDatabaseImpl* impl() const;
 };

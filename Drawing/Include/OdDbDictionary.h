@@ -89,9 +89,9 @@ public:
 
   // Replays one undo record of the class pClass (read by the undo filer before
   // the record): the dictionary's own kinds 0 added, 1 replaced, 2 removed, 3
-  // renamed; other kinds are passed over. A record of another class throws
-  // OdError_NotThatKindOfClass until the object base replays its own records.
-  virtual void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass);
+  // renamed; other kinds are passed over. Records of the object base's class
+  // go to its replay; other classes throw OdError_NotThatKindOfClass.
+  void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
   // DWG form, after the object part: the item count (vacated items included),
   // from AC1500 the merge style (16 bits), from AC1013 the hard-owner flag (a
@@ -104,6 +104,11 @@ public:
   // is 6 or 10. Reading past the data throws OdError_DwgObjectImproperlyRead.
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  // DXF: the subclass marker, the hard-owner flag (280), the merge style
+  // (281) and each live entry in key order as its name (3) and id (350, or
+  // 360 for hard ownership). Reading keeps the entries already present.
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
   // The checks of a dictionary: a merge style outside 0..5, entries holding the
   // same id as an earlier one, entries whose object cannot be opened for read
@@ -111,7 +116,7 @@ public:
   // counted; with fixErrors the style becomes 1 and such entries are removed
   // (their objects are not touched). An audit that fixes nothing leaves the
   // dictionary unmodified. A null audit info does nothing.
-  virtual void audit(OdAuditInfo* pAuditInfo);
+  void audit(OdAuditInfo* pAuditInfo) override;
 
   // Entry objects report their erasure here: the entry is removed, except when
   // the erasure is an undo replay or an unerase. OdError eInvalidOpenState when

@@ -25,6 +25,10 @@ class OdDbDictionaryWithDefault : public OdDbDictionary
   // read as a soft pointer: both carry the same handle).
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  // DXF: the dictionary's groups, then its own subclass with the default id
+  // (340).
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
  protected:
   explicit OdDbDictionaryWithDefault(OdDbObjectImpl* pImpl);

@@ -8,6 +8,7 @@
 
 class OdAuditInfo;
 class OdDbDatabase;
+class OdStreamBuf;
 
 // Holds what the filers of one load or save share: the database, the file
 // version, the audit info in recover mode and the queue of owned objects met
@@ -44,6 +45,14 @@ class OdDbFilerController : public OdRxObject
   bool referencesSuspended() const { return m_referencesSuspended; }
   void setReferencesSuspended(bool suspended) { m_referencesSuspended = suspended; }
 
+  // The stream of the file being read or written (not owned); null when none.
+  OdStreamBuf* stream() const { return m_pStream; }
+  void setStream(OdStreamBuf* pStream) { m_pStream = pStream; }
+  // The object whose groups are being read; the DXF readers record it as the
+  // owner of the objects it owns that have no owner yet. Null between objects.
+  OdDbObjectId currentObjectId() const { return m_currentObjectId; }
+  void setCurrentObjectId(const OdDbObjectId& id) { m_currentObjectId = id; }
+
  private:
   OdDbDatabase* m_pDb = nullptr;
   int m_version = 0;
@@ -51,6 +60,8 @@ class OdDbFilerController : public OdRxObject
   OdList<OdDbTypedId> m_references;
   bool m_referencesSuspended = false;
   OdAuditInfo* m_pAuditInfo = nullptr;
+  OdStreamBuf* m_pStream = nullptr;
+  OdDbObjectId m_currentObjectId;
 };
 
 #endif  // OD_ODDBFILERCONTROLLER_H

@@ -152,8 +152,15 @@ class OdDbHostAppServices : public OdDbBaseHostAppServices
   OdString getTempPath() override;
   // The value of "MtMode".
   OdUInt32 getMtMode() const override;
-  // eNoInterface without a registered "OdModelerGeometryCreator".
+  // makeBrepBuilder.
   OdResult brepBuilder(OdBrepBuilder& builder, int kind) override;
+
+  // Sets the builder up through an object of the class registered in the
+  // service dictionary as "OdModelerGeometryCreator": eNoInterface when there is
+  // none or it creates nothing, else what its setupBrepBuilder answers. An entry
+  // that is no class, or a class whose objects are no geometry creators, throws
+  // OdError_NotThatKindOfClass.
+  virtual OdResult makeBrepBuilder(OdBrepBuilder& builder, int type);
 
   // The class of the databases createDatabase makes.
   virtual OdRxClass* databaseClass() const;

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBIDMAPPING_H
 #define OD_ODDBIDMAPPING_H
 
+#include "OdDbIdMappingIter.h"
 #include "OdDbObjectId.h"
 #include "RxObject.h"
 
@@ -11,14 +12,18 @@ class OdDbDatabase;
 // three flags: the clone exists, the source was reached through an ownership
 // reference of a cloned object (its clone's owner is the owner's clone), and
 // the source is one of the objects the caller asked to clone.
-class OdDbIdPair
+class OdDbIdMapPair
 {
-public:
-  OdDbIdPair() = default;
-  explicit OdDbIdPair(const OdDbObjectId& key) : m_key(key) {}
-  OdDbIdPair(const OdDbObjectId& key, const OdDbObjectId& value, bool isCloned, bool isPrimary = false,
-             bool isOwnerXlated = true)
-      : m_key(key), m_value(value), m_isCloned(isCloned), m_isPrimary(isPrimary), m_isOwnerXlated(isOwnerXlated)
+ public:
+  OdDbIdMapPair() = default;
+  explicit OdDbIdMapPair(const OdDbObjectId& key) : m_key(key) {}
+  OdDbIdMapPair(const OdDbObjectId& key, const OdDbObjectId& value, bool isCloned,
+                bool isPrimary = false, bool isOwnerXlated = true)
+      : m_key(key),
+        m_value(value),
+        m_isCloned(isCloned),
+        m_isPrimary(isPrimary),
+        m_isOwnerXlated(isOwnerXlated)
   {
   }
 
@@ -28,33 +33,33 @@ public:
   bool isPrimary() const { return m_isPrimary; }
   bool isOwnerXlated() const { return m_isOwnerXlated; }
 
-  OdDbIdPair& setKey(const OdDbObjectId& key)
+  OdDbIdMapPair& setKey(const OdDbObjectId& key)
   {
     m_key = key;
     return *this;
   }
-  OdDbIdPair& setValue(const OdDbObjectId& value)
+  OdDbIdMapPair& setValue(const OdDbObjectId& value)
   {
     m_value = value;
     return *this;
   }
-  OdDbIdPair& setIsCloned(bool isCloned)
+  OdDbIdMapPair& setIsCloned(bool isCloned)
   {
     m_isCloned = isCloned;
     return *this;
   }
-  OdDbIdPair& setIsPrimary(bool isPrimary)
+  OdDbIdMapPair& setIsPrimary(bool isPrimary)
   {
     m_isPrimary = isPrimary;
     return *this;
   }
-  OdDbIdPair& setIsOwnerXlated(bool isOwnerXlated)
+  OdDbIdMapPair& setIsOwnerXlated(bool isOwnerXlated)
   {
     m_isOwnerXlated = isOwnerXlated;
     return *this;
   }
 
-private:
+ private:
   OdDbObjectId m_key;
   OdDbObjectId m_value;
   bool m_isCloned = false;
@@ -62,31 +67,46 @@ private:
   bool m_isOwnerXlated = true;
 };
 
+// The earlier name of the pair, kept for existing callers.
+typedef OdDbIdMapPair OdDbIdPair;
+
 // The interface of every id mapping of a clone operation (deep clone, wblock,
-// insert, xref bind). Registered as "OdDbIdMapping".
+// insert, xref bind). Registered as "OdDbIdMapping"; creating it through its
+// class creates the database's own mapping (OdDbIdMappingImpl).
 class OdDbIdMapping : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbIdMapping);
 
-  // Enters the pair, replacing an entry of the same key.
-  virtual void setPair(const OdDbIdPair& idPair) = 0;
-  // Fills the pair of the key and answers true; false, leaving the pair
-  // alone, when the mapping holds no entry for it.
-  virtual bool lookup(OdDbIdPair& idPair) const = 0;
+  // Creates or replaces the entry of the pair's key (flags are replaced, not
+  // merged). A null key throws OdError eNullObjectId (21).
+  virtual void setPair(const OdDbIdMapPair& idPair) = 0;
+  // Fills value and flags from the entry of the pair's key and answers true;
+  // false, leaving the pair alone, for a null key or a key without entry.
+  virtual bool lookup(OdDbIdMapPair& idPair) const = 0;
+  // Removes the entry of the key; false for a null key or one without entry.
+  virtual bool remove(const OdDbObjectId& key) = 0;
+  // A new iterator, already on the first entry.
+  virtual OdDbIdMappingIterPtr newIterator() = 0;
   // The database the clones go to; the source database when none was set.
   virtual OdDbDatabase* destinationDatabase() const = 0;
+  virtual void setDestinationDatabase(OdDbDatabase* pDb) = 0;
   virtual OdDbDatabase* sourceDatabase() const = 0;
   // The block record whose name prefixes the names of cloned dictionary
   // entries while an external reference is bound; null otherwise.
-  virtual OdDbObjectId xrefBlockId() const = 0;
-  // The kind of clone operation (deep-clone context).
+  virtual OdDbObjectId boundBlockId() const = 0;
+  // The kind of clone operation (1 explode into a block, 4 xref bind and load,
+  // 7 wblock, 8 default, 10 insert).
   virtual OdInt32 cloneContext() const = 0;
   // How a record or entry that already exists in the destination is handled
   // (1 keep the existing one, 2 replace it, ...).
-  virtual OdInt32 duplicateRecordCloning() const = 0;
+  virtual OdInt32 duplicateRecordMode() const = 0;
 };
 
 typedef OdSmartPtr<OdDbIdMapping> OdDbIdMappingPtr;
+
+// A new empty mapping of the database's own kind with the given clone context.
+// OdError eNotInitializedYet (255) when its class is not registered.
+OdDbIdMappingPtr oddbCreateIdMapping(OdInt32 cloneContext);
 
 #endif  // OD_ODDBIDMAPPING_H

@@ -7,11 +7,14 @@
 #include "OdSmartPtr.h"
 #include "OdString.h"
 
+class OdAuditInfo;
 class OdDbObjectImpl;
 class OdDbObjectReactor;
 class OdDbIdMapping;
-class OdDbIdPair;
+class OdDbIdMapPair;
+typedef OdDbIdMapPair OdDbIdPair;
 class OdDbDwgFiler;
+class OdDbDxfFiler;
 class OdDbXrecord;
 class OdGUID;
 class OdResBuf;
@@ -77,10 +80,14 @@ public:
   void assertNotifyEnabled() const;
   // The write check: checkWriteAndRecordUndo(this, autoUndo, recordModified).
   void assertWriteEnabled(bool autoUndo = true, bool recordModified = true);
-  // Throws OdError_WithId eNotOpenForWrite unless pObject is open for write;
-  // with recordModified, the first change of an open sets the opened-for-modify
-  // flag and tells the reactors openedForModify. With autoUndo the object's
-  // state would be recorded for undo; no undo filer exists yet, so nothing is.
+  // Throws OdError_WithId eNotOpenForWrite (with the class name) unless
+  // pObject is open for write; an object outside a database stops there. With
+  // recordModified, the first change of an open sets the opened-for-modify
+  // flag and tells the object's and the database's reactors. Then, while the
+  // database records undo, a record is written when one is due (once per
+  // object and depth for whole states): with autoUndo the object's whole
+  // state, without it only the record head, after which the caller writes its
+  // partial record through OdDbDatabase::partialUndoFiler.
   static void checkWriteAndRecordUndo(OdDbObject* pObject, bool autoUndo, bool recordModified);
 
   // Accessors; each asserts read first.
@@ -144,6 +151,11 @@ public:
   virtual OdResult subErase(bool erasing);
   // Told by swapIdentityWith before the exchange; the base does nothing.
   virtual void subSwapIdWith(const OdDbObjectId& otherId, bool swapXData, bool swapExtDict);
+  // Checks the object and, when the audit info says so, repairs it: in fix
+  // mode the write check runs first, and an audit that found nothing leaves
+  // the object unmodified; otherwise the object must be open for read.
+  // Classes call the base first and add their own checks.
+  virtual void audit(OdAuditInfo* pAuditInfo);
 
   // Erases (true) or unerases (false) the object: an applicable object
   // overrule's erase, else subErase, may refuse with a code, which is
@@ -188,6 +200,12 @@ public:
   // when the xrecord class is not registered.
   OdDbXrecordPtr getOrCreateXrecord(const OdString& name, OdInt32 mergeStyle = 1);
 
+  // Replays a partial undo record that this class (pClass) wrote after a
+  // record head. The object base replays its own records (erase state,
+  // identity exchange, transaction join, extended data); a record of another
+  // class or an unknown code throws OdError(eObjectImproperlyRead).
+  virtual void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass);
+
   // Filing in DWG form. dwgOut writes the whole object: the read check,
   // writeDwgFields, then the extended data part. dwgIn reads it back: the write
   // check with undo, readDwgFields, then the extended data part. What goes out
@@ -199,6 +217,25 @@ public:
   // dictionary) precedes the data of every class. The base answers eOk.
   virtual OdResult readDwgFields(OdDbDwgFiler* pFiler);
   virtual void writeDwgFields(OdDbDwgFiler* pFiler) const;
+
+  // Filing in DXF form. dxfOut writes the whole object: group 0 with the DXF
+  // name of the class it is saved as, the fields (the R12 form up to file
+  // version 16), then the extended data. A second write of the object to the
+  // same file only warns. dxfIn reads it back and answers the fields' result.
+  void dxfOut(OdDbDxfFiler* pFiler) const;
+  virtual OdResult dxfIn(OdDbDxfFiler* pFiler);
+  // The fields of the class; every class calls its base class's operation
+  // first. The base writes the handle (105 for dimension styles, else 5), the
+  // persistent reactors, the extension dictionary and the owner (330), and
+  // reads them back until the end of the subclass; groups it does not know go
+  // to the implementation's readDxfGroup.
+  virtual OdResult readDxfFields(OdDbDxfFiler* pFiler);
+  virtual void writeDxfFields(OdDbDxfFiler* pFiler) const;
+  // The R12 forms; the base writes nothing and reads eNotApplicable.
+  virtual OdResult readDxfFieldsR12(OdDbDxfFiler* pFiler);
+  virtual void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const;
+  // The class the object is written as; the base answers pClass.
+  virtual OdRxClass* saveAsClass(OdRxClass* pClass) const;
 
   // The extended data of one registered application as a chain starting with
   // its 1001 group, or of all applications for an empty name; null for none.

@@ -13,6 +13,10 @@ class OdDbPlaceHolder : public OdDbObject
   OdDbPlaceHolder();
   ~OdDbPlaceHolder() override;
 
+  // DXF: the object part; files up to AC1014 also carry the subclass marker.
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
+
  protected:
   explicit OdDbPlaceHolder(OdDbObjectImpl* pImpl);
 };

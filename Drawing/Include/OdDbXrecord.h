@@ -68,12 +68,17 @@ public:
   // filer's version.
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  // DXF: the subclass marker, the merge style (280, from AC1500, when not 0),
+  // then every item as its group. Reading replaces the items when the
+  // subclass marker is there.
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
   // Reports a merge style above 5 (fixed: 1) and data that cannot be decoded
   // (fixed: emptied), each as one error through printError, and adds them
   // to the found (and, when fixing, fixed) counts. A null audit info does
   // nothing.
-  virtual void audit(OdAuditInfo* pAuditInfo);
+  void audit(OdAuditInfo* pAuditInfo) override;
 
 protected:
   // The one-block pair passes its own implementation record.

@@ -8,6 +8,7 @@
 #include "OdCmColorBase.h"
 
 class OdDbDwgFiler;
+class OdDbDxfFiler;
 
 // Every setter of the word follows the rules of OdCmEntityColor (invalid
 // methods and indices throw OdError eInvalidInput and change nothing) and hands
@@ -105,6 +106,11 @@ class OdCmColor : public OdCmColorBase
   // colour announces names) and the names the flags announce.
   void dwgInFullRecord(OdDbDwgFiler* pFiler);
   void dwgOutFullRecord(OdDbDwgFiler* pFiler) const;
+  // DXF form, each group code raised by groupCodeOffset: 62 the colour index
+  // (a bad index from a file becomes by layer), from version 24 for a true
+  // colour also 420 with the RGB bits and 430 with the names' key.
+  void dxfIn(OdDbDxfFiler* pFiler, int groupCodeOffset = 0);
+  void dxfOut(OdDbDxfFiler* pFiler, int groupCodeOffset = 0) const;
 
   // The word as an entity colour, as stored.
   virtual OdCmEntityColor entityColor() const;

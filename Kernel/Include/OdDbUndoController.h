@@ -7,6 +7,7 @@
 
 class OdDbDwgFiler;
 class OdDbUndoControllerRecord;
+class OdRxIterator;
 
 class OdDbUndoController : public OdRxObject
 {
@@ -19,6 +20,10 @@ class OdDbUndoController : public OdRxObject
   virtual bool hasData() const = 0;
   // Writes the last block back into the filer and answers the value stored with it.
   virtual OdUInt32 popData(OdDbDwgFiler* pFiler) = 0;
+  // An iterator over the kept blocks, oldest first, whose objects are
+  // OdDbUndoControllerRecords carrying each block's value as recordKind. The
+  // base answers null: a controller that does not list its blocks.
+  virtual OdSmartPtr<OdRxIterator> newIterator();
   // Keeps an undo record.
   virtual void pushRecord(OdDbUndoControllerRecord* pRecord) = 0;
   // Drops everything.

@@ -1,6 +1,8 @@
-// Registration of the DWG stream classes for the database module's start.
+// Registration of the DWG stream and DXF filer classes for the database module's start.
 #include "DwgStreamClasses.h"
 
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDwgFileSplitStream.h"
 #include "OdDwgFileStream.h"
 #include "OdDwgR21FileSplitStream.h"
@@ -19,7 +21,9 @@ const ClassEntry kStreamClasses[] = {
     {&OdDwgStream::registerClass, &OdDwgStream::unregisterClass},
     {&OdDwgFileStream::registerClass, &OdDwgFileStream::unregisterClass},
     {&OdDwgFileSplitStream::registerClass, &OdDwgFileSplitStream::unregisterClass},
-    {&OdDwgR21FileSplitStream::registerClass, &OdDwgR21FileSplitStream::unregisterClass}};
+    {&OdDwgR21FileSplitStream::registerClass, &OdDwgR21FileSplitStream::unregisterClass},
+    {&OdDbAsciiDxfFilerImpl::registerClass, &OdDbAsciiDxfFilerImpl::unregisterClass},
+    {&OdDbBinaryDxfFilerImpl::registerClass, &OdDbBinaryDxfFilerImpl::unregisterClass}};
 }  // namespace
 
 void oddbRegisterDwgStreamClasses()
@@ -49,6 +53,8 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  OdDbBinaryDxfFilerImpl::unregisterClass();
+  OdDbAsciiDxfFilerImpl::unregisterClass();
   OdDwgStream::unregisterClass();
   OdDwgFileStream::unregisterClass();
   OdDwgR21FileSplitStream::unregisterClass();

@@ -295,3 +295,48 @@ TEST(CommandLineTest, HelpOptionPrintsTableAndParsingGoesOn)
   EXPECT_NE(std::string::npos, out.find("Parameters\n", first + 1));
   EXPECT_TRUE(params.IsInputFileEmpty());
 }
+
+// Argument counts beyond the range of a 16-bit number are taken whole: the
+// input name at the front and the option at the very end both arrive.
+TEST(CommandLineTest, ArgumentCountsBeyondSixteenBits)
+{
+  for (const int total : {32767, 32768, 40000, 65536, 70000})
+  {
+    std::vector<const char*> argv{"cx2019", "a.dwg"};
+    argv.push_back("-NOALIAS");
+    while (static_cast<int>(argv.size()) < total - 1)
+      argv.push_back("-PDF");
+    argv.push_back("-SVG");
+    ASSERT_EQ(total, static_cast<int>(argv.size()));
+    CConvertParameters params;
+    params.ParseCommandLine(total, argv.data());
+    EXPECT_EQ("a.dwg", narrow(params.InputFile)) << total;
+    EXPECT_EQ(1016, params.OutputFormat) << total;
+    EXPECT_EQ("a.svg", narrow(params.OutputFile)) << total;
+    EXPECT_TRUE(params.GetNoAlias()) << total;
+  }
+}
+
+// Well-formed UTF-8 is read as UTF-8 whatever the locale: under the plain C
+// locale too a typed dash starts an option and a name keeps its characters.
+TEST(CommandLineTest, Utf8ArgumentsUnderTheCLocale)
+{
+  const char* previous = std::setlocale(LC_ALL, nullptr);
+  const std::string saved = previous ? previous : "C";
+  std::setlocale(LC_ALL, "C");
+  CConvertParameters enDash;
+  parseArgs(enDash, {"a.dwg", "\xE2\x80\x93" "F=PDF"});
+  CConvertParameters emDash;
+  parseArgs(emDash, {"a.dwg", "\xE2\x80\x94" "SVG"});
+  CConvertParameters name;
+  parseArgs(name, {"pl\xC3\x8Dn\xF0\x9F\x98\x80.dwg", "-PDF"});
+  std::setlocale(LC_ALL, saved.c_str());
+
+  EXPECT_EQ(1007, enDash.OutputFormat);
+  EXPECT_EQ("a.pdf", narrow(enDash.OutputFile));
+  EXPECT_EQ(1016, emDash.OutputFormat);
+  ASSERT_EQ(9, name.InputFile.getLength());
+  EXPECT_EQ(OdChar(0xCD), name.InputFile.getAt(2));
+  EXPECT_EQ(OdChar(0x1F600), name.InputFile.getAt(4));
+  EXPECT_EQ(1007, name.OutputFormat);
+}

@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -174,4 +175,18 @@ TEST(CrashHandlerDeathTest, ReportsTheSignalAndExitsWithOne)
         std::raise(SIGSEGV);
       },
       ::testing::ExitedWithCode(1), "Error: signal 11:");
+}
+
+// The report ends the process at once: exit-time handlers, which could touch a
+// broken heap, do not run (one that ran would change the status to 7).
+TEST(CrashHandlerDeathTest, EndsWithoutExitTimeHandlers)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        std::atexit([] { ::_exit(7); });
+        installCrashHandler();
+        std::raise(SIGSEGV);
+      },
+      ::testing::ExitedWithCode(1), "^Error: signal 11:\n");
 }

@@ -696,7 +696,7 @@ TEST_F(DictTest, UndoRecordsReplayTheChanges)
   filer.writeInt16(15);
   pDict->applyUndoRecord(&filer, OdDbDictionary::classDesc());
   EXPECT_EQ(pDict->numEntries(), 2u);
-  EXPECT_EQ(errorCode([&] { pDict->applyUndoRecord(&filer, OdDbObject::classDesc()); }), eNotThatKindOfClass);
+  EXPECT_EQ(errorCode([&] { pDict->applyUndoRecord(&filer, OdDbDatabase::classDesc()); }), eNotThatKindOfClass);
 }
 
 TEST_F(DictTest, AStaleRemovalRecordEntersTheKeyWithoutOverwriting)

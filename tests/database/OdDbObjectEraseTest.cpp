@@ -162,11 +162,14 @@ class TestIdMapping : public OdDbIdMapping
       }
     return false;
   }
+  bool remove(const OdDbObjectId&) override { return false; }
+  OdDbIdMappingIterPtr newIterator() override { return OdDbIdMappingIterPtr(); }
   OdDbDatabase* destinationDatabase() const override { return pDest ? pDest : pSource; }
+  void setDestinationDatabase(OdDbDatabase* pDb) override { pDest = pDb; }
   OdDbDatabase* sourceDatabase() const override { return pSource; }
-  OdDbObjectId xrefBlockId() const override { return OdDbObjectId::kNull; }
+  OdDbObjectId boundBlockId() const override { return OdDbObjectId::kNull; }
   OdInt32 cloneContext() const override { return 8; }
-  OdInt32 duplicateRecordCloning() const override { return drc; }
+  OdInt32 duplicateRecordMode() const override { return drc; }
 
   std::vector<OdDbIdPair> pairs;
   OdDbDatabase* pSource = nullptr;

@@ -26,6 +26,14 @@
 #include "OdDbHostAppServices.h"
 #include "OdDbHyperlinkCollection.h"
 #include "OdDbIdMapping.h"
+#include "OdDbIdMappingIter.h"
+#include "../../database/OdDbIdMappingImpl.h"
+#include "../../database/OdDbXlateFilerImpl.h"
+#include "../../database/OdBagFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbMatchProperties.h"
 #include "OdDbObject.h"
 #include "OdDbObjectIdGraphNode.h"
@@ -74,6 +82,8 @@ const ClassCase kClasses[] = {
     {&OdDbPlaceHolder::classDesc, L"AcDbPlaceHolder", &OdDbObject::classDesc, L"ACDBPLACEHOLDER"},
     {&OdDbFiler::classDesc, L"OdDbFiler", &OdRxObject::classDesc, L""},
     {&OdDbDwgFiler::classDesc, L"OdDbDwgFiler", &OdDbFiler::classDesc, L""},
+    {&OdDbDxfFiler::classDesc, L"OdDbDxfFiler", &OdDbFiler::classDesc, L""},
+    {&OdDbCommonDxfFilerImpl::classDesc, L"OdDbCommonDxfFilerImpl", &OdDbDxfFiler::classDesc, L""},
     {&OdDbDictionaryIterator::classDesc, L"OdDbDictionaryIterator", &OdRxIterator::classDesc, L""},
     {&OdDbDictionaryWithDefault::classDesc, L"AcDbDictionaryWithDefault", &OdDbDictionary::classDesc,
      L"ACDBDICTIONARYWDFLT"},
@@ -83,12 +93,19 @@ const ClassCase kClasses[] = {
     {&OdDwgFileStream::classDesc, L"OdDwgFileStream", &OdDwgStream::classDesc, L""},
     {&OdDwgFileSplitStream::classDesc, L"OdDwgFileSplitStream", &OdDwgFileStream::classDesc, L""},
     {&OdDwgR21FileSplitStream::classDesc, L"OdDwgR21FileSplitStream", &OdDwgFileSplitStream::classDesc, L""},
+    {&OdDbAsciiDxfFilerImpl::classDesc, L"OdDbAsciiDxfFilerImpl", &OdDbCommonDxfFilerImpl::classDesc, L""},
+    {&OdDbBinaryDxfFilerImpl::classDesc, L"OdDbBinaryDxfFilerImpl", &OdDbCommonDxfFilerImpl::classDesc, L""},
     {&OdDbDeepCloneFiler::classDesc, L"OdDbDeepCloneFiler", &OdDbDwgFiler::classDesc, L""},
     {&OdDbDatabase::classDesc, L"OdDbDatabase", &OdDbObject::classDesc, L""},
     {&OdDbDatabaseReactor::classDesc, L"OdDbDatabaseReactor", &OdRxObject::classDesc, L""},
     {&OdDbGraphNode::classDesc, L"OdDbGraphNode", &OdRxObject::classDesc, L""},
     {&OdDbObjectIdGraphNode::classDesc, L"OdDbObjectIdGraphNode", &OdDbGraphNode::classDesc, L""},
     {&OdDbIdMapping::classDesc, L"OdDbIdMapping", &OdRxObject::classDesc, L""},
+    {&OdDbIdMappingIter::classDesc, L"OdDbIdMappingIter", &OdRxObject::classDesc, L""},
+    {&OdDbIdMappingImpl::classDesc, L"OdDbIdMappingImpl", &OdDbIdMapping::classDesc, L""},
+    {&OdDbIdMappingIterImpl::classDesc, L"OdDbIdMappingIterImpl", &OdDbIdMappingIter::classDesc, L""},
+    {&OdDbXlateFilerImpl::classDesc, L"OdDbXlateFilerImpl", &OdDbDwgFiler::classDesc, L""},
+    {&OdBagFiler::classDesc, L"OdBagFiler", &OdDbCommonDxfFilerImpl::classDesc, L""},
     {&OdDbObjectIterator::classDesc, L"OdDbObjectIterator", &OdRxObject::classDesc, L""},
     {&OdDbSelectionSet::classDesc, L"OdDbSelectionSet", &OdSelectionSet::classDesc, L""},
     {&OdDbDatabaseSummaryInfo::classDesc, L"OdDbDatabaseSummaryInfo", &OdRxObject::classDesc, L""},

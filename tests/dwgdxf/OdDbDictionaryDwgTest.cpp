@@ -128,11 +128,14 @@ class ContextMapping : public OdDbIdMapping
   OdInt32 context = 0;
   void setPair(const OdDbIdPair&) override {}
   bool lookup(OdDbIdPair&) const override { return false; }
+  bool remove(const OdDbObjectId&) override { return false; }
+  OdDbIdMappingIterPtr newIterator() override { return OdDbIdMappingIterPtr(); }
   OdDbDatabase* destinationDatabase() const override { return nullptr; }
+  void setDestinationDatabase(OdDbDatabase*) override {}
   OdDbDatabase* sourceDatabase() const override { return nullptr; }
-  OdDbObjectId xrefBlockId() const override { return OdDbObjectId(); }
+  OdDbObjectId boundBlockId() const override { return OdDbObjectId(); }
   OdInt32 cloneContext() const override { return context; }
-  OdInt32 duplicateRecordCloning() const override { return 1; }
+  OdInt32 duplicateRecordMode() const override { return 1; }
 };
 
 class CloneRecorder : public Recorder<OdDbDeepCloneFiler>

@@ -10,7 +10,10 @@
 #include <sstream>
 #include <string>
 #include <unistd.h>
+#include <dirent.h>
+#include <sys/stat.h>
 #include <utility>
+#include <vector>
 
 #include <FreeImage.h>
 
@@ -496,6 +499,57 @@ TEST_F(SvgFileTest, ImagesEmbeddedOnlyWhenDecodable)
             xpath(file, "string(//*[local-name()=\"image\"]/@clip-path)"));
 }
 
+TEST_F(SvgFileTest, ConvertedImagesLeaveNoFileBehind)
+{
+  // A raster named ".jpg" is read from its ".tif" sibling and converted to PNG
+  // for embedding; the converted copy must go to a private temporary file, not
+  // beside the image, and be gone afterwards.
+  const std::string images = dir + "/images";
+  const std::string temp = dir + "/tmp";
+  ASSERT_EQ(0, mkdir(images.c_str(), 0755));
+  ASSERT_EQ(0, mkdir(temp.c_str(), 0700));
+  FIBITMAP* bitmap = FreeImage_Allocate(2, 2, 24);
+  ASSERT_NE(nullptr, bitmap);
+  ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, (images + "/site.tif").c_str(), 0));
+  FreeImage_Unload(bitmap);
+  // A file of the user's that happens to have the name a copy beside the image
+  // would take.
+  std::ofstream(images + "/site.jpg.svgtmp.png") << "keep";
+  const char* oldTmp = std::getenv("TMPDIR");
+  const std::string savedTmp = oldTmp ? oldTmp : "";
+  setenv("TMPDIR", temp.c_str(), 1);
+  svg.DefineView(OdString(L"Model"), kViewModelSpace);
+  svg.SetLayerName(OdString(L"0"));
+  svg.DrawLine(0, 0, 100, 100);
+  svg.DrawRaster(images + "/site.jpg", 1, 1, {}, 0, 0, 10, 10);
+  svg.SaveViewSettings(OdString(L"Model"));
+  testing::internal::CaptureStdout();
+  const int rc = svg.OutputDrawing();
+  testing::internal::GetCapturedStdout();
+  if (oldTmp)
+    setenv("TMPDIR", savedTmp.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
+  EXPECT_EQ(0, rc);
+  const auto names = [](const std::string& folder) {
+    std::vector<std::string> found;
+    if (DIR* d = opendir(folder.c_str()))
+    {
+      while (dirent* e = readdir(d))
+        if (e->d_name[0] != '.') found.push_back(e->d_name);
+      closedir(d);
+    }
+    return found;
+  };
+  std::vector<std::string> left = names(images);
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ((std::vector<std::string>{"site.jpg.svgtmp.png", "site.tif"}), left);
+  EXPECT_EQ("keep", readFile(images + "/site.jpg.svgtmp.png"));
+  EXPECT_TRUE(names(temp).empty());
+  const std::string text = readFile(base + ".svg");
+  EXPECT_NE(std::string::npos, text.find("data:image/png;base64,")) << text;
+}
+
 TEST_F(SvgFileTest, MetadataPagesAndUniqueIds)
 {
   drawSample();
@@ -569,4 +623,59 @@ TEST(DrawSvg, BlockGroupTags)
             "<a xlink:href=\"a.htm?x=1&amp;y=2\" target=\"_blank\"></a>"
             "<a></a>",
             out.str());
+}
+
+// The block parts of a layer follow the layer's own elements, matched by the
+// standard layer name without regard to case, in the order of the groups.
+// Names met inside blocks that are not exactly a layer's name get block
+// groups of their own after the layers.
+TEST_F(SvgFileTest, BlockPartsFollowTheirLayerWhateverTheCase)
+{
+  svg.SetMinDistance(0.01);
+  svg.DefineView(OdString(L"Model"), kViewModelSpace);
+  svg.SetLayerName(OdString(L"Walls"));
+  svg.DrawLine(0, 0, 100, 0);
+  svg.SetLayerName(OdString(L"Roof"));
+  svg.DrawLine(0, 10, 100, 10);
+  svg.BeginGroup(OdString(L"B1"));
+  svg.SetLayerName(OdString(L"WALLS"));
+  svg.DrawLine(0, 20, 100, 20);
+  svg.SetLayerName(OdString(L"Doors"));
+  svg.DrawLine(0, 30, 100, 30);
+  svg.EndGroup(OdString(L"B1"));
+  svg.BeginGroup(OdString(L"B2"));
+  svg.SetLayerName(OdString(L"roof"));
+  svg.DrawLine(0, 40, 100, 40);
+  svg.SetLayerName(OdString(L"walls"));
+  svg.DrawLine(0, 50, 100, 50);
+  svg.EndGroup(OdString(L"B2"));
+  svg.SaveViewSettings(OdString(L"Model"));
+  ASSERT_EQ(0, svg.OutputDrawing());
+
+  // The layer groups in order, each with the ids of the block groups in it.
+  const std::string text = readFile(base + ".svg");
+  std::vector<std::string> layers;
+  std::vector<std::vector<std::string>> blocks;
+  for (std::size_t at = text.find("<g "); at != std::string::npos; at = text.find("<g ", at + 1))
+  {
+    const std::size_t end = text.find('>', at);
+    const std::string tag = text.substr(at, end - at);
+    const std::size_t layer = tag.find("id=\"layer_");
+    const std::size_t block = tag.find("id=\"Block_");
+    if (layer != std::string::npos)
+    {
+      layers.push_back(tag.substr(layer + 4, tag.find('"', layer + 4) - layer - 4));
+      blocks.emplace_back();
+    }
+    else if (block != std::string::npos && !blocks.empty())
+      blocks.back().push_back(tag.substr(block + 4, tag.find('"', block + 4) - block - 4));
+  }
+  const std::vector<std::string> expectedLayers = {
+      "layer_Walls", "layer_Roof", "layer_WALLS_block", "layer_Doors_block", "layer_roof_block",
+      "layer_walls_block"};
+  const std::vector<std::vector<std::string>> expectedBlocks = {
+      {"Block_B1_1", "Block_B2_2"}, {"Block_B2_3"}, {"Block_B1_4"}, {"Block_B1_5"},
+      {"Block_B2_6"},               {"Block_B2_7"}};
+  EXPECT_EQ(expectedLayers, layers);
+  EXPECT_EQ(expectedBlocks, blocks);
 }

@@ -1,7 +1,10 @@
 // Colours, linetypes and line widths; colour sets per layer and colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "TRANS_BASE2.h"
 #include "WriterServices.h"
@@ -278,4 +281,82 @@ TEST(TransBaseColorSetsTest, NodeLayers)
   base.SetLayerName(OdString(L"Other"));
   base.CheckAttributes();
   EXPECT_FALSE(base.IsInNode());
+}
+
+// Many layers visited in a scattered order, each in several colours: every
+// line lands in the set of its layer and colour, layers and sets in first-use
+// order, the same whether the view's list is short or long.
+TEST(TransBaseColorSetsTest, ManyLayersInScatteredOrder)
+{
+  for (int layerCount : {5, 40})
+  {
+    TRANS_BASE2 base;
+    base.SetMinDistance(0.01);
+    base.DefineView(OdString(L"V"), kViewModelSpace);
+    std::vector<int> layerOrder, expectedLines(static_cast<std::size_t>(layerCount * 3), 0);
+    for (int i = 0; i < 600; ++i)
+    {
+      const int layer = (i * 7) % layerCount, colour = 1 + (i / 3) % 3;
+      base.SetLayerName(OdString((L"L" + std::to_wstring(layer)).c_str()));
+      base.SetColorIndex(colour);
+      base.DrawLine(i, 0, i + 1, 1);
+      if (std::find(layerOrder.begin(), layerOrder.end(), layer) == layerOrder.end())
+        layerOrder.push_back(layer);
+      ++expectedLines[static_cast<std::size_t>(layer * 3 + colour - 1)];
+    }
+    const VIEW_RECORD& v = *base.GetCurrentView();
+    ASSERT_EQ(static_cast<std::size_t>(layerCount), v.Layers.size());
+    for (std::size_t l = 0; l < v.Layers.size(); ++l)
+    {
+      const LAYER_REC& rec = v.Layers[l];
+      EXPECT_EQ(OdString((L"L" + std::to_wstring(layerOrder[l])).c_str()), rec.Name);
+      for (const COLOR_SET& set : rec.Sets)
+      {
+        EXPECT_EQ(rec.Name, set.LayerName);
+        EXPECT_EQ(expectedLines[static_cast<std::size_t>(layerOrder[l] * 3 + set.ColorIndex - 1)],
+                  static_cast<int>(set.Lines.size()))
+            << layerCount << " layers, layer " << layerOrder[l] << " colour " << set.ColorIndex;
+      }
+    }
+  }
+}
+
+// Layer names changed after filing (trimmed when they are standardised) are
+// found under their new names by later primitives: the first layer of a name
+// with a set in the colour wins, else the first layer of the name gets one.
+TEST(TransBaseColorSetsTest, LayersRenamedByStandardisingAreFoundAgain)
+{
+  TRANS_BASE2 base;
+  base.SetMinDistance(0.01);
+  base.DefineView(OdString(L"V"), kViewModelSpace);
+  for (int i = 0; i < 30; ++i)
+  {
+    base.SetLayerName(OdString((L"L" + std::to_wstring(i)).c_str()));
+    base.DrawLine(0, i, 1, i);
+  }
+  base.SetLayerName(OdString(L" Walls "));
+  base.SetColorIndex(1);
+  base.DrawLine(0, 40, 1, 40);
+  base.SetLayerName(OdString(L"Walls"));
+  base.SetColorIndex(2);
+  base.DrawLine(0, 41, 1, 41);
+  base.StandardizeLayerNames();  // " Walls " becomes a second "Walls"
+
+  const VIEW_RECORD& v = *base.GetCurrentView();
+  ASSERT_EQ(32u, v.Layers.size());
+  ASSERT_EQ(OdString(L"Walls"), v.Layers[30].Name);
+  ASSERT_EQ(OdString(L"Walls"), v.Layers[31].Name);
+  base.SetColorIndex(2);  // only the second "Walls" has colour 2
+  base.SetLayerName(OdString(L"Walls"));
+  base.DrawLine(0, 42, 1, 42);
+  EXPECT_EQ(2u, v.Layers[31].Sets[0].Lines.size());
+  base.SetColorIndex(3);  // no set in colour 3: the first "Walls" gets it
+  base.DrawLine(0, 43, 1, 43);
+  ASSERT_EQ(2u, v.Layers[30].Sets.size());
+  EXPECT_EQ(3, v.Layers[30].Sets[1].ColorIndex);
+  EXPECT_EQ(1u, v.Layers[31].Sets.size());
+  base.SetColorIndex(1);
+  base.DrawLine(0, 44, 1, 44);
+  EXPECT_EQ(2u, v.Layers[30].Sets[0].Lines.size());
+  EXPECT_EQ(32u, v.Layers.size());
 }

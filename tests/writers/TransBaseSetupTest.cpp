@@ -264,7 +264,9 @@ TEST(TransBaseSetupTest, ExtensionsAreCutOnlyInsideTheFileName)
   };
   const Row rows[] = {{"/d/v1.2/plan.svg", "/d/v1.2/plan"}, {"/d/v1.2/plan", "/d/v1.2/plan"},
                       {"a\\b.c\\d", "a\\b.c\\d"},         {"draw.a.js", "draw.a"},
-                      {"noext", "noext"},                     {"", ""}};
+                      {"noext", "noext"},                     {"", ""},
+                      {"/out/.hidden", "/out/.hidden"},       {".hidden", ".hidden"},
+                      {"/out/.hidden.svg", "/out/.hidden"}};
   for (const Row& row : rows)
   {
     EXPECT_EQ(std::string(row.expected), writer_services::withoutExtension(std::string(row.path))) << row.path;

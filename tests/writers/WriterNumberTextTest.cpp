@@ -130,3 +130,53 @@ TEST(WriterNumberText, ShortBuffersBehaveAsToChars)
       for (std::size_t i = room; i < sizeof buf; ++i) EXPECT_EQ('#', buf[i]);
     }
 }
+
+namespace
+{
+// The coordinate text built the slow way: std::to_chars in fixed notation,
+// then ".00" (or else one trailing "0") and a bare "." cut. `untrimmed` is the
+// length before the cut, which has to fit the buffer.
+std::string coordinateReference(double v, int decimals, std::size_t& untrimmed)
+{
+  char buf[400];
+  const std::to_chars_result r =
+      std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+  std::string s(buf, r.ptr);
+  untrimmed = s.size();
+  if (decimals > 0)
+  {
+    const std::size_t point = s.size() - static_cast<std::size_t>(decimals) - 1;
+    if (decimals >= 2 && s[point + 1] == '0' && s[point + 2] == '0')
+      s.resize(s.size() - 3);
+    else if (s.back() == '0')
+      s.pop_back();
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+}  // namespace
+
+TEST(WriterNumberText, CoordinateTextMatchesTrimmedToChars)
+{
+  std::vector<double> values = awkwardValues();
+  const std::vector<double> random = randomValues();
+  values.insert(values.end(), random.begin(), random.end());
+  for (int decimals : {0, 1, 2, 3, 4, 6, 9})
+    for (double v : values)
+    {
+      char buf[50];
+      std::memset(buf, '#', sizeof buf);
+      // The writers' buffers: 49 characters of room and the terminator.
+      const char* end = writer_text::coordinateText(buf, buf + 49, v, decimals);
+      EXPECT_EQ('#', buf[49]);
+      std::size_t untrimmed = 0;
+      const std::string ref = coordinateReference(v, decimals, untrimmed);
+      if (!std::isfinite(v) || untrimmed > 49)
+        ASSERT_EQ(nullptr, end) << v << " " << decimals;
+      else
+      {
+        ASSERT_NE(nullptr, end) << v << " " << decimals;
+        ASSERT_EQ(ref, std::string(static_cast<const char*>(buf), end)) << v << " " << decimals;
+      }
+    }
+}

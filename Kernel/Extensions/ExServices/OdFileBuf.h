@@ -6,12 +6,25 @@
 #include <memory>
 
 #include "OdArray.h"
+#include "OdRxSystemServices.h"
 #include "OdStreamBuf.h"
 #include "OdString.h"
 
-// The UTF-8 path of a file name, terminated. Empty when the name is empty or has
-// a 0 unit inside its length (such a name cannot be given to the system as it
-// stands).
+namespace OdFile
+{
+// Access bits that only the file streams know.
+// The C library buffers the file in 8 MiB instead of 512 KiB.
+const OdUInt32 kLargeBuffer = 0x20000000u;
+// The file is removed when the stream object is destroyed (not when it is closed).
+const OdUInt32 kDeleteWithStream = 0x10000000u;
+}  // namespace OdFile
+
+// The path under which the system knows a file name, terminated: UTF-8 when the
+// current locale's character set is UTF-8 or plain ASCII ("C", "POSIX"), else
+// the locale's own multibyte encoding, so that names decoded from the command
+// line under that locale name the same files. Empty when the name is empty, has
+// a 0 unit inside its length, or holds a character the locale cannot encode
+// (such a name must never be given to the system as some other name).
 OdArray<char> odFileSystemPath(const OdString& fileName);
 
 // A stream over a file of the operating system through the C library's buffered
@@ -24,10 +37,13 @@ class OdBaseFileBuf : public OdStreamBuf
 {
  public:
   OdBaseFileBuf();
+  // Closes the file, then removes it when it was opened with
+  // OdFile::kDeleteWithStream.
   ~OdBaseFileBuf() override;
 
   // Opens the file, closing any file held before. Access bits: OdFile::kRead,
-  // OdFile::kWrite; creation: OdFile::kCreateNew .. OdFile::kTruncateExisting.
+  // OdFile::kWrite, OdFile::kLargeBuffer, OdFile::kDeleteWithStream; creation:
+  // OdFile::kCreateNew .. OdFile::kTruncateExisting.
   // An empty name throws OdError(eNoFileName); a directory, a file that exists
   // for kCreateNew or is missing for kTruncateExisting (or kTruncateExisting
   // without the write bit), or a file the C library cannot open throws
@@ -36,7 +52,8 @@ class OdBaseFileBuf : public OdStreamBuf
   // share mode is not OdFile::kShareDenyNone.
   virtual void open(const OdString& fileName, OdUInt32 shareMode, OdUInt32 accessMode,
                     OdUInt32 creationDisposition);
-  // Flushes and closes the file; length and position become unknown.
+  // Flushes and closes the file; length and position become unknown and the
+  // name empty. A stream without a file only resets those.
   virtual void close();
 
   OdString fileName() override;
@@ -55,9 +72,11 @@ class OdBaseFileBuf : public OdStreamBuf
  protected:
   // Throws OdError(eNotOpenForRead) when no file is open.
   void checkOpen() const;
-  // Target of a seek; throws when it lies before the start of the file.
-  OdInt64 seekTarget(OdInt64 offset, SeekOrigin origin) const;
+  // Target of a seek from the given current position; throws when it lies
+  // before the start of the file. An unknown origin answers the current position.
+  OdInt64 seekTarget(OdInt64 offset, SeekOrigin origin, OdInt64 current) const;
 
+  std::unique_ptr<char[]> m_deleteName;  // path removed by the destructor; null for none
   std::FILE* m_pFile;
   std::unique_ptr<char[]> m_pBuffer;
   OdString m_fileName;
@@ -77,18 +96,68 @@ class OdBaseFileBuf : public OdStreamBuf
   LastOperation m_lastOperation;
 };
 
-// The reading stream: refuses the write bit at opening and every write, and
-// never seeks past the end of the file (OdError(eEndOfFile)).
+// The reading stream. It serves reads from a cache of eight 8192-byte blocks
+// with least-recently-used replacement, so that loaders jumping between the
+// sections of a file mostly read from memory. It refuses the write bit at
+// opening and every write, and never seeks past the end of the file
+// (OdError(eEndOfFile)); a seek to the end itself succeeds.
 class OdRdFileBuf : public OdBaseFileBuf
 {
  public:
+  enum
+  {
+    kBlockSize = 8192,
+    kBlockCount = 8
+  };
+
+  OdRdFileBuf();
+  ~OdRdFileBuf() override;
+
+  // Refuses OdFile::kWrite (OdError_CantOpenFile), then opens as the base does.
+  // An existing file that is not empty gets its blocks (OdError(eOutOfMemory)
+  // when they cannot be had) and its first block read.
   void open(const OdString& fileName, OdUInt32 shareMode, OdUInt32 accessMode,
             OdUInt32 creationDisposition) override;
+  // Frees the blocks, then closes as the base does.
+  void close() override;
+
+  bool isEof() override;
+  OdUInt64 tell() override;
   OdUInt64 seek(OdInt64 offset, SeekOrigin origin) override;
+  // Reading past the end throws OdError(eEndOfFile); getBytes copies what there
+  // is before it throws.
+  OdUInt8 getByte() override;
+  void getBytes(void* pDest, OdUInt32 nBytes) override;
   // Writing and truncating throw OdError(eNotApplicable).
   void truncate() override;
   void putByte(OdUInt8 value) override;
   void putBytes(const void* pSource, OdUInt32 nBytes) override;
+
+ private:
+  struct Slot
+  {
+    std::unique_ptr<OdUInt8[]> data;
+    OdInt64 position;  // file position of the block, -1 when empty
+    OdInt32 length;    // valid bytes
+    OdInt32 stamp;     // last use, -1 when never used
+  };
+
+  // Makes the block at m_blockStart current, from the cache or from the file.
+  // False when the file has no byte there; the current block then stays as it was.
+  bool loadBlock();
+  void stampCurrent();
+  void resetBlocks();
+  bool hasBlocks() const { return m_slots[0].data != nullptr; }
+
+  OdInt64 m_physicalPosition;
+  OdInt64 m_blockStart;
+  OdInt32 m_bytesLeft;
+  OdInt32 m_blockLength;
+  const OdUInt8* m_pRead;
+  const OdUInt8* m_pBlock;
+  OdInt32 m_currentSlot;
+  Slot m_slots[kBlockCount];
+  OdUInt32 m_useCounter;
 };
 
 // The writing stream: refuses an access of read alone at opening.

@@ -12,8 +12,8 @@
 
 namespace
 {
-// Files are measured and tested by their UTF-8 path; null when the name cannot
-// be given to the system as it stands.
+// Files are measured and tested by their system path; false when the name
+// cannot be given to the system as it stands.
 bool statFile(const OdString& fileName, struct stat& status)
 {
   const OdArray<char> path = odFileSystemPath(fileName);

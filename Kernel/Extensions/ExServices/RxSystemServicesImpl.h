@@ -6,7 +6,8 @@
 
 // Opens ordinary files as buffered file streams, tests and measures files, and
 // answers message texts from the result message table. File names are handed to
-// the system as UTF-8, exactly as given. The "rx:" names, GUIDs and module
+// the system as odFileSystemPath makes them: UTF-8, or the current locale's
+// encoding when that is neither UTF-8 nor plain ASCII. The "rx:" names, GUIDs and module
 // look-up are the base bodies. Hosts derive their services from this class.
 class RxSystemServicesImpl : public OdRxSystemServices
 {

@@ -1,0 +1,579 @@
+// Reading and writing DXF groups in binary form.
+#include "OdDbBinaryDxfFilerImpl.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "Ge/OdGePoint2d.h"
+#include "Ge/OdGePoint3d.h"
+#include "Ge/OdGeScale3d.h"
+#include "Ge/OdGeVector2d.h"
+#include "Ge/OdGeVector3d.h"
+#include "OdAnsiString.h"
+#include "OdCharConverter.h"
+#include "OdDbDatabase.h"
+#include "OdError.h"
+#include "OdStreamBuf.h"
+#include "RxDefineMembers.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbBinaryDxfFilerImpl, OdDbCommonDxfFilerImpl)
+
+namespace
+{
+const int kFirstUtf8Version = 26;
+const int kLastR12Version = 16;
+const int kLastNarrowCodeVersion = 18;
+const double kPi = 3.14159265358979323846;
+
+double fromBits(OdUInt64 bits)
+{
+  // Zero, subnormal, infinite and not-a-number values are damage: they read
+  // as 0.0.
+  const OdUInt64 exponent = (bits >> 52) & 0x7FF;
+  if (exponent == 0 || exponent == 0x7FF) return 0.0;
+  double value;
+  std::memcpy(&value, &bits, sizeof(value));
+  return value;
+}
+
+OdUInt64 readLittleEndian(OdStreamBuf* pStream, int nBytes)
+{
+  OdUInt8 bytes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+  pStream->getBytes(bytes, OdUInt32(nBytes));
+  OdUInt64 value = 0;
+  for (int i = nBytes - 1; i >= 0; --i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+void writeLittleEndian(OdStreamBuf* pStream, OdUInt64 value, int nBytes)
+{
+  OdUInt8 bytes[8];
+  for (int i = 0; i < nBytes; ++i) bytes[i] = OdUInt8(value >> (8 * i));
+  pStream->putBytes(bytes, OdUInt32(nBytes));
+}
+
+std::string readZeroEnded(OdStreamBuf* pStream)
+{
+  std::string text;
+  for (;;)
+  {
+    const OdUInt8 byte = pStream->getByte();
+    if (byte == 0) break;
+    text.push_back(char(byte));
+  }
+  return text;
+}
+}  // namespace
+
+OdDbBinaryDxfFilerImpl::OdDbBinaryDxfFilerImpl() : m_pValue(OdResBuf::newResBuf()) {}
+
+void OdDbBinaryDxfFilerImpl::seek(OdInt64 offset, int origin)
+{
+  stream()->seek(offset, origin == 0 ? OdStreamBuf::kSeekFromStart : OdStreamBuf::kSeekFromCurrent);
+}
+
+int OdDbBinaryDxfFilerImpl::precision() const
+{
+  return -1;
+}
+
+void OdDbBinaryDxfFilerImpl::setPrecision(int) {}
+
+// ---------------------------------------------------------------- reading
+
+OdInt16 OdDbBinaryDxfFilerImpl::readGroupCode()
+{
+  OdStreamBuf* pStream = stream();
+  if (m_codeWidth == 1)
+  {
+    const OdUInt8 byte = pStream->getByte();
+    if (byte != 255) return OdInt16(byte);
+  }
+  return OdInt16(OdUInt16(readLittleEndian(pStream, 2)));
+}
+
+double OdDbBinaryDxfFilerImpl::readRealValue()
+{
+  return fromBits(readLittleEndian(stream(), 8));
+}
+
+int OdDbBinaryDxfFilerImpl::nextGroupCode()
+{
+  OdStreamBuf* pStream = stream();
+  m_groupStart = pStream->tell();
+  m_currentCode = readGroupCode();
+  const int key = m_currentCode == 1003 ? 1001 : m_currentCode;
+  const OdDxfCodeType type = oddbDxfCodeType(key);
+  if (type == OdDxfCode::kPoint)
+  {
+    if (dwgVersion() <= kLastR12Version)
+    {
+      m_pValue->setRestype(20);
+      m_pValue->setDouble(readRealValue());
+      return m_currentCode;
+    }
+    m_pValue->setRestype(key);
+    OdGePoint3d point;
+    point.x = readRealValue();
+    readGroupCode();
+    point.y = readRealValue();
+    const OdUInt64 zStart = pStream->tell();
+    if (readGroupCode() == m_currentCode + 20)
+      point.z = readRealValue();
+    else
+      pStream->seek(OdInt64(zStart), OdStreamBuf::kSeekFromStart);
+    m_pValue->setPoint3d(point);
+    return m_currentCode;
+  }
+  m_pValue->setRestype(key);
+  switch (type)
+  {
+    case OdDxfCode::kName:
+    case OdDxfCode::kString:
+    case OdDxfCode::kLayerName:
+    case OdDxfCode::kHandle:
+    {
+      const std::string bytes = readZeroEnded(pStream);
+      OdArray<wchar_t> units;
+      if (!bytes.empty())
+      {
+        if (dwgVersion() >= kFirstUtf8Version)
+          odUtf8ToWide(bytes.data(), int(bytes.size()), units);
+        else
+          odMultiByteToWide(0, bytes.data(), int(bytes.size()), units);
+      }
+      int size = int(units.length());
+      while (size > 0 && units[size - 1] == 0) --size;
+      m_pValue->setString(size ? OdString(units.getPtr(), size) : OdString());
+      break;
+    }
+    case OdDxfCode::kBool:
+      m_pValue->setBool(pStream->getByte() != 0);
+      break;
+    case OdDxfCode::kInteger8:
+      m_pValue->setInt8(OdInt8(readLittleEndian(pStream, 2) & 0xFF));
+      break;
+    case OdDxfCode::kInteger16:
+      m_pValue->setInt16(OdInt16(readLittleEndian(pStream, 2)));
+      break;
+    case OdDxfCode::kInteger32:
+      m_pValue->setInt32(OdInt32(readLittleEndian(pStream, 4)));
+      break;
+    case OdDxfCode::kInteger64:
+      m_pValue->setInt64(OdInt64(readLittleEndian(pStream, 8)));
+      break;
+    case OdDxfCode::kDouble:
+      m_pValue->setDouble(readRealValue());
+      break;
+    case OdDxfCode::kAngle:
+      m_pValue->setDouble(readRealValue() * kPi / 180.0);
+      break;
+    case OdDxfCode::kBinaryChunk:
+    {
+      const OdUInt8 count = pStream->getByte();
+      OdBinaryData data;
+      data.resize(count);
+      if (count) pStream->getBytes(&data[0], count);
+      m_pValue->setBinaryChunk(data);
+      break;
+    }
+    case OdDxfCode::kObjectId:
+    case OdDxfCode::kSoftPointerId:
+    case OdDxfCode::kHardPointerId:
+    case OdDxfCode::kSoftOwnershipId:
+    case OdDxfCode::kHardOwnershipId:
+      m_pValue->setHandle(OdDbHandle::fromAnsiString(readZeroEnded(pStream).c_str()));
+      break;
+    case OdDxfCode::kPoint:
+    case OdDxfCode::kUnknown:
+      break;
+  }
+  return m_currentCode;
+}
+
+void OdDbBinaryDxfFilerImpl::pushBackItem()
+{
+  stream()->seek(OdInt64(m_groupStart), OdStreamBuf::kSeekFromStart);
+}
+
+bool OdDbBinaryDxfFilerImpl::atEndOfSubclass()
+{
+  const int code = nextGroupCode();
+  pushBackItem();
+  return code == 0 || code == 100 || code == 101 || code == 1001;
+}
+
+bool OdDbBinaryDxfFilerImpl::atEndOfObject()
+{
+  const int code = nextGroupCode();
+  pushBackItem();
+  return code == 0;
+}
+
+bool OdDbBinaryDxfFilerImpl::atExtendedData()
+{
+  const int code = nextGroupCode();
+  pushBackItem();
+  return code == 1001;
+}
+
+bool OdDbBinaryDxfFilerImpl::atSubclassMarker(const OdString& className)
+{
+  if (nextGroupCode() == 100 && m_pValue->getString() == className) return true;
+  pushBackItem();
+  return false;
+}
+
+bool OdDbBinaryDxfFilerImpl::atEmbeddedObjectStart()
+{
+  if (nextGroupCode() == 101 && m_pValue->getString() == OdString(L"Embedded Object")) return true;
+  pushBackItem();
+  return false;
+}
+
+void OdDbBinaryDxfFilerImpl::readStringValue(OdString& value)
+{
+  value = m_pValue->getString();
+}
+
+bool OdDbBinaryDxfFilerImpl::readBool()
+{
+  return m_pValue->getBool();
+}
+
+OdInt8 OdDbBinaryDxfFilerImpl::readInt8()
+{
+  return OdInt8(m_pValue->getInt8());
+}
+
+OdInt16 OdDbBinaryDxfFilerImpl::readInt16()
+{
+  return m_pValue->getInt16();
+}
+
+OdInt32 OdDbBinaryDxfFilerImpl::readInt32()
+{
+  return m_pValue->getInt32();
+}
+
+OdInt64 OdDbBinaryDxfFilerImpl::readInt64()
+{
+  return m_pValue->getInt64();
+}
+
+OdUInt8 OdDbBinaryDxfFilerImpl::readUInt8()
+{
+  return OdUInt8(m_pValue->getInt8());
+}
+
+OdUInt16 OdDbBinaryDxfFilerImpl::readUInt16()
+{
+  return OdUInt16(m_pValue->getInt16());
+}
+
+OdUInt32 OdDbBinaryDxfFilerImpl::readUInt32()
+{
+  return OdUInt32(m_pValue->getInt32());
+}
+
+OdUInt64 OdDbBinaryDxfFilerImpl::readUInt64()
+{
+  return OdUInt64(m_pValue->getInt64());
+}
+
+OdDbHandle OdDbBinaryDxfFilerImpl::readHandle()
+{
+  return m_pValue->getHandle();
+}
+
+OdDbObjectId OdDbBinaryDxfFilerImpl::readObjectId()
+{
+  const OdDbHandle handle = m_pValue->getHandle();
+  OdDbDatabase* pDb = database();
+  if (handle.isNull() || !pDb) return OdDbObjectId();
+  return resolveOwnedId(oddbDxfCodeType(m_currentCode), pDb->idFromHandle(handle, true));
+}
+
+double OdDbBinaryDxfFilerImpl::readAngle()
+{
+  return m_pValue->getDouble();
+}
+
+double OdDbBinaryDxfFilerImpl::readDouble()
+{
+  return m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readNextGroup()
+{
+  nextGroupCode();
+}
+
+void OdDbBinaryDxfFilerImpl::readPoint2d(OdGePoint2d& value)
+{
+  if (dwgVersion() > kLastR12Version)
+  {
+    const OdGePoint3d point = m_pValue->getPoint3d();
+    value.set(point.x, point.y);
+    return;
+  }
+  value.x = m_pValue->getDouble();
+  readNextGroup();
+  value.y = m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readPoint3d(OdGePoint3d& value)
+{
+  if (dwgVersion() > kLastR12Version)
+  {
+    value = m_pValue->getPoint3d();
+    return;
+  }
+  const int code = m_currentCode;
+  value.x = m_pValue->getDouble();
+  if (nextGroupCode() != code + 10)
+  {
+    pushBackItem();
+    return;
+  }
+  value.y = m_pValue->getDouble();
+  if (nextGroupCode() != code + 20)
+  {
+    pushBackItem();
+    return;
+  }
+  value.z = m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readVector2d(OdGeVector2d& value)
+{
+  if (dwgVersion() > kLastR12Version)
+  {
+    const OdGePoint3d point = m_pValue->getPoint3d();
+    value.set(point.x, point.y);
+    return;
+  }
+  value.x = m_pValue->getDouble();
+  readNextGroup();
+  value.y = m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readVector3d(OdGeVector3d& value)
+{
+  if (dwgVersion() > kLastR12Version)
+  {
+    const OdGePoint3d point = m_pValue->getPoint3d();
+    value.set(point.x, point.y, point.z);
+    return;
+  }
+  value.x = m_pValue->getDouble();
+  readNextGroup();
+  value.y = m_pValue->getDouble();
+  readNextGroup();
+  value.z = m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readScale3d(OdGeScale3d& value)
+{
+  if (dwgVersion() > kLastR12Version)
+  {
+    const OdGePoint3d point = m_pValue->getPoint3d();
+    value.set(point.x, point.y, point.z);
+    return;
+  }
+  value.sx = m_pValue->getDouble();
+  readNextGroup();
+  value.sy = m_pValue->getDouble();
+  readNextGroup();
+  value.sz = m_pValue->getDouble();
+}
+
+void OdDbBinaryDxfFilerImpl::readBinaryChunk(OdBinaryData& value)
+{
+  value = m_pValue->getBinaryChunk();
+}
+
+// ---------------------------------------------------------------- writing
+
+void OdDbBinaryDxfFilerImpl::writeGroupCode(int code)
+{
+  OdStreamBuf* pStream = stream();
+  if (dwgVersion() > kLastNarrowCodeVersion)
+    writeLittleEndian(pStream, OdUInt64(OdUInt16(code)), 2);
+  else if (code <= 999)
+    pStream->putByte(OdUInt8(code));
+  else
+  {
+    pStream->putByte(255);
+    writeLittleEndian(pStream, OdUInt64(OdUInt16(code)), 2);
+  }
+}
+
+void OdDbBinaryDxfFilerImpl::writeRealValue(double value)
+{
+  OdUInt64 bits;
+  std::memcpy(&bits, &value, sizeof(bits));
+  writeLittleEndian(stream(), bits, 8);
+}
+
+void OdDbBinaryDxfFilerImpl::writeZeroEndedText(const OdString& value)
+{
+  OdStreamBuf* pStream = stream();
+  if (dwgVersion() >= kFirstUtf8Version)
+  {
+    OdArray<char> bytes;
+    if (value.getLength()) odWideToUtf8(value.c_str(), value.getLength(), bytes);
+    OdUInt32 size = bytes.length();
+    while (size > 0 && bytes[size - 1] == 0) --size;
+    if (size) pStream->putBytes(bytes.getPtr(), size);
+  }
+  else
+  {
+    const OdAnsiString narrow(value);
+    if (narrow.getLength()) pStream->putBytes(narrow.c_str(), OdUInt32(narrow.getLength()));
+  }
+  pStream->putByte(0);
+}
+
+void OdDbBinaryDxfFilerImpl::writeStringChars(int code, const OdString& value)
+{
+  writeGroupCode(code);
+  writeZeroEndedText(value);
+}
+
+void OdDbBinaryDxfFilerImpl::writeString(int code, const OdString& value)
+{
+  writeGroupCode(code);
+  writeZeroEndedText(value);
+}
+
+void OdDbBinaryDxfFilerImpl::writeBool(int code, bool value)
+{
+  writeGroupCode(code);
+  stream()->putByte(value ? 1 : 0);
+}
+
+void OdDbBinaryDxfFilerImpl::writeInt8(int code, OdInt8 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), OdUInt64(OdUInt16(OdInt16(value))), 2);
+}
+
+void OdDbBinaryDxfFilerImpl::writeUInt8(int code, OdUInt8 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), value, 2);
+}
+
+void OdDbBinaryDxfFilerImpl::writeInt16(int code, OdInt16 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), OdUInt64(OdUInt16(value)), 2);
+}
+
+void OdDbBinaryDxfFilerImpl::writeUInt16(int code, OdUInt16 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), value, 2);
+}
+
+void OdDbBinaryDxfFilerImpl::writeInt32(int code, OdInt32 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), OdUInt64(OdUInt32(value)), 4);
+}
+
+void OdDbBinaryDxfFilerImpl::writeUInt32(int code, OdUInt32 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), value, 4);
+}
+
+void OdDbBinaryDxfFilerImpl::writeInt64(int code, OdInt64 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), OdUInt64(value), 8);
+}
+
+void OdDbBinaryDxfFilerImpl::writeUInt64(int code, OdUInt64 value)
+{
+  writeGroupCode(code);
+  writeLittleEndian(stream(), value, 8);
+}
+
+void OdDbBinaryDxfFilerImpl::writeHandle(int code, OdDbHandle value)
+{
+  char text[20];
+  std::snprintf(text, sizeof(text), "%llX", static_cast<unsigned long long>(OdUInt64(value)));
+  writeGroupCode(code);
+  stream()->putBytes(text, OdUInt32(std::strlen(text) + 1));
+}
+
+void OdDbBinaryDxfFilerImpl::writeObjectId(int code, OdDbObjectId value)
+{
+  OdUInt64 handle = 0;
+  if (!value.isNull() && !value.isErased()) handle = value.getHandle();
+  writeHandle(code, OdDbHandle(handle));
+  if (handle) queueOwnedObject(oddbDxfCodeType(code), value);
+}
+
+void OdDbBinaryDxfFilerImpl::writeAngle(int code, double value, int)
+{
+  writeGroupCode(code);
+  writeRealValue(value * 180.0 / kPi);
+}
+
+void OdDbBinaryDxfFilerImpl::writeDouble(int code, double value, int)
+{
+  if (oddbDxfCodeType(code) == OdDxfCode::kAngle) value = value * 180.0 / kPi;
+  writeGroupCode(code);
+  writeRealValue(value);
+}
+
+void OdDbBinaryDxfFilerImpl::writePoint2d(int code, const OdGePoint2d& value, int)
+{
+  writeGroupCode(code);
+  writeRealValue(value.x);
+  writeGroupCode(code + 10);
+  writeRealValue(value.y);
+}
+
+void OdDbBinaryDxfFilerImpl::writePoint3d(int code, const OdGePoint3d& value, int)
+{
+  writeGroupCode(code);
+  writeRealValue(value.x);
+  writeGroupCode(code + 10);
+  writeRealValue(value.y);
+  writeGroupCode(code + 20);
+  writeRealValue(value.z);
+}
+
+void OdDbBinaryDxfFilerImpl::writeVector2d(int code, const OdGeVector2d& value, int)
+{
+  writePoint2d(code, OdGePoint2d(value.x, value.y));
+}
+
+void OdDbBinaryDxfFilerImpl::writeVector3d(int code, const OdGeVector3d& value, int)
+{
+  writePoint3d(code, OdGePoint3d(value.x, value.y, value.z));
+}
+
+void OdDbBinaryDxfFilerImpl::writeScale3d(int code, const OdGeScale3d& value, int)
+{
+  writePoint3d(code, OdGePoint3d(value.sx, value.sy, value.sz));
+}
+
+void OdDbBinaryDxfFilerImpl::writeBinaryChunk(int code, const OdUInt8* pBytes, OdUInt32 nBytes)
+{
+  const OdUInt32 kGroupBytes = 127;
+  OdStreamBuf* pStream = stream();
+  for (OdUInt32 done = 0; done < nBytes;)
+  {
+    const OdUInt32 count = nBytes - done < kGroupBytes ? nBytes - done : kGroupBytes;
+    writeGroupCode(code);
+    pStream->putByte(OdUInt8(count));
+    pStream->putBytes(pBytes + done, count);
+    done += count;
+  }
+}
