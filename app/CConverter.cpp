@@ -201,7 +201,7 @@ int CConverter::SetUnits(int units)
 int CConverter::SetLogFile(const OdString& name)
 {
   printVerboseValue("Log File Name", name);
-  const std::string narrow = toUtf8(name);
+  const std::string narrow = toFileSystemName(name);
   printVerboseValue("Log File Name", narrow);
   m_logFileName = name;
 
@@ -325,7 +325,7 @@ int CConverter::ReadDwgFile(const OdString& path, PendingDatabasePtr& database)
     // The last attempt reads the drawing under a plain name. The input itself
     // stays where it is: a private copy is read and removed afterwards.
     printVerboseValue("Renaming DWG file: ", toUtf8(path));
-    TempCopy copy(toUtf8(path), ".dwg");
+    TempCopy copy(toFileSystemName(path), ".dwg");
     if (copy.valid() && pendingReadDrawingFile(fromUtf8(copy.path()), database))
     {
       printVerbose("AutoCAD file succesfully recovered and open");

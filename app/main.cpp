@@ -24,15 +24,15 @@ bool canOpen(const char* name)
   return true;
 }
 
-// Under a UTF-8 locale the arguments were read as UTF-8, so a name with
-// accents or other scripts exists on disk in its UTF-8 form (the form the
-// converter opens it by); the narrow form covers names read byte by byte and
-// bytes that were no UTF-8.
+// A name with accents or other scripts exists on disk in the form the
+// converter opens it by (UTF-8, or the locale's own encoding under a locale
+// that is not UTF-8); the narrow form covers names read byte by byte and bytes
+// that were no UTF-8.
 bool fileExists(const OdString& path)
 {
   if (path.isEmpty())
     return false;
-  return canOpen(toUtf8(path).c_str()) || canOpen(OdAnsiString(path).c_str());
+  return canOpen(toFileSystemName(path).c_str()) || canOpen(OdAnsiString(path).c_str());
 }
 
 void printBanner()

@@ -235,7 +235,7 @@ void DRAWPDF::CreateHeader()
 
   s_trueTypeFontName.clear();
   PdfFont = nullptr;
-  const std::string utf8Path = toUtf8(path);
+  const std::string utf8Path = toFileSystemName(path);
   // libharu reports a missing file only as an error code; say plainly what it means.
   if (!std::ifstream(utf8Path, std::ios::binary).good())
   {
@@ -306,7 +306,7 @@ bool DRAWPDF::ApplySecurity()
 
 int DRAWPDF::SaveDrawing()
 {
-  const std::string path = toUtf8(GetOutputFileName());
+  const std::string path = toFileSystemName(GetOutputFileName());
   printVerboseValue("Save PDF File", path);
   if (!PdfDoc)
   {

@@ -261,7 +261,7 @@ int DRAWSVG::OutputDrawing()
         // A file with a hole in it is worse than none: remove it and report.
         OdString fileName = name;
         fileName += L".svg";
-        std::remove(toUtf8(fileName).c_str());
+        std::remove(toFileSystemName(fileName).c_str());
         printValue("SVG Output Failed", fileName);
         result = 1;
       }
@@ -626,7 +626,7 @@ int DRAWSVG::OutputLayers(VIEW_RECORD& view, std::deque<LAYER_REC>& layers,
       OutputTrailer();
       if (failed)
       {
-        std::remove(toUtf8(path).c_str());
+        std::remove(toFileSystemName(path).c_str());
         printValue("SVG Output Failed", path);
         ++FailedFiles;
       }

@@ -66,9 +66,10 @@ int SFILE::Open(const char* name, bool binary, bool write)
 int SFILE::OpenW(const OdString& name, bool binary, bool write)
 {
   Path = name;
-  // File names reach the system as UTF-8, exactly as given: a narrow code page
-  // would turn characters it cannot hold into escapes and open another file.
-  const std::string narrow = toUtf8(name);
+  // File names reach the system in the form every file stream uses: a narrow
+  // code page would turn characters it cannot hold into escapes and open
+  // another file.
+  const std::string narrow = toFileSystemName(name);
   return Open(narrow.c_str(), binary, write);
 }
 
@@ -239,8 +240,8 @@ int SFILE::PrependFile(const char* otherName)
 {
   Close();
   if (!otherName || !*otherName || Path.isEmpty()) return 1;
-  // The same UTF-8 name OpenW opened, so both copies reach the same file.
-  const std::string self = toUtf8(Path);
+  // The same name OpenW opened, so both copies reach the same file.
+  const std::string self = toFileSystemName(Path);
   {
     std::ifstream mine(self.c_str(), std::ios_base::in | std::ios_base::binary);
     std::ofstream other(otherName, std::ios_base::out | std::ios_base::app | std::ios_base::binary);

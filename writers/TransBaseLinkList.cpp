@@ -74,7 +74,7 @@ void TRANS_BASE2::WriteLinkFile()
     std::vector<std::string> unlinked;
     CollectLinkTexts(unlinked);
 
-    const std::string outputName = toUtf8(OutputFileName);
+    const std::string outputName = toFileSystemName(OutputFileName);
     const std::string fileName = writer_services::withoutExtension(outputName) + ".rl";
     std::ofstream file(fileName, std::ios::out | std::ios::trunc);
     // The outlines get their labels even when the list cannot be written; the

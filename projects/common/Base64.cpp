@@ -105,7 +105,7 @@ int base64EncodeFile(const std::string& path)
 
 int base64EncodeFile(const OdString& path)
 {
-  return base64EncodeFile(toUtf8(path));
+  return base64EncodeFile(toFileSystemName(path));
 }
 
 int base64EncodeFile(const char* path)

@@ -1,5 +1,6 @@
 // The driver's string, path, file, escape, number and geometry routines.
 #include "CommonRoutines.h"
+#include "OdFileSystemPath.h"
 
 #include <algorithm>
 #include <cctype>
@@ -532,8 +533,8 @@ bool moveFile(const std::string& from, const std::string& to)
 
 bool moveOdFile(const OdString& from, const OdString& to)
 {
-  const std::string source = toUtf8(from);
-  const std::string target = toUtf8(to);
+  const std::string source = toFileSystemName(from);
+  const std::string target = toFileSystemName(to);
   const bool same = sameFile(source, target);
   const bool copied = copyFile(source, target);
   if (copied && !same)
@@ -561,6 +562,12 @@ long long fileSizeOfDescriptor(int fd)
 }
 
 // ---- Text conversion, environment, escapes ----
+
+std::string toFileSystemName(const OdString& name)
+{
+  const OdArray<char> path = odFileSystemPath(name);
+  return path.isEmpty() ? std::string() : std::string(path.getPtr());
+}
 
 std::string toUtf8(const OdString& s)
 {

@@ -126,6 +126,11 @@ long long fileSizeOfDescriptor(int fd);
 // ---- Text conversion, environment, escapes ----
 
 std::string toUtf8(const OdString& s);
+// The name under which the system knows a file: UTF-8, or the locale's own
+// encoding under a locale whose character set is not UTF-8, the same form the
+// file streams open files by. "" when the name cannot be given to the system
+// (an opening by "" fails instead of reaching another file).
+std::string toFileSystemName(const OdString& name);
 // Ends at the first NUL character.
 OdString fromUtf8(const std::string& s);
 // Narrow string from a wide C string (null gives "").

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "OdArray.h"
+#include "OdFileSystemPath.h"
 #include "OdRxSystemServices.h"
 #include "OdStreamBuf.h"
 #include "OdString.h"
@@ -19,13 +20,6 @@ const OdUInt32 kLargeBuffer = 0x20000000u;
 const OdUInt32 kDeleteWithStream = 0x10000000u;
 }  // namespace OdFile
 
-// The path under which the system knows a file name, terminated: UTF-8 when the
-// current locale's character set is UTF-8 or plain ASCII ("C", "POSIX"), else
-// the locale's own multibyte encoding, so that names decoded from the command
-// line under that locale name the same files. Empty when the name is empty, has
-// a 0 unit inside its length, or holds a character the locale cannot encode
-// (such a name must never be given to the system as some other name).
-OdArray<char> odFileSystemPath(const OdString& fileName);
 
 // A stream over a file of the operating system through the C library's buffered
 // file functions. Created closed; open gives it a file. Reading past the end

@@ -235,9 +235,44 @@ class Latin1Locale
         return;
       }
     }
+    // None installed: compile one into a private folder when the locale
+    // sources are there (the dependency script installs them).
+    if (std::system("command -v localedef >/dev/null 2>&1") == 0)
+    {
+      char folder[] = "/tmp/cx-locale-XXXXXX";
+      if (mkdtemp(folder))
+      {
+        m_folder = folder;
+        const std::string command = "localedef -i de_DE -f ISO-8859-1 '" + m_folder +
+                                    "/de_DE.ISO-8859-1' >/dev/null 2>&1";
+        if (std::system(command.c_str()) == 0)
+        {
+          const char* oldPath = std::getenv("LOCPATH");
+          m_hadLocPath = oldPath != nullptr;
+          if (oldPath) m_oldLocPath = oldPath;
+          setenv("LOCPATH", m_folder.c_str(), 1);
+          if (std::setlocale(LC_ALL, "de_DE.ISO-8859-1") && isLatin1())
+          {
+            m_active = true;
+            return;
+          }
+        }
+      }
+    }
     std::setlocale(LC_ALL, m_old.c_str());
   }
-  ~Latin1Locale() { std::setlocale(LC_ALL, m_old.c_str()); }
+  ~Latin1Locale()
+  {
+    std::setlocale(LC_ALL, m_old.c_str());
+    if (!m_folder.empty())
+    {
+      if (m_hadLocPath)
+        setenv("LOCPATH", m_oldLocPath.c_str(), 1);
+      else
+        unsetenv("LOCPATH");
+      std::system(("rm -rf '" + m_folder + "'").c_str());
+    }
+  }
   bool active() const { return m_active; }
 
  private:
@@ -247,6 +282,9 @@ class Latin1Locale
     return codeset == "ISO-8859-1" || codeset == "ISO8859-1";
   }
   std::string m_old;
+  std::string m_folder;
+  std::string m_oldLocPath;
+  bool m_hadLocPath = false;
   bool m_active = false;
 };
 }  // namespace
