@@ -90,6 +90,10 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // Reads the group after the current one of a coordinate set; false at the
   // end of the stream, where no further coordinate can follow.
   bool readFollowingGroup();
+  // Reads the x of the current group and the coordinates that follow it (y in
+  // group code + 10, z in code + 20), up to `count`; a group that is not the
+  // next coordinate stays for the next read. Answers how many were read.
+  int readCoordinates(double* values, int count);
   void writeCode(int code);
   void writeLine(const std::string& text);
   void writeLine(const char* text, std::size_t length);

@@ -86,6 +86,9 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   double readRealValue();
   // Reads a group of its own, for the coordinates of old files.
   void readNextGroup();
+  // The first `count` coordinates of the current point group, from one group
+  // (later versions) or from `count` groups in a row (old files).
+  void readCoordinates(double* values, int count);
 
   OdUInt64 m_groupStart = 0;
   OdInt16 m_currentCode = 0;

@@ -308,26 +308,34 @@ double OdDbAsciiDxfFilerImpl::readDouble()
   return value;
 }
 
-void OdDbAsciiDxfFilerImpl::readPoint2d(OdGePoint2d& value)
+int OdDbAsciiDxfFilerImpl::readCoordinates(double* values, int count)
 {
   const int code = m_currentCode;
-  value.set(odStrToDoubleAnsi(m_currentLine.c_str(), nullptr), 0.0);
-  if (!readFollowingGroup() || m_currentCode != code + 10) return;
-  value.y = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
-  if (readFollowingGroup() && m_currentCode == code + 20) m_pending = 0;
+  values[0] = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+  int read = 1;
+  while (read < count && readFollowingGroup() && m_currentCode == code + 10 * read)
+  {
+    values[read++] = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+    m_pending = 0;
+  }
+  return read;
+}
+
+void OdDbAsciiDxfFilerImpl::readPoint2d(OdGePoint2d& value)
+{
+  // A z that follows belongs to the point and is read with it.
+  double v[3] = {0.0, 0.0, 0.0};
+  readCoordinates(v, 3);
+  value.set(v[0], v[1]);
 }
 
 void OdDbAsciiDxfFilerImpl::readPoint3d(OdGePoint3d& value)
 {
   const int code = m_currentCode;
-  value.set(odStrToDoubleAnsi(m_currentLine.c_str(), nullptr), 0.0, 0.0);
-  if (!readFollowingGroup() || m_currentCode != code + 10) return;
-  value.y = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
-  if (!readFollowingGroup() || m_currentCode != code + 20) return;
-  value.z = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
+  double v[3] = {0.0, 0.0, 0.0};
+  const int read = readCoordinates(v, 3);
+  value.set(v[0], v[1], v[2]);
+  if (read < 3) return;
   // Old files repeat y and z of extended data points.
   if (!readFollowingGroup()) return;
   if (dwgVersion() > kLastR12Version || m_currentCode <= 1000 || m_currentCode != code + 10) return;
@@ -340,35 +348,23 @@ void OdDbAsciiDxfFilerImpl::readPoint3d(OdGePoint3d& value)
 
 void OdDbAsciiDxfFilerImpl::readVector2d(OdGeVector2d& value)
 {
-  const int code = m_currentCode;
-  value.set(odStrToDoubleAnsi(m_currentLine.c_str(), nullptr), 0.0);
-  if (!readFollowingGroup() || m_currentCode != code + 10) return;
-  value.y = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
+  double v[2] = {0.0, 0.0};
+  readCoordinates(v, 2);
+  value.set(v[0], v[1]);
 }
 
 void OdDbAsciiDxfFilerImpl::readVector3d(OdGeVector3d& value)
 {
-  const int code = m_currentCode;
-  value.set(odStrToDoubleAnsi(m_currentLine.c_str(), nullptr), 0.0, 0.0);
-  if (!readFollowingGroup() || m_currentCode != code + 10) return;
-  value.y = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
-  if (!readFollowingGroup() || m_currentCode != code + 20) return;
-  value.z = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
+  double v[3] = {0.0, 0.0, 0.0};
+  readCoordinates(v, 3);
+  value.set(v[0], v[1], v[2]);
 }
 
 void OdDbAsciiDxfFilerImpl::readScale3d(OdGeScale3d& value)
 {
-  const int code = m_currentCode;
-  value.set(odStrToDoubleAnsi(m_currentLine.c_str(), nullptr), 1.0, 1.0);
-  if (!readFollowingGroup() || m_currentCode != code + 10) return;
-  value.sy = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
-  if (!readFollowingGroup() || m_currentCode != code + 20) return;
-  value.sz = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  m_pending = 0;
+  double v[3] = {0.0, 1.0, 1.0};
+  readCoordinates(v, 3);
+  value.set(v[0], v[1], v[2]);
 }
 
 void OdDbAsciiDxfFilerImpl::readBinaryChunk(OdBinaryData& value)

@@ -310,17 +310,29 @@ void OdDbBinaryDxfFilerImpl::readNextGroup()
   nextGroupCode();
 }
 
-void OdDbBinaryDxfFilerImpl::readPoint2d(OdGePoint2d& value)
+void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count)
 {
   if (dwgVersion() > kLastR12Version)
   {
+    // Later versions carry the whole point in one group.
     const OdGePoint3d point = m_pValue->getPoint3d();
-    value.set(point.x, point.y);
+    const double all[3] = {point.x, point.y, point.z};
+    for (int i = 0; i < count; ++i) values[i] = all[i];
     return;
   }
-  value.x = m_pValue->getDouble();
-  readNextGroup();
-  value.y = m_pValue->getDouble();
+  values[0] = m_pValue->getDouble();
+  for (int i = 1; i < count; ++i)
+  {
+    readNextGroup();
+    values[i] = m_pValue->getDouble();
+  }
+}
+
+void OdDbBinaryDxfFilerImpl::readPoint2d(OdGePoint2d& value)
+{
+  double v[2];
+  readCoordinates(v, 2);
+  value.set(v[0], v[1]);
 }
 
 void OdDbBinaryDxfFilerImpl::readPoint3d(OdGePoint3d& value)
@@ -348,45 +360,23 @@ void OdDbBinaryDxfFilerImpl::readPoint3d(OdGePoint3d& value)
 
 void OdDbBinaryDxfFilerImpl::readVector2d(OdGeVector2d& value)
 {
-  if (dwgVersion() > kLastR12Version)
-  {
-    const OdGePoint3d point = m_pValue->getPoint3d();
-    value.set(point.x, point.y);
-    return;
-  }
-  value.x = m_pValue->getDouble();
-  readNextGroup();
-  value.y = m_pValue->getDouble();
+  double v[2];
+  readCoordinates(v, 2);
+  value.set(v[0], v[1]);
 }
 
 void OdDbBinaryDxfFilerImpl::readVector3d(OdGeVector3d& value)
 {
-  if (dwgVersion() > kLastR12Version)
-  {
-    const OdGePoint3d point = m_pValue->getPoint3d();
-    value.set(point.x, point.y, point.z);
-    return;
-  }
-  value.x = m_pValue->getDouble();
-  readNextGroup();
-  value.y = m_pValue->getDouble();
-  readNextGroup();
-  value.z = m_pValue->getDouble();
+  double v[3];
+  readCoordinates(v, 3);
+  value.set(v[0], v[1], v[2]);
 }
 
 void OdDbBinaryDxfFilerImpl::readScale3d(OdGeScale3d& value)
 {
-  if (dwgVersion() > kLastR12Version)
-  {
-    const OdGePoint3d point = m_pValue->getPoint3d();
-    value.set(point.x, point.y, point.z);
-    return;
-  }
-  value.sx = m_pValue->getDouble();
-  readNextGroup();
-  value.sy = m_pValue->getDouble();
-  readNextGroup();
-  value.sz = m_pValue->getDouble();
+  double v[3];
+  readCoordinates(v, 3);
+  value.set(v[0], v[1], v[2]);
 }
 
 void OdDbBinaryDxfFilerImpl::readBinaryChunk(OdBinaryData& value)
