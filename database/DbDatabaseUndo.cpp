@@ -54,8 +54,8 @@ void oddbRecordObjectUndo(OdDbDatabase* pDb, OdDbObject* pObject, bool autoUndo,
   OdDbUndoFilerImpl* pFiler = pDbImpl->undoFiler(pDb, false);
   // Outside transactions the filer takes part only while it holds a step.
   if (pFiler && depth == 0 && !pFiler->hasUndo()) pFiler = nullptr;
-  // (Objects changed inside a transaction join its object list here once the
-  // database has transactions.)
+  // Inside a transaction a changed object joins its object list, once per depth.
+  if (depth > 0 && recordModified && depth > pImpl->m_undoStampB) pDbImpl->joinTransaction(pDb, pObject, depth);
   const bool recordNext =
       (flags & OdDbDatabaseImpl::kRecordNextObject) != 0 || pImpl->hasFlag(OdDbObjectImpl::kForceUndoRecord);
   auto clearFlags = [&]() {

@@ -202,10 +202,11 @@ void OdDbUndoFilerImpl::undo(OdInt32 depth)
     const OdDbObjectId id = readSoftPointerId();
     replayedAt = current;
 
-    // The database has no id: its records carry the null id.
+    // The database's records carry its own id (the null id in records made
+    // before it had one); the database is not opened like an object.
     OdDbObjectPtr pHeld;
     OdDbObject* pObject = nullptr;
-    if (id.isNull())
+    if (id.isNull() || (m_pDb && id == m_pDb->objectId()))
       pObject = m_pDb;
     else
     {

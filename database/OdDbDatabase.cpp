@@ -13,7 +13,7 @@
 #include "OdError.h"
 #include "RxDefineMembers.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDatabase, OdDbObject)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDatabase, OdDbObject)
 
 OdDbDatabaseImpl::OdDbDatabaseImpl() : m_stubs(odDbStubFactoryCreator()())
 {
@@ -36,7 +36,10 @@ OdDbDatabaseImpl* OdDbDatabaseImpl::getImpl(const OdDbDatabase* pDb)
   return pDb->impl();
 }
 
-OdDbDatabase::OdDbDatabase() : OdDbObject(new OdDbDatabaseImpl) {}
+OdDbDatabase::OdDbDatabase() : OdDbObject(new OdDbDatabaseImpl)
+{
+  impl()->attachOwnStub(this);
+}
 
 OdDbDatabase::~OdDbDatabase()
 {
@@ -68,6 +71,7 @@ OdDbDatabase::~OdDbDatabase()
     }
   }
   pImpl->m_reactors.clear();
+  pImpl->detachOwnStub();
 }
 
 OdDbDatabaseImpl* OdDbDatabase::impl() const
@@ -113,19 +117,42 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
 
 void OdDbDatabase::addObjectClass(OdDbObject*) {}
 
+namespace
+{
+// Holds the reactor list's lock while the database is multi-threaded.
+class ReactorListLock
+{
+public:
+  explicit ReactorListLock(const OdDbDatabaseImpl* pImpl)
+    : m_pMutex(pImpl->m_multiThreadedMode != 0 ? &pImpl->m_reactorsMutex : nullptr)
+  {
+    if (m_pMutex)
+      m_pMutex->lock();
+  }
+  ~ReactorListLock()
+  {
+    if (m_pMutex)
+      m_pMutex->unlock();
+  }
+  ReactorListLock(const ReactorListLock&) = delete;
+  ReactorListLock& operator=(const ReactorListLock&) = delete;
+
+private:
+  OdMutex* m_pMutex;
+};
+}  // namespace
+
 void OdDbDatabase::addReactor(OdDbDatabaseReactor* pReactor)
 {
   if (!pReactor)
     return;
-  OdArray<OdDbDatabaseReactorPtr>& reactors = impl()->m_reactors;
-  for (unsigned i = 0; i < reactors.size(); ++i)
-    if (reactors[i].get() == pReactor)
-      return;
-  reactors.append(OdDbDatabaseReactorPtr(pReactor));
+  ReactorListLock lock(impl());
+  impl()->m_reactors.append(OdDbDatabaseReactorPtr(pReactor));
 }
 
 void OdDbDatabase::removeReactor(OdDbDatabaseReactor* pReactor)
 {
+  ReactorListLock lock(impl());
   OdArray<OdDbDatabaseReactorPtr>& reactors = impl()->m_reactors;
   for (unsigned i = 0; i < reactors.size(); ++i)
   {

@@ -3,6 +3,7 @@
 #define OD_ODDBDATABASEIMPL_H
 
 #include "DbHeaderVars.h"
+#include "DbTransactionList.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbFilerController.h"
 #include "OdDbObjectId.h"
@@ -14,12 +15,14 @@
 #include "OdStubBTree.h"
 #include "OdDbSummaryInfoImpl.h"
 #include "OdDimensionInfo.h"
+#include "OdMutex.h"
 #include "OdRxClassesDictionaryImpl.h"
 #include "OdStaticRxObject.h"
 
 class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbUndoFilerImpl;
+class OdDbTransactionReactor;
 
 // The header's dimension variables are the record's OdDimensionInfo part; the
 // other header variables, cached ids and spare values are its OdDbHeaderVars
@@ -80,6 +83,14 @@ public:
 
   // Database reactors, told of object changes (OdDbObject::sendModifiedNotifications).
   OdArray<OdDbDatabaseReactorPtr> m_reactors;
+  // Guards m_reactors while the multi-threading mode is not 0 (recursive).
+  mutable OdMutex m_reactorsMutex;
+
+  // The database's own id: a stub with handle 0 outside the handle map whose
+  // object is the database, holding one reference to it. Made by the
+  // constructor, freed by the destructor without that reference.
+  void attachOwnStub(OdDbDatabase* pDb);
+  void detachOwnStub();
   // 0 none, 1 shared opening under per-object mutexes, 2 pre-opened reading.
   OdInt32 m_multiThreadedMode = 0;
   // The per-object mutexes of mode 1 (no buckets outside it).
@@ -131,8 +142,19 @@ public:
   OdRxObjectPtr m_pUndoFiler;
   std::atomic<OdInt32> m_undoDisabled{1};
   OdUInt32 m_undoFlags = 0;
-  // Active transactions; none are started yet.
+  // Active transactions (DbTransactions.cpp).
   OdInt32 m_transactionDepth = 0;
+  // Objects changed inside the active transactions.
+  OdDbTransactionList m_transactionObjects;
+  // Plain pointers, no references; the same reactor may appear twice.
+  OdArray<OdDbTransactionReactor*> m_transactionReactors;
+  // Whether flushTransactionGraphics passes modified objects on.
+  bool m_transactionGraphicsFlush = true;
+  // Not owned; null when the graphics side attached nothing.
+  OdDbTransactionGraphicsSource* m_pTransactionGraphicsSource = nullptr;
+  // The transaction part of the write check: the object joins the list of
+  // the transaction at depth, and its join is recorded for undo.
+  void joinTransaction(OdDbDatabase* pDb, OdDbObject* pObject, OdInt32 depth);
   // True while the database is read from a file (set by the file loaders).
   bool m_bLoading = false;
   // The audit info of the load or audit in progress (not owned).

@@ -568,26 +568,8 @@ void OdDbObject::removeReactor(OdDbObjectReactor* pReactor)
   }
 }
 
-void OdDbObject::addPersistentReactor(const OdDbObjectId& reactorId)
-{
-  assertWriteEnabled(false, true);
-  if (!reactorId.isNull() && !contains(m_pImpl->m_persistentReactors, reactorId))
-    m_pImpl->m_persistentReactors.append(reactorId);
-}
-
-void OdDbObject::removePersistentReactor(const OdDbObjectId& reactorId)
-{
-  assertWriteEnabled(false, true);
-  OdDbObjectIdArray& reactors = m_pImpl->m_persistentReactors;
-  for (unsigned i = 0; i < reactors.size(); ++i)
-  {
-    if (reactors[i] == reactorId)
-    {
-      reactors.removeAt(i);
-      return;
-    }
-  }
-}
+// addPersistentReactor and removePersistentReactor record undo: they live
+// with the replay of their records (DbObjectUndo.cpp).
 
 void OdDbObject::markAsClone()
 {
@@ -631,7 +613,6 @@ void OdDbObject::downgradeOpen()
   {
     sendModifiedNotifications();
     m_pImpl->setFlag(OdDbObjectImpl::kOpenWriteBit, false);
-    // The transaction manager hears of the object here once transactions exist.
   }
 }
 
@@ -798,12 +779,4 @@ OdResult OdDbObject::subGetClassID(OdGUID*) const
   return eNotImplementedYet;
 }
 
-OdDbObjectPtr OdDbObject::deepClone(OdDbIdMapping&, OdDbObject*, bool) const
-{
-  return OdDbObjectPtr();
-}
-
-OdDbObjectPtr OdDbObject::wblockClone(OdDbIdMapping&, OdDbObject*, bool) const
-{
-  return OdDbObjectPtr();
-}
+// deepClone and wblockClone are defined with the other copy operations.

@@ -207,8 +207,7 @@ void OdDbObject::swapIdentityWith(const OdDbObjectId& otherId, bool swapXData, b
       pOther->writeDwgFields(&filer);
     }
   }
-  // Transaction reactors hear identitiesSwapped here once databases have
-  // transactions.
+  oddbFireObjectIdSwapped(pImplA->m_pDatabase, this, pOther.get());
   exchangeGraphics(this, pOther.get());
 }
 

@@ -55,6 +55,9 @@ public:
     kOpenWriteBit = 0x4000,
     kErasedAtOpen = 0x8000,
     kChangedUnderUndoMark = 0x10000,
+    // The same bit as the transaction list sees it: the object is on the list
+    // of an active transaction (and held open by it).
+    kOnTransactionList = 0x10000,
     kOpenedForModify = 0x20000,
     kPresenceChangedByUndo = 0x40000,
     // Bits 7 to 18: everything that lasts only while the object is open.
@@ -176,6 +179,11 @@ public:
   // Rewrites the references of the extended data of a clone through the
   // clone's mapping: application records and handles (group 1005).
   void translateXDataReferences(OdDbIdMapping* pMapping);
+  // The hand-over of OdDbObject::transferIdentityTo (pThis gives its id to
+  // pOther); with bUpdateOwned the objects pThis owned are given pOther as
+  // owner.
+  static void handOverTo(OdDbObject* pThis, OdDbObject* pOther, bool bWithXData, bool bWithExtDict,
+                         bool bUpdateOwned);
 
   std::atomic<OdInt32> m_nRefCounter;
   OdUInt64 m_filePos = 0;

@@ -123,8 +123,13 @@ enum OdDbObjectUndoCode : OdInt16
   kUndoSwapIdentity = 5,
   // Transaction join: the joined and the recorded depth as they were.
   kUndoTransactionJoin = 9,
+  // A change of the object's entity container, replayed as a modification.
+  kUndoEntityContainer = 11,
   // The extended data as they were.
-  kUndoXData = 12
+  kUndoXData = 12,
+  // A persistent reactor (the id that follows) was added or removed.
+  kUndoAddPersistentReactor = 13,
+  kUndoRemovePersistentReactor = 14
 };
 
 // The undo part of the write check (steps after the write test and the

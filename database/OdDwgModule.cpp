@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbRootModuleAccess.h"
+#include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -15,6 +16,25 @@
 #include "OdDbDictionaryVar.h"
 #include "OdDbDictionaryWithDefault.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdDbAbstractViewTable.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbUCSTable.h"
+#include "OdDbViewTable.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbTransactionReactor.h"
+#include "OdDbWblockCloneFiler.h"
+#include "OdDbXDataSymbolTables.h"
+#include "OdRxEvent.h"
+#include "OdRxEventReactor.h"
+#include "OdRxEventImpl.h"
+#include "DbSymbolTableXData.h"
+#include "RxObjectImpl.h"
+#include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdDbIdMappingIter.h"
@@ -71,6 +91,52 @@ void unregisterStreamClasses()
   if (pUnregister) pUnregister();
 }
 
+// The event service: the event classes, and the one event object under
+// "OdRxEvent" in the system registry (the editor that will also stand under
+// "OdEditor" is not part of this library yet).
+const wchar_t kEventEntry[] = L"OdRxEvent";
+
+void startEventService()
+{
+  OdRxEvent::registerClass();
+  try
+  {
+    OdRxEventImpl::registerClass();
+    odrxGetSystemRegistry()->putAt(OdString(kEventEntry), OdRxObjectImpl<OdRxEventImpl>::createObject());
+  }
+  catch (...)
+  {
+    try
+    {
+      if (OdRxEventImpl::classDesc()) OdRxEventImpl::unregisterClass();
+      OdRxEvent::unregisterClass();
+    }
+    catch (const OdError&)
+    {
+    }
+    throw;
+  }
+}
+
+void stopEventService()
+{
+  odrxGetSystemRegistry()->remove(OdString(kEventEntry));
+  OdRxEventImpl::unregisterClass();
+  OdRxEvent::unregisterClass();
+}
+
+// Extended data finds and creates its registered applications through the
+// symbol tables once they exist.
+void installXDataSymbolTables()
+{
+  odSetXDataSymbolTables(oddbSymbolTableXDataHook());
+}
+
+void removeXDataSymbolTables()
+{
+  odSetXDataSymbolTables(nullptr);
+}
+
 struct Step
 {
   void (*run)();
@@ -82,18 +148,22 @@ struct Step
 // this library does not have yet are left out; each comment names the group.
 const Step kStartSteps[] = {
     {&oddbAcquireRootModule, &oddbReleaseRootModule},
-    // Not yet here: the graphics-interface module "RU_Zi.dll"; the editor and
-    // event classes, the database collection and the modules around them, with
-    // their registry entries "OdEditor", "OdRxEvent" and the collection's.
+    // Not yet here: the graphics-interface module "RU_Zi.dll"; the editor
+    // classes, the database collection and the modules around them, with
+    // their registry entries "OdEditor" and the collection's.
+    {&startEventService, &stopEventService},
 
     // The abstract bases and the parents of the built-in classes. Not yet here:
     // OdDbCurve, the symbol table bases, plot settings and their validator,
     // the abstract view table bases, vertices, dimensions, frames, id buffers.
-    CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity),
+    CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbSymbolTable),
+    CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
 
     // The built-in classes of the fixed DWG object types that exist, in the
     // order of their type numbers. Each registers its own descriptor; the DWG
     // class map that is to hold them comes with the remaining built-in classes.
+    CX_DB_CLASS(OdDbTextStyleTable), CX_DB_CLASS(OdDbUCSTable), CX_DB_CLASS(OdDbViewTable),
+    CX_DB_CLASS(OdDbRegAppTable), CX_DB_CLASS(OdDbRegAppTableRecord), CX_DB_CLASS(OdDbDimStyleTable),
     CX_DB_CLASS(OdDbDictionary), CX_DB_CLASS(OdDbXrecord), CX_DB_CLASS(OdDbPlaceHolder),
 
     // The remaining database classes, filers and services. Not yet here: the
@@ -104,7 +174,10 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbCommonDxfFilerImpl), CX_DB_CLASS(OdDbDictionaryIterator),
     CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbObjectReactor),
     CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
-    CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbDatabase), CX_DB_CLASS(OdDbDatabaseReactor),
+    CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbWblockCloneFiler),
+    CX_DB_CLASS(OdDbSymbolTableIterator), CX_DB_CLASS(OdRxEventReactor),
+    CX_DB_CLASS(OdDbTransactionReactor), {&installXDataSymbolTables, &removeXDataSymbolTables},
+    CX_DB_CLASS(OdDbDatabase), CX_DB_CLASS(OdDbDatabaseReactor),
     CX_DB_CLASS(OdDbGraphNode), CX_DB_CLASS(OdDbObjectIdGraphNode), CX_DB_CLASS(OdDbIdMapping),
     CX_DB_CLASS(OdDbIdMappingIter), CX_DB_CLASS(OdDbIdMappingImpl), CX_DB_CLASS(OdDbIdMappingIterImpl),
     CX_DB_CLASS(OdDbXlateFilerImpl), CX_DB_CLASS(OdBagFiler),
@@ -129,7 +202,10 @@ const Step kStartSteps[] = {
     // styles, the spline, join and solid extensions, the geographic
     // extensions and the thread-counter reactor.
     CX_DB_CLASS(OdDbMatchProperties), CX_DB_CLASS(OdDbHyperlinkCollection),
-    CX_DB_CLASS(OdDbSectionablePE)};
+    CX_DB_CLASS(OdDbSectionablePE),
+
+    // The system variable registry, shared by every database of the process.
+    {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
@@ -141,7 +217,9 @@ void (*const kStopSteps[])() = {
     &OdBagFiler::unregisterClass, &OdDbXlateFilerImpl::unregisterClass,
     &OdDbDwgFiler::unregisterClass, &unregisterStreamClasses,
     &OdDbCommonDxfFilerImpl::unregisterClass, &OdDbDxfFiler::unregisterClass,
-    &OdDbDeepCloneFiler::unregisterClass, &OdDbDatabase::unregisterClass,
+    &removeXDataSymbolTables, &OdDbTransactionReactor::unregisterClass,
+    &OdRxEventReactor::unregisterClass, &OdDbSymbolTableIterator::unregisterClass,
+    &OdDbWblockCloneFiler::unregisterClass, &OdDbDeepCloneFiler::unregisterClass, &OdDbDatabase::unregisterClass,
     &OdDbDatabaseReactor::unregisterClass, &OdDbFiler::unregisterClass,
     &OdDbObjectIdGraphNode::unregisterClass, &OdDbGraphNode::unregisterClass,
     &OdDbIdMappingIterImpl::unregisterClass, &OdDbIdMappingImpl::unregisterClass,
@@ -152,9 +230,15 @@ void (*const kStopSteps[])() = {
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
     &OdDbDictionary::unregisterClass, &OdDbXrecord::unregisterClass,
-    &OdDbPlaceHolder::unregisterClass,
+    &OdDbPlaceHolder::unregisterClass, &OdDbDimStyleTable::unregisterClass,
+    &OdDbRegAppTableRecord::unregisterClass, &OdDbRegAppTable::unregisterClass,
+    &OdDbViewTable::unregisterClass, &OdDbUCSTable::unregisterClass,
+    &OdDbTextStyleTable::unregisterClass, &OdDbAbstractViewTable::unregisterClass,
+    &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbObject::unregisterClass,
-    &OdDbSectionablePE::unregisterClass, &oddbReleaseRootModule};
+    &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,
+    // The system variable registry.
+    &oddbFreeSysVarRegistry};
 }  // namespace
 
 void oddbSetStreamClassesRegistration(OdDbClassesRegistrationFn pRegister,

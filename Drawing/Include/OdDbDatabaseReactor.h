@@ -57,6 +57,9 @@ public:
   virtual void headerSysVarUCSORGRIGHTChanged(const OdDbDatabase* pDb);
   virtual void headerSysVarUCSORGFRONTChanged(const OdDbDatabase* pDb);
   virtual void headerSysVarUCSORGBACKChanged(const OdDbDatabase* pDb);
+
+  // The database is about to be deleted: its last outside reference went.
+  virtual void databaseDeleting(const OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdDbDatabaseReactor> OdDbDatabaseReactorPtr;

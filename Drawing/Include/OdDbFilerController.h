@@ -4,6 +4,7 @@
 
 #include "OdDbTypedId.h"
 #include "OdList.h"
+#include "OdRxObjectPtr.h"
 #include "RxObject.h"
 
 class OdAuditInfo;
@@ -52,6 +53,11 @@ class OdDbFilerController : public OdRxObject
   // owner of the objects it owns that have no owner yet. Null between objects.
   OdDbObjectId currentObjectId() const { return m_currentObjectId; }
   void setCurrentObjectId(const OdDbObjectId& id) { m_currentObjectId = id; }
+
+  // Reads the next object of the stream (for DXF, the object that the coming
+  // group 0 starts, with its groups) and answers it; tables read their
+  // records through it. The base reads nothing and answers null.
+  virtual OdRxObjectPtr loadObject() { return OdRxObjectPtr(); }
 
  private:
   OdDbDatabase* m_pDb = nullptr;

@@ -133,6 +133,10 @@ public:
   void downgradeOpen();
   // Work that must not record undo raises the nesting; lowering stops at 0.
   void adjustTransactionNesting(bool bIncrement);
+  // Writes the undo record of the object's joining a transaction (its joined
+  // and recorded transaction depths as they were), so that undo and abort put
+  // both back; nothing while the database records no undo.
+  void recordTransactionJoin();
 
   // The caller's pointer is the only one besides the stub's.
   bool isOnlyReference() const;
@@ -176,6 +180,22 @@ public:
   // resident or the other cannot be opened for write; eWrongDatabase for
   // objects of different databases.
   void swapIdentityWith(const OdDbObjectId& otherId, bool swapXData = false, bool swapExtDict = false);
+
+  // Takes the state of another object of exactly this class (written into a
+  // copy filer and read back); this object's persistent reactors stay, the
+  // source's reactors hear copied (source, this). OdError eNullObjectPointer
+  // for null, OdError_NotThatKindOfClass for a source that is not an object,
+  // eWrongObjectType for another class, eWrongDatabase for objects of two
+  // different databases; nothing changes then.
+  void copyFrom(const OdRxObject* pSource) override;
+  // Hands this object's id, reactors and owned objects over to pOther, which
+  // is not in a database yet: afterwards the id opens pOther, this object has
+  // no id, and what this object owned names pOther as owner. With the flags,
+  // the extended data and the extension dictionary move too. OdError
+  // eIllegalReplacement when this object is not resident or pOther is.
+  void transferIdentityTo(OdDbObject* pOther, bool bWithXData, bool bWithExtDict);
+  // Told by transferIdentityTo before the hand-over; the base does nothing.
+  virtual void subHandOverTo(OdDbObject* pOther);
 
   // The deep-clone step that puts this clone into its owner dictionary under
   // the name its source had in the source owner (or a new anonymous name); a
@@ -222,7 +242,7 @@ public:
   // name of the class it is saved as, the fields (the R12 form up to file
   // version 16), then the extended data. A second write of the object to the
   // same file only warns. dxfIn reads it back and answers the fields' result.
-  void dxfOut(OdDbDxfFiler* pFiler) const;
+  virtual void dxfOut(OdDbDxfFiler* pFiler) const;
   virtual OdResult dxfIn(OdDbDxfFiler* pFiler);
   // The fields of the class; every class calls its base class's operation
   // first. The base writes the handle (105 for dimension styles, else 5), the
@@ -271,7 +291,13 @@ public:
 
   // The base answers eNotImplementedYet.
   virtual OdResult subGetClassID(OdGUID* pClsid) const;
-  // Copies for the clone machinery; the base makes none.
+  // Copies for the clone machinery, recorded in the mapping. deepClone makes
+  // a copy in the mapping's destination database (OdError eNoDatabase
+  // without one) with a deep-clone filer, which clones what the object owns;
+  // wblockClone does so with a wblock-clone filer, which also clones what it
+  // hard-references. Null for an object that the mapping says is already
+  // cloned. The copy is added to the database without owner and flagged for
+  // id translation; its references still name the sources.
   virtual OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
   virtual OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
 

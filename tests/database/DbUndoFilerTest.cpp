@@ -218,7 +218,7 @@ TEST_F(Undo, StartRecordLayout)
   EXPECT_TRUE(pFiler->hasUndo());
   pFiler->seek(0, OdDbDwgFiler::kSeekFromStart);
   EXPECT_EQ(-1, pFiler->readInt32());
-  EXPECT_TRUE(pFiler->readSoftPointerId().isNull());
+  EXPECT_EQ(m_pDb->objectId(), pFiler->readSoftPointerId());
   EXPECT_FALSE(pFiler->readBool());
   EXPECT_EQ(OdDbDatabase::classDesc(), pFiler->rdClass());
   EXPECT_EQ(0, pFiler->readInt16());

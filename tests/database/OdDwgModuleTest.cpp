@@ -41,6 +41,22 @@
 #include "OdDbObjectOverrule.h"
 #include "OdDbObjectReactor.h"
 #include "OdDbPlaceHolder.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdDbAbstractViewTable.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbUCSTable.h"
+#include "OdDbViewTable.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbTransactionReactor.h"
+#include "OdDbWblockCloneFiler.h"
+#include "OdRxEvent.h"
+#include "OdDbXDataSymbolTables.h"
+#include "OdRxEventReactor.h"
+#include "../../database/OdRxEventImpl.h"
 #include "OdDbPropertiesOverrule.h"
 #include "OdDbSectionablePE.h"
 #include "OdDbSelectionSet.h"
@@ -77,6 +93,15 @@ struct ClassCase
 const ClassCase kClasses[] = {
     {&OdDbObject::classDesc, L"AcDbObject", &OdGiDrawable::classDesc, L""},
     {&OdDbEntity::classDesc, L"AcDbEntity", &OdDbObject::classDesc, L""},
+    {&OdDbSymbolTable::classDesc, L"AcDbSymbolTable", &OdDbObject::classDesc, L""},
+    {&OdDbSymbolTableRecord::classDesc, L"AcDbSymbolTableRecord", &OdDbObject::classDesc, L"SYMBOL_TABLE_RECORD"},
+    {&OdDbAbstractViewTable::classDesc, L"AcDbAbstractViewTable", &OdDbSymbolTable::classDesc, L""},
+    {&OdDbTextStyleTable::classDesc, L"AcDbTextStyleTable", &OdDbSymbolTable::classDesc, L"TABLE"},
+    {&OdDbUCSTable::classDesc, L"AcDbUCSTable", &OdDbSymbolTable::classDesc, L"TABLE"},
+    {&OdDbViewTable::classDesc, L"AcDbViewTable", &OdDbAbstractViewTable::classDesc, L"TABLE"},
+    {&OdDbRegAppTable::classDesc, L"AcDbRegAppTable", &OdDbSymbolTable::classDesc, L"TABLE"},
+    {&OdDbRegAppTableRecord::classDesc, L"AcDbRegAppTableRecord", &OdDbSymbolTableRecord::classDesc, L"APPID"},
+    {&OdDbDimStyleTable::classDesc, L"AcDbDimStyleTable", &OdDbSymbolTable::classDesc, L"TABLE"},
     {&OdDbDictionary::classDesc, L"AcDbDictionary", &OdDbObject::classDesc, L"DICTIONARY"},
     {&OdDbXrecord::classDesc, L"AcDbXrecord", &OdDbObject::classDesc, L"XRECORD"},
     {&OdDbPlaceHolder::classDesc, L"AcDbPlaceHolder", &OdDbObject::classDesc, L"ACDBPLACEHOLDER"},
@@ -96,6 +121,12 @@ const ClassCase kClasses[] = {
     {&OdDbAsciiDxfFilerImpl::classDesc, L"OdDbAsciiDxfFilerImpl", &OdDbCommonDxfFilerImpl::classDesc, L""},
     {&OdDbBinaryDxfFilerImpl::classDesc, L"OdDbBinaryDxfFilerImpl", &OdDbCommonDxfFilerImpl::classDesc, L""},
     {&OdDbDeepCloneFiler::classDesc, L"OdDbDeepCloneFiler", &OdDbDwgFiler::classDesc, L""},
+    {&OdDbWblockCloneFiler::classDesc, L"OdDbWblockCloneFiler", &OdDbDeepCloneFiler::classDesc, L""},
+    {&OdDbSymbolTableIterator::classDesc, L"OdDbSymbolTableIterator", &OdRxObject::classDesc, L""},
+    {&OdRxEventReactor::classDesc, L"OdRxEventReactor", &OdRxObject::classDesc, L""},
+    {&OdDbTransactionReactor::classDesc, L"OdDbTransactionReactor", &OdRxObject::classDesc, L""},
+    {&OdRxEvent::classDesc, L"OdRxEvent", &OdRxObject::classDesc, L""},
+    {&OdRxEventImpl::classDesc, L"OdRxEventImpl", &OdRxEvent::classDesc, L""},
     {&OdDbDatabase::classDesc, L"OdDbDatabase", &OdDbObject::classDesc, L""},
     {&OdDbDatabaseReactor::classDesc, L"OdDbDatabaseReactor", &OdRxObject::classDesc, L""},
     {&OdDbGraphNode::classDesc, L"OdDbGraphNode", &OdRxObject::classDesc, L""},
@@ -201,8 +232,15 @@ TEST_F(DwgModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   EXPECT_TRUE(pDict->getRxClass()->isDerivedFrom(OdDbObject::classDesc()));
   pDict.release();
 
+  // The event service stands in the system registry while the module runs.
+  EXPECT_FALSE(odrxLookupEvent().isNull());
+  // Extended data reaches the registered applications through the tables.
+  EXPECT_NE(odXDataSymbolTables(), nullptr);
+
   EXPECT_TRUE(stop());
   expectStopped();
+  EXPECT_TRUE(odrxLookupEvent().isNull());
+  EXPECT_EQ(odXDataSymbolTables(), nullptr);
 }
 
 TEST_F(DwgModuleTest, StartsAgainAfterAStop)

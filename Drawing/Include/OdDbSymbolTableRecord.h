@@ -1,0 +1,63 @@
+// OdDbSymbolTableRecord: the base of every record that a symbol table holds.
+#ifndef OD_ODDBSYMBOLTABLERECORD_H
+#define OD_ODDBSYMBOLTABLERECORD_H
+
+#include "OdDbObject.h"
+#include "OdString.h"
+
+class OdDbSymbolTableRecordImpl;
+
+// A named record of a symbol table (layer, linetype, text style, registered
+// application ...). Names follow the character rules of verifyName and are
+// unique among the live records of a table without regard to letter case;
+// renaming a record that sits in a table moves its entry in the table's name
+// index. A record may depend on an external reference: it then carries the
+// id of that reference's block.
+class OdDbSymbolTableRecord : public OdDbObject
+{
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
+
+  OdDbSymbolTableRecord();
+  ~OdDbSymbolTableRecord() override;
+
+  // The state of another record of this class, name and flags included
+  // (see OdDbObject::copyFrom). The name is taken as it is: the caller keeps
+  // the table's index right.
+  void copyFrom(const OdRxObject* pSource) override;
+  // Erasing always passes; unerasing fails with eDuplicateRecordName when a
+  // live record of the owner table took the name meanwhile.
+  OdResult subErase(bool erasing) override;
+  // The owner table re-sorts its names at its next lookup.
+  void subSwapIdWith(const OdDbObjectId& otherId, bool swapXData, bool swapExtDict) override;
+
+  // The object part, then the name, the flags (in the form of the filer's
+  // kind and version) and the xref block. A file read of an xref-dependent
+  // record while VISRETAIN is 0 erases the record and answers eWasErased.
+  OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
+  void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  // The object part, the markers "AcDbSymbolTableRecord" and the record's own
+  // class name, the name (2) and the flags without the referenced bit (70;
+  // not for block records). The reader skips the base subclass: each record
+  // kind reads its name and flags in its own section.
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
+  void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+
+  virtual OdString name() const;
+  // OdError eInvalidSymbolTableName for a name that verifyName refuses;
+  // eEmptyRecordName for an empty name of a record in a table;
+  // OdError_DuplicateRecordName when a live record of the table has it.
+  virtual void setName(const OdString& name);
+
+  // Flag 0x10 and 0x20 of the record.
+  bool isDependent() const;
+  bool isResolved() const;
+
+ protected:
+  explicit OdDbSymbolTableRecord(OdDbObjectImpl* pImpl);
+};
+
+typedef OdSmartPtr<OdDbSymbolTableRecord> OdDbSymbolTableRecordPtr;
+
+#endif  // OD_ODDBSYMBOLTABLERECORD_H

@@ -1,0 +1,455 @@
+// Symbol table records: names and their rules, xref dependence, the common
+// DWG and DXF filing and the record steps of a table audit.
+#include "OdDbSymbolTableRecord.h"
+
+#include <cstdarg>
+
+#include "DbAudit.h"
+#include "OdAuditInfo.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbStub.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableImpl.h"
+#include "OdDbSymbolTableRecordImpl.h"
+#include "OdError.h"
+#include "OdError_DuplicateRecordName.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdObjectWithImpl.h"
+#include "OdResultMessages.h"
+#include "RxDefineMembers.h"
+
+ODRX_DEFINE_MEMBERS_EX(OdDbSymbolTableRecord, OdDbObject, L"AcDbSymbolTableRecord",
+                       &OdDbSymbolTableRecord::pseudoConstructor, 0, 0, 0, L"SYMBOL_TABLE_RECORD",
+                       L"AutoCAD 2000", 0x180)
+
+namespace
+{
+// File versions the record filing tells apart.
+const int kLastVersionWithReferencedBit = 25;
+
+OdString messageText(OdUInt32 code, ...)
+{
+  va_list args;
+  va_start(args, code);
+  OdString text = odFormatResultMessage(code, &args);
+  va_end(args);
+  return text;
+}
+
+bool hasClassNamed(const OdRxObject* pObject, const wchar_t* className)
+{
+  for (OdRxClass* pClass = pObject->getRxClass(); pClass; pClass = pClass->parent())
+  {
+    if (pClass->name() == OdString(className)) return true;
+  }
+  return false;
+}
+
+// Code points accepted in record names, besides the rules for the ends.
+struct CharRange
+{
+  OdUInt32 first;
+  OdUInt32 last;
+};
+const CharRange kNameRanges[] = {
+    {0x21, 0x21},     {0x23, 0x29},     {0x2B, 0x2B},     {0x2D, 0x2E},     {0x30, 0x39},
+    {0x40, 0x5B},     {0x5D, 0x5F},     {0x61, 0x7B},     {0x7D, 0x7E},     {0xA0, 0x5FF},
+    {0x604, 0x6DC},   {0x6DE, 0x70E},   {0x710, 0x17B3},  {0x17B6, 0x200A}, {0x2010, 0x2029},
+    {0x202F, 0x205F}, {0x2065, 0x2069}, {0x2070, 0x2070}, {0x2072, 0x207E}, {0x2080, 0x208F},
+    {0x2095, 0x2101}, {0x2103, 0x2106}, {0x2108, 0x2109}, {0x2114, 0x2114}, {0x2116, 0x2118},
+    {0x211E, 0x2123}, {0x2125, 0x2125}, {0x2127, 0x2127}, {0x2129, 0x2129}, {0x212E, 0x212E},
+    {0x213A, 0x213B}, {0x2140, 0x2144}, {0x214A, 0x214D}, {0x214F, 0x217F}, {0x2189, 0x2BFF},
+    {0x2C2F, 0x2C2F}, {0x2C5F, 0x2C5F}, {0x2C70, 0x2C70}, {0x2C7E, 0x2C7F}, {0x2CE5, 0x2CFF},
+    {0x2D26, 0x2D2F}, {0x2D66, 0x2D6E}, {0x2D70, 0x2D7F}, {0x2D97, 0x2D9F}, {0x2DA7, 0x2DA7},
+    {0x2DAF, 0x2DAF}, {0x2DB7, 0x2DB7}, {0x2DBF, 0x2DBF}, {0x2DC7, 0x2DC7}, {0x2DCF, 0x2DCF},
+    {0x2DD7, 0x2DD7}, {0x2DDF, 0xD7FF}, {0xE000, 0xFEFE}, {0xFF00, 0xFFF8}, {0xFFFC, 0xFFFF}};
+
+bool isNameChar(OdUInt32 ch)
+{
+  for (const CharRange& range : kNameRanges)
+  {
+    if (ch < range.first) return false;
+    if (ch <= range.last) return true;
+  }
+  return false;
+}
+
+bool visRetain(OdDbDatabase* pDb)
+{
+  return pDb && OdDbDatabaseImpl::getImpl(pDb)->m_VISRETAIN;
+}
+
+// The position of the first '|', -1 when there is none.
+int barPosition(const OdString& name)
+{
+  return name.find(L'|');
+}
+
+void report(OdAuditInfo* pAuditInfo, const OdDbObject* pObject, const OdString& value,
+            const OdString& defaultValue)
+{
+  pAuditInfo->printError(pObject, value, messageText(eMsgInvalid), defaultValue);
+  pAuditInfo->errorsFound(1);
+  if (pAuditInfo->fixErrors()) pAuditInfo->errorsFixed(1);
+}
+}  // namespace
+
+// The record --------------------------------------------------------------------
+
+OdRxObjectPtr OdDbSymbolTableRecord::pseudoConstructor()
+{
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSymbolTableRecord, OdDbSymbolTableRecordImpl>,
+                       kOdRxObjAttach);
+}
+
+OdDbSymbolTableRecord::OdDbSymbolTableRecord() : OdDbObject(new OdDbSymbolTableRecordImpl) {}
+
+OdDbSymbolTableRecord::OdDbSymbolTableRecord(OdDbObjectImpl* pImpl) : OdDbObject(pImpl) {}
+
+OdDbSymbolTableRecord::~OdDbSymbolTableRecord() = default;
+
+void OdDbSymbolTableRecord::copyFrom(const OdRxObject* pSource)
+{
+  OdDbObject::copyFrom(pSource);
+}
+
+OdResult OdDbSymbolTableRecord::subErase(bool erasing)
+{
+  if (erasing) return eOk;
+  OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  OdDbSymbolTablePtr pTable = pImpl->openOwnerTable(kOpenForRead);
+  if (pTable.isNull()) return eOk;
+  if (OdDbSymbolTableImpl::getImpl(pTable)->checksRecordName(this) &&
+      pTable->hasName(pImpl->getName()))
+    return eDuplicateRecordName;
+  return eOk;
+}
+
+void OdDbSymbolTableRecord::subSwapIdWith(const OdDbObjectId& otherId, bool swapXData,
+                                          bool swapExtDict)
+{
+  OdDbObject::subSwapIdWith(otherId, swapXData, swapExtDict);
+  OdDbSymbolTableRecordImpl::getImpl(this)->invalidateOwnerIndex();
+}
+
+OdString OdDbSymbolTableRecord::name() const
+{
+  assertReadEnabled();
+  return OdDbSymbolTableRecordImpl::getImpl(this)->getName();
+}
+
+void OdDbSymbolTableRecord::setName(const OdString& name)
+{
+  assertWriteEnabled();
+  if (OdDbSymbolTableRecordImpl::verifyName(name, false) >= 0)
+    throw OdError(eInvalidSymbolTableName);
+  OdDbSymbolTableRecordImpl::getImpl(this)->setName(name, this);
+}
+
+bool OdDbSymbolTableRecord::isDependent() const
+{
+  assertReadEnabled();
+  return OdDbSymbolTableRecordImpl::getImpl(this)->isDependent();
+}
+
+bool OdDbSymbolTableRecord::isResolved() const
+{
+  assertReadEnabled();
+  return OdDbSymbolTableRecordImpl::getImpl(this)->isResolved();
+}
+
+// DWG filing
+
+OdResult OdDbSymbolTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
+{
+  assertWriteEnabled();
+  const OdResult res = OdDbObject::readDwgFields(pFiler);
+  if (res != eOk) return res;
+  OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  pImpl->m_name = pFiler->readString();
+  const bool bFile = pFiler->filerType() == OdDbFiler::kFileFiler;
+  const int version = pFiler->dwgVersion();
+  OdUInt8 flags = pImpl->getFlags();
+  if (!bFile)
+  {
+    flags = pFiler->readUInt8();
+  }
+  else if (version > kLastVersionWithReferencedBit)
+  {
+    if (pFiler->readInt16() & 0x100)
+      flags |= OdDbSymbolTableRecordImpl::kDependent;
+    else
+      flags &= OdUInt8(~OdDbSymbolTableRecordImpl::kDependent);
+  }
+  else
+  {
+    flags = OdUInt8(pFiler->readBool() ? (flags | OdDbSymbolTableRecordImpl::kReferenced)
+                                       : (flags & ~OdDbSymbolTableRecordImpl::kReferenced));
+    flags = OdUInt8((pFiler->readInt16() & 1) ? (flags | OdDbSymbolTableRecordImpl::kResolved)
+                                              : (flags & ~OdDbSymbolTableRecordImpl::kResolved));
+    flags = OdUInt8(pFiler->readBool() ? (flags | OdDbSymbolTableRecordImpl::kDependent)
+                                       : (flags & ~OdDbSymbolTableRecordImpl::kDependent));
+  }
+  pImpl->setFlags(flags);
+  pImpl->m_xrefBlockId = pFiler->readSoftPointerId();
+  if (!bFile || !pImpl->isDependent()) return eOk;
+  // Resolution is redone once the drawing is loaded.
+  pImpl->setFlags(OdUInt8(pImpl->getFlags() & ~OdDbSymbolTableRecordImpl::kResolved));
+  if (pImpl->m_xrefBlockId.isNull() && barPosition(pImpl->m_name) <= 0)
+  {
+    pImpl->setFlags(OdUInt8(pImpl->getFlags() & ~OdDbSymbolTableRecordImpl::kDependent));
+    return eOk;
+  }
+  OdDbDatabase* pDb = pFiler->database() ? pFiler->database() : database();
+  if (pDb && !visRetain(pDb))
+  {
+    erase(true);
+    return eObjectWasErased;
+  }
+  return eOk;
+}
+
+void OdDbSymbolTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
+{
+  assertReadEnabled();
+  OdDbObject::writeDwgFields(pFiler);
+  const OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  pFiler->writeString(pImpl->m_name);
+  const bool bDependent = pImpl->isDependent();
+  if (pFiler->filerType() != OdDbFiler::kFileFiler)
+  {
+    pFiler->writeUInt8(pImpl->getFlags());
+  }
+  else if (pFiler->dwgVersion() > kLastVersionWithReferencedBit)
+  {
+    pFiler->writeInt16(OdInt16(bDependent ? 0x100 : 0));
+  }
+  else
+  {
+    pFiler->writeBool(true);
+    pFiler->writeInt16(OdInt16(pImpl->isResolved() ? 1 : 0));
+    pFiler->writeBool(bDependent);
+  }
+  pFiler->writeHardPointerId(bDependent ? pImpl->m_xrefBlockId : OdDbObjectId::kNull);
+}
+
+// DXF filing
+
+OdResult OdDbSymbolTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
+{
+  assertWriteEnabled();
+  const OdResult res = OdDbObject::readDxfFields(pFiler);
+  if (res != eOk) return res;
+  if (pFiler->atSubclassMarker(OdString(L"AcDbSymbolTableRecord")))
+  {
+    while (!pFiler->atEndOfSubclass()) pFiler->nextGroupCode();
+  }
+  return eOk;
+}
+
+void OdDbSymbolTableRecord::writeDxfFields(OdDbDxfFiler* pFiler) const
+{
+  assertReadEnabled();
+  OdDbObject::writeDxfFields(pFiler);
+  pFiler->writeSubclassMarker(OdString(L"AcDbSymbolTableRecord"));
+  pFiler->writeSubclassMarker(getRxClass()->name());
+  const OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  const OdString dxfName = pImpl->getNameForDxf();
+  if (dxfName.isEmpty())
+  {
+    const bool bShapeFile =
+        hasClassNamed(this, L"AcDbTextStyleTableRecord") && (pImpl->getFlags() & 0x01) != 0;
+    if (!bShapeFile && !hasClassNamed(this, L"AcDbVXTableRecord"))
+      throw OdError(eInvalidSymbolTableName);
+  }
+  pFiler->writeStringChars(2, dxfName);
+  if (!hasClassNamed(this, L"AcDbBlockTableRecord"))
+    pFiler->writeInt16(70, OdInt16(pImpl->getFlags() & 0xBF));
+}
+
+void OdDbSymbolTableRecord::writeDxfFieldsR12(OdDbDxfFiler* pFiler) const
+{
+  assertReadEnabled();
+  const OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  pFiler->writeStringChars(2, pImpl->getNameForDxf());
+  pFiler->writeInt16(70, OdInt16(pImpl->getFlags() & 0xBF));
+}
+
+// The implementation ------------------------------------------------------------
+
+int OdDbSymbolTableRecordImpl::verifyName(const OdString& name, bool bAllowAnonymous)
+{
+  const int length = name.getLength();
+  if (length > 65534) throw OdError(eInvalidInput);
+  if (length == 0) return -1;
+  const wchar_t* pChars = name.c_str();
+  int start = 0;
+  if (pChars[0] == L'*')
+  {
+    if (length == 1 || !bAllowAnonymous) return 0;
+    start = 1;
+  }
+  for (int i = start; i < length; ++i)
+  {
+    const OdUInt32 ch = OdUInt32(pChars[i]);
+    if (ch == L' ' || ch == L'|')
+    {
+      if (i == 0 || i == length - 1) return i;
+      continue;
+    }
+    if (!isNameChar(ch)) return i;
+  }
+  return -1;
+}
+
+void OdDbSymbolTableRecordImpl::setName(const OdString& name, OdDbSymbolTableRecord* pRecord)
+{
+  if (name == m_name) return;
+  const OdDbObjectId ownerId = this->ownerId();
+  OdDbDatabase* pDb = m_id.isNull() ? nullptr : m_id.database();
+  const bool bReplaying = pDb && (OdDbDatabaseImpl::getImpl(pDb)->m_databaseFlags &
+                                  OdDbDatabaseImpl::kReplayingUndo) != 0;
+  if (m_id.isNull() || ownerId.isNull() || bReplaying)
+  {
+    m_name = name;
+    return;
+  }
+  if (name.isEmpty()) throw OdError(eEmptyRecordName);
+  OdDbObjectPtr pOwner = ownerId.openObjectOrThrow(kOpenForWrite);
+  if (!oddbIsKindOf(pOwner, OdDbSymbolTable::classDesc()))
+  {
+    m_name = name;
+    return;
+  }
+  pOwner->assertWriteEnabled();
+  OdDbSymbolTableImpl* pTableImpl =
+      OdDbSymbolTableImpl::getImpl(static_cast<OdDbSymbolTable*>(pOwner.get()));
+  const OdResult res = pTableImpl->renameRecord(m_name, name, pRecord->objectId());
+  switch (res)
+  {
+    case eOk:
+    case eKeyNotFound:
+      m_name = name;
+      break;
+    case eDuplicateRecordName:
+      throw OdError_DuplicateRecordName(pTableImpl->getIdByName(name, false));
+    default:
+      throw OdError(res);
+  }
+}
+
+bool OdDbSymbolTableRecordImpl::canEraseWithoutUndo()
+{
+  invalidateOwnerIndex();
+  return true;
+}
+
+void OdDbSymbolTableRecordImpl::bindXrefBlockFromName(OdDbSymbolTable* pBlockTable)
+{
+  const int bar = barPosition(m_name);
+  if (bar <= 0 || !pBlockTable) return;
+  m_xrefBlockId = pBlockTable->getRecordId(m_name.left(bar), false);
+}
+
+void OdDbSymbolTableRecordImpl::setXrefBlockId(const OdDbObjectId& id,
+                                               OdDbSymbolTableRecord* pRecord)
+{
+  pRecord->assertWriteEnabled();
+  m_xrefBlockId = id;
+  if (id.isNull())
+    m_flags = OdUInt8(m_flags & ~kDependent);
+  else
+    m_flags = OdUInt8(m_flags | kDependent);
+}
+
+OdDbSymbolTablePtr OdDbSymbolTableRecordImpl::openOwnerTable(int mode) const
+{
+  const OdDbObjectId ownerId = this->ownerId();
+  if (ownerId.isNull()) return OdDbSymbolTablePtr();
+  OdDbObjectPtr pOwner = ownerId.openObject(mode, true);
+  if (pOwner.isNull() || !oddbIsKindOf(pOwner, OdDbSymbolTable::classDesc()))
+    return OdDbSymbolTablePtr();
+  return OdDbSymbolTablePtr(static_cast<OdDbSymbolTable*>(pOwner.get()));
+}
+
+void OdDbSymbolTableRecordImpl::invalidateOwnerIndex() const
+{
+  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
+  if (!pTable.isNull()) OdDbSymbolTableImpl::getImpl(pTable)->setSorted(false);
+}
+
+// The record steps of a table audit
+
+void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
+{
+  OdString value;
+  OdString newName = oddbAuditGeneratedName(m_id, nullptr);
+  if (m_name.isEmpty())
+  {
+    value = messageText(eMsgRecordNameIsEmpty);
+  }
+  else
+  {
+    const int bad = verifyName(m_name, false);
+    if (bad < 0) return;
+    const int bar = barPosition(m_name);
+    if (bar > 0 && bar < bad) newName = m_name.left(bar + 1) + newName;
+    value = messageText(eMsgInvalidCharsInRecordName);
+  }
+  OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
+  report(pAuditInfo, pRecord.get(), value, newName);
+  if (pAuditInfo->fixErrors() && !pRecord.isNull())
+  {
+    pRecord->upgradeOpen();
+    pRecord->assertWriteEnabled();
+    setNameDirect(newName);
+  }
+}
+
+// Until block records exist no id opens as an xref block and no name before a
+// '|' finds one, so every dependence found is one without its block.
+void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
+{
+  const bool bFix = pAuditInfo->fixErrors();
+  const int bar = barPosition(m_name);
+  OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
+  auto enableWrite = [&pRecord]()
+  {
+    if (pRecord.isNull()) return false;
+    pRecord->upgradeOpen();
+    pRecord->assertWriteEnabled();
+    return true;
+  };
+  bool bBarWithoutDependence = false;
+  if (!isDependent())
+  {
+    if (!m_xrefBlockId.isNull())
+    {
+      report(pAuditInfo, pRecord.get(),
+             messageText(eMsgNotXrefDependentButXrefBlockIdNotNull,
+                         oddbIdToString(m_xrefBlockId).c_str()),
+             messageText(eMsgSetToNull));
+      if (bFix && enableWrite()) m_xrefBlockId = OdDbObjectId::kNull;
+    }
+    bBarWithoutDependence = bar >= 1;
+  }
+  else
+  {
+    report(pAuditInfo, pRecord.get(),
+           messageText(eMsgXrefDependentButXrefBlockRecord, oddbIdToString(m_xrefBlockId).c_str()),
+           messageText(eMsgRemovedDependence));
+    if (bFix && enableWrite())
+    {
+      m_flags = OdUInt8(m_flags & ~(kDependent | kResolved));
+      m_xrefBlockId = OdDbObjectId::kNull;
+    }
+    bBarWithoutDependence = bar >= 1;
+  }
+  if (!bBarWithoutDependence) return;
+  const OdString newName = oddbAuditGeneratedName(m_id, nullptr);
+  report(pAuditInfo, pRecord.get(), messageText(eMsgNonXrefRecordHasVerticalBar), newName);
+  if (bFix && enableWrite()) setNameDirect(newName);
+}

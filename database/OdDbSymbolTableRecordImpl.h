@@ -1,0 +1,74 @@
+// OdDbSymbolTableRecordImpl: name, flags and xref block behind a symbol table record.
+#ifndef OD_ODDBSYMBOLTABLERECORDIMPL_H
+#define OD_ODDBSYMBOLTABLERECORDIMPL_H
+
+#include "OdDbObjectImpl.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdString.h"
+
+class OdDbSymbolTable;
+
+class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
+{
+ public:
+  // Bits of the flags byte that every record kind shares; the low bits belong
+  // to the kinds.
+  enum Flags : OdUInt8
+  {
+    kDependent = 0x10,
+    kResolved = 0x20,
+    kReferenced = 0x40
+  };
+
+  OdDbSymbolTableRecordImpl() = default;
+  ~OdDbSymbolTableRecordImpl() override = default;
+
+  static OdDbSymbolTableRecordImpl* getImpl(const OdDbSymbolTableRecord* pRecord)
+  {
+    return static_cast<OdDbSymbolTableRecordImpl*>(pRecord->impl());
+  }
+
+  // Lets the owner table re-sort when a record erased without undo leaves the
+  // database for good.
+  bool canEraseWithoutUndo() override;
+
+  // The record-base steps of a table audit: the xref dependence, then the name.
+  virtual void auditXrefDependence(OdAuditInfo* pAuditInfo);
+  virtual void auditName(OdAuditInfo* pAuditInfo);
+
+  // Binds a dependent record read from DXF to its xref block by the part of
+  // its name before the first '|'.
+  virtual void bindXrefBlockFromName(OdDbSymbolTable* pBlockTable);
+  virtual OdUInt8 getFlags() const { return m_flags; }
+  virtual void setFlags(OdUInt8 flags) { m_flags = flags; }
+  // Write check on pRecord, then stores the id; flag 0x10 follows it.
+  virtual void setXrefBlockId(const OdDbObjectId& id, OdDbSymbolTableRecord* pRecord);
+
+  // -1 when the name is acceptable, else the position of the first character
+  // refused. A leading '*' passes with bAllowAnonymous (never alone); a space
+  // or '|' only inside the name. OdError eInvalidInput for a name longer than
+  // 65534 characters.
+  static int verifyName(const OdString& name, bool bAllowAnonymous);
+  virtual OdString getName() const { return m_name; }
+  // Renames through the owner table (see OdDbSymbolTableRecord::setName);
+  // pRecord is the record itself.
+  virtual void setName(const OdString& name, OdDbSymbolTableRecord* pRecord);
+  // Assigns the name field, nothing else.
+  virtual void setNameDirect(const OdString& name) { m_name = name; }
+  void setNameRaw(const OdString& name) { m_name = name; }
+  virtual OdString getNameForDxf() const { return getName(); }
+
+  bool isDependent() const { return (m_flags & kDependent) != 0; }
+  bool isResolved() const { return (m_flags & kResolved) != 0; }
+
+  // Opens the owner for write; the table, or null when the owner is no table.
+  OdSmartPtr<OdDbSymbolTable> openOwnerTable(int mode) const;
+  // Marks the owner table's name index for re-sorting.
+  void invalidateOwnerIndex() const;
+
+  OdUInt8 m_flags = 0;
+  OdDbObjectId m_xrefBlockId;
+  OdString m_name;
+};
+
+#endif  // OD_ODDBSYMBOLTABLERECORDIMPL_H

@@ -1,0 +1,63 @@
+// OdRxEventImpl: the event service's reactor list and its broadcasts.
+#ifndef OD_ODRXEVENTIMPL_H
+#define OD_ODRXEVENTIMPL_H
+
+#include "OdArray.h"
+#include "OdMutex.h"
+#include "OdRxEvent.h"
+#include "OdSmartPtr.h"
+#include "OdRxEventReactor.h"
+
+class OdGePoint3d;
+
+// Every broadcast locks the recursive mutex for its whole length (whatever
+// the number of threads) and walks a snapshot of the list: a reactor removed
+// meanwhile (by itself or another) is skipped, one added meanwhile is first
+// told by the next broadcast. An exception of a reactor ends the broadcast
+// and passes on. Instances are made as OdRxObjectImpl<OdRxEventImpl>.
+class OdRxEventImpl : public OdRxEvent
+{
+ public:
+  ODRX_DECLARE_MEMBERS(OdRxEventImpl);
+
+  OdRxEventImpl() = default;
+  ~OdRxEventImpl() override;
+  OdRxEventImpl(const OdRxEventImpl&) = delete;
+  OdRxEventImpl& operator=(const OdRxEventImpl&) = delete;
+
+  // A null reactor is ignored.
+  void addReactor(OdRxEventReactor* pReactor) override;
+  void removeReactor(OdRxEventReactor* pReactor) override;
+
+  void fireBeginInsert(OdDbDatabase* pTo, const OdString& blockName, OdDbDatabase* pFrom);
+  void fireOtherInsert(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom);
+  void fireAbortInsert(OdDbDatabase* pTo);
+  void fireEndInsert(OdDbDatabase* pTo);
+  void fireWblockTargetCreated(OdDbDatabase* pTo);
+  void fireBeginWblock(OdDbDatabase* pTo, OdDbDatabase* pFrom, const OdGePoint3d& basePoint);
+  void fireBeginWblock(OdDbDatabase* pTo, OdDbDatabase* pFrom, OdDbObjectId blockId);
+  void fireBeginWblock(OdDbDatabase* pTo, OdDbDatabase* pFrom);
+  void fireOtherWblock(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom);
+  void fireAbortWblock(OdDbDatabase* pTo);
+  void fireEndWblock(OdDbDatabase* pTo);
+  void fireBeginDeepClone(OdDbDatabase* pTo, OdDbIdMapping& idMap);
+  void fireBeginDeepCloneTranslation(OdDbIdMapping& idMap);
+  void fireAbortDeepClone(OdDbIdMapping& idMap);
+  void fireEndDeepClone(OdDbIdMapping& idMap);
+
+  // The registered service as an OdRxEventImpl, for firing code; null when
+  // none is registered. OdError_NotThatKindOfClass for a service of another
+  // class.
+  static OdSmartPtr<OdRxEventImpl> lookup();
+
+ private:
+  template <class TCall>
+  void deliver(TCall call);
+
+  OdArray<OdRxEventReactorPtr> m_reactors;
+  OdMutex m_mutex;
+};
+
+typedef OdSmartPtr<OdRxEventImpl> OdRxEventImplPtr;
+
+#endif  // OD_ODRXEVENTIMPL_H
