@@ -32,16 +32,6 @@ typedef OdDbDictionaryIteratorImpl<OdDbDictionaryImpl::ItemArray> InsertionOrder
 
 const OdUInt32 kNoPosition = 0xFFFFFFFF;
 
-// A message of the result-code table formatted with the arguments. The host's
-// formatMessage takes over once a database knows its host services.
-OdString messageText(OdUInt32 code, ...)
-{
-  va_list args;
-  va_start(args, code);
-  OdString text = odFormatResultMessage(code, &args);
-  va_end(args);
-  return text;
-}
 }  // namespace
 
 // The implementation ---------------------------------------------------------
@@ -179,8 +169,8 @@ void OdDbDictionaryImpl::audit(OdDbDictionary* pDict, OdAuditInfo* pAuditInfo)
   if (static_cast<OdUInt32>(m_mergeStyle) > 5)
   {
     ++nErrors;
-    pAuditInfo->printError(pDict, messageText(eMsgDuplicateRecordCloningMergeFlag, m_mergeStyle),
-                           messageText(eMsgNotIntRange, 0, 5), messageText(eMsgSetToInt, 1));
+    pAuditInfo->printError(pDict, odResultMessage(eMsgDuplicateRecordCloningMergeFlag, m_mergeStyle),
+                           odResultMessage(eMsgNotIntRange, 0, 5), odResultMessage(eMsgSetToInt, 1));
     if (bFix)
       m_mergeStyle = 1;
   }
@@ -199,8 +189,8 @@ void OdDbDictionaryImpl::audit(OdDbDictionary* pDict, OdAuditInfo* pAuditInfo)
       continue;
     }
     ++nErrors;
-    pAuditInfo->printError(pDict, messageText(eMsgMultipleEntriesOfReference, oddbIdToString(id).c_str()),
-                           messageText(eMsgInvalid), messageText(eMsgRemoved));
+    pAuditInfo->printError(pDict, odResultMessage(eMsgMultipleEntriesOfReference, oddbIdToString(id).c_str()),
+                           odResultMessage(eMsgInvalid), odResultMessage(eMsgRemoved));
     if (bFix)
     {
       m_items[i].vacate();
@@ -246,8 +236,8 @@ void OdDbDictionaryImpl::audit(OdDbDictionary* pDict, OdAuditInfo* pAuditInfo)
       OdDbObjectPtr pEntry = id.openObject(kOpenForRead, true);
       description = pEntry.isNull() ? oddbIdToString(id) : oddbObjectToString(pEntry.get());
     }
-    pAuditInfo->printError(pDict, messageText(eMsgEntryObject, description.c_str()), messageText(eMsgInvalid),
-                           messageText(eMsgRemoved));
+    pAuditInfo->printError(pDict, odResultMessage(eMsgEntryObject, description.c_str()), odResultMessage(eMsgInvalid),
+                           odResultMessage(eMsgRemoved));
     if (bFix)
       removeAtSorted(sortedPosition);
   }

@@ -23,15 +23,6 @@ namespace
 const int kLastR12Version = 16;
 const wchar_t kTableMarker[] = L"AcDbSymbolTable";
 
-OdString messageText(OdUInt32 code, ...)
-{
-  va_list args;
-  va_start(args, code);
-  OdString text = odFormatResultMessage(code, &args);
-  va_end(args);
-  return text;
-}
-
 bool isFileFiler(const OdDbFiler* pFiler)
 {
   return pFiler->filerType() == OdDbFiler::kFileFiler;
@@ -291,8 +282,8 @@ OdResult OdDbSymbolTable::dxfIn(OdDbDxfFiler* pFiler)
         const OdString name = OdDbSymbolTableRecordImpl::getImpl(pRecord)->getName();
         pAuditInfo->errorsFound(1);
         pAuditInfo->errorsFixed(1);
-        pAuditInfo->printError(pRecord, messageText(eMsgDuplicateRecordName, name.c_str()),
-                               messageText(eMsgInvalid), messageText(eMsgIgnored));
+        pAuditInfo->printError(pRecord, odResultMessage(eMsgDuplicateRecordName, name.c_str()),
+                               odResultMessage(eMsgInvalid), odResultMessage(eMsgIgnored));
       }
     }
     catch (const OdError& error)
@@ -303,8 +294,8 @@ OdResult OdDbSymbolTable::dxfIn(OdDbDxfFiler* pFiler)
       {
         pAuditInfo->errorsFound(1);
         pAuditInfo->errorsFixed(1);
-        pAuditInfo->printError(pRecord, messageText(eMsgRecordNameIsEmpty),
-                               messageText(eMsgInvalid), messageText(eMsgIgnored));
+        pAuditInfo->printError(pRecord, odResultMessage(eMsgRecordNameIsEmpty),
+                               odResultMessage(eMsgInvalid), odResultMessage(eMsgIgnored));
       }
     }
   }
@@ -328,7 +319,7 @@ void OdDbSymbolTableImpl::audit(OdAuditInfo* pAuditInfo)
     OdString value;
     if (pStub->hasFlags(OdDbStub::kMarked))
     {
-      value = messageText(eMsgMultipleEntriesOfReference, oddbIdToString(id).c_str());
+      value = odResultMessage(eMsgMultipleEntriesOfReference, oddbIdToString(id).c_str());
     }
     else
     {
@@ -343,10 +334,10 @@ void OdDbSymbolTableImpl::audit(OdAuditInfo* pAuditInfo)
         continue;
       }
       const OdString text = pObject.isNull() ? oddbIdToString(id) : oddbObjectToString(pObject);
-      value = messageText(eMsgEntryObject, text.c_str());
+      value = odResultMessage(eMsgEntryObject, text.c_str());
     }
     ++nErrors;
-    pAuditInfo->printError(pTable.get(), value, messageText(eMsgInvalid), messageText(eMsgRemoved));
+    pAuditInfo->printError(pTable.get(), value, odResultMessage(eMsgInvalid), odResultMessage(eMsgRemoved));
     if (bFix)
     {
       m_items[position].setVal(OdDbObjectId::kNull);
@@ -404,8 +395,8 @@ void OdDbSymbolTableImpl::audit(OdAuditInfo* pAuditInfo)
       const OdString renamedName = OdDbSymbolTableRecordImpl::getImpl(pRenamed)->getName();
       const OdString newName = oddbAuditGeneratedName(pRenamed->objectId(), nullptr);
       pAuditInfo->printError(pRenamed.get(),
-                             messageText(eMsgDuplicateRecordName, renamedName.c_str()),
-                             messageText(eMsgInvalid), newName);
+                             odResultMessage(eMsgDuplicateRecordName, renamedName.c_str()),
+                             odResultMessage(eMsgInvalid), newName);
       if (bFix)
       {
         pRenamed->upgradeOpen();

@@ -30,15 +30,6 @@ namespace
 // File versions the record filing tells apart.
 const int kLastVersionWithReferencedBit = 25;
 
-OdString messageText(OdUInt32 code, ...)
-{
-  va_list args;
-  va_start(args, code);
-  OdString text = odFormatResultMessage(code, &args);
-  va_end(args);
-  return text;
-}
-
 bool hasClassNamed(const OdRxObject* pObject, const wchar_t* className)
 {
   for (OdRxClass* pClass = pObject->getRxClass(); pClass; pClass = pClass->parent())
@@ -91,7 +82,7 @@ int barPosition(const OdString& name)
 void report(OdAuditInfo* pAuditInfo, const OdDbObject* pObject, const OdString& value,
             const OdString& defaultValue)
 {
-  pAuditInfo->printError(pObject, value, messageText(eMsgInvalid), defaultValue);
+  pAuditInfo->printError(pObject, value, odResultMessage(eMsgInvalid), defaultValue);
   pAuditInfo->errorsFound(1);
   if (pAuditInfo->fixErrors()) pAuditInfo->errorsFixed(1);
 }
@@ -389,7 +380,7 @@ void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
   OdString newName = oddbAuditGeneratedName(m_id, nullptr);
   if (m_name.isEmpty())
   {
-    value = messageText(eMsgRecordNameIsEmpty);
+    value = odResultMessage(eMsgRecordNameIsEmpty);
   }
   else
   {
@@ -397,7 +388,7 @@ void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
     if (bad < 0) return;
     const int bar = barPosition(m_name);
     if (bar > 0 && bar < bad) newName = m_name.left(bar + 1) + newName;
-    value = messageText(eMsgInvalidCharsInRecordName);
+    value = odResultMessage(eMsgInvalidCharsInRecordName);
   }
   OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
   report(pAuditInfo, pRecord.get(), value, newName);
@@ -429,9 +420,9 @@ void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
     if (!m_xrefBlockId.isNull())
     {
       report(pAuditInfo, pRecord.get(),
-             messageText(eMsgNotXrefDependentButXrefBlockIdNotNull,
+             odResultMessage(eMsgNotXrefDependentButXrefBlockIdNotNull,
                          oddbIdToString(m_xrefBlockId).c_str()),
-             messageText(eMsgSetToNull));
+             odResultMessage(eMsgSetToNull));
       if (bFix && enableWrite()) m_xrefBlockId = OdDbObjectId::kNull;
     }
     bBarWithoutDependence = bar >= 1;
@@ -439,8 +430,8 @@ void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
   else
   {
     report(pAuditInfo, pRecord.get(),
-           messageText(eMsgXrefDependentButXrefBlockRecord, oddbIdToString(m_xrefBlockId).c_str()),
-           messageText(eMsgRemovedDependence));
+           odResultMessage(eMsgXrefDependentButXrefBlockRecord, oddbIdToString(m_xrefBlockId).c_str()),
+           odResultMessage(eMsgRemovedDependence));
     if (bFix && enableWrite())
     {
       m_flags = OdUInt8(m_flags & ~(kDependent | kResolved));
@@ -450,6 +441,6 @@ void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
   }
   if (!bBarWithoutDependence) return;
   const OdString newName = oddbAuditGeneratedName(m_id, nullptr);
-  report(pAuditInfo, pRecord.get(), messageText(eMsgNonXrefRecordHasVerticalBar), newName);
+  report(pAuditInfo, pRecord.get(), odResultMessage(eMsgNonXrefRecordHasVerticalBar), newName);
   if (bFix && enableWrite()) setNameDirect(newName);
 }

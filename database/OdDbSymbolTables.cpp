@@ -42,14 +42,6 @@ namespace
 const int kFirstVersionWithStyleList = 22;
 const wchar_t kDimStyleTableMarker[] = L"AcDbDimStyleTable";
 
-OdString messageText(OdUInt32 code, ...)
-{
-  va_list args;
-  va_start(args, code);
-  OdString text = odFormatResultMessage(code, &args);
-  va_end(args);
-  return text;
-}
 }  // namespace
 
 // Record kinds by class name --------------------------------------------------------
@@ -143,8 +135,8 @@ void OdDbRegAppTableImpl::ensureAcadFirst(OdAuditInfo* pAuditInfo)
   {
     if (pAuditInfo)
     {
-      pAuditInfo->printError(pTable, messageText(eMsgRegAppACADMissing), messageText(eMsgInvalid),
-                             messageText(eMsgCreated));
+      pAuditInfo->printError(pTable, odResultMessage(eMsgRegAppACADMissing), odResultMessage(eMsgInvalid),
+                             odResultMessage(eMsgCreated));
       ++nErrors;
     }
     if (bFix)
@@ -161,8 +153,8 @@ void OdDbRegAppTableImpl::ensureAcadFirst(OdAuditInfo* pAuditInfo)
     if (pAuditInfo)
     {
       pAuditInfo->printError(pTable,
-                             messageText(eMsgRegAppACADHasInvalidIndex, int(indexOfId(acadId))),
-                             messageText(eMsgNotInt, 0), messageText(eMsgSetToInt, 0));
+                             odResultMessage(eMsgRegAppACADHasInvalidIndex, int(indexOfId(acadId))),
+                             odResultMessage(eMsgNotInt, 0), odResultMessage(eMsgSetToInt, 0));
       ++nErrors;
     }
     if (bFix)

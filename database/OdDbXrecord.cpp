@@ -104,16 +104,6 @@ OdUInt32 clampedLength(OdUInt32 length, OdUInt32 limit)
   return length > limit ? limit : length;
 }
 
-// A message of the result-code table formatted with the arguments.
-OdString messageText(OdUInt32 code, ...)
-{
-  va_list args;
-  va_start(args, code);
-  OdString text = odFormatResultMessage(code, &args);
-  va_end(args);
-  return text;
-}
-
 // Builds a chain by appending at its tail.
 struct ChainBuilder
 {
@@ -730,8 +720,8 @@ void OdDbXrecord::audit(OdAuditInfo* pAuditInfo)
   if (style > 5)
   {
     ++nErrors;
-    pAuditInfo->printError(this, messageText(eMsgDuplicateRecordCloningMergeFlag, style),
-                           messageText(eMsgNotIntRange, 0, 5), messageText(eMsgSetToInt, 1));
+    pAuditInfo->printError(this, odResultMessage(eMsgDuplicateRecordCloningMergeFlag, style),
+                           odResultMessage(eMsgNotIntRange, 0, 5), odResultMessage(eMsgSetToInt, 1));
     if (fix) setMergeStyle(1);
   }
   OdResult status = eOk;
@@ -739,9 +729,9 @@ void OdDbXrecord::audit(OdAuditInfo* pAuditInfo)
   if (status != eOk)
   {
     ++nErrors;
-    const OdString value = status == eInvalidGroupCode ? messageText(eMsgXRecordContainsInvalidGroupcode)
-                                                       : messageText(OdUInt32(status));
-    pAuditInfo->printError(this, value, messageText(eMsgInvalid), messageText(eMsgRemoved));
+    const OdString value = status == eInvalidGroupCode ? odResultMessage(eMsgXRecordContainsInvalidGroupcode)
+                                                       : odResultMessage(OdUInt32(status));
+    pAuditInfo->printError(this, value, odResultMessage(eMsgInvalid), odResultMessage(eMsgRemoved));
     if (fix) setResBufChain(nullptr);
   }
   if (nErrors)

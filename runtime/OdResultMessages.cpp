@@ -32,3 +32,20 @@ OdString odFormatResultMessage(OdUInt32 code, va_list* args)
   }
   return text;
 }
+
+OdString odResultMessage(OdUInt32 code, ...)
+{
+  va_list args;
+  va_start(args, code);
+  try
+  {
+    OdString text = odFormatResultMessage(code, &args);
+    va_end(args);
+    return text;
+  }
+  catch (...)
+  {
+    va_end(args);
+    throw;
+  }
+}

@@ -21,5 +21,8 @@ extern const OdChar* const OdResultMessageTable[kOdResultMessageCount];
 // (the routine formats from its own copy). Throws OdError code 9 when memory
 // runs out.
 OdString odFormatResultMessage(OdUInt32 code, va_list* args);
+// The same with the arguments given directly: the message of `code` formatted
+// with the values that follow.
+OdString odResultMessage(OdUInt32 code, ...);
 
 #endif  // OD_ODRESULTMESSAGES_H
