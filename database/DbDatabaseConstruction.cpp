@@ -13,9 +13,6 @@ class OdDbDatabaseHelper : public OdDbDatabase
   OdDbDatabaseHelper() = default;
   ~OdDbDatabaseHelper() override = default;
 };
-
-// Marks the database's own stub.
-const OdUInt32 kOwnStubFlag = 0x80000;
 }  // namespace
 
 OdRxObjectPtr OdDbDatabase::pseudoConstructor()
@@ -28,7 +25,7 @@ void OdDbDatabaseImpl::attachOwnStub(OdDbDatabase* pDb)
   OdDbStub* pStub = oddbNewStub(pDb, OdDbHandle());
   pStub->object = pDb;
   pDb->addRef();
-  pStub->setFlags(kOwnStubFlag);
+  pStub->setFlags(OdDbStub::kDatabaseOwnStub);
   m_id = OdDbObjectId(pStub);
   m_pDatabase = pDb;
 }

@@ -7,6 +7,10 @@
 #include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
+#include "OdRxDictionaryIterator.h"
+#include "OwnerIdUpdateFiler.h"
 
 namespace
 {
@@ -16,6 +20,51 @@ OdDbUndoFiler* partialFilerOf(const OdDbObjectImpl* pImpl)
 {
   if (!pImpl->m_pDatabase || pImpl->m_nTransactionNesting.load() != 0) return nullptr;
   return pImpl->m_pDatabase->partialUndoFiler();
+}
+
+// Whether the address read from an undo record is a class this process knows;
+// a damaged record must not make the replay create through a stray pointer.
+bool isRegisteredClass(const OdRxClass* pClass)
+{
+  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
+  if (!pClass || !pClasses) return false;
+  for (OdRxDictionaryIteratorPtr pIter = pClasses->newIterator(); !pIter->done(); pIter->next())
+    if (pIter->object().get() == pClass) return true;
+  return false;
+}
+
+// An identity transfer taken back: an object of the recorded class takes the
+// identity over again and reads the recorded state; what it owns names it as
+// owner again. The transfer writes the record that redo needs.
+void replayIdentityTransfer(OdDbObject* pThis, OdDbDwgFiler* pFiler)
+{
+  OdDbUndoFiler* pUndo = dynamic_cast<OdDbUndoFiler*>(pFiler);
+  if (!pUndo) throw OdError_NotThatKindOfClass(pFiler->getRxClass(), OdDbDwgFiler::classDesc());
+  OdRxClass* pClass = pUndo->rdClass();
+  if (!isRegisteredClass(pClass) || !pClass->isDerivedFrom(OdDbObject::classDesc()))
+    throw OdError(eObjectImproperlyRead);
+  OdDbObjectPtr pNew = pClass->create();
+  if (pNew.isNull()) throw OdError(eNullObjectPointer);
+  pThis->transferIdentityTo(pNew, false, false);
+  OdDbObjectImpl* pNewImpl = pNew->impl();
+  // Reading its state records no undo; its closing lowers the nesting again.
+  pNew->adjustTransactionNesting(true);
+  try
+  {
+    pNew->dwgIn(pFiler);
+    pNewImpl->m_filePos = OdUInt64(pFiler->readInt64());
+    pNewImpl->m_fileSize = OdUInt64(pFiler->readInt64());
+  }
+  catch (...)
+  {
+    // The identity transfer carried the replay's mark over.
+    pNewImpl->setFlag(OdDbObjectImpl::kUndoing, false);
+    throw;
+  }
+  OwnerIdUpdateFiler filer(pNewImpl->m_pDatabase);
+  filer.setOwnerId(pNewImpl->m_id);
+  pNew->writeDwgFields(&filer);
+  pNewImpl->setFlag(OdDbObjectImpl::kUndoing, false);
 }
 }  // namespace
 
@@ -89,9 +138,11 @@ void OdDbObject::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     case kUndoRemovePersistentReactor:
       addPersistentReactor(pFiler->readSoftPointerId());
       break;
-    case 4:
+    case kUndoIdentityTransfer:
+      replayIdentityTransfer(this, pFiler);
+      break;
     case 10:
-      // Identity transfer and id translation write no records yet.
+      // Id translation writes no records yet.
       throw OdError(eNotImplementedYet);
     default:
       // Kinds this version does not know are passed over.

@@ -13,6 +13,7 @@
 #include "OdDbObjectReactor.h"
 #include "OdDbStub.h"
 #include "OdDbUndoFiler.h"
+#include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdMemoryStreamImpl.h"
@@ -24,9 +25,6 @@ namespace
 {
 typedef OdDbDwgCopyFiler<OdCopyFilerBase<OdDbDwgFiler, OdMemoryStreamImpl<OdMemoryStreamDummyBase>>>
     OdDbDwgCopyFilerForClone;
-
-// The undo record of an identity transfer (code of the object base).
-const OdInt16 kUndoIdentityTransfer = 4;
 
 // Sets a flag of the implementation for a scope, clearing it also when a
 // reactor throws.
@@ -221,6 +219,10 @@ void OdDbObjectImpl::handOverTo(OdDbObject* pThis, OdDbObject* pOther, bool bWit
     throw OdError(eIllegalReplacement);
   OdDbObjectImpl* pOtherImpl = pOther->m_pImpl;
   OdDbDatabase* pDb = pImpl->m_pDatabase;
+  // The database's own id holds a reference on the database and is no slot
+  // of an object: handing it over would lose that reference.
+  if (pDb == pThis)
+    throw OdError(eIllegalReplacement);
   if (pDb)
     OdDbDatabaseImpl::getImpl(pDb)->m_databaseFlags |= OdDbDatabaseImpl::kObjectsAdded;
 

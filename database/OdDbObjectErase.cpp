@@ -158,6 +158,10 @@ void OdDbObject::swapIdentityWith(const OdDbObjectId& otherId, bool swapXData, b
     throw OdError(eNoDatabase);
   if (database() != pOther->database())
     throw OdError(eWrongDatabase);
+  // The database's own id holds the database itself: swapping it with an
+  // object's would leave each stub freeing the other's holder.
+  if (pOther.get() == database() || this == database())
+    throw OdError(eIllegalReplacement);
 
   checkWriteAndRecordUndo(this, false, false);
   subSwapIdWith(otherId, swapXData, swapExtDict);

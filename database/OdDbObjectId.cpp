@@ -335,6 +335,8 @@ void OdDbStub::detachObject()
 
 void OdDbStub::erasePermanently()
 {
+  // The database's own stub is released with the database, never erased.
+  if (flags & kDatabaseOwnStub) throw OdError(eIllegalReplacement);
   // The dead bytes of the file record join here once the database keeps the
   // record of the file it was read from.
   setFlags(kErasedPermanently);

@@ -118,6 +118,9 @@ enum OdDbObjectUndoCode : OdInt16
   kUndoErase = 1,
   kUndoEraseNotified = 2,
   kUndoUneraseNotified = 3,
+  // Identity transfer: the class and whole state of the object that gave the
+  // identity up, then its 64-bit file record position and size.
+  kUndoIdentityTransfer = 4,
   // Identity exchange with the id that follows; plus 1 with the extended
   // data, plus 2 with the extension dictionaries.
   kUndoSwapIdentity = 5,

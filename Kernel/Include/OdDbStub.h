@@ -39,6 +39,9 @@ struct OdDbStub
     kHasIndexData = 0x00010000,
     kHasMappedId = 0x00020000,
     kHasPagerData = 0x00040000,
+    // The database's own stub: it holds the database itself, never an object
+    // of it, so no object operation may take or end its identity.
+    kDatabaseOwnStub = 0x00080000,
     kExtKindMask = kHasIndexData | kHasMappedId | kHasPagerData,
     kInChangeList = 0x00200000,
     kIndexTracked = 0x00400000,

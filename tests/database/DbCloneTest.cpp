@@ -9,6 +9,7 @@
 #include "../../database/DbCloneFilers.h"
 #include "../../database/DbCloneNotifiers.h"
 #include "../../database/DbCloneOperations.h"
+#include "../../database/OdDbDatabaseImpl.h"
 #include "../../database/OdDbIdMappingImpl.h"
 #include "../../database/OdDbObjectImpl.h"
 #include "../../database/OdDbXlateFilerImpl.h"
@@ -892,5 +893,76 @@ TEST_F(Clone, TransferIdentityKeepsTheId)
       EXPECT_EQ(e.code(), eIllegalReplacement);
     }
   }
+}
+}  // namespace clone_test
+
+// Attempts to break the clone machinery ------------------------------------
+
+namespace clone_test
+{
+TEST_F(Clone, DestinationReleasedBeforeTheMappingAndTheSource)
+{
+  const OdDbObjectId from = addDictionary(m_pSource);
+  const OdDbObjectId to = addDictionary(m_pDest);
+  const OdDbObjectId root = addEntry(from, L"R", OdDbDictionary::createObject());
+  addEntry(root, L"X", newXrecord(L"x"));
+  OdDbObjectPtr pHeldCopy;
+  {
+    OdStaticRxObject<OdDbIdMappingImpl> mapping(8, 1, false, m_pSource, m_pDest);
+    const OdDbObjectId ids[] = {root};
+    oddbWblockCloneList(ids, ids + 1, to, mapping);
+    oddbTranslateCloneIds(mapping);
+    pHeldCopy = entry(mapping, root).value().openObject();
+    ASSERT_FALSE(pHeldCopy.isNull());
+    m_pDest.release();
+  }
+  // The copy outlives its database; the source is untouched.
+  EXPECT_FALSE(pHeldCopy->isDatabaseResident());
+  pHeldCopy.release();
+  OdDbDictionaryPtr pRoot = root.openObject();
+  EXPECT_EQ(textOf(pRoot->getAt(L"X")), OdString(L"x"));
+}
+
+TEST_F(Clone, CloneIntoADatabaseInsideATransactionThatIsAborted)
+{
+  m_pDest->impl()->m_undoDisabled = 0;
+  const OdDbObjectId from = addDictionary(m_pSource);
+  const OdDbObjectId to = addDictionary(m_pDest);
+  const OdDbObjectId root = addEntry(from, L"R", newXrecord(L"r"));
+  m_pDest->startTransaction();
+  {
+    OdStaticRxObject<OdDbIdMappingImpl> mapping(8, 1, false, m_pSource, m_pDest);
+    const OdDbObjectId ids[] = {root};
+    oddbWblockCloneList(ids, ids + 1, to, mapping);
+    oddbTranslateCloneIds(mapping);
+    EXPECT_FALSE(OdDbDictionaryPtr(to.openObject())->getAt(L"R").isNull());
+  }
+  m_pDest->abortTransaction();
+  EXPECT_TRUE(OdDbDictionaryPtr(to.openObject())->getAt(L"R").isNull());
+  EXPECT_TRUE(m_pDest->impl()->m_transactionObjects.isEmpty());
+}
+}  // namespace clone_test
+
+namespace clone_test
+{
+TEST_F(Clone, TheDatabaseKeepsItsOwnIdentity)
+{
+  // The database's own id is not an object slot it could hand over: it would
+  // lose the reference its id holds on it.
+  LinkPtr pOther(new Link, kOdRxObjAttach);
+  const OdDbObjectId ownId = m_pSource->objectId();
+  try
+  {
+    m_pSource->transferIdentityTo(pOther, false, false);
+    ADD_FAILURE() << "handed over";
+  }
+  catch (const OdError& e)
+  {
+    EXPECT_EQ(e.code(), eIllegalReplacement);
+  }
+  EXPECT_EQ(m_pSource->objectId(), ownId);
+  EXPECT_EQ(static_cast<OdDbStub*>(ownId)->object, static_cast<OdRxObject*>(m_pSource.get()));
+  EXPECT_EQ(2, m_pSource->refCount());
+  EXPECT_FALSE(pOther->isDatabaseResident());
 }
 }  // namespace clone_test

@@ -212,3 +212,48 @@ TEST_F(DbConstruction, GettersHandOutCopies)
   pImpl->setDimasz(7.5);
   EXPECT_EQ(7.5, pDb->getDIMASZ());
 }
+
+TEST_F(DbConstruction, OwnIdOpenedAsAnObjectKeepsTheDatabaseAlive)
+{
+  OdStaticRxObject<DeletingRecorder> recorder;
+  OdDbDatabasePtr pDb(new OdDbDatabase, kOdRxObjAttach);
+  pDb->addReactor(&recorder);
+  const OdDbObjectId id = pDb->objectId();
+  {
+    OdDbObjectPtr pOpened = id.openObject(kOpenForRead);
+    ASSERT_EQ(pDb.get(), pOpened.get());
+    EXPECT_EQ(3, pDb->refCount());
+  }
+  EXPECT_EQ(2, pDb->refCount());
+  OdDbObjectPtr pLast = id.openObject(kOpenForRead);
+  pDb.release();
+  // The opened object is the last outside reference.
+  EXPECT_TRUE(recorder.seen.empty());
+  EXPECT_EQ(2, pLast->refCount());
+  pLast.release();
+  EXPECT_EQ(1u, recorder.seen.size());
+}
+
+TEST_F(DbConstruction, ReactorTakingAReferenceWhileTold)
+{
+  // A reactor that takes and drops a reference while it is told does not
+  // delete the database a second time.
+  class Toucher : public OdDbDatabaseReactor
+  {
+   public:
+    int told = 0;
+    void databaseDeleting(const OdDbDatabase* pDb) override
+    {
+      ++told;
+      OdDbDatabasePtr pHold(const_cast<OdDbDatabase*>(pDb));
+      pHold.release();
+      const_cast<OdDbDatabase*>(pDb)->removeReactor(this);
+    }
+  };
+  OdStaticRxObject<Toucher> toucher;
+  {
+    OdDbDatabasePtr pDb(new OdDbDatabase, kOdRxObjAttach);
+    pDb->addReactor(&toucher);
+  }
+  EXPECT_EQ(1, toucher.told);
+}

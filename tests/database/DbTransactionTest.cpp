@@ -544,3 +544,141 @@ TEST_F(Txn, TheDatabaseFollowsTransactionsWithoutJoiningItsOwnList)
   m_pDb->endTransaction();
   EXPECT_EQ(0, pImpl->m_undoStampB);
 }
+
+// Attempts to break the transaction machinery --------------------------------
+
+namespace
+{
+class DeletingCounter : public OdDbDatabaseReactor
+{
+ public:
+  int deleting = 0;
+  void databaseDeleting(const OdDbDatabase*) override { ++deleting; }
+};
+}  // namespace
+
+TEST_F(Txn, DatabaseWithEverythingGoesOnceAndLetsHeldObjectsLive)
+{
+  OdStaticRxObject<DeletingCounter> counter;
+  m_pDb->addReactor(&counter);
+  m_pDb->addTransactionReactor(&recorder("r"));
+  const OdDbObjectId a = addNote(1);
+  const OdDbObjectId b = addNote(2);
+  open(b)->createExtensionDictionary();
+  m_pDb->startUndoRecord();
+  setNumber(a, 3);
+  m_pDb->startTransaction();
+  setNumber(a, 4);
+  EXPECT_EQ(eOk, open(b)->erase());
+  // Held by the caller beyond the database's life, open for write.
+  NotePtr pHeld = open(a);
+  m_pDb->startTransaction();
+  m_pDb->removeTransactionReactor(m_recorders[0].get());
+  m_pDb.release();
+  EXPECT_EQ(1, counter.deleting);
+  // The object lives on without database and can still be changed.
+  EXPECT_FALSE(pHeld->isDatabaseResident());
+  EXPECT_EQ(nullptr, pHeld->database());
+  EXPECT_EQ(4, pHeld->number());
+  pHeld.release();
+}
+
+TEST_F(Txn, AbortAfterEraseOfAnObjectWithAnExtensionDictionary)
+{
+  const OdDbObjectId a = addNote(1);
+  open(a)->createExtensionDictionary();
+  const OdDbObjectId dict = open(a, kOpenForRead)->extensionDictionary();
+  ASSERT_FALSE(dict.isNull());
+  m_pDb->startTransaction();
+  EXPECT_EQ(eOk, open(a)->erase());
+  EXPECT_TRUE(a.isErased());
+  m_pDb->abortTransaction();
+  EXPECT_FALSE(a.isErased());
+  EXPECT_FALSE(dict.isErased());
+  EXPECT_EQ(dict, open(a, kOpenForRead)->extensionDictionary());
+  EXPECT_EQ(a, dict.openObject()->ownerId());
+  EXPECT_TRUE(m_pDb->impl()->m_transactionObjects.isEmpty());
+  EXPECT_EQ(kOpenClosed, openModeOf(a));
+  EXPECT_EQ(kOpenClosed, openModeOf(dict));
+  EXPECT_TRUE(open(a, kOpenForRead)->isOnlyReference());
+}
+
+TEST_F(Txn, ObjectRemovedForGoodInsideATransaction)
+{
+  const OdDbObjectId a = addNote(1);
+  const OdDbObjectId b = addNote(2);
+  // Ended: the removed object is let go with its node.
+  m_pDb->startTransaction();
+  setNumber(a, 5);
+  a.erasePermanently();
+  m_pDb->endTransaction();
+  EXPECT_TRUE(m_pDb->impl()->m_transactionObjects.isEmpty());
+  EXPECT_TRUE(open(a).isNull());
+  // Aborted: its records are passed over, the others' replayed.
+  m_pDb->startTransaction();
+  setNumber(b, 6);
+  NotePtr pHeld = open(b);
+  b.erasePermanently();
+  m_pDb->abortTransaction();
+  EXPECT_TRUE(m_pDb->impl()->m_transactionObjects.isEmpty());
+  EXPECT_TRUE(open(b).isNull());
+  EXPECT_FALSE(pHeld->isDatabaseResident());
+  pHeld.release();
+}
+
+TEST_F(Txn, ThrowingReactorLeavesTheTransactionUsable)
+{
+  const OdDbObjectId a = addNote(1);
+  Recorder& r = recorder("r");
+  m_pDb->addTransactionReactor(&r);
+  m_pDb->startTransaction();
+  setNumber(a, 2);
+  r.hook = [](const std::string& what)
+  {
+    if (what == "aborted") throw OdError(eInvalidInput);
+  };
+  EXPECT_EQ(eInvalidInput, codeOf([&] { m_pDb->abortTransaction(); }));
+  r.hook = nullptr;
+  // The abort itself took place before the reactor failed.
+  EXPECT_EQ(0, m_pDb->numActiveTransactions());
+  EXPECT_EQ(1, numberOf(a));
+  EXPECT_EQ(kOpenClosed, openModeOf(a));
+  // Undo is switched on again and the transaction nesting is back.
+  EXPECT_EQ(0, m_pDb->impl()->m_undoDisabled.load());
+  EXPECT_EQ(0, m_pDb->impl()->m_nTransactionNesting.load());
+  m_pDb->removeTransactionReactor(&r);
+}
+
+TEST_F(Txn, AbortTakesAnIdentityTransferBack)
+{
+  const OdDbObjectId a = addNote(1);
+  m_pDb->startTransaction();
+  NotePtr pNew = Note::createObject();
+  pNew->setNumber(9);
+  open(a)->transferIdentityTo(pNew, false, false);
+  pNew.release();
+  EXPECT_EQ(9, numberOf(a));
+  m_pDb->abortTransaction();
+  EXPECT_EQ(1, numberOf(a));
+  EXPECT_TRUE(m_pDb->impl()->m_transactionObjects.isEmpty());
+  EXPECT_EQ(kOpenClosed, openModeOf(a));
+  EXPECT_FALSE(implOf(a)->hasFlag(OdDbObjectImpl::kUndoing));
+  EXPECT_TRUE(open(a, kOpenForRead)->isOnlyReference());
+  setNumber(a, 2);
+  EXPECT_EQ(2, numberOf(a));
+}
+
+TEST_F(Txn, MultiThreadedDatabaseGoesMidTransaction)
+{
+  m_pDb->setMultiThreadedMode(1);
+  const OdDbObjectId a = addNote(1);
+  const OdDbObjectId b = addNote(2);
+  numberOf(a);
+  m_pDb->startUndoRecord();
+  m_pDb->startTransaction();
+  setNumber(b, 3);
+  NotePtr pHeld = open(a, kOpenForRead);
+  m_pDb.release();
+  EXPECT_FALSE(pHeld->isDatabaseResident());
+  EXPECT_EQ(1, pHeld->number());
+}

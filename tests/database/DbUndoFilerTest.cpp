@@ -662,3 +662,135 @@ TEST_F(Undo, MarksAndBlocks)
   EXPECT_FALSE(m_pDb->hasUndo());
 }
 }  // namespace
+
+// Attempts to break undo -----------------------------------------------------
+
+TEST_F(Undo, ObjectRemovedForGoodIsPassedOver)
+{
+  enableUndo();
+  const OdDbObjectId a = addNote(1);
+  const OdDbObjectId b = addNote(10);
+  m_pDb->startUndoRecord();
+  open(a)->setNumber(2);
+  open(b)->setNumber(20);
+  NotePtr pHeld = open(a, kOpenForRead);
+  a.erasePermanently();
+  m_pDb->undo();
+  EXPECT_EQ(10, numberOf(b));
+  EXPECT_TRUE(open(a).isNull());
+  // The detached object is no longer the database's: undo left it alone.
+  EXPECT_FALSE(pHeld->isDatabaseResident());
+  EXPECT_EQ(2, pHeld->number());
+  pHeld.release();
+  m_pDb->redo();
+  EXPECT_EQ(20, numberOf(b));
+  EXPECT_TRUE(open(a).isNull());
+}
+
+TEST_F(Undo, DatabaseGoesWithUndoAndRedoDataAndAHeldObject)
+{
+  enableUndo();
+  OdSmartPtr<TestController> pController = OdRxObjectImpl<TestController>::createObject();
+  OdDbUndoFilerImplPtr pFiler(new OdRxObjectImpl<OdDbUndoFilerImpl>, kOdRxObjAttach);
+  pFiler->init(m_pDb.get(), nullptr, pController);
+  m_pDb->impl()->m_pUndoFiler = pFiler.get();
+  pFiler.release();
+  const OdDbObjectId a = addNote(1);
+  for (OdInt32 step = 2; step <= 4; ++step)
+  {
+    m_pDb->startUndoRecord();
+    open(a)->setNumber(step);
+  }
+  m_pDb->undo();
+  EXPECT_TRUE(m_pDb->hasRedo());
+  m_pDb->startUndoRecord();
+  NotePtr pHeld = open(a);
+  pHeld->setNumber(7);
+  m_pDb.release();
+  EXPECT_FALSE(pHeld->isDatabaseResident());
+  EXPECT_EQ(7, pHeld->number());
+}
+
+TEST_F(Undo, FailedReplayLeavesNothingOpenOrMarked)
+{
+  enableUndo();
+  const OdDbObjectId a = addNote(1);
+  m_pDb->startUndoRecord();
+  open(a)->setNumber(2);
+  {
+    // A partial record of a kind the replay refuses.
+    NotePtr pA = open(a);
+    OdDbUndoFilerImpl* pFiler = dbFiler();
+    ASSERT_NE(nullptr, pFiler);
+    pFiler->writeObjectUndo(pA, false);
+    pFiler->wrClass(OdDbObject::classDesc());
+    pFiler->writeInt16(10);
+  }
+  EXPECT_EQ(eNotImplementedYet, codeOf([&] { m_pDb->undo(); }));
+  NotePtr pA = open(a, kOpenForRead);
+  EXPECT_FALSE(pA->impl()->hasFlag(OdDbObjectImpl::kUndoing));
+  EXPECT_TRUE(pA->isOnlyReference());
+  EXPECT_EQ(0u, m_pDb->impl()->m_undoFlags & OdDbDatabaseImpl::kUndoRunning);
+  pA.release();
+  // The normal filer records again.
+  EXPECT_EQ(dbFiler(), m_pDb->impl()->m_pUndoFiler.get());
+  m_pDb->startUndoRecord();
+  open(a)->setNumber(3);
+  m_pDb->undo();
+  EXPECT_EQ(2, numberOf(a));
+}
+
+TEST_F(Undo, IdentityTransferIsUndoneAndRedone)
+{
+  enableUndo();
+  const OdDbObjectId a = addNote(1, OdString(L"old"));
+  m_pDb->startUndoRecord();
+  NotePtr pNew = Note::createObject();
+  pNew->setNumber(9);
+  {
+    NotePtr pOld = open(a);
+    pOld->transferIdentityTo(pNew, false, false);
+  }
+  const OdDbObject* pTransferred = pNew.get();
+  pNew.release();
+  EXPECT_EQ(9, numberOf(a));
+  m_pDb->undo();
+  {
+    NotePtr pBack = open(a, kOpenForRead);
+    ASSERT_FALSE(pBack.isNull());
+    EXPECT_NE(pTransferred, pBack.get());
+    EXPECT_EQ(1, pBack->number());
+    EXPECT_EQ(OdString(L"old"), pBack->text());
+    EXPECT_EQ(a, pBack->objectId());
+    EXPECT_FALSE(pBack->impl()->hasFlag(OdDbObjectImpl::kUndoing));
+    EXPECT_TRUE(pBack->isOnlyReference());
+  }
+  // The replay recorded the transfer back for redo.
+  m_pDb->redo();
+  EXPECT_EQ(9, numberOf(a));
+  m_pDb->undo();
+  EXPECT_EQ(1, numberOf(a));
+  // Opened for write again: not left marked as being undone.
+  open(a)->setNumber(2);
+  EXPECT_EQ(2, numberOf(a));
+}
+
+TEST_F(Undo, IdentityTransferRecordWithAStrayClassIsRefused)
+{
+  enableUndo();
+  const OdDbObjectId a = addNote(1);
+  OdDbUndoFilerImplPtr pFiler = OdDbUndoFilerImpl::createObject(m_pDb.get());
+  pFiler->startUndoRecord(0);
+  {
+    NotePtr pA = open(a);
+    pFiler->writeObjectUndo(pA, false);
+    pFiler->wrClass(OdDbObject::classDesc());
+    pFiler->writeInt16(kUndoIdentityTransfer);
+    static const int kNotAClass = 0;
+    pFiler->wrObjectAddress(&kNotAClass);
+  }
+  EXPECT_EQ(eObjectImproperlyRead, codeOf([&] { pFiler->undo(0); }));
+  NotePtr pA = open(a, kOpenForRead);
+  EXPECT_EQ(1, pA->number());
+  EXPECT_FALSE(pA->impl()->hasFlag(OdDbObjectImpl::kUndoing));
+}

@@ -678,6 +678,14 @@ TEST_F(Erase, SwapIdentityWithFailures)
   }
   EXPECT_EQ(errorCode([&] { pA->swapIdentityWith(goneId); }), eNoDatabase);
   EXPECT_EQ(static_cast<OdDbStub*>(pA->objectId())->object, static_cast<OdRxObject*>(pA.get()));
+  // The database's own id holds the database: it is never exchanged with an
+  // object's, in either direction, and never erased for good.
+  const OdDbObjectId ownId = m_pDb->objectId();
+  EXPECT_EQ(errorCode([&] { pA->swapIdentityWith(ownId); }), eIllegalReplacement);
+  EXPECT_EQ(errorCode([&] { m_pDb->swapIdentityWith(pA->objectId()); }), eIllegalReplacement);
+  EXPECT_EQ(errorCode([&] { ownId.erasePermanently(); }), eIllegalReplacement);
+  EXPECT_EQ(static_cast<OdDbStub*>(ownId)->object, static_cast<OdRxObject*>(m_pDb.get()));
+  EXPECT_EQ(static_cast<OdDbStub*>(pA->objectId())->object, static_cast<OdRxObject*>(pA.get()));
 }
 
 TEST_F(Erase, AppendToOwner)
