@@ -144,7 +144,7 @@ OdDbIdMappingIterPtr OdDbIdMappingImpl::newIterator()
 
 OdDbDatabase* OdDbIdMappingImpl::destinationDatabase() const
 {
-  return m_pDestinationDb ? m_pDestinationDb : m_pSourceDb;
+  return m_pDestinationDb ? m_pDestinationDb : m_pSourceDb.get();
 }
 
 void OdDbIdMappingImpl::setDestinationDatabase(OdDbDatabase* pDb)
@@ -154,7 +154,7 @@ void OdDbIdMappingImpl::setDestinationDatabase(OdDbDatabase* pDb)
 
 OdDbDatabase* OdDbIdMappingImpl::sourceDatabase() const
 {
-  return m_pSourceDb;
+  return m_pSourceDb.get();
 }
 
 OdDbObjectId OdDbIdMappingImpl::boundBlockId() const

@@ -3,6 +3,7 @@
 #define OD_ODDBIDMAPPINGIMPL_H
 
 #include "OdBlob.h"
+#include "OdDbDatabase.h"
 #include "OdDbIdMapping.h"
 #include "OdDbIdMappingIter.h"
 
@@ -52,7 +53,9 @@ class OdDbIdMappingImpl : public OdDbIdMapping
   OdInt32 m_cloneContext;
   OdInt32 m_duplicateRecordMode;
   bool m_bWblockObjects;
-  OdDbDatabase* m_pSourceDb;
+  // Held counted: the destructor clears the mapping marks of the source's
+  // stubs, which must not be freed before that.
+  OdDbDatabasePtr m_pSourceDb;
   OdDbDatabase* m_pDestinationDb;
   OdDbObjectId m_boundBlockId;
   OdBlob m_keys;

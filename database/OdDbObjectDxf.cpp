@@ -173,18 +173,15 @@ enum BraceGroup
 };
 
 // Reads a brace group up to its closing 102 group, nested groups included.
-// A group 0 ends it too: a brace left open must not swallow the next object.
+// The end of the object ends it too: a brace left open must not swallow the
+// next object, nor wait past the end of a chain of groups.
 void readBraceGroup(OdDbObject* pObject, OdDbObjectImpl* pImpl, OdDbDxfFiler* pFiler, BraceGroup kind)
 {
   int depth = 1;
   while (depth > 0)
   {
+    if (pFiler->atEndOfObject()) return;
     const int code = pFiler->nextGroupCode();
-    if (code == 0)
-    {
-      pFiler->pushBackItem();
-      return;
-    }
     if (code == 102)
     {
       const OdString text = pFiler->readString();

@@ -52,14 +52,9 @@ bool fileGetsRecord(const OdDbSymbolTableRecord* pRecord, OdDbDatabase* pTableDb
 void skipObject(OdDbDxfFiler* pFiler)
 {
   pFiler->nextGroupCode();
-  for (;;)
-  {
-    if (pFiler->nextGroupCode() == 0)
-    {
-      pFiler->pushBackItem();
-      return;
-    }
-  }
+  // Asking for the end of the object, rather than waiting for a group 0,
+  // also ends at the end of a chain of groups, where no further group 0 comes.
+  while (!pFiler->atEndOfObject()) pFiler->nextGroupCode();
 }
 
 OdUInt64 filerPosition(OdDbDxfFiler* pFiler)

@@ -225,17 +225,41 @@ TEST(IdMapping, DestructionRestoresEveryTouchedStub)
 
 TEST(IdMapping, Databases)
 {
-  OdStaticRxObject<OdDbIdMappingImpl> mapping;
-  EXPECT_EQ(mapping.cloneContext(), 8);
-  EXPECT_EQ(mapping.duplicateRecordMode(), 1);
-  EXPECT_TRUE(mapping.boundBlockId().isNull());
-  OdDbDatabase* pSource = reinterpret_cast<OdDbDatabase*>(0x1000);
-  OdDbDatabase* pDest = reinterpret_cast<OdDbDatabase*>(0x2000);
-  mapping.setSourceDatabase(pSource);
-  EXPECT_EQ(mapping.destinationDatabase(), pSource);
-  mapping.setDestinationDatabase(pDest);
-  EXPECT_EQ(mapping.destinationDatabase(), pDest);
-  EXPECT_EQ(mapping.sourceDatabase(), pSource);
+  ScopedClasses classes;
+  addObjectCoreClasses(classes);
+  OdDbDatabasePtr pSource(new OdDbDatabase, kOdRxObjAttach);
+  OdDbDatabasePtr pDest(new OdDbDatabase, kOdRxObjAttach);
+  const int sourceCount = pSource->refCount();
+  {
+    OdStaticRxObject<OdDbIdMappingImpl> mapping;
+    EXPECT_EQ(mapping.cloneContext(), 8);
+    EXPECT_EQ(mapping.duplicateRecordMode(), 1);
+    EXPECT_TRUE(mapping.boundBlockId().isNull());
+    mapping.setSourceDatabase(pSource.get());
+    EXPECT_EQ(mapping.destinationDatabase(), pSource.get());
+    mapping.setDestinationDatabase(pDest.get());
+    EXPECT_EQ(mapping.destinationDatabase(), pDest.get());
+    EXPECT_EQ(mapping.sourceDatabase(), pSource.get());
+    // The mapping keeps its source alive: its destructor still walks the
+    // source's stubs.
+    EXPECT_EQ(pSource->refCount(), sourceCount + 1);
+  }
+  EXPECT_EQ(pSource->refCount(), sourceCount);
+}
+
+TEST(IdMapping, SourceReleasedBeforeTheMapping)
+{
+  ScopedClasses classes;
+  addObjectCoreClasses(classes);
+  OdDbDatabasePtr pSource(new OdDbDatabase, kOdRxObjAttach);
+  // A stub of the source: the database's own.
+  const OdDbObjectId id = pSource->objectId();
+  OdSmartPtr<OdDbIdMappingImpl> pMapping(new OdRxObjectImpl<OdDbIdMappingImpl>(), kOdRxObjAttach);
+  pMapping->setSourceDatabase(pSource.get());
+  pMapping->setPair(OdDbIdMapPair(id, id, true, false, false));
+  pSource.release();
+  // Under the address sanitizer a freed stub would be reported here.
+  pMapping.release();
 }
 
 TEST(IdMapping, CreationThroughTheClasses)
