@@ -13,6 +13,7 @@
 #include "../database/DbClassesTestSupport.h"
 #include "../database/XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DwgRoundTripSupport.h"
 #include "OdDbDatabase.h"
 #include "OdDbDeepCloneFiler.h"
 #include "OdDbDictionary.h"
@@ -22,8 +23,6 @@
 #include "OdDbPlaceHolder.h"
 #include "OdDbStub.h"
 #include "OdDbXrecord.h"
-#include "OdDwgFileSplitStream.h"
-#include "OdDwgR21FileSplitStream.h"
 #include "OdError_InvalidResBuf.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdStaticRxObject.h"
@@ -43,22 +42,7 @@ OdRxObjectPtr Item::pseudoConstructor()
 }
 ODRX_USER_CONS_DEFINE_MEMBERS(Item, OdDbObject)
 
-// The in-memory bit stream under another filer kind and version.
-class KindStream : public OdDwgStream
-{
- public:
-  FilerType kind = kCopyFiler;
-  int version = 33;
-  OdDbDatabase* pDb = nullptr;
-
-  FilerType filerType() const override { return kind; }
-  int dwgVersion(int* pMaintReleaseVer = nullptr) const override
-  {
-    if (pMaintReleaseVer) *pMaintReleaseVer = 0;
-    return version;
-  }
-  OdDbDatabase* database() const override { return pDb; }
-};
+using dwg_round_trip::KindStream;
 
 // Keeps the values written in order, and the kind of every reference.
 template <class Base>
@@ -198,62 +182,19 @@ class DictDwgTest : public ::testing::Test
   {
     m_controller.attachDatabase(version, m_pDb);
     m_controller.setMaintReleaseVer(maintVer);
-    OdBinaryData data, handles, strings;
-    if (version >= 27)
-    {
-      OdStaticRxObject<OdDwgR21FileSplitStream> out;
-      out.attachWriteSplit(&data, &handles, &strings, &m_controller);
-      out.reserveEndBit();
-      pObject->dwgOut(&out);
-      out.truncateToUsed();
-    }
-    else
-    {
-      OdStaticRxObject<OdDwgFileSplitStream> out;
-      out.attachWriteSplit(&data, &handles, &m_controller);
-      out.reserveEndBit();
-      pObject->dwgOut(&out);
-      out.truncateToUsed();
-    }
-    return data;
+    return dwg_round_trip::writeFile(m_controller, pObject, version);
   }
   void readFile(OdDbObject* pObject, OdBinaryData& data, int version)
   {
-    if (version >= 27)
-    {
-      OdStaticRxObject<OdDwgR21FileSplitStream> in;
-      in.attachRead(&data, &m_controller);
-      in.locateStreams();
-      pObject->dwgIn(&in);
-    }
-    else
-    {
-      OdStaticRxObject<OdDwgFileSplitStream> in;
-      in.attachRead(&data, &m_controller);
-      in.locateStreams();
-      pObject->dwgIn(&in);
-    }
+    dwg_round_trip::readFile(m_controller, pObject, data, version);
   }
   OdBinaryData writeStream(const OdDbObject* pObject, OdDbFiler::FilerType kind, int version = 33)
   {
-    OdBinaryData data;
-    OdStaticRxObject<KindStream> out;
-    out.kind = kind;
-    out.version = version;
-    out.pDb = m_pDb;
-    out.openWrite(&data);
-    pObject->dwgOut(&out);
-    out.truncateToUsed();
-    return data;
+    return dwg_round_trip::writeStream(m_pDb, pObject, kind, version);
   }
   void readStream(OdDbObject* pObject, OdBinaryData& data, OdDbFiler::FilerType kind, int version = 33)
   {
-    OdStaticRxObject<KindStream> in;
-    in.kind = kind;
-    in.version = version;
-    in.pDb = m_pDb;
-    in.openRead(&data);
-    pObject->dwgIn(&in);
+    dwg_round_trip::readStream(m_pDb, pObject, data, kind, version);
   }
 
   // Items in insertion order as "name=handle", vacated ones as "-".

@@ -10,6 +10,7 @@
 #include "../../database/OdDbSymbolTablesImpl.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DwgRoundTripSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -18,8 +19,6 @@
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbStub.h"
-#include "OdDwgFileSplitStream.h"
-#include "OdDwgR21FileSplitStream.h"
 #include "OdDwgStream.h"
 #include "OdFlatMemStream.h"
 #include "OdMemoryStream.h"
@@ -29,22 +28,7 @@
 
 namespace symtab_filing_test
 {
-// The in-memory bit stream under another filer kind and version.
-class KindStream : public OdDwgStream
-{
- public:
-  FilerType kind = kCopyFiler;
-  int version = 33;
-  OdDbDatabase* pDb = nullptr;
-
-  FilerType filerType() const override { return kind; }
-  int dwgVersion(int* pMaintReleaseVer = nullptr) const override
-  {
-    if (pMaintReleaseVer) *pMaintReleaseVer = 0;
-    return version;
-  }
-  OdDbDatabase* database() const override { return pDb; }
-};
+using dwg_round_trip::KindStream;
 
 // Reads the records of a DXF table: each registered application record that
 // a group 0 "APPID" starts becomes a new resident object.
@@ -136,64 +120,21 @@ class SymTabFilingTest : public ::testing::Test
   OdBinaryData writeFile(const OdDbObject* pObject, int version)
   {
     m_controller.attachDatabase(version, m_pDb);
-    OdBinaryData data, handles, strings;
-    if (version >= 27)
-    {
-      OdStaticRxObject<OdDwgR21FileSplitStream> out;
-      out.attachWriteSplit(&data, &handles, &strings, &m_controller);
-      out.reserveEndBit();
-      pObject->dwgOut(&out);
-      out.truncateToUsed();
-    }
-    else
-    {
-      OdStaticRxObject<OdDwgFileSplitStream> out;
-      out.attachWriteSplit(&data, &handles, &m_controller);
-      out.reserveEndBit();
-      pObject->dwgOut(&out);
-      out.truncateToUsed();
-    }
-    return data;
+    return dwg_round_trip::writeFile(m_controller, pObject, version);
   }
   void readFile(OdDbObject* pObject, OdBinaryData& data, int version)
   {
     m_controller.attachDatabase(version, m_pDb);
-    if (version >= 27)
-    {
-      OdStaticRxObject<OdDwgR21FileSplitStream> in;
-      in.attachRead(&data, &m_controller);
-      in.locateStreams();
-      pObject->dwgIn(&in);
-    }
-    else
-    {
-      OdStaticRxObject<OdDwgFileSplitStream> in;
-      in.attachRead(&data, &m_controller);
-      in.locateStreams();
-      pObject->dwgIn(&in);
-    }
+    dwg_round_trip::readFile(m_controller, pObject, data, version);
   }
   OdBinaryData writeStream(const OdDbObject* pObject, OdDbFiler::FilerType kind, int version = 33)
   {
-    OdBinaryData data;
-    OdStaticRxObject<KindStream> out;
-    out.kind = kind;
-    out.version = version;
-    out.pDb = m_pDb;
-    out.openWrite(&data);
-    pObject->dwgOut(&out);
-    out.truncateToUsed();
-    return data;
+    return dwg_round_trip::writeStream(m_pDb, pObject, kind, version);
   }
   void readStream(OdDbObject* pObject, OdBinaryData& data, OdDbFiler::FilerType kind,
                   int version = 33)
   {
-    OdStaticRxObject<KindStream> in;
-    in.kind = kind;
-    in.version = version;
-    in.pDb = m_pDb;
-    in.openRead(&data);
-    pObject->dwgIn(&in);
+    dwg_round_trip::readStream(m_pDb, pObject, data, kind, version);
   }
 
   // The table (closed first: an object open for write is not written to a
