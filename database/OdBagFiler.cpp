@@ -323,6 +323,14 @@ void OdBagFiler::readBinaryChunk(OdBinaryData& value)
   if (m_pCursor.get()) value = m_pCursor->getBinaryChunk();
 }
 
+template <class Setter, class Value>
+void OdBagFiler::appendValue(int code, Setter setter, const Value& value)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  (pItem.get()->*setter)(value);
+  appendItem(pItem.get());
+}
+
 void OdBagFiler::writeStringChars(int code, const OdString& value)
 {
   writeString(code, value);
@@ -330,23 +338,17 @@ void OdBagFiler::writeStringChars(int code, const OdString& value)
 
 void OdBagFiler::writeString(int code, const OdString& value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setString(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setString, value);
 }
 
 void OdBagFiler::writeBool(int code, bool value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setBool(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setBool, value);
 }
 
 void OdBagFiler::writeInt8(int code, OdInt8 value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setInt8(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setInt8, value);
 }
 
 void OdBagFiler::writeUInt8(int code, OdUInt8 value)
@@ -356,9 +358,7 @@ void OdBagFiler::writeUInt8(int code, OdUInt8 value)
 
 void OdBagFiler::writeInt16(int code, OdInt16 value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setInt16(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setInt16, value);
 }
 
 void OdBagFiler::writeUInt16(int code, OdUInt16 value)
@@ -368,9 +368,7 @@ void OdBagFiler::writeUInt16(int code, OdUInt16 value)
 
 void OdBagFiler::writeInt32(int code, OdInt32 value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setInt32(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setInt32, value);
 }
 
 void OdBagFiler::writeUInt32(int code, OdUInt32 value)
@@ -380,9 +378,7 @@ void OdBagFiler::writeUInt32(int code, OdUInt32 value)
 
 void OdBagFiler::writeInt64(int code, OdInt64 value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setInt64(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setInt64, value);
 }
 
 void OdBagFiler::writeUInt64(int code, OdUInt64 value)
@@ -392,16 +388,12 @@ void OdBagFiler::writeUInt64(int code, OdUInt64 value)
 
 void OdBagFiler::writeHandle(int code, OdDbHandle value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setHandle(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setHandle, value);
 }
 
 void OdBagFiler::writeObjectId(int code, OdDbObjectId value)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setObjectId(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setObjectId, value);
 }
 
 void OdBagFiler::writeAngle(int code, double value, int)
@@ -411,23 +403,17 @@ void OdBagFiler::writeAngle(int code, double value, int)
 
 void OdBagFiler::writeDouble(int code, double value, int)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setDouble(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setDouble, value);
 }
 
 void OdBagFiler::writePoint2d(int code, const OdGePoint2d& value, int)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setPoint2d(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setPoint2d, value);
 }
 
 void OdBagFiler::writePoint3d(int code, const OdGePoint3d& value, int)
 {
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setPoint3d(value);
-  appendItem(pItem.get());
+  appendValue(code, &OdResBuf::setPoint3d, value);
 }
 
 void OdBagFiler::writeVector2d(int code, const OdGeVector2d& value, int)

@@ -33,6 +33,9 @@ class OdBagFiler : public OdDbCommonDxfFilerImpl
   // it; without a cursor the buffer becomes the cursor, and the head when the
   // bag has none.
   void appendItem(OdResBuf* pItem);
+  // Appends a new item of the group code holding the value set by `setter`.
+  template <class Setter, class Value>
+  void appendValue(int code, Setter setter, const Value& value);
 
   FilerType filerType() const override;
   OdDbDatabase* database() const override;
