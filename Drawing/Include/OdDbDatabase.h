@@ -564,6 +564,22 @@ public:
   // records, drawing properties); other classes go to the object's replay.
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
+  // Typed setters of the header variables, their checks, notifications and undo replay.
+
+  // Dimension variable setters, dimension style transfer, linetype and multiline style text.
+
+  // Built-in classes, their creation defaults and the DWG class map.
+
+  // Groups, filters, indexes, the spatial filter, id buffers and page filers.
+
+  // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
+
+  // Header variable round trip by file version and the variable dictionaries.
+
+  // Proxies, long transactions, object context data, fields, section geometry and position markers.
+
+  // The variable table, setting variables by name and the database-resident system variables.
+
   OdDbDatabaseImpl* impl() const;
 };
 

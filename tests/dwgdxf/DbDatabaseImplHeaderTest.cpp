@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "../../database/OdDbDatabaseImpl.h"
-#include "../database/DbClassesTestSupport.h"
+#include "OdDbDatabaseImpl.h"
+#include "DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbDatabase.h"

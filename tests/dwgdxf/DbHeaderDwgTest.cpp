@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../../database/DbHeaderDwg.h"
-#include "../../database/DbHeaderVars.h"
-#include "../../database/OdDbDatabaseImpl.h"
-#include "../database/DbClassesTestSupport.h"
+#include "DbHeaderDwg.h"
+#include "DbHeaderVars.h"
+#include "OdDbDatabaseImpl.h"
+#include "DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbLineWeights.h"
 #include "OdDbDatabase.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../../database/OdBagFiler.h"
-#include "../database/DbClassesTestSupport.h"
-#include "../database/XDataTestSupport.h"
+#include "OdBagFiler.h"
+#include "DbClassesTestSupport.h"
+#include "XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbDatabase.h"

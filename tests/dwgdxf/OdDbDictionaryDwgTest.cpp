@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "../../database/DbSaveVersion.h"
-#include "../../database/OdDbDictionaryImpl.h"
-#include "../../database/OdDbObjectImpl.h"
-#include "../database/DbClassesTestSupport.h"
-#include "../database/XDataTestSupport.h"
+#include "DbSaveVersion.h"
+#include "OdDbDictionaryImpl.h"
+#include "OdDbObjectImpl.h"
+#include "DbClassesTestSupport.h"
+#include "XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "OdDbDatabase.h"

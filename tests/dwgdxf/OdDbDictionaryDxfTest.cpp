@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../../database/OdDbDictionaryImpl.h"
-#include "../database/DbClassesTestSupport.h"
+#include "OdDbDictionaryImpl.h"
+#include "DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbAsciiDxfFilerImpl.h"

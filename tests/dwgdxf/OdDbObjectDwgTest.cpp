@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "../../database/OdDbObjectImpl.h"
-#include "../../database/OdDbXDataStore.h"
-#include "../database/DbClassesTestSupport.h"
-#include "../database/XDataTestSupport.h"
+#include "OdDbObjectImpl.h"
+#include "OdDbXDataStore.h"
+#include "DbClassesTestSupport.h"
+#include "XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdAuditInfo.h"

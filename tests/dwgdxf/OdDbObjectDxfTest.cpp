@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../../database/OdDbObjectImpl.h"
-#include "../database/DbClassesTestSupport.h"
-#include "../database/XDataTestSupport.h"
+#include "OdDbObjectImpl.h"
+#include "DbClassesTestSupport.h"
+#include "XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdAuditInfo.h"

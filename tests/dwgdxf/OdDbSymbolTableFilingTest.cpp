@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "../../database/OdDbDatabaseImpl.h"
-#include "../../database/OdDbSymbolTableImpl.h"
-#include "../../database/OdDbSymbolTableRecordImpl.h"
-#include "../../database/OdDbSymbolTablesImpl.h"
-#include "../database/DbClassesTestSupport.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbSymbolTableImpl.h"
+#include "OdDbSymbolTableRecordImpl.h"
+#include "OdDbSymbolTablesImpl.h"
+#include "DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"

@@ -1,0 +1,186 @@
+// The state behind a drawing database.
+#ifndef OD_ODDBDATABASEIMPL_H
+#define OD_ODDBDATABASEIMPL_H
+
+#include "DbHeaderVars.h"
+#include "DbTransactionList.h"
+#include "OdDbDatabaseReactor.h"
+#include "OdDbFilerController.h"
+#include "OdDbObjectId.h"
+#include "OdDbObjectImpl.h"
+#include "OdDbPreviewImage.h"
+#include "OdDbSecurityParams.h"
+#include "OdDbStubMutexTable.h"
+#include "OdString.h"
+#include "OdStubBTree.h"
+#include "OdDbSummaryInfoImpl.h"
+#include "OdDimensionInfo.h"
+#include "OdMutex.h"
+#include "OdRxClassesDictionaryImpl.h"
+#include "OdStaticRxObject.h"
+
+class OdDbDatabase;
+class OdDbDwgFiler;
+class OdDbUndoFilerImpl;
+class OdDbTransactionReactor;
+
+// The header's dimension variables are the record's OdDimensionInfo part; the
+// other header variables, cached ids and spare values are its OdDbHeaderVars
+// part. The object part is not at the start of the record, so conversions
+// between it and the record must be static casts.
+class OdDbDatabaseImpl : public OdDimensionInfo, public OdDbObjectImpl, public OdDbHeaderVars
+{
+public:
+  OdDbDatabaseImpl();
+  ~OdDbDatabaseImpl() override;
+
+  static OdDbDatabaseImpl* getImpl(const OdDbDatabase* pDb);
+
+  // Switches every header and dimension variable to its metric (true) or
+  // imperial default.
+  void setDefaults(bool metric) override;
+
+  // The database's own audit step: root objects, every header variable that
+  // has a rule (defaults of the set MEASUREMENT chooses), the current plot
+  // style, the orthographic UCS references, the dimension variables, DIMLFAC,
+  // the layouts dictionary and the variable dictionary. MLEADERSCALE out of
+  // its rule throws OdError_InvalidSysvarValue; a named objects dictionary
+  // that does not open throws.
+  void audit(OdAuditInfo* pAuditInfo) override;
+
+  // The next free handle of the handle generator.
+  OdDbHandle nextHandle() const { return OdDbHandle(m_stubs.nextHandle()); }
+  // The handle seed a save writes: the larger of the generator's next handle
+  // and the HANDSEED kept from the file read (0 in a new database).
+  OdDbHandle handleSeedForSave() const
+  {
+    OdUInt64 next = m_stubs.nextHandle();
+    OdUInt64 seed = OdUInt64(m_HANDSEED);
+    return OdDbHandle(next > seed ? next : seed);
+  }
+
+  // Tells every database reactor headerSysVarWillChange / headerSysVarChanged
+  // with the variable's name. The walk goes over the list as it was at the
+  // start and skips reactors removed meanwhile.
+  void fireHeaderSysVarWillChange(const OdDbDatabase* pDb, const OdString& name) const;
+  void fireHeaderSysVarChanged(const OdDbDatabase* pDb, const OdString& name) const;
+
+  // The classes of the drawing's classes section, numbered from 500 by position.
+  OdStaticRxObject<OdRxClassesDictionaryImpl> m_classDict;
+
+  // Set by the read path from the input stream's file name.
+  OdString m_fileName;
+  bool m_keepStoredPreview = false;
+  OdDbPreviewImage m_preview;
+  OdDbSecurityParams m_securityParams;
+  OdInt32 m_hostCreationFlag = 0;
+  OdDbObjectId m_xrefBlockId;
+  // The last entity of the drawing as the entity walk found it; null when not
+  // known. Unerasing any object clears it.
+  OdDbObjectId m_lastEntityId;
+  // The drawing properties; null until first put.
+  OdDbSummaryInfoImplPtr m_pSummaryInfo;
+
+  // Database reactors, told of object changes (OdDbObject::sendModifiedNotifications).
+  OdArray<OdDbDatabaseReactorPtr> m_reactors;
+  // Guards m_reactors while the multi-threading mode is not 0 (recursive).
+  mutable OdMutex m_reactorsMutex;
+
+  // The database's own id: a stub with handle 0 outside the handle map whose
+  // object is the database, holding one reference to it. Made by the
+  // constructor, freed by the destructor without that reference.
+  void attachOwnStub(OdDbDatabase* pDb);
+  void detachOwnStub();
+  // 0 none, 1 shared opening under per-object mutexes, 2 pre-opened reading.
+  OdInt32 m_multiThreadedMode = 0;
+  // The per-object mutexes of mode 1 (no buckets outside it).
+  OdDbStubMutexTable m_mutexTable;
+  // True while a file loader keeps the file open and loads objects on demand.
+  bool m_bPartialLoad = false;
+
+  // The header section as the file loaders and the database's own filing
+  // reach it: the header variables (texts receives the R13-R14 names of
+  // DIMBLK, DIMBLK1 and DIMBLK2), and the values that close the section in a
+  // file (nothing up to AC1012; from AC1013 four 16-bit -1; from AC1018 also
+  // two 32-bit 0 and a false; the reader drops them and stops quietly when
+  // the data end early).
+  OdResult readHeaderDwg(OdDbDwgFiler* pFiler, OdString texts[3]);
+  void readHeaderTrailer(OdDbDwgFiler* pFiler);
+  void writeHeaderTrailer(OdDbDwgFiler* pFiler) const;
+
+  // Takes a reference to the controller of the file the database is read
+  // from, releasing the one held before.
+  void setFileController(OdDbFilerController* pController);
+  OdDbFilerController* fileController() const { return m_pFileController.get(); }
+  bool isLoading() const { return m_bLoading; }
+
+  enum DatabaseFlags : OdUInt32
+  {
+    // An undo or redo step is being replayed.
+    kReplayingUndo = 1,
+    // Undo recording is enabled.
+    kUndoRecording = 2,
+    // An object was added or an identity exchanged.
+    kObjectsAdded = 4,
+    // A file without application stamp names that program as its writer.
+    kSavedByAutoCAD = 0x40
+  };
+  OdUInt32 m_databaseFlags = kUndoRecording;
+  // Undo state (DbDatabaseUndo.cpp). The undo filer is an OdDbUndoFilerImpl,
+  // made on first need. While the disable counter is above 0 (from
+  // construction until the database is initialised, and around work that must
+  // not be undone) or kUndoRecording is clear, no undo filer is handed out.
+  enum UndoFlags : OdUInt32
+  {
+    kUndoRunning = 0x1,
+    kPartialUndoPending = 0x2,
+    kRecordNextObject = 0x4,
+    kUndoBlockOpen = 0x8,
+    kUndoingToMark = 0x20
+  };
+  OdDbUndoFilerImpl* undoFiler(OdDbDatabase* pDb, bool create);
+  OdRxObjectPtr m_pUndoFiler;
+  std::atomic<OdInt32> m_undoDisabled{1};
+  OdUInt32 m_undoFlags = 0;
+  // Active transactions (DbTransactions.cpp).
+  OdInt32 m_transactionDepth = 0;
+  // Objects changed inside the active transactions.
+  OdDbTransactionList m_transactionObjects;
+  // Plain pointers, no references; the same reactor may appear twice.
+  OdArray<OdDbTransactionReactor*> m_transactionReactors;
+  // Whether flushTransactionGraphics passes modified objects on.
+  bool m_transactionGraphicsFlush = true;
+  // Not owned; null when the graphics side attached nothing.
+  OdDbTransactionGraphicsSource* m_pTransactionGraphicsSource = nullptr;
+  // The transaction part of the write check: the object joins the list of
+  // the transaction at depth, and its join is recorded for undo.
+  void joinTransaction(OdDbDatabase* pDb, OdDbObject* pObject, OdInt32 depth);
+  // True while the database is read from a file (set by the file loaders).
+  bool m_bLoading = false;
+  // The audit info of the load or audit in progress (not owned).
+  OdAuditInfo* m_pCurrentAuditInfo = nullptr;
+  OdSmartPtr<OdDbFilerController> m_pFileController;
+
+  // Typed setters of the header variables, their checks, notifications and undo replay.
+
+  // Dimension variable setters, dimension style transfer, linetype and multiline style text.
+
+  // Built-in classes, their creation defaults and the DWG class map.
+
+  // Groups, filters, indexes, the spatial filter, id buffers and page filers.
+
+  // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
+
+  // Header variable round trip by file version and the variable dictionaries.
+
+  // Proxies, long transactions, object context data, fields, section geometry and position markers.
+
+  // The variable table, setting variables by name and the database-resident system variables.
+
+  // Every object id of the database, by handle. Declared last so that it goes
+  // first: the objects the stubs free are released while the rest of the record
+  // (mode, mutex table) is still alive.
+  OdStubBTree m_stubs;
+};
+
+#endif  // OD_ODDBDATABASEIMPL_H
