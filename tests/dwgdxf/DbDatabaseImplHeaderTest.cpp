@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "OdDbDatabaseImpl.h"
-#include "DbClassesTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbDatabase.h"

@@ -9,7 +9,7 @@
 #include "DbHeaderDwg.h"
 #include "DbHeaderVars.h"
 #include "OdDbDatabaseImpl.h"
-#include "DbClassesTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbLineWeights.h"
 #include "OdDbDatabase.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "OdBagFiler.h"
-#include "DbClassesTestSupport.h"
-#include "XDataTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
+#include "../database/XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbDatabase.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "OdDbDictionaryImpl.h"
-#include "DbClassesTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbAsciiDxfFilerImpl.h"

@@ -7,8 +7,8 @@
 
 #include "OdDbObjectImpl.h"
 #include "OdDbXDataStore.h"
-#include "DbClassesTestSupport.h"
-#include "XDataTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
+#include "../database/XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdAuditInfo.h"

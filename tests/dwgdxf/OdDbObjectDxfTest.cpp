@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "OdDbObjectImpl.h"
-#include "DbClassesTestSupport.h"
-#include "XDataTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
+#include "../database/XDataTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdAuditInfo.h"

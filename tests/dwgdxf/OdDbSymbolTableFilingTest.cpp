@@ -8,7 +8,7 @@
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbSymbolTablesImpl.h"
-#include "DbClassesTestSupport.h"
+#include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
