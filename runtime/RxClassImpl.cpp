@@ -238,6 +238,16 @@ void OdDxfClassImpl::init(OdRxModule* pModule, OdRxClass* pParent,
   m_nCustomFlags = static_cast<OdUInt32>(nCustomFlags);
 }
 
+void odrxInitClassDesc(OdDxfClassImpl* pDesc, OdRxModule* pModule, OdRxClass* pParent,
+                       OdPseudoConstructorType pConstructor, const OdString& sName,
+                       const OdString& sDxfName, const OdString& sAppName,
+                       AppNameChangeFuncPtr pAppNameCallback, OdInt32 nDwgVersion,
+                       OdInt32 nMaintVersion, OdInt32 nProxyFlags, OdInt32 nCustomFlags)
+{
+  pDesc->init(pModule, pParent, pConstructor, sName, sDxfName, sAppName, pAppNameCallback,
+              nDwgVersion, nMaintVersion, nProxyFlags, nCustomFlags);
+}
+
 OdInt32 OdDxfClassImpl::getClassVersion(OdInt32* pMaintVersion) const
 {
   if (pMaintVersion)

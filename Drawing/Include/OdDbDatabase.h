@@ -569,6 +569,17 @@ public:
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
 
   // Built-in classes, their creation defaults and the DWG class map.
+  // The class list as the classes section of a DWG file numbers it (class
+  // number = 500 + position). setClassAt puts pClass at the position of
+  // classNumber: a list that falls short is filled up to it with copies of
+  // its last position (not listed by name), and a class already listed moves
+  // to a new last position, its old one kept unlisted. OdError_InvalidIndex
+  // when an empty list would have to be filled; OdError eInvalidInput for a
+  // number outside 500 to 65535 (what the file can carry).
+  void setClassAt(unsigned classNumber, OdRxClass* pClass);
+  // Lists pClass under its name unless it is listed; a listed class moves to
+  // a new last position when bMove is set, else nothing changes.
+  void addClass(OdRxClass* pClass, bool bMove);
 
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
 

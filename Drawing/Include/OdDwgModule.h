@@ -2,6 +2,7 @@
 #ifndef OD_ODDWGMODULE_H
 #define OD_ODDWGMODULE_H
 
+#include "OdDbDwgClassMap.h"
 #include "OdRxModule.h"
 
 // Its start makes the drawing database usable: it holds the root module and
@@ -12,6 +13,10 @@
 class OdDwgModule : public OdRxModule
 {
  public:
+  // Builds the DWG class map (83 empty entries) and publishes it through
+  // oddbDwgClassMap().
+  OdDwgModule();
+  // Withdraws the published map before the map goes.
   ~OdDwgModule() override;
 
   void initApp() override;
@@ -22,6 +27,11 @@ class OdDwgModule : public OdRxModule
   // The entry function handed to the dynamic linker: a new static module
   // object named moduleName, not started.
   static OdRxModule* createModule(const OdString& moduleName);
+
+  OdDbDwgClassMap& classMap() { return m_classMap; }
+
+ private:
+  OdDbDwgClassMap m_classMap;
 };
 
 // The running database module: set as the first step of its start, null again

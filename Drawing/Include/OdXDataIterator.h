@@ -7,6 +7,7 @@
 #include "OdString.h"
 #include "RxObject.h"
 
+class OdDbDxfFiler;
 class OdXDataIteratorImpl;
 class OdResBuf;
 typedef OdSmartPtr<OdResBuf> OdResBufPtr;
@@ -40,8 +41,17 @@ class OdXDataIterator : public OdRxObject
   void next();
   // With bRestart from the array's start; then the first item with the code.
   bool find(int code, bool bRestart = false);
+  // Like find (restarting only for the first search), until an item of string
+  // or name kind whose text equals `value` without regard to case.
+  bool findString(int code, const OdString& value, bool bRestart = false);
   OdUInt32 position() const;
   void setPosition(OdUInt32 pos);
+  // Removes the bytes from offset first up to (not including) offset last;
+  // the bytes after last move down and the position becomes first. An array
+  // left empty gets the shared empty buffer, any other is trimmed to its
+  // length. OdError eInvalidInput when last lies beyond the array or first
+  // beyond last.
+  void removeRange(OdUInt32 first, OdUInt32 last);
 
   OdString getString();
   void setString(int code, const OdString& value);
@@ -60,6 +70,9 @@ class OdXDataIterator : public OdRxObject
   // Zeros, subnormals, infinities and NaNs read as +0.0.
   double getDouble();
   void setDouble(int code, double value);
+  // An angle in radians, stored as a real.
+  double getAngle();
+  void setAngle(int code, double value);
   OdGePoint3d getPoint3d();
   void setPoint3d(int code, const OdGePoint3d& value);
   // At most 255 bytes are stored.
@@ -73,6 +86,18 @@ class OdXDataIterator : public OdRxObject
   // Stores the buffer as the item at the position, then next; a buffer of a
   // kind the items cannot hold stores nothing and stays.
   virtual void setCurResBuf(const OdResBuf* pRb, OdRxObject* pDb = nullptr);
+
+  // Reads the filer's next group into the item at the position, then next;
+  // true. Angles come in radians; a layer name is stored as the handle of the
+  // layer of that name in the filer's database (0 when there is none). A group
+  // whose value kind an item cannot take from DXF (none, object ids) stores
+  // nothing, stays and answers false.
+  bool dxfInItem(OdDbDxfFiler* pFiler);
+  // Writes the current item as one group, then next; true. A layer name is
+  // written as its layer's name, and nothing is written for it when the
+  // layer cannot be opened. Items of kind none or object id write nothing,
+  // stay and answer false.
+  bool dxfOutItem(OdDbDxfFiler* pFiler);
 
   OdXDataIteratorImpl* impl() const { return m_pImpl; }
 

@@ -18,10 +18,10 @@
 #include "OdObjectWithImpl.h"
 #include "OdResultMessages.h"
 #include "OdStaticRxObject.h"
+#include "DbBuiltInClassMembers.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbDictionary, OdDbObject, L"AcDbDictionary", &OdDbDictionary::pseudoConstructor, 19, 0,
-                       0, L"DICTIONARY", L"ObjectDBX Classes", 387)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbDictionary, OdDbObject, 42)
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDictionaryIterator, OdRxIterator)
 

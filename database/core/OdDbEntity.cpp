@@ -21,6 +21,19 @@ OdDbEntityImpl::OdDbEntityImpl()
 
 OdDbEntityImpl::~OdDbEntityImpl() = default;
 
+OdUInt8* OdDbEntityImpl::resizeValueArray(OdUInt32 n)
+{
+  m_graphicsData.resize(n);
+  // begin() makes a shared buffer private first.
+  return n ? m_graphicsData.begin() : nullptr;
+}
+
+const OdUInt8* OdDbEntityImpl::valueArray(OdUInt32* pLength) const
+{
+  if (pLength) *pLength = m_graphicsData.length();
+  return m_graphicsData.asArrayPtr();
+}
+
 void OdDbEntityImpl::setEntityLinks(const OdDbObjectId& prevId, const OdDbObjectId& nextId)
 {
   if (prevId.isNull() && nextId.isNull())

@@ -2,9 +2,11 @@
 #ifndef OD_ODDBENTITYIMPL_H
 #define OD_ODDBENTITYIMPL_H
 
+#include "OdBinaryData.h"
 #include "OdDbEntity.h"
 #include "OdDbObjectImpl.h"
 #include "OdSharedPtr.h"
+#include "PlotStyleRef.h"
 
 // The ids of the entities before and after an entity in the entity chain of
 // an R13-R15 block.
@@ -15,7 +17,7 @@ struct OdDbEntityLinks
 };
 
 // Entity implementation classes derive from this record.
-class OdDbEntityImpl : public OdDbObjectImpl
+class OdDbEntityImpl : public PlotStyleRef<OdDbObjectImpl>
 {
 public:
   // A new entity record is marked modified.
@@ -26,6 +28,19 @@ public:
   {
     return static_cast<OdDbEntityImpl*>(pEntity->impl());
   }
+
+  // The graphics data block a DWG file stores with the entity. Sizes the
+  // buffer to n bytes (bytes added are not initialised, the first ones are
+  // kept) and answers its first byte, private to this entity so that the
+  // caller may write; null for 0. OdError eOutOfMemory leaves it unchanged.
+  virtual OdUInt8* resizeValueArray(OdUInt32 n);
+  // The buffer's first byte, its length stored through pLength.
+  virtual const OdUInt8* valueArray(OdUInt32* pLength) const;
+
+  // Entities without a thickness of their own answer 0.0 and ignore setting
+  // one.
+  virtual double thickness() const { return 0.0; }
+  virtual void setThickness(double) {}
 
   // True while the entity holds no chain links.
   bool hasNoEntityLinks() const { return m_entityLinks.isNull(); }
@@ -42,6 +57,7 @@ private:
   // Kept only between reading or writing the R13-R15 layout and the use the
   // owning block makes of the chain.
   OdSharedPtr<OdDbEntityLinks> m_entityLinks;
+  OdBinaryData m_graphicsData;
 };
 
 #endif  // OD_ODDBENTITYIMPL_H

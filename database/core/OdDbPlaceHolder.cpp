@@ -3,10 +3,10 @@
 
 #include "OdDbObjectImpl.h"
 #include "OdObjectWithImpl.h"
+#include "DbBuiltInClassMembers.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbPlaceHolder, OdDbObject, L"AcDbPlaceHolder", &OdDbPlaceHolder::pseudoConstructor, 22,
-                       42, 0, L"ACDBPLACEHOLDER", L"ObjectDBX Classes", 387)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbPlaceHolder, OdDbObject, 80)
 
 OdRxObjectPtr OdDbPlaceHolder::pseudoConstructor()
 {

@@ -20,10 +20,10 @@
 #include "OdResBuf.h"
 #include "OdResultMessages.h"
 #include "OdRxSystemServices.h"
+#include "DbBuiltInClassMembers.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbXrecord, OdDbObject, L"AcDbXrecord", &OdDbXrecord::pseudoConstructor, 21, 0, 0x8000,
-                       L"XRECORD", L"ObjectDBX Classes", 387)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbXrecord, OdDbObject, 79)
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbXrecordIterator, OdRxObject)
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "DbBuiltInClasses.h"
+#include "DbDwgClassMapHolder.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -61,6 +63,7 @@
 #include "OdDbXrecord.h"
 #include "OdDbXrecordIterator.h"
 #include "OdError.h"
+#include "OdModelerTools.h"
 #include "OdResBuf.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
@@ -159,18 +162,15 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
 
-    // The built-in classes of the fixed DWG object types that exist, in the
-    // order of their type numbers. Each registers its own descriptor; the DWG
-    // class map that is to hold them comes with the remaining built-in classes.
-    CX_DB_CLASS(OdDbTextStyleTable), CX_DB_CLASS(OdDbUCSTable), CX_DB_CLASS(OdDbViewTable),
-    CX_DB_CLASS(OdDbRegAppTable), CX_DB_CLASS(OdDbRegAppTableRecord), CX_DB_CLASS(OdDbDimStyleTable),
-    CX_DB_CLASS(OdDbDictionary), CX_DB_CLASS(OdDbXrecord), CX_DB_CLASS(OdDbPlaceHolder),
+    // The built-in classes of the fixed DWG object types, from the table into
+    // the entries of the DWG class map (rows not built yet are only named).
+    {&oddbRegisterDbClasses, &oddbUnregisterDbClasses},
 
     // The remaining database classes, filers and services. Not yet here: the
     // DXF entities, modeler, image, table, field, render, underlay, surface,
     // geographic and layer filter classes, the file loaders and writers and
     // the other filers and iterators of the full list.
-    CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdDbDxfFiler),
+    CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdModelerTools), CX_DB_CLASS(OdDbDxfFiler),
     CX_DB_CLASS(OdDbCommonDxfFilerImpl), CX_DB_CLASS(OdDbDictionaryIterator),
     CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbObjectReactor),
     CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
@@ -215,7 +215,7 @@ void (*const kStopSteps[])() = {
     &OdDbDictionaryIterator::unregisterClass, &OdDbDictionaryWithDefault::unregisterClass,
     &OdDbObjectReactor::unregisterClass, &OdDbXrecordIterator::unregisterClass,
     &OdBagFiler::unregisterClass, &OdDbXlateFilerImpl::unregisterClass,
-    &OdDbDwgFiler::unregisterClass, &unregisterStreamClasses,
+    &OdDbDwgFiler::unregisterClass, &OdModelerTools::unregisterClass, &unregisterStreamClasses,
     &OdDbCommonDxfFilerImpl::unregisterClass, &OdDbDxfFiler::unregisterClass,
     &removeXDataSymbolTables, &OdDbTransactionReactor::unregisterClass,
     &OdRxEventReactor::unregisterClass, &OdDbSymbolTableIterator::unregisterClass,
@@ -229,11 +229,7 @@ void (*const kStopSteps[])() = {
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
-    &OdDbDictionary::unregisterClass, &OdDbXrecord::unregisterClass,
-    &OdDbPlaceHolder::unregisterClass, &OdDbDimStyleTable::unregisterClass,
-    &OdDbRegAppTableRecord::unregisterClass, &OdDbRegAppTable::unregisterClass,
-    &OdDbViewTable::unregisterClass, &OdDbUCSTable::unregisterClass,
-    &OdDbTextStyleTable::unregisterClass, &OdDbAbstractViewTable::unregisterClass,
+    &oddbUnregisterDbClasses, &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbObject::unregisterClass,
     &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,
@@ -248,7 +244,15 @@ void oddbSetStreamClassesRegistration(OdDbClassesRegistrationFn pRegister,
   g_pUnregisterStreamClasses = pUnregister;
 }
 
-OdDwgModule::~OdDwgModule() = default;
+OdDwgModule::OdDwgModule()
+{
+  g_dwgClassMap = &m_classMap;
+}
+
+OdDwgModule::~OdDwgModule()
+{
+  if (g_dwgClassMap == &m_classMap) g_dwgClassMap = nullptr;
+}
 
 void OdDwgModule::initApp()
 {

@@ -7,6 +7,7 @@
 
 #include "OdAnsiString.h"
 #include "OdDbDatabase.h"
+#include "OdDbDxfFiler.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdDxfCode.h"
 #include "OdError.h"
@@ -335,6 +336,19 @@ bool OdXDataIterator::find(int code, bool bRestart)
   return false;
 }
 
+bool OdXDataIterator::findString(int code, const OdString& value, bool bRestart)
+{
+  bool bRestartSearch = bRestart;
+  while (find(code, bRestartSearch))
+  {
+    bRestartSearch = false;
+    const int k = m_pImpl->kind();
+    if ((k == OdDxfCode::kName || k == OdDxfCode::kString) && getString().iCompare(value) == 0) return true;
+    next();
+  }
+  return false;
+}
+
 OdUInt32 OdXDataIterator::position() const
 {
   return m_pImpl->m_pos;
@@ -344,6 +358,20 @@ void OdXDataIterator::setPosition(OdUInt32 pos)
 {
   m_pImpl->m_pos = pos;
   m_pImpl->clearCache();
+}
+
+void OdXDataIterator::removeRange(OdUInt32 first, OdUInt32 last)
+{
+  OdBinaryData* pData = m_pImpl->m_pData;
+  const OdUInt32 length = m_pImpl->arrayLength();
+  if (last > length || first > last) throw OdError(eInvalidInput);
+  if (pData && first < last)
+  {
+    pData->removeSubArray(first, last - 1);
+    // An emptied array gives its buffer back; any other keeps no spare room.
+    pData->setPhysicalLength(pData->length());
+  }
+  setPosition(first);
 }
 
 OdString OdXDataIterator::getString()
@@ -428,6 +456,16 @@ double OdXDataIterator::getDouble()
 void OdXDataIterator::setDouble(int code, double value)
 {
   writeValue(m_pImpl, code, value);
+}
+
+double OdXDataIterator::getAngle()
+{
+  return getDouble();
+}
+
+void OdXDataIterator::setAngle(int code, double value)
+{
+  setDouble(code, value);
 }
 
 OdGePoint3d OdXDataIterator::getPoint3d()
@@ -594,4 +632,132 @@ void OdXDataIterator::setCurResBuf(const OdResBuf* pRb, OdRxObject* pDb)
       return;
   }
   next();
+}
+
+bool OdXDataIterator::dxfInItem(OdDbDxfFiler* pFiler)
+{
+  const int code = pFiler->nextGroupCode();
+  switch (oddbDxfCodeType(code))
+  {
+    case OdDxfCode::kName:
+    case OdDxfCode::kString:
+    {
+      OdString value;
+      pFiler->readStringValue(value);
+      setString(code, value);
+      break;
+    }
+    case OdDxfCode::kBool:
+      setBool(code, pFiler->readBool());
+      break;
+    case OdDxfCode::kInteger8:
+      setInt8(code, pFiler->readInt8());
+      break;
+    case OdDxfCode::kInteger16:
+      setInt16(code, pFiler->readInt16());
+      break;
+    case OdDxfCode::kInteger32:
+      setInt32(code, pFiler->readInt32());
+      break;
+    case OdDxfCode::kInteger64:
+      setInt64(code, pFiler->readInt64());
+      break;
+    case OdDxfCode::kDouble:
+      setDouble(code, pFiler->readDouble());
+      break;
+    case OdDxfCode::kAngle:
+      setAngle(code, pFiler->readAngle());
+      break;
+    case OdDxfCode::kPoint:
+    {
+      OdGePoint3d point;
+      pFiler->readPoint3d(point);
+      setPoint3d(code, point);
+      break;
+    }
+    case OdDxfCode::kBinaryChunk:
+    {
+      OdBinaryData chunk;
+      pFiler->readBinaryChunk(chunk);
+      setBinaryChunk(code, chunk);
+      break;
+    }
+    case OdDxfCode::kHandle:
+      setHandle(code, OdUInt64(pFiler->readHandle()));
+      break;
+    case OdDxfCode::kLayerName:
+    {
+      OdString name;
+      pFiler->readStringValue(name);
+      // A layer the database does not hold is kept as handle 0.
+      const OdDbObjectId layerId = odXDataLayerId(pFiler->database(), name);
+      setHandle(code, layerId.isNull() ? 0 : OdUInt64(layerId.getHandle()));
+      break;
+    }
+    default:
+      return false;
+  }
+  next();
+  return true;
+}
+
+bool OdXDataIterator::dxfOutItem(OdDbDxfFiler* pFiler)
+{
+  const int code = curRestype();
+  switch (m_pImpl->kind())
+  {
+    case OdDxfCode::kString:
+      pFiler->writeString(code, getString());
+      break;
+    case OdDxfCode::kName:
+      pFiler->writeStringChars(code, getString());
+      break;
+    case OdDxfCode::kBool:
+      pFiler->writeBool(code, getBool());
+      break;
+    case OdDxfCode::kInteger8:
+      pFiler->writeInt8(code, getInt8());
+      break;
+    case OdDxfCode::kInteger16:
+      pFiler->writeInt16(code, getInt16());
+      break;
+    case OdDxfCode::kInteger32:
+      pFiler->writeInt32(code, getInt32());
+      break;
+    case OdDxfCode::kInteger64:
+      pFiler->writeInt64(code, getInt64());
+      break;
+    case OdDxfCode::kDouble:
+      pFiler->writeDouble(code, getDouble(), -1);
+      break;
+    case OdDxfCode::kAngle:
+      pFiler->writeAngle(code, getAngle(), -1);
+      break;
+    case OdDxfCode::kPoint:
+      pFiler->writePoint3d(code, getPoint3d(), -1);
+      break;
+    case OdDxfCode::kBinaryChunk:
+    {
+      OdBinaryData chunk;
+      getBinaryChunk(chunk);
+      pFiler->writeBinaryChunk(code, chunk.getPtr(), chunk.length());
+      break;
+    }
+    case OdDxfCode::kHandle:
+      pFiler->writeHandle(code, OdDbHandle(getHandle()));
+      break;
+    case OdDxfCode::kLayerName:
+    {
+      OdString name;
+      if (OdDbDatabase* pDb = pFiler->database())
+        name = odXDataLayerName(pDb->idFromHandle(OdDbHandle(getHandle())));
+      // A layer that cannot be opened writes nothing.
+      if (!name.isEmpty()) pFiler->writeString(code, name);
+      break;
+    }
+    default:
+      return false;
+  }
+  next();
+  return true;
 }

@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "DbAudit.h"
+#include "DbBuiltInClassMembers.h"
 #include "OdAuditInfo.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbDatabase.h"
@@ -23,17 +24,12 @@
 #include "OdRxDictionary.h"
 #include "RxDefineMembers.h"
 
-#define SYMTAB_DEFINE_MEMBERS(ClassName, ParentClass, szRegName, szDxfName)                       \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, ParentClass, szRegName, &ClassName::pseudoConstructor, 19, 0, \
-                         0, szDxfName, L"ObjectDBX Classes", 387)
-
-SYMTAB_DEFINE_MEMBERS(OdDbTextStyleTable, OdDbSymbolTable, L"AcDbTextStyleTable", L"TABLE")
-SYMTAB_DEFINE_MEMBERS(OdDbRegAppTable, OdDbSymbolTable, L"AcDbRegAppTable", L"TABLE")
-SYMTAB_DEFINE_MEMBERS(OdDbRegAppTableRecord, OdDbSymbolTableRecord, L"AcDbRegAppTableRecord",
-                      L"APPID")
-SYMTAB_DEFINE_MEMBERS(OdDbUCSTable, OdDbSymbolTable, L"AcDbUCSTable", L"TABLE")
-SYMTAB_DEFINE_MEMBERS(OdDbViewTable, OdDbAbstractViewTable, L"AcDbViewTable", L"TABLE")
-SYMTAB_DEFINE_MEMBERS(OdDbDimStyleTable, OdDbSymbolTable, L"AcDbDimStyleTable", L"TABLE")
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbTextStyleTable, OdDbSymbolTable, 52)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbRegAppTable, OdDbSymbolTable, 66)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbRegAppTableRecord, OdDbSymbolTableRecord, 67)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbUCSTable, OdDbSymbolTable, 62)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbViewTable, OdDbAbstractViewTable, 60)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbDimStyleTable, OdDbSymbolTable, 68)
 ODRX_DEFINE_MEMBERS_EX(OdDbAbstractViewTable, OdDbSymbolTable, L"AcDbAbstractViewTable",
                        &OdDbAbstractViewTable::pseudoConstructor, 19, 0, 0, L"", L"", 384)
 

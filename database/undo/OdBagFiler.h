@@ -37,6 +37,17 @@ class OdBagFiler : public OdDbCommonDxfFilerImpl
   template <class Setter, class Value>
   void appendValue(int code, Setter setter, const Value& value);
 
+  // Adds an object made from a chain, no entity, to the owner of its kind:
+  // opens the owner that ownerId finds in pDb for write (throwing), casts it
+  // to Owner and adds the object (a symbol table record by
+  // OdDbSymbolTable::add). Answers eOk, or the code of any OdError raised on
+  // the way (a wrong owner class: OdError_NotThatKindOfClass's code).
+  template <class Owner>
+  static OdResult addToOwner(OdDbDatabase* pDb, OdDbObjectId (*ownerId)(OdDbDatabase*), OdDbObject* pObject);
+  // The insertion for pObject's kind, the kinds tested in a fixed order;
+  // eOk and nothing done for a kind that has no owner table here.
+  static OdResult addToOwnerOfKind(OdDbDatabase* pDb, OdDbObject* pObject);
+
   FilerType filerType() const override;
   OdDbDatabase* database() const override;
   int dwgVersion(int* pMaintReleaseVer = nullptr) const override;

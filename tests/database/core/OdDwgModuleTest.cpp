@@ -65,6 +65,7 @@
 #include "OdDwgFileSplitStream.h"
 #include "OdDwgFileStream.h"
 #include "OdDwgModule.h"
+#include "OdModelerTools.h"
 #include "OdDwgR21FileSplitStream.h"
 #include "OdDwgStream.h"
 #include "OdResBuf.h"
@@ -107,6 +108,7 @@ const ClassCase kClasses[] = {
     {&OdDbPlaceHolder::classDesc, L"AcDbPlaceHolder", &OdDbObject::classDesc, L"ACDBPLACEHOLDER"},
     {&OdDbFiler::classDesc, L"OdDbFiler", &OdRxObject::classDesc, L""},
     {&OdDbDwgFiler::classDesc, L"OdDbDwgFiler", &OdDbFiler::classDesc, L""},
+    {&OdModelerTools::classDesc, L"OdModelerTools", &OdRxObject::classDesc, L""},
     {&OdDbDxfFiler::classDesc, L"OdDbDxfFiler", &OdDbFiler::classDesc, L""},
     {&OdDbCommonDxfFilerImpl::classDesc, L"OdDbCommonDxfFilerImpl", &OdDbDxfFiler::classDesc, L""},
     {&OdDbDictionaryIterator::classDesc, L"OdDbDictionaryIterator", &OdRxIterator::classDesc, L""},

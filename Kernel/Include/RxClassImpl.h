@@ -141,6 +141,15 @@ private:
   OdUInt16 m_nDwgVersion;
 };
 
+// Fills a descriptor that lives elsewhere (the built-in classes' entries of the
+// DWG class map) as odrxCreateClass fills a new one, but neither enters it into
+// the class dictionary nor takes references on the parent or its module.
+void odrxInitClassDesc(OdDxfClassImpl* pDesc, OdRxModule* pModule, OdRxClass* pParent,
+                       OdPseudoConstructorType pConstructor, const OdString& sName,
+                       const OdString& sDxfName, const OdString& sAppName,
+                       AppNameChangeFuncPtr pAppNameCallback, OdInt32 nDwgVersion,
+                       OdInt32 nMaintVersion, OdInt32 nProxyFlags, OdInt32 nCustomFlags);
+
 // The descriptor of OdRxObject itself: one static object, never counted, never
 // entered in the class dictionary.
 class RxClass : public OdRxClassProtocolExtImpl

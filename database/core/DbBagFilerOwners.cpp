@@ -1,0 +1,112 @@
+// Owner insertion for objects a bag filer makes from result-buffer chains.
+#include "DbHeaderVars.h"
+#include "OdBagFiler.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdError.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
+
+namespace
+{
+// Adds the object to an owner of class Owner.
+OdDbObjectId addTo(OdDbSymbolTable* pOwner, OdDbObject* pObject)
+{
+  OdDbSymbolTableRecord* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject);
+  if (!pRecord) throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  return pOwner->add(pRecord);
+}
+
+// The registered class of that name; null when it is not registered.
+const OdRxClass* registeredClass(const wchar_t* name)
+{
+  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
+  if (!pClasses) return nullptr;
+  OdRxObjectPtr pEntry = pClasses->getAt(OdString(name));
+  return dynamic_cast<const OdRxClass*>(pEntry.get());
+}
+
+// The table ids a database keeps in its header.
+OdDbObjectId layerTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_layerTableId;
+}
+OdDbObjectId textStyleTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_textStyleTableId;
+}
+OdDbObjectId linetypeTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_linetypeTableId;
+}
+OdDbObjectId viewTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_viewTableId;
+}
+OdDbObjectId ucsTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_ucsTableId;
+}
+OdDbObjectId regAppTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_regAppTableId;
+}
+OdDbObjectId dimStyleTableId(OdDbDatabase* pDb)
+{
+  return OdDbDatabaseImpl::getImpl(pDb)->m_dimStyleTableId;
+}
+
+struct OwnerKind
+{
+  // The class name of the object kind; the kind is known by its registered class.
+  const wchar_t* objectClassName;
+  OdDbObjectId (*ownerId)(OdDbDatabase*);
+};
+
+// In the order the kinds are tested. The multiline styles ("ACAD_MLINESTYLE")
+// and materials ("ACAD_MATERIAL") follow here once those classes and their
+// dictionaries' accessors exist.
+const OwnerKind kOwnerKinds[] = {
+    {L"AcDbLayerTableRecord", &layerTableId},   {L"AcDbTextStyleTableRecord", &textStyleTableId},
+    {L"AcDbLinetypeTableRecord", &linetypeTableId}, {L"AcDbViewTableRecord", &viewTableId},
+    {L"AcDbUCSTableRecord", &ucsTableId},       {L"AcDbRegAppTableRecord", &regAppTableId},
+    {L"AcDbDimStyleTableRecord", &dimStyleTableId},
+};
+}  // namespace
+
+template <class Owner>
+OdResult OdBagFiler::addToOwner(OdDbDatabase* pDb, OdDbObjectId (*ownerId)(OdDbDatabase*), OdDbObject* pObject)
+{
+  try
+  {
+    if (!pDb) throw OdError(eNoDatabase);
+    if (!pObject) throw OdError(eNullObjectPointer);
+    OdDbObjectPtr pOwnerObject = ownerId(pDb).openObjectOrThrow(kOpenForWrite);
+    Owner* pOwner = dynamic_cast<Owner*>(pOwnerObject.get());
+    if (!pOwner) throw OdError_NotThatKindOfClass(pOwnerObject->getRxClass(), Owner::classDesc());
+    addTo(pOwner, pObject);
+    return eOk;
+  }
+  catch (const OdError& error)
+  {
+    return error.code();
+  }
+}
+
+template OdResult OdBagFiler::addToOwner<OdDbSymbolTable>(OdDbDatabase*, OdDbObjectId (*)(OdDbDatabase*),
+                                                           OdDbObject*);
+
+OdResult OdBagFiler::addToOwnerOfKind(OdDbDatabase* pDb, OdDbObject* pObject)
+{
+  if (!pObject) return eNullObjectPointer;
+  for (const OwnerKind& kind : kOwnerKinds)
+  {
+    const OdRxClass* pClass = registeredClass(kind.objectClassName);
+    if (pClass && pObject->getRxClass()->isDerivedFrom(pClass))
+      return addToOwner<OdDbSymbolTable>(pDb, kind.ownerId, pObject);
+  }
+  return eOk;
+}

@@ -1,0 +1,25 @@
+// OdDbLineImpl: the implementation of lines, a planar entity with two end points.
+#ifndef OD_ODDBLINEIMPL_H
+#define OD_ODDBLINEIMPL_H
+
+#include "Ge/OdGePoint3d.h"
+#include "OdDb2dEntityImpl.h"
+#include "OdDbEntityImpl.h"
+
+// A new line has normal (0,0,1), thickness 0 and both points at the origin.
+class OdDbLineImpl : public OdDbEntityImpl, public OdDb2dEntityImpl
+{
+ public:
+  OdDbLineImpl() = default;
+
+  // The planar part's thickness; stored unchanged, without check.
+  double thickness() const override { return m_thickness; }
+  void setThickness(double thickness) override { m_thickness = thickness; }
+  // Transforms both points, then the planar part. Always eOk.
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
+
+  OdGePoint3d m_startPoint;
+  OdGePoint3d m_endPoint;
+};
+
+#endif  // OD_ODDBLINEIMPL_H
