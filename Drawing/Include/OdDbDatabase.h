@@ -50,9 +50,10 @@ public:
   OdDbObjectId addObject(OdDbObject* pObject, OdDbObjectId ownerId, OdDbHandle& handle);
   OdDbObjectId addObject(OdDbObject* pObject, OdDbObjectId ownerId = OdDbObjectId::kNull);
 
-  // Records the object's class in the database's class list. The class list
-  // belongs to the class dictionary of the database, which does not exist yet:
-  // for now this does nothing.
+  // Records the object's class in the database's class list unless the class
+  // has a fixed DWG type (one of the DWG class map's) or is listed already.
+  // A proxy records the class it stands for (OdError eNoClassId when it
+  // keeps none).
   void addObjectClass(OdDbObject* pObject);
 
   // Database reactors, told of objects added, modified and erased. Adding one

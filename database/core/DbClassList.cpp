@@ -1,7 +1,10 @@
 // The class list of a database: placing and adding classes by class number.
 #include <climits>
 
+#include "DbBuiltInClasses.h"
+#include "DbSystemServices.h"
 #include "OdDbDatabase.h"
+#include "OdDbDwgClassMap.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdError.h"
 #include "OdMutex.h"
@@ -42,6 +45,34 @@ void moveToNewPosition(OdRxClassesDictionaryImpl& list, OdUInt32 position)
   const OdUInt32 newId = items.length();
   items.append(moved);
   list.sortedItems()[position] = newId;
+}
+
+// Whether the class has a fixed DWG type: one of the map's entries, or,
+// without a database module object to hold the map, a class named like a row
+// of the built-in class table.
+bool hasFixedDwgType(const OdRxClass* pClass)
+{
+  if (const OdDbDwgClassMap* pMap = oddbDwgClassMap()) return pMap->contains(pClass);
+  const OdString name = pClass->name();
+  const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();
+  for (int i = 0; i < kOdDbBuiltInClassCount; ++i)
+  {
+    if (name == pRows[i].className) return true;
+  }
+  return false;
+}
+
+bool isProxyClass(const OdRxClass* pClass)
+{
+  const OdString name = pClass->name();
+  return name == L"AcDbProxyObject" || name == L"AcDbProxyEntity";
+}
+
+// The class a proxy stands for. Proxy objects and entities are not part of
+// this library yet, so none keeps one.
+OdRxClass* classAProxyStandsFor(OdDbObject*)
+{
+  return nullptr;
 }
 
 void requireClass(const OdRxClass* pClass)
@@ -88,5 +119,26 @@ void OdDbDatabase::addClass(OdRxClass* pClass, bool bMove)
     if (bMove) moveToNewPosition(list, position);
     return;
   }
+  list.putAt(name, classListEntryFor(pClass).get());
+}
+
+void OdDbDatabase::addObjectClass(OdDbObject* pObject)
+{
+  if (!pObject) return;
+  OdRxClass* pClass = pObject->getRxClass();
+  if (!pClass || hasFixedDwgType(pClass)) return;
+  if (isProxyClass(pClass))
+  {
+    pClass = classAProxyStandsFor(pObject);
+    if (!pClass) throw OdError(eNoClassId);
+  }
+  OdRxClassesDictionaryImpl& list = impl()->m_classDict;
+  const OdString name = pClass->name();
+  {
+    OdMutexAutoLock<OdMutex> guard(list);
+    OdUInt32 position;
+    if (list.find(name, position)) return;
+  }
+  // The drawing's file record has no class-list change flag yet to set here.
   list.putAt(name, classListEntryFor(pClass).get());
 }

@@ -115,8 +115,6 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   return OdDbObjectId(pStub);
 }
 
-void OdDbDatabase::addObjectClass(OdDbObject*) {}
-
 namespace
 {
 // Holds the reactor list's lock while the database is multi-threaded.

@@ -12,6 +12,13 @@
 #include "DbSystemServices.h"
 #include "DwgStreamClasses.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimStyleTable.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbSymbolTableImpl.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbUCSTable.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbObject.h"
 #include "OdDbViewTable.h"
@@ -19,7 +26,9 @@
 #include "OdDwgModule.h"
 #include "OdModelerTools.h"
 #include "OdRxDictionary.h"
+#include "OdResBuf.h"
 #include "OdRxDynamicLinker.h"
+#include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 
 namespace
@@ -244,6 +253,59 @@ TEST_F(BuiltInClasses, UnregisteredEntriesKeepTheirNames)
   OdDbXrecord::unregisterClass();
   oddbRegisterDbClasses();
   EXPECT_EQ(pDict, OdDbDictionary::classDesc());
+}
+
+TEST_F(BuiltInClasses, NewObjectsStartEmpty)
+{
+  OdRxClass* (*const tables[])() = {&OdDbTextStyleTable::classDesc, &OdDbUCSTable::classDesc,
+                                    &OdDbViewTable::classDesc, &OdDbRegAppTable::classDesc,
+                                    &OdDbDimStyleTable::classDesc};
+  for (auto classDesc : tables)
+  {
+    SCOPED_TRACE(text(classDesc()->name()));
+    OdRxObjectPtr pObject = classDesc()->create();
+    OdDbSymbolTable* pTable = dynamic_cast<OdDbSymbolTable*>(pObject.get());
+    ASSERT_NE(nullptr, pTable);
+    EXPECT_EQ(1, pTable->refCount()) << "the caller holds the only reference";
+    EXPECT_TRUE(pTable->newIterator()->done()) << "no records";
+    EXPECT_TRUE(pTable->getRecordId(OdString(L"Standard")).isNull());
+    const OdDbSymbolTableImpl* pImpl = OdDbSymbolTableImpl::getImpl(pTable);
+    EXPECT_TRUE(pImpl->items().isEmpty());
+  }
+  OdRxObjectPtr pRecord = OdDbRegAppTableRecord::classDesc()->create();
+  ASSERT_FALSE(pRecord.isNull());
+  EXPECT_TRUE(static_cast<OdDbSymbolTableRecord*>(pRecord.get())->name().isEmpty());
+  OdDbXrecordPtr pXrec = OdDbXrecord::createObject();
+  EXPECT_TRUE(pXrec->resBufChain().isNull());
+  EXPECT_EQ(OdDbXrecord::classDesc(), pXrec->getRxClass());
+}
+
+// A class answers for itself and its ancestors; an extension registered on a
+// class hides one registered for the same protocol on an ancestor.
+TEST_F(BuiltInClasses, ProtocolQueriesFollowTheClassChain)
+{
+  OdRxClass* pProtocol = odrxCreateClass(OdString(L"TestProtocol"), OdRxObject::classDesc(), nullptr, 0, 0, 0,
+                                         OdString(), OdString(), nullptr, 0);
+  OdRxObjectPtr pOnObject = OdRxObjectImpl<OdRxObject>::createObject();
+  OdRxObjectPtr pOnXrecord = OdRxObjectImpl<OdRxObject>::createObject();
+  OdDbObject::classDesc()->addProtocolExtension(pProtocol, pOnObject);
+  OdDbXrecord::classDesc()->addProtocolExtension(pProtocol, pOnXrecord);
+  {
+    OdDbXrecordPtr pXrec = OdDbXrecord::createObject();
+    OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
+    OdRxObjectPtr pAnswer(pXrec->queryInterface(pProtocol), kOdRxObjAttach);
+    EXPECT_EQ(pOnXrecord.get(), pAnswer.get());
+    pAnswer.attach(pDict->queryInterface(pProtocol));
+    EXPECT_EQ(pOnObject.get(), pAnswer.get());
+    pAnswer.attach(pDict->queryInterface(OdDbObject::classDesc()));
+    EXPECT_EQ(pDict.get(), pAnswer.get());
+    EXPECT_EQ(2, pDict->refCount()) << "the object itself with one more reference";
+    pAnswer.release();
+    EXPECT_EQ(nullptr, pDict->queryInterface(OdDbXrecord::classDesc())) << "no ancestor, no extension";
+  }
+  OdDbXrecord::classDesc()->removeProtocolExtension(pProtocol);
+  OdDbObject::classDesc()->removeProtocolExtension(pProtocol);
+  odrxDeleteClass(pProtocol);
 }
 
 TEST_F(BuiltInClasses, ModelerToolsInterface)

@@ -7,6 +7,9 @@
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "OdDbDatabase.h"
+#include "OdDbDictionaryWithDefault.h"
+#include "OdDbXrecord.h"
+#include "OdResBuf.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdRxClass.h"
 #include "OdRxDictionaryIterator.h"
@@ -19,7 +22,7 @@ class DbClassList : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    addObjectCoreClasses(*s_classes);
+    addDictionaryClasses(*s_classes).add<OdDbDictionaryWithDefault>().add<OdResBuf>().add<OdDbXrecord>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -106,4 +109,21 @@ TEST_F(DbClassList, AddedAndMovedOnRequest)
   for (OdRxDictionaryIteratorPtr pIt = m_pDb->newClassesIterator(); !pIt->done(); pIt->next())
     order.push_back(text(pIt->getKey()));
   EXPECT_EQ(L"AcDbClassA", order.back());
+}
+
+TEST_F(DbClassList, AddedObjectsListTheirClassOnce)
+{
+  // A class with a fixed DWG type is never listed.
+  OdDbXrecordPtr pXrec = OdDbXrecord::createObject();
+  m_pDb->addObject(pXrec);
+  EXPECT_TRUE(positions().empty());
+  // The first object of another class lists it, the second changes nothing.
+  for (int i = 0; i < 2; ++i)
+  {
+    OdDbDictionaryWithDefaultPtr pDict = OdDbDictionaryWithDefault::createObject();
+    m_pDb->addObject(pDict);
+    EXPECT_EQ((std::vector<std::wstring>{L"AcDbDictionaryWithDefault"}), positions());
+  }
+  m_pDb->addObjectClass(nullptr);
+  EXPECT_EQ(1u, positions().size());
 }
