@@ -3,6 +3,7 @@
 #include "OdBagFiler.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbRegAppTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdError.h"
@@ -61,19 +62,27 @@ OdDbObjectId dimStyleTableId(OdDbDatabase* pDb)
 
 struct OwnerKind
 {
-  // The class name of the object kind; the kind is known by its registered class.
+  // The class name of the object kind, and its descriptor accessor where the
+  // class is part of this library; other kinds are known by their registered
+  // class.
   const wchar_t* objectClassName;
+  OdRxClass* (*classDesc)();
   OdDbObjectId (*ownerId)(OdDbDatabase*);
+
+  const OdRxClass* objectClass() const { return classDesc ? classDesc() : registeredClass(objectClassName); }
 };
 
 // In the order the kinds are tested. The multiline styles ("ACAD_MLINESTYLE")
 // and materials ("ACAD_MATERIAL") follow here once those classes and their
 // dictionaries' accessors exist.
 const OwnerKind kOwnerKinds[] = {
-    {L"AcDbLayerTableRecord", &layerTableId},   {L"AcDbTextStyleTableRecord", &textStyleTableId},
-    {L"AcDbLinetypeTableRecord", &linetypeTableId}, {L"AcDbViewTableRecord", &viewTableId},
-    {L"AcDbUCSTableRecord", &ucsTableId},       {L"AcDbRegAppTableRecord", &regAppTableId},
-    {L"AcDbDimStyleTableRecord", &dimStyleTableId},
+    {L"AcDbLayerTableRecord", nullptr, &layerTableId},
+    {L"AcDbTextStyleTableRecord", nullptr, &textStyleTableId},
+    {L"AcDbLinetypeTableRecord", nullptr, &linetypeTableId},
+    {L"AcDbViewTableRecord", nullptr, &viewTableId},
+    {L"AcDbUCSTableRecord", nullptr, &ucsTableId},
+    {L"AcDbRegAppTableRecord", &OdDbRegAppTableRecord::classDesc, &regAppTableId},
+    {L"AcDbDimStyleTableRecord", nullptr, &dimStyleTableId},
 };
 }  // namespace
 
@@ -102,10 +111,12 @@ template OdResult OdBagFiler::addToOwner<OdDbSymbolTable>(OdDbDatabase*, OdDbObj
 OdResult OdBagFiler::addToOwnerOfKind(OdDbDatabase* pDb, OdDbObject* pObject)
 {
   if (!pObject) return eNullObjectPointer;
+  const OdRxClass* pObjectClass = pObject->getRxClass();
+  if (!pObjectClass) return eOk;
   for (const OwnerKind& kind : kOwnerKinds)
   {
-    const OdRxClass* pClass = registeredClass(kind.objectClassName);
-    if (pClass && pObject->getRxClass()->isDerivedFrom(pClass))
+    const OdRxClass* pClass = kind.objectClass();
+    if (pClass && pObjectClass->isDerivedFrom(pClass))
       return addToOwner<OdDbSymbolTable>(pDb, kind.ownerId, pObject);
   }
   return eOk;

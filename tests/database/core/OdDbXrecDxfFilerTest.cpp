@@ -1,7 +1,9 @@
 // The xrecord DXF filer: every write read back, the pushed-back item, its identity and bad use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
@@ -12,6 +14,7 @@
 #include "Ge/OdGeVector3d.h"
 #include "OdDbXrecDxfFiler.h"
 #include "OdDbXrecord.h"
+#include "OdDbXrecordImpl.h"
 #include "OdDbXrecordIterator.h"
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
@@ -203,4 +206,34 @@ TEST_F(XrecDxfFiler, ValuesOfTheWrongKind)
   EXPECT_EQ(330, reader.nextGroupCode());
   EXPECT_EQ(OdUInt64(0x20), OdUInt64(reader.readHandle())) << "handles read without a database";
   EXPECT_EQ(eNoDatabase, errorCode([&] { reader.readObjectId(); }));
+}
+
+// Damaged item data stops the reading with an error; nothing past the data is read.
+TEST_F(XrecDxfFiler, DamagedDataIsRefused)
+{
+  struct Case
+  {
+    const char* what;
+    std::vector<OdUInt8> bytes;
+    OdResult error;
+  };
+  const Case cases[] = {
+      {"item cut after its code", {0x01}, eInvalidIndex},
+      {"text longer than the data", {0x01, 0x00, 0x05, 0x00, 0x41, 0x00}, eInvalidIndex},
+      {"double cut", {0x28, 0x00, 0, 0, 0}, eInvalidIndex},
+      {"chunk longer than the data", {0x36, 0x01, 0x09, 0x01}, eInvalidIndex},
+      {"code without value kind", {0x50, 0x00, 0x00, 0x00}, eInvalidGroupCode},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbXrecordPtr pXrec = OdDbXrecord::createObject();
+    OdDbXrecordImpl* pImpl = OdDbXrecordImpl::getImpl(pXrec);
+    pImpl->m_data.resize(OdUInt32(c.bytes.size()));
+    std::copy(c.bytes.begin(), c.bytes.end(), pImpl->m_data.begin());
+    OdDbXrecDxfFiler reader(pXrec.get(), nullptr);
+    EXPECT_EQ(c.error, errorCode([&] {
+                for (int guard = 0; guard < 10 && !reader.atEndOfSubclass(); ++guard) reader.nextGroupCode();
+              }));
+  }
 }
