@@ -8,8 +8,8 @@ class OdDbEntityImpl;
 class OdGeMatrix3d;
 
 // Paired with OdDbEntityImpl (or an implementation class derived from it),
-// which holds the data all entities share. Registered as "AcDbEntity"; it has
-// no pseudo-constructor: only concrete entity classes are created.
+// which holds the data all entities share. Registered as "AcDbEntity"; its
+// pseudo-constructor makes nothing: only concrete entity classes are created.
 class OdDbEntity : public OdDbObject
 {
 public:

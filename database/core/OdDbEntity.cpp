@@ -4,7 +4,13 @@
 #include "OdDbEntityImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbEntity, OdDbObject, L"AcDbEntity", nullptr, 19, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbEntity, OdDbObject, L"AcDbEntity", &OdDbEntity::pseudoConstructor, 19, 0, 0, L"", L"", 0)
+
+// Abstract: creating one through the descriptor gives no object, and no error.
+OdRxObjectPtr OdDbEntity::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
 
 OdDbEntity::OdDbEntity() : OdDbObject(new OdDbEntityImpl) {}
 

@@ -18,7 +18,13 @@
 #include "RxDefineMembers.h"
 #include "ThreadsCounter.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbObject, OdGiDrawable, L"AcDbObject", nullptr, 19, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbObject, OdGiDrawable, L"AcDbObject", &OdDbObject::pseudoConstructor, 19, 0, 0, L"", L"", 0)
+
+// Abstract: creating one through the descriptor gives no object, and no error.
+OdRxObjectPtr OdDbObject::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
 
 namespace
 {

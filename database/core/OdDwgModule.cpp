@@ -39,6 +39,7 @@
 #include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbCurve.h"
 #include "OdDbIdMappingIter.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdDbXlateFilerImpl.h"
@@ -157,9 +158,9 @@ const Step kStartSteps[] = {
     {&startEventService, &stopEventService},
 
     // The abstract bases and the parents of the built-in classes. Not yet here:
-    // OdDbCurve, the symbol table bases, plot settings and their validator,
+    // the symbol table bases, plot settings and their validator,
     // the abstract view table bases, vertices, dimensions, frames, id buffers.
-    CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbSymbolTable),
+    CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbCurve), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
 
     // The built-in classes of the fixed DWG object types, from the table into
@@ -231,7 +232,7 @@ void (*const kStopSteps[])() = {
     // The built-in classes in their type order, then the bases.
     &oddbUnregisterDbClasses, &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
-    &OdDbEntity::unregisterClass, &OdDbObject::unregisterClass,
+    &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,
     &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,
     // The system variable registry.
     &oddbFreeSysVarRegistry};

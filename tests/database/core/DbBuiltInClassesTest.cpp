@@ -11,6 +11,7 @@
 #include "DbStreamClassesHook.h"
 #include "DbSystemServices.h"
 #include "DwgStreamClasses.h"
+#include "OdDbCurve.h"
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbRegAppTable.h"
@@ -306,6 +307,21 @@ TEST_F(BuiltInClasses, ProtocolQueriesFollowTheClassChain)
   OdDbXrecord::classDesc()->removeProtocolExtension(pProtocol);
   OdDbObject::classDesc()->removeProtocolExtension(pProtocol);
   odrxDeleteClass(pProtocol);
+}
+
+// The three abstract bases create nothing.
+TEST_F(BuiltInClasses, AbstractBasesCreateNothing)
+{
+  for (OdRxClass* pClass : {OdDbObject::classDesc(), OdDbEntity::classDesc(), OdDbCurve::classDesc()})
+  {
+    ASSERT_NE(nullptr, pClass);
+    SCOPED_TRACE(text(pClass->name()));
+    EXPECT_TRUE(pClass->create().isNull());
+    EXPECT_TRUE(pClass->dxfName().isEmpty());
+    EXPECT_TRUE(pClass->appName().isEmpty());
+  }
+  EXPECT_EQ(OdDbEntity::classDesc(), OdDbCurve::classDesc()->parent());
+  EXPECT_EQ(eExtendedError, errorCode([] { OdDbCurve::registerClass(); }));
 }
 
 TEST_F(BuiltInClasses, ModelerToolsInterface)

@@ -32,6 +32,7 @@
 #include "OdBagFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbCurve.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbMatchProperties.h"
@@ -94,6 +95,7 @@ struct ClassCase
 const ClassCase kClasses[] = {
     {&OdDbObject::classDesc, L"AcDbObject", &OdGiDrawable::classDesc, L""},
     {&OdDbEntity::classDesc, L"AcDbEntity", &OdDbObject::classDesc, L""},
+    {&OdDbCurve::classDesc, L"AcDbCurve", &OdDbEntity::classDesc, L""},
     {&OdDbSymbolTable::classDesc, L"AcDbSymbolTable", &OdDbObject::classDesc, L""},
     {&OdDbSymbolTableRecord::classDesc, L"AcDbSymbolTableRecord", &OdDbObject::classDesc, L"SYMBOL_TABLE_RECORD"},
     {&OdDbAbstractViewTable::classDesc, L"AcDbAbstractViewTable", &OdDbSymbolTable::classDesc, L""},
