@@ -4,6 +4,9 @@
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "OdBagFiler.h"
+#include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbFiler.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -104,4 +107,22 @@ TEST_F(BagFilerOwners, OwnersThatCannotTakeTheObject)
   EXPECT_EQ(eOk, OdBagFiler::addToOwnerOfKind(m_pDb, pLoose));
   EXPECT_TRUE(pLoose->objectId().isNull());
   EXPECT_EQ(eNoDatabase, OdBagFiler::addToOwnerOfKind(nullptr, record(L"X")));
+}
+
+TEST(BagFilerCreation, NeedsItsClassAndAppendsAtTheTail)
+{
+  EXPECT_EQ(eNotInitializedYet, errorCode([] { OdBagFiler::createObject(); }));
+  ScopedClasses classes;
+  classes.add<OdResBuf>().add<OdDbFiler>().add<OdDbDxfFiler>().add<OdDbCommonDxfFilerImpl>().add<OdBagFiler>();
+  OdBagFilerPtr pBag = OdBagFiler::createObject();
+  ASSERT_FALSE(pBag.isNull());
+  OdResBufPtr pFirst = OdResBuf::newResBuf(1);
+  pBag->appendItem(pFirst);
+  EXPECT_EQ(pFirst.get(), pBag->chain().get());
+  EXPECT_EQ(pFirst.get(), pBag->currentItem().get());
+  OdResBufPtr pSecond = OdResBuf::newResBuf(2);
+  pBag->appendItem(pSecond);
+  EXPECT_EQ(pFirst.get(), pBag->chain().get());
+  EXPECT_EQ(pSecond.get(), pFirst->next().get());
+  EXPECT_EQ(pSecond.get(), pBag->currentItem().get());
 }
