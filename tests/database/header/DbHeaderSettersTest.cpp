@@ -11,6 +11,7 @@
 
 #include "DbHeaderSetterProtocol.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbObjectImpl.h"
 #include "OdDbUndoFilerImpl.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
@@ -39,6 +40,19 @@
 
 namespace
 {
+OdResult codeOf(const std::function<void()>& fn)
+{
+  try
+  {
+    fn();
+  }
+  catch (const OdError& e)
+  {
+    return e.code();
+  }
+  return eOk;
+}
+
 std::string narrow(const OdString& text)
 {
   std::string result;
@@ -824,4 +838,113 @@ TEST_F(HeaderSetters, ReplayOfUnknownAndDamagedRecords)
   writeRecord(17, false);
   EXPECT_THROW(m_pDb->undo(), OdError);
   EXPECT_EQ(m_pDb->getANGBASE(), angle);
+}
+
+// A database not open for write: the general form has told the reactors
+// that the value will change when the write check fails, the dimension form
+// nobody; neither stores. The stored value again needs no write access.
+TEST_F(HeaderSetters, DatabaseNotOpenForWrite)
+{
+  OdDbObjectImpl* pObjectImpl = static_cast<OdDbObjectImpl*>(impl());
+  ASSERT_TRUE(m_pDb->isWriteEnabled());
+  pObjectImpl->setFlag(OdDbObjectImpl::kOpenWriteBit, false);
+  const double angle = m_pDb->getANGBASE();
+  EXPECT_EQ(codeOf([&] { m_pDb->setANGBASE(angle + 1); }), eNotOpenForWrite);
+  EXPECT_EQ(m_pDb->getANGBASE(), angle);
+  const std::vector<std::string> told = {"will ANGBASE", "willANGBASE"};
+  EXPECT_EQ(g_log, told);
+  g_log.clear();
+  m_pDb->setANGBASE(angle);
+
+  static const OdDbHeaderSetter::Variable kDimadec = ODDB_HEADER_SETTER_VARIABLE(L"dimadec", DIMADEC, 333);
+  OdInt16 field = 0;
+  EXPECT_EQ(codeOf([&] {
+              OdDbHeaderSetter::setDimension<OdDbHeaderSetter::Int16>(m_pDb.get(), kDimadec, field, 2,
+                                                                      OdDbHeaderSetter::NoCheck());
+            }),
+            eNotOpenForWrite);
+  EXPECT_EQ(field, 0);
+  EXPECT_TRUE(g_log.empty());
+  pObjectImpl->setFlag(OdDbObjectImpl::kOpenWriteBit, true);
+}
+
+// A reactor that throws in a will-change notification stops the setter
+// before the store; one that throws in a changed notification leaves the new
+// value stored.
+TEST_F(HeaderSetters, ReactorErrorsPassThrough)
+{
+  class Thrower : public OdStaticRxObject<OdDbDatabaseReactor>
+  {
+   public:
+    bool inWillChange = true;
+    void headerSysVarLUPRECWillChange(const OdDbDatabase*) override
+    {
+      if (inWillChange) throw OdError(eInvalidOwnerObject);
+    }
+    void headerSysVarLUPRECChanged(const OdDbDatabase*) override
+    {
+      if (!inWillChange) throw OdError(eInvalidOwnerObject);
+    }
+  } thrower;
+  m_pDb->addReactor(&thrower);
+  const OdInt16 before = m_pDb->getLUPREC();
+  EXPECT_EQ(codeOf([&] { m_pDb->setLUPREC(OdInt16(before == 3 ? 4 : 3)); }), eInvalidOwnerObject);
+  EXPECT_EQ(m_pDb->getLUPREC(), before);
+  thrower.inWillChange = false;
+  EXPECT_EQ(codeOf([&] { m_pDb->setLUPREC(7); }), eInvalidOwnerObject);
+  EXPECT_EQ(m_pDb->getLUPREC(), 7);
+  m_pDb->removeReactor(&thrower);
+}
+
+// An event service registered under "OdRxEvent" that is no OdRxEventImpl is
+// refused at the first will-change notification, before anything is stored.
+TEST_F(HeaderSetters, ForeignEventServiceIsRefused)
+{
+  class ForeignEvent : public OdRxEvent
+  {
+   public:
+    void addReactor(OdRxEventReactor*) override {}
+    void removeReactor(OdRxEventReactor*) override {}
+  };
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!pRegistry)
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdRxObjectPtr pForeign(new OdRxObjectImpl<ForeignEvent>, kOdRxObjAttach);
+  odrxGetSystemRegistry()->putAt(OdString(L"OdRxEvent"), pForeign.get());
+  const double before = m_pDb->getSKETCHINC();
+  EXPECT_EQ(codeOf([&] { m_pDb->setSKETCHINC(before + 1); }), eNotThatKindOfClass);
+  EXPECT_EQ(m_pDb->getSKETCHINC(), before);
+  odrxGetSystemRegistry()->remove(OdString(L"OdRxEvent"));
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
+
+// CMLEADERSTYLE makes no comparison: the same id twice notifies and records
+// twice.
+TEST_F(HeaderSetters, CurrentMLeaderStyleAlwaysRecords)
+{
+  const OdDbObjectId rootId = addNamedObjectsDictionary();
+  OdDbObjectId styleId;
+  {
+    OdDbDictionaryPtr pRoot = rootId.openObject(kOpenForWrite);
+    OdDbDictionaryPtr pStyles = OdDbDictionary::createObject();
+    pRoot->setAt(OdString(L"ACAD_MLEADERSTYLE"), pStyles);
+    OdDbDictionaryPtr pStyle = OdDbDictionary::createObject();
+    styleId = pStyles->setAt(OdString(L"Standard"), pStyle);
+  }
+  enableUndo();
+  const OdUInt64 start = impl()->undoFiler(m_pDb.get(), false)->tell();
+  g_log.clear();
+  m_pDb->setCMLEADERSTYLE(styleId);
+  const OdUInt64 once = impl()->undoFiler(m_pDb.get(), false)->tell();
+  const size_t heard = g_log.size();
+  m_pDb->setCMLEADERSTYLE(styleId);
+  EXPECT_EQ(g_log.size(), 2 * heard);
+  EXPECT_GT(once, start);
+  EXPECT_GT(impl()->undoFiler(m_pDb.get(), false)->tell(), once);
+  EXPECT_EQ(m_pDb->getCMLEADERSTYLE(), styleId);
+  EXPECT_EQ(codeOf([&] { m_pDb->setCMLEADERSTYLE(rootId); }), eInvalidInput);
 }
