@@ -2,6 +2,7 @@
 // setters.
 #include "DbHeaderSetterProtocol.h"
 
+#include "DbHeaderVarUndoReplay.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbUndoFiler.h"
 #include "OdRxEventImpl.h"
@@ -42,13 +43,18 @@ void OdDbDatabaseImpl::fireHeaderSysVarChanged(const OdDbDatabase* pDb, const Od
                [&](OdDbDatabaseReactor* pReactor) { pReactor->headerSysVarChanged(pDb, name); });
 }
 
-namespace OdDbHeaderSetter
-{
-OdCmColor Color::read(OdDbDwgFiler* pFiler)
+OdCmColor oddbReadColor(OdDbDwgFiler* pFiler)
 {
   OdCmColor color(OdCmEntityColor::kByLayer);
   color.dwgIn(pFiler);
   return color;
+}
+
+namespace OdDbHeaderSetter
+{
+OdCmColor Color::read(OdDbDwgFiler* pFiler)
+{
+  return oddbReadColor(pFiler);
 }
 
 void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own)

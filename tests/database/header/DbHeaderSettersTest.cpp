@@ -948,3 +948,49 @@ TEST_F(HeaderSetters, CurrentMLeaderStyleAlwaysRecords)
   EXPECT_EQ(m_pDb->getCMLEADERSTYLE(), styleId);
   EXPECT_EQ(codeOf([&] { m_pDb->setCMLEADERSTYLE(rootId); }), eInvalidInput);
 }
+
+// The records of the variables kept outside the header: USERS1 to USERS5 and
+// BINDTYPE come back without any notification; a change of a variable kept
+// outside the database is told to the editor reactors only, and not at all
+// without an event service.
+TEST_F(HeaderSetters, ReplayOfVariablesKeptOutsideTheHeader)
+{
+  enableUndo();
+  auto record = [&](OdInt16 code, const std::function<void(OdDbDwgFiler*)>& payload) {
+    OdDbObject::checkWriteAndRecordUndo(m_pDb.get(), false, true);
+    OdDbUndoFiler* pFiler = m_pDb->partialUndoFiler();
+    ASSERT_NE(pFiler, nullptr);
+    pFiler->wrClass(OdDbDatabase::classDesc());
+    pFiler->writeInt16(code);
+    payload(pFiler);
+  };
+  record(329, [](OdDbDwgFiler* p) { p->writeString(OdString(L"three")); });
+  record(332, [](OdDbDwgFiler* p) { p->writeInt16(2); });
+  record(411, [](OdDbDwgFiler* p) { p->writeString(OdString(L"SNAPMODE")); });
+  g_log.clear();
+  m_pDb->undo();
+  EXPECT_EQ(impl()->m_USERS3, OdString(L"three"));
+  EXPECT_EQ(impl()->m_BINDTYPE, 2);
+  EXPECT_TRUE(g_log.empty());
+
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!pRegistry)
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdSmartPtr<OdRxEventImpl> pEvent = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  odrxGetSystemRegistry()->putAt(OdString(L"OdRxEvent"), pEvent.get());
+  OdSmartPtr<EditorRecorder> pEditor = OdRxObjectImpl<EditorRecorder>::createObject();
+  pEvent->addReactor(pEditor.get());
+  m_pDb->startUndoRecord();
+  record(412, [](OdDbDwgFiler* p) { p->writeString(OdString(L"GRIDMODE")); });
+  record(411, [](OdDbDwgFiler* p) { p->writeString(OdString(L"GRIDMODE")); });
+  m_pDb->undo();
+  const std::vector<std::string> expected = {"editor will GRIDMODE", "editor changed GRIDMODE"};
+  EXPECT_EQ(g_log, expected);
+  pEvent->removeReactor(pEditor.get());
+  odrxGetSystemRegistry()->remove(OdString(L"OdRxEvent"));
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
