@@ -26,6 +26,8 @@ struct Variable
   OdInt16 undoCode;
   Notification willChange;
   Notification changed;
+  // The name as the reactors hear it, made once; null to make it per change.
+  const OdString* announced;
 };
 
 // The value kinds. Each says how a new value compares with the stored field
@@ -163,7 +165,9 @@ OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode);
 template <class Kind, class Field>
 void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
 {
-  const OdString name(var.name);
+  OdString made;
+  if (!var.announced) made = OdString(var.name);
+  const OdString& name = var.announced ? *var.announced : made;
   fireWillChange(pDb, name, var.willChange);
   if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
   Kind::store(field, value);
@@ -189,8 +193,9 @@ void setDimension(OdDbDatabase* pDb, const Variable& var, Field& field, typename
 {
   check(pDb, var.name, value);
   if (Kind::same(field, value)) return;
-  OdString name(var.name);
-  name.makeUpper();
+  OdString made;
+  if (!var.announced) made = OdString(var.name).makeUpper();
+  const OdString& name = var.announced ? *var.announced : made;
   if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
   fireWillChange(pDb, name, var.willChange);
   Kind::store(field, value);
@@ -204,12 +209,22 @@ struct NoCheck
 };
 }  // namespace OdDbHeaderSetter
 
-// The variable description of NAME: its literal, undo code and reactor pair.
+// The variable description of NAME: its literal, undo code and reactor pair;
+// the name the reactors hear is made per change.
 #define ODDB_HEADER_SETTER_VARIABLE(LITERAL, NAME, CODE)                          \
   OdDbHeaderSetter::Variable                                                      \
   {                                                                               \
     LITERAL, OdInt16(CODE), &OdDbDatabaseReactor::headerSysVar##NAME##WillChange, \
-        &OdDbDatabaseReactor::headerSysVar##NAME##Changed                         \
+        &OdDbDatabaseReactor::headerSysVar##NAME##Changed, nullptr                \
+  }
+// The same with the announced name made once, ANNOUNCED being a static
+// OdString that outlives every call (for a dimension variable, the upper-case
+// name).
+#define ODDB_HEADER_SETTER_VARIABLE_NAMED(LITERAL, NAME, CODE, ANNOUNCED)         \
+  OdDbHeaderSetter::Variable                                                      \
+  {                                                                               \
+    LITERAL, OdInt16(CODE), &OdDbDatabaseReactor::headerSysVar##NAME##WillChange, \
+        &OdDbDatabaseReactor::headerSysVar##NAME##Changed, &ANNOUNCED             \
   }
 
 #endif  // OD_DBHEADERSETTERPROTOCOL_H

@@ -280,11 +280,14 @@ inline DraftAngle draftAngle()
 }  // namespace HeaderChecks
 
 // The setters of the table that are the general form and nothing more.
-#define CX_VARIABLE(NAME, CODE) ODDB_HEADER_SETTER_VARIABLE(L## #NAME, NAME, CODE)
+// Each setter makes its variable's name once, on its first call.
+#define CX_VARIABLE(NAME, CODE)               \
+  static const OdString kName(L## #NAME);     \
+  static const OdDbHeaderSetter::Variable kVariable = ODDB_HEADER_SETTER_VARIABLE_NAMED(L## #NAME, NAME, CODE, kName)
 #define CX_DEFINE_General(NAME, KIND, CODE, CHECK)                                              \
   void OdDbDatabase::set##NAME(ODDB_SETTER_PARAM_##KIND value)                                  \
   {                                                                                             \
-    static const OdDbHeaderSetter::Variable kVariable = CX_VARIABLE(NAME, CODE);                \
+    CX_VARIABLE(NAME, CODE);                                                                    \
     OdDbHeaderSetter::setGeneral<OdDbHeaderSetter::KIND>(this, kVariable, impl()->m_##NAME, value, \
                                                          HeaderChecks::CHECK);                  \
   }
@@ -300,7 +303,7 @@ ODDB_HEADER_SETTERS(CX_DEFINE)
 // the change the current text style takes the height as its last height.
 void OdDbDatabase::setTEXTSIZE(double value)
 {
-  static const OdDbHeaderSetter::Variable kVariable = CX_VARIABLE(TEXTSIZE, 10);
+  CX_VARIABLE(TEXTSIZE, 10);
   const bool undoing = isUndoing();
   // An infinity would pass both the comparison and the sign rule.
   if (!undoing && std::isinf(value)) HeaderChecks::refuse(kVariable.name);
@@ -316,7 +319,7 @@ void OdDbDatabase::setTEXTSIZE(double value)
 // last height, without a check, notification or undo record of its own.
 void OdDbDatabase::setTEXTSTYLE(OdDbObjectId value)
 {
-  static const OdDbHeaderSetter::Variable kVariable = CX_VARIABLE(TEXTSTYLE, 9);
+  CX_VARIABLE(TEXTSTYLE, 9);
   OdDbHeaderSetter::setGeneral<OdDbHeaderSetter::Id>(this, kVariable, impl()->m_TEXTSTYLE, value,
                                                      HeaderChecks::tableRecord(kTextStyleTable));
   double height = 0.0;
@@ -328,7 +331,7 @@ void OdDbDatabase::setTEXTSTYLE(OdDbObjectId value)
 // otherwise.
 void OdDbDatabase::setCMLEADERSTYLE(OdDbObjectId value)
 {
-  static const OdDbHeaderSetter::Variable kVariable = CX_VARIABLE(CMLEADERSTYLE, 138);
+  CX_VARIABLE(CMLEADERSTYLE, 138);
   if (!isUndoing()) HeaderChecks::dictionaryEntry(kMLeaderStyleDictionary)(this, kVariable.name, value);
   OdDbHeaderSetter::changeGeneral<OdDbHeaderSetter::Id>(this, kVariable, impl()->m_CMLEADERSTYLE, value);
   bool annotative = false;

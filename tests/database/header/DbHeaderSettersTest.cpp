@@ -695,6 +695,8 @@ TEST_F(HeaderSetters, UndoAndRedoEveryKind)
       {"LTSCALE", [&] { m_pDb->setLTSCALE(3.5); }, [&] { return num(m_pDb->getLTSCALE()); }},
       {"EXTMIN", [&] { m_pDb->setEXTMIN(OdGePoint3d(1, 2, 3)); }, [&] { return num(m_pDb->getEXTMIN().z); }},
       {"LIMMAX", [&] { m_pDb->setLIMMAX(OdGePoint2d(7, 8)); }, [&] { return num(m_pDb->getLIMMAX().y); }},
+      {"UCSORGTOP", [&] { m_pDb->setWorldUcsBaseOrigin(OdGePoint3d(0, 0, 9), 1); },
+       [&] { return num(m_pDb->getUCSORGTOP().z); }},
       {"PROJECTNAME", [&] { m_pDb->setPROJECTNAME(OdString(L"P1")); },
        [&] { return narrow(m_pDb->getPROJECTNAME()); }},
       {"DIMLAYER", [&] { m_pDb->setDIMLAYER(OdDbObjectId()); },
