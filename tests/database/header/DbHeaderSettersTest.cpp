@@ -35,6 +35,7 @@
 #include "OdRxEvent.h"
 #include "OdRxEventImpl.h"
 #include "OdStaticRxObject.h"
+#include "OdSysVarValidator.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 
@@ -995,4 +996,71 @@ TEST_F(HeaderSetters, ReplayOfVariablesKeptOutsideTheHeader)
   pEvent->removeReactor(pEditor.get());
   odrxGetSystemRegistry()->remove(OdString(L"OdRxEvent"));
   if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
+
+// The validator's checks on their own, and the texts of the refusals.
+TEST_F(HeaderSetters, ValidatorChecksAndMessages)
+{
+  for (OdInt16 value : {OdInt16(0), OdInt16(1), OdInt16(2)})
+    EXPECT_NO_THROW(OdSysVarValidator<OdInt16>(L"ATTMODE", m_pDb.get(), value).validateRange(0, 2));
+  for (OdInt16 value : {OdInt16(-1), OdInt16(3)})
+  {
+    try
+    {
+      OdSysVarValidator<OdInt16>(L"ATTMODE", m_pDb.get(), value).validateRange(0, 2);
+      ADD_FAILURE() << value;
+    }
+    catch (const OdError_InvalidSysvarValue& e)
+    {
+      EXPECT_EQ(narrow(e.description()), "Requires an integer between 0 and 2.");
+    }
+  }
+  for (OdInt32 weight : {211, -3, 0, 158})
+    EXPECT_NO_THROW(OdSysVarValidator<OdInt32>(L"CELWEIGHT", m_pDb.get(), weight).validateLineWeight());
+  for (OdInt32 weight : {1, 212, -4})
+    EXPECT_THROW(OdSysVarValidator<OdInt32>(L"CELWEIGHT", m_pDb.get(), weight).validateLineWeight(),
+                 OdError_InvalidSysvarValue);
+  EXPECT_THROW(OdSysVarValidator<OdInt32>(L"CELWEIGHT", m_pDb.get(), -1).validateLineWeight(true),
+               OdError_InvalidSysvarValue);
+
+  // A UCS record of another database is no record of this one's UCS table.
+  std::vector<OdDbObjectId> ucss;
+  impl()->m_ucsTableId = addTable(ucss, {L"Top"});
+  OdDbDatabasePtr pOther(new OdDbDatabase, kOdRxObjAttach);
+  OdDbRegAppTablePtr pOtherTable = OdDbRegAppTable::createObject();
+  pOther->impl()->m_ucsTableId = pOther->addObject(pOtherTable);
+  OdDbRegAppTableRecordPtr pOtherRecord = OdDbRegAppTableRecord::createObject();
+  pOtherRecord->setName(OdString(L"Top"));
+  const OdDbObjectId otherUcs = pOtherTable->add(pOtherRecord);
+  EXPECT_NO_THROW(OdSysVarValidator<OdDbObjectId>(L"UCSBASE", m_pDb.get(), ucss[0]).validateUcsRecord());
+  EXPECT_NO_THROW(OdSysVarValidator<OdDbObjectId>(L"UCSBASE", nullptr, OdDbObjectId()).validateUcsRecord());
+  EXPECT_THROW(OdSysVarValidator<OdDbObjectId>(L"UCSBASE", m_pDb.get(), otherUcs).validateUcsRecord(),
+               OdError_InvalidSysvarValue);
+  // Without a database of its own, the id's database is asked.
+  EXPECT_NO_THROW(OdSysVarValidator<OdDbObjectId>(L"UCSBASE", nullptr, otherUcs).validateUcsRecord());
+  pOtherTable.release();
+  pOtherRecord.release();
+
+  struct Message
+  {
+    std::function<void()> set;
+    const char* text;
+  };
+  const Message messages[] = {
+      {[&] { m_pDb->setUNITMODE(2); }, "Requires 0 or 1 only."},
+      {[&] { m_pDb->setFACETRES(20.0); }, "Requires a real between 0.01 and 10."},
+      {[&] { m_pDb->setLTSCALE(0.0); }, "Cannot set LTSCALE to that value."},
+  };
+  for (const Message& m : messages)
+  {
+    try
+    {
+      m.set();
+      ADD_FAILURE() << m.text;
+    }
+    catch (const OdError_InvalidSysvarValue& e)
+    {
+      EXPECT_EQ(narrow(e.description()), m.text);
+    }
+  }
 }
