@@ -183,7 +183,16 @@ void setGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename K
   changeGeneral<Kind>(pDb, var, field, value);
 }
 
-// The dimension form: the check runs always, undo replay included; the name
+// The dimension form, for the setters of the dimension variables, e.g.
+//   void OdDbDatabase::setDIMADEC(OdInt16 value)
+//   {
+//     static const OdString kName(L"DIMADEC");
+//     static const OdDbHeaderSetter::Variable kVariable =
+//         ODDB_HEADER_SETTER_VARIABLE_NAMED(L"dimadec", DIMADEC, 333, kName);
+//     OdDbHeaderSetter::setDimension<OdDbHeaderSetter::Int16>(this, kVariable, impl()->m_dimadec,
+//                                                           value, check);
+//   }
+// The check runs always, undo replay included; the name
 // the reactors hear is the lower-case name upper-cased, while the check's
 // errors carry it as given. The undo record is written before anybody is
 // told of the change.

@@ -11,6 +11,10 @@
 #include "OdError_InvalidSysvarValue.h"
 #include "OdSysVarValidator.h"
 
+namespace
+{
+// The checks the setter table names, each a callable taking the database,
+// the variable's name and the value, that passes or throws.
 namespace HeaderChecks
 {
 [[noreturn]] void refuse(const wchar_t* name)
@@ -278,6 +282,7 @@ inline DraftAngle draftAngle()
   return DraftAngle();
 }
 }  // namespace HeaderChecks
+}  // namespace
 
 // The setters of the table that are the general form and nothing more.
 // Each setter makes its variable's name once, on its first call.
