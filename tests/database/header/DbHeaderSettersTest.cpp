@@ -1064,3 +1064,35 @@ TEST_F(HeaderSetters, ValidatorChecksAndMessages)
     }
   }
 }
+
+// A reactor added during a walk hears from the next walk on, which for a
+// setter is the next step of the same call; one removed during a walk hears
+// nothing more.
+TEST_F(HeaderSetters, ReactorsAddedOrRemovedDuringAChange)
+{
+  class Adder : public OdStaticRxObject<OdDbDatabaseReactor>
+  {
+   public:
+    OdDbDatabaseReactor* pAdd = nullptr;
+    OdDbDatabaseReactor* pRemove = nullptr;
+    void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString&) override
+    {
+      OdDbDatabase* pChanging = const_cast<OdDbDatabase*>(pDb);
+      if (pAdd) pChanging->addReactor(pAdd);
+      if (pRemove) pChanging->removeReactor(pRemove);
+      pAdd = pRemove = nullptr;
+    }
+  } adder;
+  Recorder late;
+  late.tag = "late:";
+  m_pDb->removeReactor(&m_recorder);
+  m_pDb->addReactor(&adder);
+  m_pDb->addReactor(&m_recorder);
+  adder.pAdd = &late;
+  adder.pRemove = &m_recorder;
+  m_pDb->setSKPOLY(!m_pDb->getSKPOLY());
+  const std::vector<std::string> expected = {"late:willSKPOLY", "late:changed SKPOLY", "late:changedSKPOLY"};
+  EXPECT_EQ(g_log, expected);
+  m_pDb->removeReactor(&late);
+  m_pDb->removeReactor(&adder);
+}
