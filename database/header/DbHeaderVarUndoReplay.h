@@ -1,0 +1,27 @@
+// The undo replay of the database's header and dimension variable records.
+#ifndef OD_DBHEADERVARUNDOREPLAY_H
+#define OD_DBHEADERVARUNDOREPLAY_H
+
+#include "OdaCommon.h"
+
+class OdCmColor;
+class OdDbDatabase;
+class OdDbDwgFiler;
+
+// Replays the record of a header variable setter or of a compound UCS setter
+// whose undo code has been read: reads the old value and hands it to the
+// setter (the database is undoing, so the general form skips its check).
+// Also the records of USERS1 to USERS5 and BINDTYPE (stored back directly)
+// and of changes of variables kept outside the database (told to the editor
+// reactors). False, with nothing read, for a code that is no such record.
+bool oddbApplyHeaderVarUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt16 code);
+
+// The same for the records of the dimension variable setters (codes 333 to
+// 410).
+bool oddbApplyDimVarUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt16 code);
+
+// A colour read back from an undo record: a default colour (by layer, no
+// names) given the filed colour with OdCmColor::dwgIn.
+OdCmColor oddbReadColor(OdDbDwgFiler* pFiler);
+
+#endif  // OD_DBHEADERVARUNDOREPLAY_H
