@@ -172,3 +172,9 @@ void OdRxEventReactor::beginDeepClone(OdDbDatabase*, OdDbIdMapping&) {}
 void OdRxEventReactor::beginDeepCloneTranslation(OdDbIdMapping&) {}
 void OdRxEventReactor::abortDeepClone(OdDbIdMapping&) {}
 void OdRxEventReactor::endDeepClone(OdDbIdMapping&) {}
+void OdRxEventReactor::databaseDeleting(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->databaseDeleting(pDb); });
+}

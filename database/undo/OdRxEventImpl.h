@@ -44,6 +44,7 @@ class OdRxEventImpl : public OdRxEvent
   void fireBeginDeepCloneTranslation(OdDbIdMapping& idMap);
   void fireAbortDeepClone(OdDbIdMapping& idMap);
   void fireEndDeepClone(OdDbIdMapping& idMap);
+  void fireDatabaseDeleting(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another
