@@ -111,6 +111,85 @@ OdString OdDbDatabasePE::getFilename(OdDbBaseDatabase* pDb) const
   return drawingOf(pDb)->getFilename();
 }
 
+OdString OdDbDatabasePE::fileNameOf(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getFilename();
+}
+
+void OdDbDatabasePE::beginTransaction(OdDbBaseDatabase* pDb) const
+{
+  drawingOf(pDb)->startTransaction();
+}
+
+void OdDbDatabasePE::finishTransaction(OdDbBaseDatabase* pDb) const
+{
+  drawingOf(pDb)->endTransaction();
+}
+
+namespace
+{
+OdJulianDateTime toLocal(OdJulianDateTime date)
+{
+  const OdJulianDateTime stored = date;
+  try
+  {
+    date.universalToLocal();
+  }
+  catch (const OdError& e)
+  {
+    if (e.code() != eOutOfRange) throw;
+    return stored;
+  }
+  return date;
+}
+}  // namespace
+
+OdJulianDateTime OdDbDatabasePE::creationTime(OdDbBaseDatabase* pDb) const
+{
+  return toLocal(drawingOf(pDb)->getTDUCREATE());
+}
+
+OdJulianDateTime OdDbDatabasePE::updateTime(OdDbBaseDatabase* pDb) const
+{
+  return toLocal(drawingOf(pDb)->getTDUUPDATE());
+}
+
+OdString OdDbDatabasePE::fingerprintGuid(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getFINGERPRINTGUID();
+}
+
+OdString OdDbDatabasePE::versionGuid(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getVERSIONGUID();
+}
+
+int OdDbDatabasePE::insertionUnits(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getINSUNITS();
+}
+
+int OdDbDatabasePE::measurement(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getMEASUREMENT();
+}
+
+int OdDbDatabasePE::codePage(OdDbBaseDatabase* pDb) const
+{
+  return drawingOf(pDb)->getDWGCODEPAGE();
+}
+
+bool OdDbDatabasePE::isProxyRestorable(const OdRxObject* pObject) const
+{
+  const OdDbObject* pDbObject = dynamic_cast<const OdDbObject*>(pObject);
+  return pDbObject && pDbObject->isProxyRestorable();
+}
+
+void OdDbDatabasePE::notImplemented() const
+{
+  throw OdError(eNotImplementedYet);
+}
+
 OdSmartPtr<OdDbDatabaseReactor> OdDbDatabasePE::addXrefUnloadReactor(OdDbBaseDatabase* pDb,
                                                                     OdDbDatabaseReactor* pReactor,
                                                                     DatabaseUnloadReactor* pGsReactor) const

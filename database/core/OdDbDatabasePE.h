@@ -4,6 +4,7 @@
 #define OD_ODDBDATABASEPE_H
 
 #include "OdDbBaseDatabasePE.h"
+#include "OdJulianDateTime.h"
 
 class OdDbDatabase;
 class OdDbDatabaseReactor;
@@ -39,6 +40,28 @@ class OdDbDatabasePE : public OdBaseDatabasePEImpl
   OdRxObjectPtr getObject(OdDbStub* pId) const override;
   OdDbBaseHostAppServices* appServices(OdDbBaseDatabase* pDb) const override;
   OdString getFilename(OdDbBaseDatabase* pDb) const override;
+
+  // Operations of the drawing side that the shared interface does not list
+  // yet; each reads the database or its header.
+  // The file the database was read from or saved to.
+  OdString fileNameOf(OdDbBaseDatabase* pDb) const;
+  // A transaction of the database starts or ends.
+  void beginTransaction(OdDbBaseDatabase* pDb) const;
+  void finishTransaction(OdDbBaseDatabase* pDb) const;
+  // TDUCREATE and TDUUPDATE as local times; a value out of the conversion's
+  // range (OdError eOutOfRange) is answered as stored.
+  OdJulianDateTime creationTime(OdDbBaseDatabase* pDb) const;
+  OdJulianDateTime updateTime(OdDbBaseDatabase* pDb) const;
+  OdString fingerprintGuid(OdDbBaseDatabase* pDb) const;
+  OdString versionGuid(OdDbBaseDatabase* pDb) const;
+  int insertionUnits(OdDbBaseDatabase* pDb) const;
+  int measurement(OdDbBaseDatabase* pDb) const;
+  int codePage(OdDbBaseDatabase* pDb) const;
+  // Whether a database object can be restored from its proxy; false for
+  // null and other objects.
+  bool isProxyRestorable(const OdRxObject* pObject) const;
+  // OdError eNotImplementedYet, always.
+  [[noreturn]] void notImplemented() const;
 
   // Attaches a reactor to the database that tells pGsReactor of its end: the
   // one given, or a new OdDbGsXrefUnloadReactor when none is; answers it.

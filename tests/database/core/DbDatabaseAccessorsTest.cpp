@@ -26,6 +26,7 @@
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbUndoXlateFiler.h"
+#include "OdError_NotThatKindOfClass.h"
 #include "OdJulianDateTime.h"
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
@@ -208,6 +209,22 @@ TEST_F(DbAccessors, PlotStyleNamesHaveNormalAsDefault)
   // The entry at a position of the dictionary, or its default beyond.
   EXPECT_EQ(normal, oddbPlotStyleNameIdFromIndex(0, m_pDb));
   EXPECT_EQ(normal, oddbPlotStyleNameIdFromIndex(7, m_pDb));
+}
+
+// CMLSTYLE's converter turns a name into the entry of the multiline style
+// dictionary, making the dictionary when it is missing.
+TEST_F(DbAccessors, MultilineStyleNamesBecomeIds)
+{
+  addNamedObjects();
+  OdResBufPtr pValue = OdResBuf::newResBuf(5005);
+  pValue->setString(OdString(L"Standard"));
+  oddbSysVarConvertMlineStyle(m_pDb, pValue, 1);
+  EXPECT_EQ(330, pValue->restype());
+  EXPECT_TRUE(pValue->getObjectId(m_pDb).isNull());
+  EXPECT_FALSE(m_pDb->getMLStyleDictionaryId(false).isNull());
+  // An id of another kind of object has no multiline style name.
+  pValue->setObjectId(addPlain());
+  EXPECT_THROW(oddbSysVarConvertMlineStyle(m_pDb, pValue, 0), OdError_NotThatKindOfClass);
 }
 
 TEST_F(DbAccessors, ScaleListAndSectionManager)

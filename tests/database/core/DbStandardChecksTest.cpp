@@ -300,6 +300,32 @@ TEST_F(DbChecks, DatabaseExtensionAnswersForTheDrawing)
   EXPECT_FALSE(m_pDb->getVisualStyleDictionaryId(false).isNull());
 }
 
+TEST_F(DbChecks, DatabaseExtensionReadsTheHeader)
+{
+  OdStaticRxObject<OdDbDatabasePE> pe;
+  OdDbBaseDatabase* pDb = m_pDb.get();
+  EXPECT_EQ(m_pDb->getMEASUREMENT(), pe.measurement(pDb));
+  EXPECT_EQ(m_pDb->getINSUNITS(), pe.insertionUnits(pDb));
+  EXPECT_EQ(m_pDb->getDWGCODEPAGE(), pe.codePage(pDb));
+  EXPECT_EQ(text(m_pDb->getFINGERPRINTGUID()), text(pe.fingerprintGuid(pDb)));
+  EXPECT_TRUE(pe.fileNameOf(pDb).isEmpty());
+  // A zero date stays as it is.
+  m_pDb->setTDUCREATERaw(OdJulianDateTime());
+  EXPECT_EQ(0u, pe.creationTime(pDb).julianDay());
+  pe.beginTransaction(pDb);
+  EXPECT_EQ(1, m_pDb->numActiveTransactions());
+  pe.finishTransaction(pDb);
+  EXPECT_EQ(0, m_pDb->numActiveTransactions());
+  EXPECT_FALSE(pe.isProxyRestorable(nullptr));
+  EXPECT_THROW(pe.notImplemented(), OdError);
+  // Mode switches; a null database is left alone.
+  pe.setMultiThreadedMode(pDb, true);
+  EXPECT_EQ(1, m_pDb->multiThreadedMode());
+  pe.setMultiThreadedMode(pDb, false);
+  EXPECT_EQ(0, m_pDb->multiThreadedMode());
+  pe.setMultiThreadedMode(nullptr, true);
+}
+
 // The layer iterator wraps the layer table's records, handed out opened.
 TEST_F(DbChecks, SymbolTableWrapperHandsOutLiveRecords)
 {
