@@ -165,6 +165,28 @@ TEST_F(DbChecks, StandardTablesNeedABlockTable)
   }
 }
 
+// Not fixing, the first missing table is reported and ends the check.
+TEST_F(DbChecks, MissingLinetypeTableEndsTheRecordsCheck)
+{
+  impl()->m_blockTableId = addPlain();
+  Findings info;
+  try
+  {
+    impl()->checkStandardTables(&info, true);
+    FAIL();
+  }
+  catch (const OdError& e)
+  {
+    EXPECT_EQ(eMissingSymbolTable, e.code());
+  }
+  ASSERT_EQ(1u, info.lines.size());
+  EXPECT_EQ(L"Missing Symbol Table \"AcDbLinetypeTable\"", info.lines[0][1]);
+  EXPECT_EQ(1, info.numErrors());
+  EXPECT_EQ(0, info.numFixes());
+  // Block records cannot be made before their class is registered.
+  EXPECT_THROW(m_pDb->anonymousHelperBlockId(), OdError);
+}
+
 // Standard dictionaries ----------------------------------------------------
 
 TEST_F(DbChecks, MissingRootIsReportedAndMadeWhenFixing)
