@@ -21,6 +21,7 @@
 #include "OdDbDictionaryWithDefault.h"
 #include "OdDbEntNextImpl.h"
 #include "OdDbEntity.h"
+#include "OdDbObjectIteratorImpl.h"
 #include "OdDbPlaceHolder.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -370,6 +371,46 @@ TEST_F(DbChecks, SymbolTableWrapperHandsOutLiveRecords)
   OdRxIteratorPtr pIter = pe.layers(m_pDb.get());
   EXPECT_TRUE(pIter->done());
   EXPECT_FALSE(pIter->next());
+}
+
+namespace
+{
+class Attribute : public OdDbEntity
+{
+};
+}  // namespace
+
+// With the skip flag the attribute wrapper neither stops at nor opens erased
+// attributes; without it, it stops at them too.
+TEST_F(DbChecks, AttributeWrapperFollowsItsSkipFlag)
+{
+  OdDbObjectIdLinkedArray attributes;
+  OdDbObjectId ids[3];
+  for (OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pAttribute(new Attribute, kOdRxObjAttach);
+    id = m_pDb->addObject(pAttribute);
+    attributes.append(id);
+  }
+  ids[1].openObject(kOpenForWrite)->erase();
+  const auto walk = [&](bool skipErased) {
+    std::vector<OdDbObjectId> seen;
+    OdRxIteratorPtr pIter = AttribIteratorWrapper::createObject(OdDbObjectIteratorImpl::createObject(&attributes),
+                                                                skipErased);
+    for (; !pIter->done(); pIter->next())
+    {
+      OdDbObjectPtr pObject = pIter->object();
+      seen.push_back(pObject.isNull() ? OdDbObjectId() : pObject->objectId());
+    }
+    return seen;
+  };
+  EXPECT_EQ((std::vector<OdDbObjectId>{ids[0], ids[2]}), walk(true));
+  // Without it the walk stops at the erased one too (which, gone from memory
+  // here, does not open).
+  const std::vector<OdDbObjectId> all = walk(false);
+  ASSERT_EQ(3u, all.size());
+  EXPECT_EQ(ids[0], all[0]);
+  EXPECT_EQ(ids[2], all[2]);
 }
 
 namespace
