@@ -25,8 +25,8 @@ void oddbRecordIdMappingUndo(OdDbIdMapping* pMapping);
 // stubs; pairs whose source names no id are passed over. OdError
 // eNotInitializedYet when the mapping class is not registered; filer errors
 // pass on, leaving the mapping filled as far as it got.
-void oddbReadIdMapping(OdSmartPtr<OdDbIdMapping>& pMapping, OdDbDwgFiler* pFiler, OdDbDatabase* pTargetDb,
-                       OdDbDatabase* pSourceDb = nullptr);
+void oddbReadIdMapping(OdSmartPtr<OdDbIdMapping>& pMapping, OdDbDwgFiler* pFiler,
+                       OdDbDatabase* pTargetDb, OdDbDatabase* pSourceDb = nullptr);
 // A transparency read as its 32-bit word.
 OdCmTransparency oddbReadTransparency(OdDbDwgFiler* pFiler);
 // The class listed under the name (compared with case) in the database's

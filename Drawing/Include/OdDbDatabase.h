@@ -21,10 +21,6 @@ class OdCmTransparency;
 struct OdDbSecurityParams;
 class OdDbUndoFiler;
 class OdDbTransactionReactor;
-class OdDbHostAppServices;
-class OdDbIdMapping;
-class OdDbDatabaseSummaryInfo;
-class OdDbDwgFiler;
 
 // The database is itself an object: its record derives from the object record.
 // It owns a stub per handle and, through the stubs, every resident object; they
@@ -590,7 +586,7 @@ public:
   OdDbObjectId getRegAppTableId() const;
   OdDbObjectId getNamedObjectsDictionaryId() const;
   // The host services the database was made with; null when none.
-  OdDbHostAppServices* appServices() const;
+  class OdDbHostAppServices* appServices() const;
   // The version of the file the drawing was read from (33 for a new one) and,
   // through pMaintenance, its maintenance release.
   int originalFileVersion(int* pMaintenance = nullptr) const;
@@ -678,9 +674,9 @@ public:
   OdDbObjectId currentLongTransaction() const;
   // Keeps (with a reference) the mapping of the external-reference operation
   // in progress and the block it refers to; null ends it. No undo record.
-  void setXrefIdMapping(OdDbIdMapping* pMapping);
+  void setXrefIdMapping(class OdDbIdMapping* pMapping);
   void recordUndoCode13();
-  void recordSummaryInfo(const OdDbDatabaseSummaryInfo* pInfo);
+  void recordSummaryInfo(const class OdDbDatabaseSummaryInfo* pInfo);
   void recordDependentNames(OdDbDatabase* pOther);
   // 412 before a by-name change broadcast (changedOnReplay), 411 after it.
   void recordSysVarEvent(const OdString& name, bool changedOnReplay);

@@ -1,7 +1,8 @@
 // The ids of a database's tables, standard dictionaries and standard records,
 // made on demand, and the registration of application names.
-#include "DbAudit.h"
 #include "DbDatabaseAccessors.h"
+
+#include "DbAudit.h"
 #include "DbPendingSubsystems.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -55,8 +56,8 @@ OdDbDictionaryPtr openNamedObjects(OdDbDatabaseImpl* pImpl)
 // dictionary, looked up again when the cache is not valid and, with create,
 // added as an empty dictionary. bSuspendUndo raises the undo suspend count
 // around the creation.
-OdDbObjectId standardDictionary(OdDbDatabaseImpl* pImpl, OdDbObjectId& cache, int nameIndex, bool create,
-                                bool bSuspendUndo)
+OdDbObjectId standardDictionary(OdDbDatabaseImpl* pImpl, OdDbObjectId& cache, int nameIndex,
+                                bool create, bool bSuspendUndo)
 {
   if (isValidCache(cache)) return cache;
   OdDbDictionaryPtr pNod = openNamedObjects(pImpl);
@@ -112,21 +113,51 @@ OdDbObjectId firstRecordId(const OdDbSymbolTable* pTable)
 }
 }  // namespace
 
-OdDbObjectId OdDbDatabase::getBlockTableId() const { return impl()->m_blockTableId; }
-OdDbObjectId OdDbDatabase::getDimStyleTableId() const { return impl()->m_dimStyleTableId; }
-OdDbObjectId OdDbDatabase::getLayerTableId() const { return impl()->m_layerTableId; }
-OdDbObjectId OdDbDatabase::getLinetypeTableId() const { return impl()->m_linetypeTableId; }
-OdDbObjectId OdDbDatabase::getTextStyleTableId() const { return impl()->m_textStyleTableId; }
-OdDbObjectId OdDbDatabase::getUCSTableId() const { return impl()->m_ucsTableId; }
-OdDbObjectId OdDbDatabase::getViewTableId() const { return impl()->m_viewTableId; }
-OdDbObjectId OdDbDatabase::getViewportTableId() const { return impl()->m_viewportTableId; }
-OdDbObjectId OdDbDatabase::getRegAppTableId() const { return impl()->m_regAppTableId; }
+OdDbObjectId OdDbDatabase::getBlockTableId() const
+{
+  return impl()->m_blockTableId;
+}
+OdDbObjectId OdDbDatabase::getDimStyleTableId() const
+{
+  return impl()->m_dimStyleTableId;
+}
+OdDbObjectId OdDbDatabase::getLayerTableId() const
+{
+  return impl()->m_layerTableId;
+}
+OdDbObjectId OdDbDatabase::getLinetypeTableId() const
+{
+  return impl()->m_linetypeTableId;
+}
+OdDbObjectId OdDbDatabase::getTextStyleTableId() const
+{
+  return impl()->m_textStyleTableId;
+}
+OdDbObjectId OdDbDatabase::getUCSTableId() const
+{
+  return impl()->m_ucsTableId;
+}
+OdDbObjectId OdDbDatabase::getViewTableId() const
+{
+  return impl()->m_viewTableId;
+}
+OdDbObjectId OdDbDatabase::getViewportTableId() const
+{
+  return impl()->m_viewportTableId;
+}
+OdDbObjectId OdDbDatabase::getRegAppTableId() const
+{
+  return impl()->m_regAppTableId;
+}
 OdDbObjectId OdDbDatabase::getNamedObjectsDictionaryId() const
 {
   return impl()->m_namedObjectsDictionaryId;
 }
 
-OdDbHostAppServices* OdDbDatabase::appServices() const { return impl()->m_pAppServices; }
+OdDbHostAppServices* OdDbDatabase::appServices() const
+{
+  return impl()->m_pAppServices;
+}
 
 int OdDbDatabase::originalFileVersion(int* pMaintenance) const
 {
@@ -142,7 +173,8 @@ OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool create)
 
 OdDbObjectId OdDbDatabase::getPlotSettingsDictionaryId(bool create)
 {
-  return standardDictionary(impl(), impl()->m_plotSettingsDictionaryId, kStdPlotSettingsDict, create, true);
+  return standardDictionary(impl(), impl()->m_plotSettingsDictionaryId, kStdPlotSettingsDict,
+                            create, true);
 }
 
 OdDbObjectId OdDbDatabase::getColorDictionaryId(bool create)
@@ -153,8 +185,8 @@ OdDbObjectId OdDbDatabase::getColorDictionaryId(bool create)
 OdDbObjectId OdDbDatabase::getMaterialDictionaryId(bool create)
 {
   OdDbDatabaseImpl* pImpl = impl();
-  const bool missing = !isValidCache(standardDictionary(pImpl, pImpl->m_materialDictionaryId,
-                                                         kStdMaterialDict, false, true));
+  const bool missing = !isValidCache(
+      standardDictionary(pImpl, pImpl->m_materialDictionaryId, kStdMaterialDict, false, true));
   if (missing && create)
   {
     UndoSuspension suspension(pImpl, true);
@@ -168,7 +200,7 @@ OdDbObjectId OdDbDatabase::getVisualStyleDictionaryId(bool create)
 {
   OdDbDatabaseImpl* pImpl = impl();
   const bool missing = !isValidCache(standardDictionary(pImpl, pImpl->m_visualStyleDictionaryId,
-                                                         kStdVisualStyleDict, false, true));
+                                                        kStdVisualStyleDict, false, true));
   if (missing && create)
   {
     UndoSuspension suspension(pImpl, true);
@@ -180,24 +212,26 @@ OdDbObjectId OdDbDatabase::getVisualStyleDictionaryId(bool create)
 
 OdDbObjectId OdDbDatabase::getTableStyleDictionaryId(bool create)
 {
-  return standardDictionary(impl(), impl()->m_tableStyleDictionaryId, kStdTableStyleDict, create, true);
+  return standardDictionary(impl(), impl()->m_tableStyleDictionaryId, kStdTableStyleDict, create,
+                            true);
 }
 
 OdDbObjectId OdDbDatabase::getMLeaderStyleDictionaryId(bool create)
 {
-  return standardDictionary(impl(), impl()->m_mleaderStyleDictionaryId, kStdMLeaderStyleDict, create, true);
+  return standardDictionary(impl(), impl()->m_mleaderStyleDictionaryId, kStdMLeaderStyleDict,
+                            create, true);
 }
 
 OdDbObjectId OdDbDatabase::getDetailViewStyleDictionaryId(bool create)
 {
-  return standardDictionary(impl(), impl()->m_detailViewStyleDictionaryId, kStdDetailViewStyleDict, create,
-                            true);
+  return standardDictionary(impl(), impl()->m_detailViewStyleDictionaryId, kStdDetailViewStyleDict,
+                            create, true);
 }
 
 OdDbObjectId OdDbDatabase::getSectionViewStyleDictionaryId(bool create)
 {
-  return standardDictionary(impl(), impl()->m_sectionViewStyleDictionaryId, kStdSectionViewStyleDict, create,
-                            true);
+  return standardDictionary(impl(), impl()->m_sectionViewStyleDictionaryId,
+                            kStdSectionViewStyleDict, create, true);
 }
 
 OdDbObjectId OdDbDatabase::getPlotStyleNameDictionaryId(bool create)
@@ -206,7 +240,8 @@ OdDbObjectId OdDbDatabase::getPlotStyleNameDictionaryId(bool create)
   OdDbObjectId& cache = pImpl->m_plotStyleNameDictionaryId;
   if (isValidCache(cache)) return cache;
   // The only accessor that does not throw when the root does not open.
-  OdDbDictionaryPtr pNod = OdDbDictionaryPtr(pImpl->m_namedObjectsDictionaryId.openObject(kOpenForRead));
+  OdDbDictionaryPtr pNod =
+      OdDbDictionaryPtr(pImpl->m_namedObjectsDictionaryId.openObject(kOpenForRead));
   if (pNod.isNull()) return OdDbObjectId();
   const OdString& name = oddbStandardName(kStdPlotStyleNameDict);
   cache = pNod->getAt(name);
@@ -267,8 +302,8 @@ OdDbObjectId OdDbDatabase::getMLStyleDictionaryId(bool create)
 {
   OdDbDatabaseImpl* pImpl = impl();
   if (isValidCache(pImpl->m_mlineStyleDictionaryId)) return pImpl->m_mlineStyleDictionaryId;
-  const bool missing = !isValidCache(standardDictionary(pImpl, pImpl->m_mlineStyleDictionaryId,
-                                                         kStdMlineStyleDict, false, false));
+  const bool missing = !isValidCache(
+      standardDictionary(pImpl, pImpl->m_mlineStyleDictionaryId, kStdMlineStyleDict, false, false));
   if (missing && create)
   {
     standardDictionary(pImpl, pImpl->m_mlineStyleDictionaryId, kStdMlineStyleDict, true, false);
@@ -288,7 +323,8 @@ OdDbObjectId OdDbDatabase::getLayerZeroId()
 {
   OdDbDatabaseImpl* pImpl = impl();
   if (!isValidCache(pImpl->m_layerZeroId))
-    pImpl->m_layerZeroId = openTable(pImpl->m_layerTableId)->getRecordId(oddbStandardName(kStdLayerZero), false);
+    pImpl->m_layerZeroId =
+        openTable(pImpl->m_layerTableId)->getRecordId(oddbStandardName(kStdLayerZero), false);
   return pImpl->m_layerZeroId;
 }
 
@@ -302,7 +338,8 @@ OdDbObjectId oddbGetReservedLayerId(OdDbDatabase* pDb, int kind, bool create)
 {
   if (!pDb) return OdDbObjectId();
   if (kind != 0 && kind != 1) throw OdError(eInvalidInput);
-  return namedLayer(pDb, oddbStandardName(kind == 0 ? kStdAdskSystemLights : kStdAdskConstraints), create);
+  return namedLayer(pDb, oddbStandardName(kind == 0 ? kStdAdskSystemLights : kStdAdskConstraints),
+                    create);
 }
 
 OdDbObjectId OdDbDatabase::getLinetypeContinuousId()
@@ -363,7 +400,8 @@ OdDbObjectId OdDbDatabase::firstTextStyleId() const
 
 OdDbObjectId OdDbDatabase::firstDimStyleId() const
 {
-  OdDbSymbolTablePtr pTable = OdDbSymbolTablePtr(impl()->m_dimStyleTableId.openObject(kOpenForRead));
+  OdDbSymbolTablePtr pTable =
+      OdDbSymbolTablePtr(impl()->m_dimStyleTableId.openObject(kOpenForRead));
   return firstRecordId(pTable);
 }
 

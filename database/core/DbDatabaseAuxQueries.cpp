@@ -19,7 +19,8 @@ OdDbSymbolTableRecordPtr openDimStyle(const OdDbObjectId& id)
 {
   OdDbObjectPtr pObject = id.openObject(kOpenForRead);
   if (pObject.isNull()) return OdDbSymbolTableRecordPtr();
-  if (!oddbIsDimStyleRecord(pObject)) throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  if (!oddbIsDimStyleRecord(pObject))
+    throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
   return OdDbSymbolTableRecordPtr(pObject);
 }
 
@@ -42,10 +43,22 @@ void OdDbDatabase::resetTimes()
   pImpl->m_TDUSRTIMER.setFields(0, 1);
 }
 
-OdInt16 OdDbDatabase::getDIMFIT() const { return OdInt16(impl()->dimfit()); }
-OdInt16 OdDbDatabase::getDIMUNIT() const { return OdInt16(impl()->dimunit()); }
-void OdDbDatabase::setDIMFIT(int value) { impl()->setDimfit(value); }
-void OdDbDatabase::setDIMUNIT(int value) { impl()->setDimunit(value); }
+OdInt16 OdDbDatabase::getDIMFIT() const
+{
+  return OdInt16(impl()->dimfit());
+}
+OdInt16 OdDbDatabase::getDIMUNIT() const
+{
+  return OdInt16(impl()->dimunit());
+}
+void OdDbDatabase::setDIMFIT(int value)
+{
+  impl()->setDimfit(value);
+}
+void OdDbDatabase::setDIMUNIT(int value)
+{
+  impl()->setDimunit(value);
+}
 
 bool OdDbDatabase::getDIMANNO() const
 {
@@ -67,16 +80,26 @@ int OdDbDatabase::lastSaveVersion(int* pMaintenance) const
   return pImpl->m_lastSavedAsVersion;
 }
 
-int OdDbDatabase::sourceFileKind() const { return impl()->m_sourceFileKind; }
-int OdDbDatabase::saveCount() const { return impl()->m_saveCount; }
-int OdDbDatabase::objectIdCount() const { return impl()->m_stubs.count(); }
+int OdDbDatabase::sourceFileKind() const
+{
+  return impl()->m_sourceFileKind;
+}
+int OdDbDatabase::saveCount() const
+{
+  return impl()->m_saveCount;
+}
+int OdDbDatabase::objectIdCount() const
+{
+  return impl()->m_stubs.count();
+}
 
 OdString OdDbDatabase::classDxfName(const OdRxClass* pClass) const
 {
   return pClass ? pClass->dxfName() : OdString();
 }
 
-OdDbObjectId OdDbDatabase::findDimStyleChild(const OdRxClass* pDimClass, const OdDbObjectId& styleId) const
+OdDbObjectId OdDbDatabase::findDimStyleChild(const OdRxClass* pDimClass,
+                                             const OdDbObjectId& styleId) const
 {
   OdDbSymbolTableRecordPtr pStyle = openDimStyle(styleId);
   if (pStyle.isNull()) return OdDbObjectId();

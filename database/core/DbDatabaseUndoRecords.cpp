@@ -2,14 +2,13 @@
 // layouts, long transaction, id mappings, drawing properties, dependent
 // names, variable events, object history) and the id-mapping record's reader.
 #include "DbIdMappingUndo.h"
-
 #include "DbPendingSubsystems.h"
+#include "OdCmTransparency.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseSummaryInfo.h"
 #include "OdDbIdMapping.h"
 #include "OdDbIdMappingImpl.h"
-#include "OdCmTransparency.h"
 #include "OdDbStub.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
@@ -56,7 +55,8 @@ void writeTableNames(OdDbUndoFiler* pFiler, const OdDbObjectId& tableId, bool bS
 {
   OdDbSymbolTablePtr pTable = OdDbSymbolTablePtr(tableId.openObject(kOpenForRead));
   if (pTable.isNull()) return;
-  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(true, true); !pIter->done(); pIter->step(true, true))
+  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(true, true); !pIter->done();
+       pIter->step(true, true))
   {
     OdDbSymbolTableRecordPtr pRecord = pIter->getRecord(kOpenForRead, false);
     if (pRecord.isNull()) continue;
@@ -96,7 +96,8 @@ void OdDbDatabase::setSourceFileVersion(int version, int maintenance)
   pImpl->m_maintenanceVersion = maintenance;
 }
 
-void OdDbDatabase::recordLayoutChange(const OdDbObjectId& previousLayout, const OdDbObjectId& previousPaperSpace)
+void OdDbDatabase::recordLayoutChange(const OdDbObjectId& previousLayout,
+                                      const OdDbObjectId& previousPaperSpace)
 {
   if (OdDbUndoFiler* pFiler = beginRecord(this, kLayoutChange))
   {
@@ -105,7 +106,8 @@ void OdDbDatabase::recordLayoutChange(const OdDbObjectId& previousLayout, const 
   }
 }
 
-void OdDbDatabase::recordLayoutSwitch(bool begin, const OdDbObjectId& previousLayout, const OdDbObjectId& newLayout)
+void OdDbDatabase::recordLayoutSwitch(bool begin, const OdDbObjectId& previousLayout,
+                                      const OdDbObjectId& newLayout)
 {
   if (OdDbUndoFiler* pFiler = beginRecord(this, begin ? kLayoutSwitchBegin : kLayoutSwitchEnd))
   {
@@ -177,7 +179,8 @@ void OdDbDatabase::recordDependentNames(OdDbDatabase* pOther)
 
 void OdDbDatabase::recordSysVarEvent(const OdString& name, bool changedOnReplay)
 {
-  if (OdDbUndoFiler* pFiler = beginRecord(this, changedOnReplay ? kSysVarWillChangeEvent : kSysVarChangedEvent))
+  if (OdDbUndoFiler* pFiler =
+          beginRecord(this, changedOnReplay ? kSysVarWillChangeEvent : kSysVarChangedEvent))
     pFiler->writeString(name);
 }
 
@@ -226,7 +229,8 @@ void oddbReadIdMapping(OdDbIdMappingPtr& pMapping, OdDbDwgFiler* pFiler, OdDbDat
   if (!pClass) throw OdError(eNotInitializedYet);
   pMapping = OdDbIdMappingPtr(pClass->create());
   OdDbIdMappingImpl* pImpl = dynamic_cast<OdDbIdMappingImpl*>(pMapping.get());
-  if (!pImpl) throw OdError_NotThatKindOfClass(pMapping->getRxClass(), OdDbIdMappingImpl::classDesc());
+  if (!pImpl)
+    throw OdError_NotThatKindOfClass(pMapping->getRxClass(), OdDbIdMappingImpl::classDesc());
   if (!pSourceDb) pSourceDb = pTargetDb;
   pImpl->setDestinationDatabase(pTargetDb);
   pImpl->setSourceDatabase(pSourceDb);
@@ -247,8 +251,10 @@ void oddbReadIdMapping(OdDbIdMappingPtr& pMapping, OdDbDwgFiler* pFiler, OdDbDat
     const OdUInt32 flags = OdUInt32(pFiler->readInt32());
     // Handles that name no object of their database stay null ids; a pair
     // needs a source to be entered at all.
-    const OdDbObjectId sourceId = pSourceDb ? pSourceDb->idFromHandle(sourceHandle, false) : OdDbObjectId();
-    const OdDbObjectId targetId = pTargetDb ? pTargetDb->idFromHandle(targetHandle, false) : OdDbObjectId();
+    const OdDbObjectId sourceId =
+        pSourceDb ? pSourceDb->idFromHandle(sourceHandle, false) : OdDbObjectId();
+    const OdDbObjectId targetId =
+        pTargetDb ? pTargetDb->idFromHandle(targetHandle, false) : OdDbObjectId();
     if (sourceId.isNull()) continue;
     pImpl->setPair(OdDbIdMapPair(sourceId, targetId, (flags & OdDbStub::kIdMapCloned) != 0, false,
                                  (flags & OdDbStub::kIdMapFlag2) != 0));

@@ -42,7 +42,8 @@ OdDbObjectId entityAfter(const OdDbObjectId& blockId, const OdDbObjectId& id)
 
 bool isBlockRecord(const OdDbObject* pObject)
 {
-  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass; pClass = pClass->parent())
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
     if (pClass->name() == L"AcDbBlockTableRecord") return true;
   return false;
 }
@@ -143,9 +144,8 @@ OdDbObjectId OdDbEntNextImpl::lastEntity(OdDbDatabase* pDb)
   return last;
 }
 
-OdSmartPtr<OdDbEntNextImpl::ObjectIterator> OdDbEntNextImpl::newMergedIterator(const OdDbObjectId& firstBlockId,
-                                                                               const OdDbObjectId& secondBlockId,
-                                                                               OdUInt64 threshold)
+OdSmartPtr<OdDbEntNextImpl::ObjectIterator> OdDbEntNextImpl::newMergedIterator(
+    const OdDbObjectId& firstBlockId, const OdDbObjectId& secondBlockId, OdUInt64 threshold)
 {
   OdDbObjectIteratorPtr iters[2];
   const OdDbObjectId blockIds[2] = {firstBlockId, secondBlockId};

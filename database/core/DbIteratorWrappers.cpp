@@ -4,8 +4,8 @@
 
 #include "OdDbDatabase.h"
 #include "OdDbEntity.h"
-#include "OdError_NotThatKindOfClass.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdError_NotThatKindOfClass.h"
 #include "RxObjectImpl.h"
 
 OdRxIteratorPtr SymbolTableIteratorWrapper::createObject(OdDbSymbolTableIterator* pIter)
@@ -46,7 +46,8 @@ OdRxObjectPtr SymbolTableIteratorWrapper::object() const
 
 OdRxIteratorPtr AttribIteratorWrapper::createObject(OdDbObjectIterator* pIter, bool skipErased)
 {
-  OdSmartPtr<AttribIteratorWrapper> pWrapper = OdRxObjectImpl<AttribIteratorWrapper>::createObject();
+  OdSmartPtr<AttribIteratorWrapper> pWrapper =
+      OdRxObjectImpl<AttribIteratorWrapper>::createObject();
   pWrapper->m_pIter = pIter;
   pWrapper->m_bSkipErased = skipErased;
   if (pIter) pIter->start(true, skipErased);
@@ -83,7 +84,8 @@ OdRxObjectPtr AttribIteratorWrapper::object() const
 OdSmartPtr<OdDbGsXrefUnloadReactor> OdDbGsXrefUnloadReactor::createObject(
     OdDbBaseDatabasePE::DatabaseUnloadReactor* pGsReactor)
 {
-  OdSmartPtr<OdDbGsXrefUnloadReactor> pReactor = OdRxObjectImpl<OdDbGsXrefUnloadReactor>::createObject();
+  OdSmartPtr<OdDbGsXrefUnloadReactor> pReactor =
+      OdRxObjectImpl<OdDbGsXrefUnloadReactor>::createObject();
   pReactor->m_pGsReactor = pGsReactor;
   return pReactor;
 }
@@ -91,5 +93,6 @@ OdSmartPtr<OdDbGsXrefUnloadReactor> OdDbGsXrefUnloadReactor::createObject(
 void OdDbGsXrefUnloadReactor::databaseDeleting(const OdDbDatabase* pDb)
 {
   if (m_pGsReactor)
-    m_pGsReactor->databaseUnloaded(const_cast<OdDbBaseDatabase*>(static_cast<const OdDbBaseDatabase*>(pDb)));
+    m_pGsReactor->databaseUnloaded(
+        const_cast<OdDbBaseDatabase*>(static_cast<const OdDbBaseDatabase*>(pDb)));
 }

@@ -49,7 +49,8 @@ class AttribIteratorWrapper : public OdRxIterator
 class OdDbGsXrefUnloadReactor : public OdDbDatabaseReactor
 {
  public:
-  static OdSmartPtr<OdDbGsXrefUnloadReactor> createObject(OdDbBaseDatabasePE::DatabaseUnloadReactor* pGsReactor);
+  static OdSmartPtr<OdDbGsXrefUnloadReactor> createObject(
+      OdDbBaseDatabasePE::DatabaseUnloadReactor* pGsReactor);
 
   void databaseDeleting(const OdDbDatabase* pDb) override;
 

@@ -18,7 +18,8 @@ namespace
 {
 bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
 {
-  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass; pClass = pClass->parent())
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
     if (pClass->name() == className) return true;
   return false;
 }
@@ -49,13 +50,15 @@ bool oddbIsMlineStyle(const OdDbObject* pObject)
 OdString oddbMlineStyleName(const OdDbObject* pStyle)
 {
   if (!oddbIsMlineStyle(pStyle))
-    throw OdError_NotThatKindOfClass(pStyle ? pStyle->getRxClass() : nullptr, OdDbObject::classDesc());
+    throw OdError_NotThatKindOfClass(pStyle ? pStyle->getRxClass() : nullptr,
+                                     OdDbObject::classDesc());
   throw OdError(eNotImplementedYet);
 }
 
 void oddbAddDefaultScales(OdDbDatabase*) {}
 
-void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer, OdDbObjectId& byBlock)
+void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
+                                  OdDbObjectId& byBlock)
 {
   byLayer = pTable ? pTable->getRecordId(oddbStandardName(kStdByLayer), false) : OdDbObjectId();
   byBlock = pTable ? pTable->getRecordId(oddbStandardName(kStdByBlock), false) : OdDbObjectId();
@@ -82,7 +85,8 @@ bool oddbBlockBelongsToLayout(const OdDbObject* pBlock)
   const OdDbSymbolTableRecord* pRecord = dynamic_cast<const OdDbSymbolTableRecord*>(pBlock);
   if (!pRecord) return false;
   const OdString name = pRecord->name();
-  return !name.iCompare(oddbStandardName(kStdModelSpace)) || !name.left(12).iCompare(oddbStandardName(kStdPaperSpace));
+  return !name.iCompare(oddbStandardName(kStdModelSpace)) ||
+         !name.left(12).iCompare(oddbStandardName(kStdPaperSpace));
 }
 
 bool oddbIsDimStyleRecord(const OdDbObject* pObject)
@@ -101,13 +105,17 @@ OdString oddbDimStyleChildSuffix(const OdRxClass* pDimClass)
   {
     const wchar_t* className;
     const wchar_t* suffix;
-  } kChildren[] = {
-      {L"AcDbRotatedDimension", L"$0"},   {L"AcDbAlignedDimension", L"$0"},
-      {L"AcDbArcDimension", L"$0"},       {L"AcDb2LineAngularDimension", L"$2"},
-      {L"AcDb3PointAngularDimension", L"$2"}, {L"AcDbDiametricDimension", L"$3"},
-      {L"AcDbRadialDimension", L"$4"},    {L"AcDbRadialDimensionLarge", L"$4"},
-      {L"AcDbOrdinateDimension", L"$6"},  {L"AcDbLeader", L"$7"},
-      {L"AcDbFcf", L"$7"}};
+  } kChildren[] = {{L"AcDbRotatedDimension", L"$0"},
+                   {L"AcDbAlignedDimension", L"$0"},
+                   {L"AcDbArcDimension", L"$0"},
+                   {L"AcDb2LineAngularDimension", L"$2"},
+                   {L"AcDb3PointAngularDimension", L"$2"},
+                   {L"AcDbDiametricDimension", L"$3"},
+                   {L"AcDbRadialDimension", L"$4"},
+                   {L"AcDbRadialDimensionLarge", L"$4"},
+                   {L"AcDbOrdinateDimension", L"$6"},
+                   {L"AcDbLeader", L"$7"},
+                   {L"AcDbFcf", L"$7"}};
   if (!pDimClass) return OdString();
   const OdString name = pDimClass->name();
   for (const auto& child : kChildren)
@@ -138,8 +146,8 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject*, bool, bool, 
   return OdDbObjectIteratorPtr();
 }
 
-OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning, bool skipErased,
-                                                 bool sorted)
+OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning,
+                                                 bool skipErased, bool sorted)
 {
   OdDbObjectPtr pBlock = blockId.openObjectOrThrow(kOpenForRead);
   return oddbNewBlockEntityIterator(pBlock.get(), atBeginning, skipErased, sorted);

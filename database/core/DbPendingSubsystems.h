@@ -36,7 +36,8 @@ void oddbAddDefaultScales(OdDbDatabase* pDb);
 
 // Linetype table: the ByLayer and ByBlock records it keeps apart from its
 // list. Until the linetype table exists they are looked up by name.
-void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer, OdDbObjectId& byBlock);
+void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
+                                  OdDbObjectId& byBlock);
 // Block table: the model space (or paper space) block it keeps. Until the
 // block table exists the records are looked up by name.
 OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpace);
@@ -69,7 +70,8 @@ enum OdDbStandardRecordKind
   kStdRecordDimStyle,
   kStdRecordViewport
 };
-void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind, int measurement);
+void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind,
+                            int measurement);
 // Linetype records: the description of a new linetype. Nothing until
 // linetype records exist.
 void oddbSetLinetypeDescription(OdDbSymbolTableRecord* pRecord, const OdString& description);
@@ -80,8 +82,8 @@ bool oddbAuditViewportVXRecords(OdDbObject* pVXTable, OdAuditInfo* pAuditInfo);
 // Block records: a new iterator over a block's entities (start at the
 // beginning, skip erased, sorted order). Null until block records exist; the
 // walks that use it then see no entities.
-OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject* pBlock, bool atBeginning, bool skipErased,
-                                                 bool sorted);
+OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject* pBlock, bool atBeginning,
+                                                 bool skipErased, bool sorted);
 // The same for the block of an id (opened for read, OdError_WithId when it
 // does not open).
 OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning,

@@ -74,7 +74,8 @@ OdInt16 indexInTable(const OdDbObjectId& tableId, const OdDbObjectId& id)
 }
 }  // namespace
 
-OdDbObjectId oddbLinetypeIdFromIndex(OdInt16 index, OdDbDatabase* pDb, const OdDbObjectId& defaultId)
+OdDbObjectId oddbLinetypeIdFromIndex(OdInt16 index, OdDbDatabase* pDb,
+                                     const OdDbObjectId& defaultId)
 {
   if (!pDb) throw OdError(eNoDatabase);
   OdDbSymbolTablePtr pTable = openTable(pDb->getLinetypeTableId());
@@ -98,7 +99,8 @@ OdInt16 oddbLinetypeIndexOfId(const OdDbObjectId& id, OdDbDatabase* pDb)
 {
   if (id.isNull()) return kByLayerIndex;
   if (!pDb) return -1;
-  OdDbSymbolTablePtr pTable = OdDbSymbolTablePtr(pDb->getLinetypeTableId().openObject(kOpenForRead));
+  OdDbSymbolTablePtr pTable =
+      OdDbSymbolTablePtr(pDb->getLinetypeTableId().openObject(kOpenForRead));
   if (pTable.isNull()) return -1;
   OdDbObjectId byLayer, byBlock;
   oddbLinetypeTableReservedIds(pTable, byLayer, byBlock);

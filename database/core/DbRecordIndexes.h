@@ -11,7 +11,8 @@ class OdDbDatabase;
 // default id when out of range). The linetype table also answers 0x7FFF
 // (ByLayer) and 0x7FFE (ByBlock). A table that does not open throws
 // OdError_WithId.
-OdDbObjectId oddbLinetypeIdFromIndex(OdInt16 index, OdDbDatabase* pDb, const OdDbObjectId& defaultId);
+OdDbObjectId oddbLinetypeIdFromIndex(OdInt16 index, OdDbDatabase* pDb,
+                                     const OdDbObjectId& defaultId);
 OdDbObjectId oddbLayerIdFromIndex(OdInt16 index, OdDbDatabase* pDb, const OdDbObjectId& defaultId);
 // The record index of an id; -1 when the table has none or does not open.
 // A null linetype id and the ByLayer linetype answer 0x7FFF, ByBlock 0x7FFE.

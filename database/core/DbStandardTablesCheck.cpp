@@ -14,8 +14,8 @@
 #include "OdDbSymbolTablesImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
-#include "OdRxClass.h"
 #include "OdResultMessages.h"
+#include "OdRxClass.h"
 #include "OdRxDictionary.h"
 #include "RxSystemRegistry.h"
 
@@ -33,13 +33,15 @@ class Findings
   bool fixing() const { return m_fixing; }
   OdAuditInfo* auditInfo() const { return m_pAuditInfo; }
 
-  void report(const OdString& name, const OdString& value, const OdString& validation, const OdString& fix)
+  void report(const OdString& name, const OdString& value, const OdString& validation,
+              const OdString& fix)
   {
     if (!m_pAuditInfo) return;
     m_pAuditInfo->errorsFound(1);
     m_pAuditInfo->printError(name, value, validation, fix);
   }
-  void report(const OdRxObject* pObject, const OdString& value, const OdString& validation, const OdString& fix)
+  void report(const OdRxObject* pObject, const OdString& value, const OdString& validation,
+              const OdString& fix)
   {
     if (!m_pAuditInfo) return;
     m_pAuditInfo->errorsFound(1);
@@ -55,7 +57,10 @@ class Findings
   bool m_fixing;
 };
 
-OdString text(OdUInt32 code) { return odResultMessage(code); }
+OdString text(OdUInt32 code)
+{
+  return odResultMessage(code);
+}
 
 // A class registered under the name; null when there is none.
 OdRxClass* classNamed(const wchar_t* name)
@@ -69,7 +74,8 @@ OdRxClass* classNamed(const wchar_t* name)
 // Whether the object's class or one of its parents has the name.
 bool isOfClassName(const OdRxObject* pObject, const wchar_t* name)
 {
-  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass; pClass = pClass->parent())
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
     if (pClass->name() == name) return true;
   return false;
 }
@@ -92,8 +98,8 @@ OdDbSymbolTableRecordPtr firstRecord(const OdDbSymbolTable* pTable)
 }
 
 // A new record of the named class with the name, added to the table.
-OdDbObjectId addStandardRecord(OdDbSymbolTable* pTable, const wchar_t* recordClass, const OdString& name,
-                               OdDbStandardRecordKind kind, int measurement)
+OdDbObjectId addStandardRecord(OdDbSymbolTable* pTable, const wchar_t* recordClass,
+                               const OdString& name, OdDbStandardRecordKind kind, int measurement)
 {
   OdDbSymbolTableRecordPtr pRecord = oddbNewRecordOfClassName(recordClass);
   pRecord->setName(name);
@@ -105,7 +111,8 @@ OdDbObjectId addStandardRecord(OdDbSymbolTable* pTable, const wchar_t* recordCla
 // The linetype named, created when missing (see oddbCreateMissingLinetype).
 void checkLinetypes(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findings)
 {
-  OdDbSymbolTablePtr pTable = checkTable(pDb, findings, pImpl->m_linetypeTableId, L"AcDbLinetypeTable");
+  OdDbSymbolTablePtr pTable =
+      checkTable(pDb, findings, pImpl->m_linetypeTableId, L"AcDbLinetypeTable");
   if (pImpl->m_linetypeByBlockId.isNull())
     oddbCreateMissingLinetype(findings.auditInfo(), findings.fixing(), pDb->appServices(), pTable,
                               oddbStandardName(kStdByBlock), OdString());
@@ -128,8 +135,9 @@ void checkLinetypes(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
     continuousId = pTable->getRecordId(continuous, false);
     if (!continuousId.isNull())
     {
-      findings.report(pTable.get(), odResultMessage(eMsgLineTypeContinuousHasInvalidIndex,
-                                                    int(pTable->getIndexOfRecordId(continuousId))),
+      findings.report(pTable.get(),
+                      odResultMessage(eMsgLineTypeContinuousHasInvalidIndex,
+                                      int(pTable->getIndexOfRecordId(continuousId))),
                       odResultMessage(eMsgNotInt, 0), odResultMessage(eMsgSetToInt, 0));
       if (findings.fixing())
       {
@@ -140,8 +148,9 @@ void checkLinetypes(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
     }
     else
     {
-      continuousId = oddbCreateMissingLinetype(findings.auditInfo(), findings.fixing(), pDb->appServices(),
-                                               pTable, continuous, OdString(L"Solid line"));
+      continuousId =
+          oddbCreateMissingLinetype(findings.auditInfo(), findings.fixing(), pDb->appServices(),
+                                    pTable, continuous, OdString(L"Solid line"));
     }
   }
   if (findings.fixing() && continuousId != pImpl->m_linetypeContinuousId)
@@ -150,16 +159,18 @@ void checkLinetypes(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
 
 void checkTextStyles(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findings)
 {
-  OdDbSymbolTablePtr pTable = checkTable(pDb, findings, pImpl->m_textStyleTableId, L"AcDbTextStyleTable");
+  OdDbSymbolTablePtr pTable =
+      checkTable(pDb, findings, pImpl->m_textStyleTableId, L"AcDbTextStyleTable");
   const OdString& standard = oddbStandardName(kStdStandard);
   OdDbObjectId styleId = pTable->getRecordId(standard, false);
   if (styleId.isNull())
   {
-    findings.report(text(eMsgDatabase), text(eMsgTextStyleStandardMissing), OdString(), text(eMsgCreated));
+    findings.report(text(eMsgDatabase), text(eMsgTextStyleStandardMissing), OdString(),
+                    text(eMsgCreated));
     if (findings.fixing())
     {
-      styleId = addStandardRecord(pTable, L"AcDbTextStyleTableRecord", standard, kStdRecordTextStyle,
-                                  pImpl->m_MEASUREMENT);
+      styleId = addStandardRecord(pTable, L"AcDbTextStyleTableRecord", standard,
+                                  kStdRecordTextStyle, pImpl->m_MEASUREMENT);
       findings.fixed();
     }
   }
@@ -171,7 +182,8 @@ void checkTextStyles(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findi
 
 void checkDimStyles(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findings)
 {
-  OdDbSymbolTablePtr pTable = checkTable(pDb, findings, pImpl->m_dimStyleTableId, L"AcDbDimStyleTable");
+  OdDbSymbolTablePtr pTable =
+      checkTable(pDb, findings, pImpl->m_dimStyleTableId, L"AcDbDimStyleTable");
   const OdString& standard = oddbStandardName(pImpl->m_MEASUREMENT == 0 ? kStdStandard : kStdIso25);
   OdDbObjectId styleId = pTable->getRecordId(standard, false);
   if (styleId.isNull())
@@ -181,7 +193,8 @@ void checkDimStyles(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
   }
   if (styleId.isNull())
   {
-    findings.report(pTable.get(), text(eMsgDimensionStyleStandardMissing), OdString(), text(eMsgCreated));
+    findings.report(pTable.get(), text(eMsgDimensionStyleStandardMissing), OdString(),
+                    text(eMsgCreated));
     if (findings.fixing())
     {
       styleId = addStandardRecord(pTable, L"AcDbDimStyleTableRecord", standard, kStdRecordDimStyle,
@@ -196,13 +209,14 @@ void checkDimStyles(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
 
 void checkViewports(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findings)
 {
-  OdDbSymbolTablePtr pTable = checkTable(pDb, findings, pImpl->m_viewportTableId, L"AcDbViewportTable");
+  OdDbSymbolTablePtr pTable =
+      checkTable(pDb, findings, pImpl->m_viewportTableId, L"AcDbViewportTable");
   if (!oddbViewportTableActiveId(pTable).isNull()) return;
   findings.report(pTable.get(), text(eMsgViewportActiveMissing), OdString(), text(eMsgCreated));
   if (findings.fixing())
   {
-    addStandardRecord(pTable, L"AcDbViewportTableRecord", oddbStandardName(kStdActive), kStdRecordViewport,
-                      pImpl->m_MEASUREMENT);
+    addStandardRecord(pTable, L"AcDbViewportTableRecord", oddbStandardName(kStdActive),
+                      kStdRecordViewport, pImpl->m_MEASUREMENT);
     findings.fixed();
   }
 }
@@ -214,22 +228,25 @@ OdDbObjectPtr oddbCheckSymbolTable(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, b
 {
   const wchar_t* name = pTableClass ? nullptr : className;
   OdDbObjectPtr pOpened = cachedId.openObject(kOpenForWrite);
-  if (!pOpened.isNull() &&
-      (pTableClass ? pOpened->getRxClass()->isDerivedFrom(pTableClass) : (name && isOfClassName(pOpened, name))))
+  if (!pOpened.isNull() && (pTableClass ? pOpened->getRxClass()->isDerivedFrom(pTableClass)
+                                        : (name && isOfClassName(pOpened, name))))
     return pOpened;
-  const OdString tableName = pTableClass ? pTableClass->name() : OdString(className ? className : L"");
+  const OdString tableName =
+      pTableClass ? pTableClass->name() : OdString(className ? className : L"");
   if (pAuditInfo)
   {
     pAuditInfo->errorsFound(1);
-    pAuditInfo->printError(text(eMsgDatabase), odResultMessage(eMsgMissingSymbolTable, tableName.c_str()),
-                           OdString(), text(eMsgCreated));
+    pAuditInfo->printError(text(eMsgDatabase),
+                           odResultMessage(eMsgMissingSymbolTable, tableName.c_str()), OdString(),
+                           text(eMsgCreated));
   }
   if (!fixing) throw OdError(eMissingSymbolTable);
   if (!pTableClass) throw OdError(eNotInitializedYet);
   OdRxObjectPtr pCreated = pTableClass->create();
   OdDbObject* pNew = dynamic_cast<OdDbObject*>(pCreated.get());
-  if (!pNew) throw OdError_NotThatKindOfClass(pCreated.isNull() ? nullptr : pCreated->getRxClass(),
-                                              OdDbObject::classDesc());
+  if (!pNew)
+    throw OdError_NotThatKindOfClass(pCreated.isNull() ? nullptr : pCreated->getRxClass(),
+                                     OdDbObject::classDesc());
   pOpened.release();
   if (!pDb) throw OdError(eNoDatabase);
   cachedId = pDb->addObject(pNew);
@@ -237,13 +254,13 @@ OdDbObjectPtr oddbCheckSymbolTable(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, b
   return OdDbObjectPtr(pNew);
 }
 
-OdDbObjectId oddbCreateMissingLinetype(OdAuditInfo* pAuditInfo, bool fix, OdDbHostAppServices* /*pServices*/,
-                                       OdDbSymbolTable* pTable, const OdString& name,
-                                       const OdString& description)
+OdDbObjectId oddbCreateMissingLinetype(OdAuditInfo* pAuditInfo, bool fix,
+                                       OdDbHostAppServices* /*pServices*/, OdDbSymbolTable* pTable,
+                                       const OdString& name, const OdString& description)
 {
   Findings findings(pAuditInfo, fix);
-  findings.report(text(eMsgDatabase), odResultMessage(eMsgLineTypeMissing, name.c_str()), OdString(),
-                  text(eMsgCreated));
+  findings.report(text(eMsgDatabase), odResultMessage(eMsgLineTypeMissing, name.c_str()),
+                  OdString(), text(eMsgCreated));
   if (!findings.fixing() || !pTable) return OdDbObjectId();
   OdDbSymbolTableRecordPtr pRecord = oddbNewRecordOfClassName(L"AcDbLinetypeTableRecord");
   pRecord->setName(name);
@@ -275,7 +292,8 @@ void OdDbDatabaseImpl::checkStandardRecords(OdDbDatabase* pDb, OdAuditInfo* pAud
     m_layerZeroId = pLayers->getRecordId(oddbStandardName(kStdLayerZero), false);
 
   OdDbSymbolTablePtr pRegApps = checkTable(pDb, findings, m_regAppTableId, L"AcDbRegAppTable");
-  if (OdDbRegAppTableImpl* pRegAppImpl = dynamic_cast<OdDbRegAppTableImpl*>(OdDbSymbolTableImpl::getImpl(pRegApps)))
+  if (OdDbRegAppTableImpl* pRegAppImpl =
+          dynamic_cast<OdDbRegAppTableImpl*>(OdDbSymbolTableImpl::getImpl(pRegApps)))
   {
     pRegApps.release();
     pRegAppImpl->ensureAcadFirst(pAuditInfo);
@@ -284,12 +302,14 @@ void OdDbDatabaseImpl::checkStandardRecords(OdDbDatabase* pDb, OdAuditInfo* pAud
   checkTable(pDb, findings, m_ucsTableId, L"AcDbUCSTable");
 }
 
-void OdDbDatabaseImpl::checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, bool fix)
+void OdDbDatabaseImpl::checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo,
+                                                 bool fix)
 {
   Findings findings(pAuditInfo, fix);
   if (m_namedObjectsDictionaryId.isErased())
   {
-    findings.report(text(eMsgDatabase), text(eMsgNamedObjectsDictionaryMissing), OdString(), text(eMsgCreated));
+    findings.report(text(eMsgDatabase), text(eMsgNamedObjectsDictionaryMissing), OdString(),
+                    text(eMsgCreated));
     if (!findings.fixing()) return;
     OdDbDictionaryPtr pRoot = OdDbDictionary::createObject();
     m_namedObjectsDictionaryId = pDb->addObject(pRoot);
@@ -299,8 +319,8 @@ void OdDbDatabaseImpl::checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo*
   const OdString& groups = oddbStandardName(kStdGroupDict);
   if (pDb->getGroupDictionaryId(false).isNull())
   {
-    findings.report(text(eMsgDatabase), odResultMessage(eMsgDictionaryMissing, groups.c_str()), OdString(),
-                    text(eMsgCreated));
+    findings.report(text(eMsgDatabase), odResultMessage(eMsgDictionaryMissing, groups.c_str()),
+                    OdString(), text(eMsgCreated));
     if (findings.fixing())
     {
       OdDbDictionaryPtr pRoot = m_namedObjectsDictionaryId.openObjectOrThrow(kOpenForWrite);
@@ -317,7 +337,8 @@ void OdDbDatabaseImpl::checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo*
     OdDbObjectPtr pEntry = pRoot->getAt(mlineStyles).openObject(kOpenForRead);
     if (!dynamic_cast<OdDbDictionary*>(pEntry.get()))
     {
-      findings.report(text(eMsgDatabase), odResultMessage(eMsgDictionaryMissing, mlineStyles.c_str()), OdString(),
+      findings.report(text(eMsgDatabase),
+                      odResultMessage(eMsgDictionaryMissing, mlineStyles.c_str()), OdString(),
                       text(eMsgCreated));
       if (findings.fixing())
       {
@@ -338,7 +359,8 @@ void OdDbDatabaseImpl::checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo*
     OdDbObjectPtr pStandard = pStyles->getAt(standard).openObject(kOpenForRead);
     if (!oddbIsMlineStyle(pStandard))
     {
-      findings.report(pStyles.get(), text(eMsgMLineStyleStandardMissing), OdString(), text(eMsgCreated));
+      findings.report(pStyles.get(), text(eMsgMLineStyleStandardMissing), OdString(),
+                      text(eMsgCreated));
       if (findings.fixing())
       {
         pStyles->upgradeOpen();

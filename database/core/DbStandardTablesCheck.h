@@ -25,8 +25,8 @@ OdDbObjectPtr oddbCheckSymbolTable(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, b
 // Reports "LineType <name> missing" ("Created") and, when fixing (the audit's
 // flag, or fix without an audit), adds the linetype and answers its id; null
 // otherwise.
-OdDbObjectId oddbCreateMissingLinetype(OdAuditInfo* pAuditInfo, bool fix, OdDbHostAppServices* pServices,
-                                       OdDbSymbolTable* pTable, const OdString& name,
-                                       const OdString& description);
+OdDbObjectId oddbCreateMissingLinetype(OdAuditInfo* pAuditInfo, bool fix,
+                                       OdDbHostAppServices* pServices, OdDbSymbolTable* pTable,
+                                       const OdString& name, const OdString& description);
 
 #endif  // OD_DBSTANDARDTABLESCHECK_H

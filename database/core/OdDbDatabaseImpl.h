@@ -22,7 +22,6 @@
 
 class OdDbDatabase;
 class OdDbDwgFiler;
-class OdDbHostAppServices;
 class OdDbUndoFilerImpl;
 class OdDbTransactionReactor;
 
@@ -173,7 +172,7 @@ public:
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
   // The host services the database was made with; not owned, null when none.
-  OdDbHostAppServices* m_pAppServices = nullptr;
+  class OdDbHostAppServices* m_pAppServices = nullptr;
   // DWG saves of the database; how it was read: -1 never, 0 by a loader other
   // than the DXF loader, 1 by the DXF loader.
   OdInt32 m_saveCount = 0;

@@ -2,12 +2,12 @@
 #include "OdDbDatabasePE.h"
 
 #include "DbIteratorWrappers.h"
-#include "OdDbFilteredBlockIterator.h"
 #include "DbPendingSubsystems.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
+#include "OdDbFilteredBlockIterator.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbSymbolTable.h"
 #include "OdStaticRxObject.h"
@@ -57,9 +57,11 @@ OdRxIteratorPtr OdDbDatabasePE::layouts(OdDbBaseDatabase* pDb) const
 OdDbStub* OdDbDatabasePE::findVisualStyle(OdDbBaseDatabase* pDb, const OdChar* name) const
 {
   OdDbDatabase* pDrawing = drawingOf(pDb);
-  OdDbDictionaryPtr pRoot = OdDbDictionaryPtr(pDrawing->getNamedObjectsDictionaryId().openObject(kOpenForRead));
+  OdDbDictionaryPtr pRoot =
+      OdDbDictionaryPtr(pDrawing->getNamedObjectsDictionaryId().openObject(kOpenForRead));
   if (pRoot.isNull()) return nullptr;
-  OdDbDictionaryPtr pStyles = OdDbDictionaryPtr(pRoot->getAt(OdString(L"ACAD_VISUALSTYLE")).openObject(kOpenForRead));
+  OdDbDictionaryPtr pStyles =
+      OdDbDictionaryPtr(pRoot->getAt(OdString(L"ACAD_VISUALSTYLE")).openObject(kOpenForRead));
   if (pStyles.isNull()) return nullptr;
   return pStyles->getAt(OdString(name ? name : L""));
 }
@@ -190,9 +192,8 @@ void OdDbDatabasePE::notImplemented() const
   throw OdError(eNotImplementedYet);
 }
 
-OdSmartPtr<OdDbDatabaseReactor> OdDbDatabasePE::addXrefUnloadReactor(OdDbBaseDatabase* pDb,
-                                                                    OdDbDatabaseReactor* pReactor,
-                                                                    DatabaseUnloadReactor* pGsReactor) const
+OdSmartPtr<OdDbDatabaseReactor> OdDbDatabasePE::addXrefUnloadReactor(
+    OdDbBaseDatabase* pDb, OdDbDatabaseReactor* pReactor, DatabaseUnloadReactor* pGsReactor) const
 {
   OdDbDatabase* pDrawing = drawingOf(pDb);
   OdSmartPtr<OdDbDatabaseReactor> pAttached = pReactor;
@@ -201,7 +202,8 @@ OdSmartPtr<OdDbDatabaseReactor> OdDbDatabasePE::addXrefUnloadReactor(OdDbBaseDat
   return pAttached;
 }
 
-void OdDbDatabasePE::removeDatabaseReactor(OdDbBaseDatabase* pDb, OdDbDatabaseReactor* pReactor) const
+void OdDbDatabasePE::removeDatabaseReactor(OdDbBaseDatabase* pDb,
+                                           OdDbDatabaseReactor* pReactor) const
 {
   drawingOf(pDb)->removeReactor(pReactor);
 }

@@ -65,7 +65,8 @@ class OdDbDatabasePE : public OdBaseDatabasePEImpl
 
   // Attaches a reactor to the database that tells pGsReactor of its end: the
   // one given, or a new OdDbGsXrefUnloadReactor when none is; answers it.
-  OdSmartPtr<OdDbDatabaseReactor> addXrefUnloadReactor(OdDbBaseDatabase* pDb, OdDbDatabaseReactor* pReactor,
+  OdSmartPtr<OdDbDatabaseReactor> addXrefUnloadReactor(OdDbBaseDatabase* pDb,
+                                                       OdDbDatabaseReactor* pReactor,
                                                        DatabaseUnloadReactor* pGsReactor) const;
   void removeDatabaseReactor(OdDbBaseDatabase* pDb, OdDbDatabaseReactor* pReactor) const;
   // Switches the database's multi-threaded mode to 1 (true) or 0; nothing for

@@ -122,7 +122,8 @@ TEST_F(DbChecks, OneSymbolTable)
 {
   OdDbObjectId cached = m_pDb->addObject(OdDbUCSTable::createObject());
   Findings info;
-  EXPECT_FALSE(oddbCheckSymbolTable(m_pDb, &info, false, nullptr, cached, OdDbUCSTable::classDesc()).isNull());
+  EXPECT_FALSE(oddbCheckSymbolTable(m_pDb, &info, false, nullptr, cached, OdDbUCSTable::classDesc())
+                   .isNull());
   EXPECT_EQ(0, info.numErrors());
 
   OdDbObjectId missing = addPlain();
@@ -136,12 +137,14 @@ TEST_F(DbChecks, OneSymbolTable)
     EXPECT_EQ(eMissingSymbolTable, e.code());
   }
   ASSERT_EQ(1u, info.lines.size());
-  EXPECT_EQ((std::vector<std::wstring>{L"Database", L"Missing Symbol Table \"AcDbUCSTable\"", L"", L"Created"}),
+  EXPECT_EQ((std::vector<std::wstring>{L"Database", L"Missing Symbol Table \"AcDbUCSTable\"", L"",
+                                       L"Created"}),
             info.lines[0]);
 
   info.setFixErrors(true);
   const OdDbObjectId before = missing;
-  OdDbObjectPtr pMade = oddbCheckSymbolTable(m_pDb, &info, true, nullptr, missing, OdDbUCSTable::classDesc());
+  OdDbObjectPtr pMade =
+      oddbCheckSymbolTable(m_pDb, &info, true, nullptr, missing, OdDbUCSTable::classDesc());
   ASSERT_FALSE(pMade.isNull());
   EXPECT_NE(before, missing);
   EXPECT_EQ(missing, pMade->objectId());
@@ -150,7 +153,9 @@ TEST_F(DbChecks, OneSymbolTable)
 
   // A table class that is not registered cannot be made.
   OdDbObjectId none;
-  EXPECT_THROW(oddbCheckSymbolTable(m_pDb, nullptr, true, nullptr, none, nullptr, L"AcDbLayerTable"), OdError);
+  EXPECT_THROW(
+      oddbCheckSymbolTable(m_pDb, nullptr, true, nullptr, none, nullptr, L"AcDbLayerTable"),
+      OdError);
 }
 
 TEST_F(DbChecks, StandardTablesNeedABlockTable)
@@ -205,13 +210,15 @@ TEST_F(DbChecks, MissingRootIsReportedAndMadeWhenFixing)
   ASSERT_FALSE(impl()->m_namedObjectsDictionaryId.isNull());
   std::vector<std::wstring> values;
   for (const auto& line : fixing.lines) values.push_back(line[1]);
-  EXPECT_EQ((std::vector<std::wstring>{L"Named objects Dictionary missing", L"ACAD_GROUP dictionary missing",
-                                       L"ACAD_MLINESTYLE dictionary missing", L"MLineStyle Standard missing"}),
+  EXPECT_EQ((std::vector<std::wstring>{
+                L"Named objects Dictionary missing", L"ACAD_GROUP dictionary missing",
+                L"ACAD_MLINESTYLE dictionary missing", L"MLineStyle Standard missing"}),
             values);
   EXPECT_EQ(4, fixing.numErrors());
   EXPECT_EQ(4, fixing.numFixes());
   OdDbDictionaryPtr pRoot = impl()->m_namedObjectsDictionaryId.openObject();
-  for (const wchar_t* name : {L"ACAD_GROUP", L"ACAD_MLINESTYLE", L"ACAD_LAYOUT", L"ACAD_PLOTSTYLENAME"})
+  for (const wchar_t* name :
+       {L"ACAD_GROUP", L"ACAD_MLINESTYLE", L"ACAD_LAYOUT", L"ACAD_PLOTSTYLENAME"})
     EXPECT_TRUE(pRoot->has(OdString(name))) << std::string(name, name + wcslen(name));
   OdDbDictionaryPtr pGroups = pRoot->getAt(OdString(L"ACAD_GROUP")).openObject();
   EXPECT_EQ(1, pGroups->mergeStyle());
@@ -230,7 +237,8 @@ TEST_F(DbChecks, MultilineStyleEntryOfTheWrongKindIsReplaced)
   info.setFixErrors(true);
   impl()->checkStandardDictionaries(m_pDb, &info, true);
   OdDbDictionaryPtr pRoot = impl()->m_namedObjectsDictionaryId.openObject();
-  EXPECT_TRUE(dynamic_cast<OdDbDictionary*>(pRoot->getAt(OdString(L"ACAD_MLINESTYLE")).openObject().get()));
+  EXPECT_TRUE(
+      dynamic_cast<OdDbDictionary*>(pRoot->getAt(OdString(L"ACAD_MLINESTYLE")).openObject().get()));
 }
 
 // Reference checks of header variables -------------------------------------
@@ -246,8 +254,8 @@ TEST_F(DbChecks, UcsReferenceMustNameAUcsRecord)
   SysVarAuditItem<OdDbObjectId> item(m_pDb, L"UCSNAME", &stored, OdDbObjectId(), &info);
   oddbAuditCheckReference(item, kAuditRefUcs, true);
   ASSERT_EQ(1u, info.lines.size());
-  EXPECT_EQ((std::vector<std::wstring>{L"Database header", L"System Variable \"UCSNAME\"", L"Invalid",
-                                       L"Set to Null"}),
+  EXPECT_EQ((std::vector<std::wstring>{L"Database header", L"System Variable \"UCSNAME\"",
+                                       L"Invalid", L"Set to Null"}),
             info.lines[0]);
   EXPECT_TRUE(stored.isNull());
 
@@ -393,10 +401,11 @@ TEST_F(DbChecks, AttributeWrapperFollowsItsSkipFlag)
     attributes.append(id);
   }
   ids[1].openObject(kOpenForWrite)->erase();
-  const auto walk = [&](bool skipErased) {
+  const auto walk = [&](bool skipErased)
+  {
     std::vector<OdDbObjectId> seen;
-    OdRxIteratorPtr pIter = AttribIteratorWrapper::createObject(OdDbObjectIteratorImpl::createObject(&attributes),
-                                                                skipErased);
+    OdRxIteratorPtr pIter = AttribIteratorWrapper::createObject(
+        OdDbObjectIteratorImpl::createObject(&attributes), skipErased);
     for (; !pIter->done(); pIter->next())
     {
       OdDbObjectPtr pObject = pIter->object();
