@@ -7,11 +7,16 @@
 
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "DbIdMappingUndo.h"
 #include "DbUndoTestSupport.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseReactor.h"
+#include "OdDbIdMapping.h"
+#include "OdDbIdMappingImpl.h"
+#include "OdDbIdMappingIter.h"
 #include "OdDbUndoController.h"
 #include "OdDbUndoControllerRecord.h"
+#include "OdDbUndoFiler.h"
 #include "OdResBuf.h"
 #include "OdRxOverrule.h"
 #include "RxSystemRegistry.h"
@@ -28,6 +33,8 @@ struct Record
   std::vector<OdDbObjectId> ids;
   std::vector<OdInt32> numbers;
   OdString text;
+  OdDbIdMappingPtr pMapping;
+  void* pAddress = nullptr;
 };
 
 // Keeps the records of its own class instead of replaying them.
@@ -44,7 +51,7 @@ class RecordingDatabase : public OdDbDatabase
       return;
     }
     const OdInt16 code = pFiler->readInt16();
-    Record record{code, {}, {}, OdString()};
+    Record record{code, {}, {}, OdString(), OdDbIdMappingPtr(), nullptr};
     switch (code)
     {
       case 1:
@@ -57,6 +64,14 @@ class RecordingDatabase : public OdDbDatabase
         break;
       case 11:
         record.ids = {pFiler->readSoftPointerId()};
+        break;
+      case 12:
+        oddbReadIdMapping(record.pMapping, pFiler, this);
+        break;
+      case 13:
+        break;
+      case 15:
+        record.pAddress = dynamic_cast<OdDbUndoFiler&>(*pFiler).rdObjectAddress();
         break;
       case 411:
       case 412:
@@ -85,7 +100,11 @@ class DatabaseUndoRecords : public ::testing::Test
         .add<OdRxOverrule>()
         .add<OdDbUndoController>()
         .add<OdDbUndoControllerRecord>()
-        .add<Note>();
+        .add<Note>()
+        .add<OdDbIdMapping>()
+        .add<OdDbIdMappingIter>()
+        .add<OdDbIdMappingImpl>()
+        .add<OdDbIdMappingIterImpl>();
   }
   static void TearDownTestSuite()
   {
@@ -172,4 +191,39 @@ TEST_F(DatabaseUndoRecords, SuspendedUndoRecordsNothing)
   m_pDb->undo();
   ASSERT_EQ(1u, m_pRecording->replayed.size());
   EXPECT_EQ((std::vector<OdInt32>{0x2345, 1}), m_pRecording->replayed[0].numbers);
+}
+
+// An xref operation's records: its start (no payload), the names of another
+// database's dependent records (here none, only its address) and an id
+// mapping, which reads back into a mapping of the same pairs.
+TEST_F(DatabaseUndoRecords, XrefOperationRecords)
+{
+  const OdDbObjectId a = addNote(), b = addNote();
+  OdDbDatabasePtr pOther(new OdDbDatabase, kOdRxObjAttach);
+  m_pDb->impl()->m_undoDisabled = 0;
+  m_pDb->startUndoRecord();
+  m_pDb->recordUndoCode13();
+  m_pDb->recordDependentNames(pOther);
+  {
+    OdDbIdMappingPtr pMapping = oddbCreateIdMapping(4);
+    static_cast<OdDbIdMappingImpl*>(pMapping.get())->setSourceDatabase(m_pDb);
+    pMapping->setDestinationDatabase(m_pDb);
+    pMapping->setPair(OdDbIdMapPair(a, b, true));
+    oddbRecordIdMappingUndo(pMapping);
+  }
+  m_pDb->undo();
+  std::vector<Record> records = m_pRecording->replayed;
+  ASSERT_EQ(3u, records.size());
+  std::sort(records.begin(), records.end(),
+            [](const Record& x, const Record& y) { return x.code < y.code; });
+  EXPECT_EQ(12, records[0].code);
+  ASSERT_FALSE(records[0].pMapping.isNull());
+  EXPECT_EQ(4, records[0].pMapping->cloneContext());
+  OdDbIdMapPair pair(a);
+  ASSERT_TRUE(records[0].pMapping->lookup(pair));
+  EXPECT_EQ(b, pair.value());
+  EXPECT_EQ(13, records[1].code);
+  EXPECT_EQ(15, records[2].code);
+  EXPECT_EQ(static_cast<void*>(pOther.get()), records[2].pAddress);
+  m_pRecording->replayed.clear();
 }
