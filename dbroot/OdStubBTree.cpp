@@ -172,6 +172,9 @@ bool OdStubBTree::insert(OdDbStub* pStub)
 
 OdDbStub* OdStubBTree::createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle)
 {
+  // Handle 0 is the null handle: no object has it.
+  if (handle.isNull())
+    throw OdError(eInvalidInput);
   OdDbStub* pStub = factory() ? factory()->newStub(pDb, handle) : oddbNewStub(pDb, handle);
   bool inserted = false;
   try
@@ -189,8 +192,11 @@ OdDbStub* OdStubBTree::createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handl
     throw OdError(eHandleAlreadyExists);
   }
   ++m_count;
-  if (OdUInt64(handle) >= m_nextHandle)
-    m_nextHandle = OdUInt64(handle) + 1;
+  // The next handle stops at the largest one instead of wrapping to the null
+  // handle; handing that one out again then fails as a duplicate.
+  const OdUInt64 value = OdUInt64(handle);
+  if (value >= m_nextHandle)
+    m_nextHandle = value == ~OdUInt64(0) ? value : value + 1;
   return pStub;
 }
 

@@ -597,6 +597,122 @@ public:
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
+  // The ids of the symbol tables and of the named objects dictionary as
+  // stored: null before the database is initialised or loaded.
+  OdDbObjectId getBlockTableId() const;
+  OdDbObjectId getDimStyleTableId() const;
+  OdDbObjectId getLayerTableId() const;
+  OdDbObjectId getLinetypeTableId() const;
+  OdDbObjectId getTextStyleTableId() const;
+  OdDbObjectId getUCSTableId() const;
+  OdDbObjectId getViewTableId() const;
+  OdDbObjectId getViewportTableId() const;
+  OdDbObjectId getRegAppTableId() const;
+  OdDbObjectId getNamedObjectsDictionaryId() const;
+  // The host services the database was made with; null when none.
+  class OdDbHostAppServices* appServices() const;
+  // The version of the file the drawing was read from (33 for a new one) and,
+  // through pMaintenance, its maintenance release.
+  int originalFileVersion(int* pMaintenance = nullptr) const;
+  // The standard dictionaries of the named objects dictionary. Each caches its
+  // id; a cache whose object is gone is looked up again. With create a missing
+  // dictionary is added (with its standard contents where it has some);
+  // otherwise a missing one answers null. The named objects dictionary must
+  // open (OdError_WithId), except for the plot style names, which answer null.
+  OdDbObjectId getLayoutDictionaryId(bool create = false);
+  OdDbObjectId getPlotSettingsDictionaryId(bool create = false);
+  OdDbObjectId getColorDictionaryId(bool create = false);
+  OdDbObjectId getMaterialDictionaryId(bool create = false);
+  OdDbObjectId getVisualStyleDictionaryId(bool create = false);
+  OdDbObjectId getTableStyleDictionaryId(bool create = false);
+  OdDbObjectId getMLeaderStyleDictionaryId(bool create = false);
+  OdDbObjectId getDetailViewStyleDictionaryId(bool create = false);
+  OdDbObjectId getSectionViewStyleDictionaryId(bool create = false);
+  // Created as a dictionary with default holding the place holder "Normal".
+  OdDbObjectId getPlotStyleNameDictionaryId(bool create = false);
+  // With create an empty or missing list is made again with the default scales.
+  OdDbObjectId getScaleListDictionaryId(bool create = false);
+  OdDbObjectId getGroupDictionaryId(bool create = false);
+  OdDbObjectId getMLStyleDictionaryId(bool create = false);
+  // "ACAD_SECTION_MANAGER" of the named objects dictionary; never created.
+  OdDbObjectId getSectionManagerId() const;
+  // Standard records, cached where the name says nothing else: layer "0",
+  // the Continuous, ByLayer and ByBlock linetypes, model space, the
+  // registered application "ACAD"; paper space and the first text and
+  // dimension styles are looked up each time; null when missing.
+  OdDbObjectId getLayerZeroId();
+  OdDbObjectId getLinetypeContinuousId();
+  OdDbObjectId getLinetypeByLayerId();
+  OdDbObjectId getLinetypeByBlockId();
+  OdDbObjectId getModelSpaceId();
+  OdDbObjectId getPaperSpaceId() const;
+  OdDbObjectId getRegAppAcadId();
+  OdDbObjectId firstTextStyleId() const;
+  OdDbObjectId firstDimStyleId() const;
+  // The three default materials, made when missing.
+  OdDbObjectId byLayerMaterialId();
+  OdDbObjectId byBlockMaterialId();
+  OdDbObjectId globalMaterialId();
+  // Adds the name to the registered application table; false when a record
+  // has it already.
+  bool registerAppName(const OdString& name);
+
+  // A new drawing's time stamps: created now (universal time), updated one
+  // millisecond later, no time spent and a user timer of 1 millisecond.
+  void resetTimes();
+  // The obsolete DIMFIT (from DIMATFIT and DIMTMOVE) and DIMUNIT (from DIMLUNIT
+  // and DIMFRAC). Their setters store the two parts as they are: no check,
+  // undo record or notification.
+  OdInt16 getDIMFIT() const;
+  OdInt16 getDIMUNIT() const;
+  void setDIMFIT(int value);
+  void setDIMUNIT(int value);
+  // Whether the current dimension style is annotative.
+  bool getDIMANNO() const;
+  // The version the contents follow (33 and 4 unless read from a file).
+  int sourceFileVersion(int* pMaintenance = nullptr) const;
+  // The version and maintenance release of the last save; 0 before one.
+  int lastSaveVersion(int* pMaintenance = nullptr) const;
+  // -1 never read from a file, 0 read by a loader other than DXF, 1 by DXF.
+  int sourceFileKind() const;
+  int saveCount() const;
+  // The number of ids of the handle map.
+  int objectIdCount() const;
+  OdString classDxfName(const OdRxClass* pClass) const;
+  // The child style of a dimension style for a dimension class ("name$0" ...)
+  // and the parent of a child style; null when there is none.
+  OdDbObjectId findDimStyleChild(const OdRxClass* pDimClass, const OdDbObjectId& styleId) const;
+  OdDbObjectId findDimStyleParent(const OdDbObjectId& childId) const;
+  // The viewport that model space (TILEMODE) or the active layout shows.
+  OdDbObjectId activeViewportId() const;
+
+  // Undo records of the database's own state. Each needs the database open
+  // for write (OdError_WithId eNotOpenForWrite) and writes only while undo is
+  // recorded; the setters store their value all the same.
+  // The filer to record into while a record is due; null otherwise.
+  OdDbUndoFiler* undoFiler();
+  void setSourceFileVersion(int version, int maintenance);
+  void recordLayoutChange(const OdDbObjectId& previousLayout, const OdDbObjectId& previousPaperSpace);
+  void recordLayoutSwitch(bool begin, const OdDbObjectId& previousLayout, const OdDbObjectId& newLayout);
+  void setCurrentLongTransaction(const OdDbObjectId& id);
+  OdDbObjectId currentLongTransaction() const;
+  // Keeps (with a reference) the mapping of the external-reference operation
+  // in progress and the block it refers to; null ends it. No undo record.
+  void setXrefIdMapping(class OdDbIdMapping* pMapping);
+  void recordUndoCode13();
+  void recordSummaryInfo(const class OdDbDatabaseSummaryInfo* pInfo);
+  void recordDependentNames(OdDbDatabase* pOther);
+  // 412 before a by-name change broadcast (changedOnReplay), 411 after it.
+  void recordSysVarEvent(const OdString& name, bool changedOnReplay);
+  // The database's code 16 and the object's history record; no write check.
+  void recordObjectHistory(OdDbObject* pObject);
+
+  // The flat filer shared by persistent undo while the host services have
+  // PersistentUndoMode on; null otherwise.
+  OdDbDwgFiler* sharedFlatFiler() const;
+  // An anonymous block ("*U") made on first need for the external-reference
+  // graph.
+  OdDbObjectId anonymousHelperBlockId();
 
   // Header variable round trip by file version and the variable dictionaries.
 

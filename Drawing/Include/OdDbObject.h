@@ -267,6 +267,9 @@ public:
   // items per application (a warning and the application dropped otherwise).
   // OdError_InvalidResBuf when the chain does not start with a 1001 group.
   virtual void setXData(const OdResBuf* pRb);
+  // Appends the chain behind the object's "ACAD" extended data, heading it
+  // with group 1001 "ACAD" when there were none (write check through setXData).
+  void appendAcadXData(OdResBuf* pChain);
 
   // Sends the notifications of a modification, in a fixed order, to the
   // transient and persistent reactors, the database reactors and the owner.

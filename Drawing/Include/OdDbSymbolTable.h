@@ -38,6 +38,17 @@ class OdDbSymbolTable : public OdDbObject
   // the live record of that name), in that order; nothing changes then.
   virtual OdDbObjectId add(OdDbSymbolTableRecord* pRecord);
 
+  // Record indexes: the position of a record in the order records were
+  // added. The id at an index (the default id, or OdError_InvalidIndex in the
+  // form without one, when the index is out of range); the index of an id or
+  // of a live record's name (OdError eInvalidKey when there is none); the
+  // name at an index (OdError_InvalidIndex out of range).
+  OdDbObjectId getRecordIdAtIndex(OdInt16 index, const OdDbObjectId& defaultId) const;
+  OdDbObjectId getRecordIdAtIndex(OdInt16 index) const;
+  OdInt16 getIndexOfRecordId(const OdDbObjectId& id) const;
+  OdInt16 getIndexOfRecordName(const OdString& name) const;
+  OdString getRecordNameAtIndex(OdInt16 index) const;
+
   // The object part, then the entry count and the entries. Records that a
   // file keeps out (xref-dependent, of another database) go as null ids.
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;

@@ -46,6 +46,9 @@ class OdRxEventReactor : public OdRxObject
   virtual void beginDeepCloneTranslation(OdDbIdMapping& idMap);
   virtual void abortDeepClone(OdDbIdMapping& idMap);
   virtual void endDeepClone(OdDbIdMapping& idMap);
+
+  // A database is about to be deleted (its last outside reference went).
+  virtual void databaseDeleting(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

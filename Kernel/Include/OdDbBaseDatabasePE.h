@@ -19,6 +19,14 @@ class OdDbBaseDatabasePE : public OdRxObject
  public:
   ODRX_DECLARE_MEMBERS(OdDbBaseDatabasePE);
 
+  // What the graphics side is told when a database it shows goes away.
+  class DatabaseUnloadReactor
+  {
+   public:
+    virtual ~DatabaseUnloadReactor() = default;
+    virtual void databaseUnloaded(OdDbBaseDatabase* pDb) = 0;
+  };
+
   // Iterators over the layers, visual styles and layouts of the database.
   virtual OdRxIteratorPtr layers(OdDbBaseDatabase* pDb) const = 0;
   virtual OdRxIteratorPtr visualStyles(OdDbBaseDatabase* pDb) const = 0;

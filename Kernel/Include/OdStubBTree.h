@@ -41,7 +41,9 @@ public:
   OdDbStub* findStub(const OdDbHandle& handle) const;
 
   // Makes a stub for a handle that is not in the tree yet and inserts it. An
-  // existing handle throws OdError eHandleAlreadyExists and changes nothing.
+  // existing handle throws OdError eHandleAlreadyExists, the null handle
+  // eInvalidInput; nothing changes then. The next handle follows the largest
+  // handle inserted and never wraps past 0xFFFFFFFFFFFFFFFF.
   OdDbStub* createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle);
 
   // The two stubs exchange handles; nothing happens unless both are present.

@@ -97,8 +97,10 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   // The object takes this database only with its stub (bindObject): a refused
   // handle leaves it free for any database.
   OdDbDatabaseImpl* pImpl = impl();
+  // A new handle lies above every handle in use and above the HANDSEED read
+  // from a file, whose handles below it may still be loaded.
   if (handle.isNull())
-    handle = pImpl->nextHandle();
+    handle = pImpl->handleSeedForSave();
   OdDbStub* pStub = pImpl->m_stubs.createStub(this, handle);
   pStub->bindObject(pObject);
   pObjImpl->setOwnerId(ownerId);

@@ -6,6 +6,7 @@
 #include "DbTransactionList.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbFilerController.h"
+#include "OdFlatFiler.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectImpl.h"
 #include "OdDbPreviewImage.h"
@@ -173,6 +174,33 @@ public:
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
+  // The host services the database was made with; not owned, null when none.
+  class OdDbHostAppServices* m_pAppServices = nullptr;
+  // DWG saves of the database; how it was read: -1 never, 0 by a loader other
+  // than the DXF loader, 1 by the DXF loader.
+  OdInt32 m_saveCount = 0;
+  OdInt32 m_sourceFileKind = -1;
+  // The long transaction in progress; null when none runs.
+  OdDbObjectId m_currentLongTransactionId;
+  // The id mapping of the external-reference operation in progress (a
+  // reference held) and the block it refers to.
+  OdRxObjectPtr m_pXrefIdMapping;
+  OdDbObjectId m_xrefIdMappingBlockId;
+  // The anonymous block the external-reference graph works in.
+  OdDbObjectId m_anonymousHelperBlockId;
+  // The entity walk: entities with handles below the threshold were read from
+  // the file in its order; the space block the file stored first; the walk's
+  // merged iterator over both spaces, made on first need.
+  OdUInt64 m_entNextThreshold = 0;
+  OdDbObjectId m_entNextStoredSpaceId;
+  OdRxObjectPtr m_pEntNextMergedIterator;
+  // The flat filer persistent undo shares (OdDbDatabase::sharedFlatFiler).
+  OdStaticRxObject<OdFlatFiler> m_sharedFlatFiler;
+  // The database audit's table and dictionary checks (DbStandardTablesCheck.cpp).
+  void checkStandardTables(OdAuditInfo* pAuditInfo, bool fix);
+  void checkStandardRecords(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, bool fix);
+  void checkStandardDictionaries(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo, bool fix);
+  void auditVXTable(OdAuditInfo* pAuditInfo);
 
   // Header variable round trip by file version and the variable dictionaries.
 

@@ -6,6 +6,8 @@
 #include "OdDbObjectIterator.h"
 #include "RxObjectImpl.h"
 
+class OdDbDatabase;
+
 // The entity walk of a drawing keeps its cached state (the last entity) in
 // the database record. The walk over the spaces' entities is built on the
 // merged iterator below; the rest joins with the block table records.
@@ -15,6 +17,23 @@ public:
   // Stores the id as its database's last entity. OdError eNoDatabase for an
   // id without database.
   static void setLastEntity(const OdDbObjectId& id);
+
+  // The entity after id in the drawing's entity order; the first entity for
+  // a null or invalid id.
+  static OdDbObjectId entNext(const OdDbObjectId& id, OdDbDatabase* pDb);
+  // The first and last entity of the drawing; null when there is none.
+  // OdError eNoDatabase for a null database.
+  static OdDbObjectId firstEntity(OdDbDatabase* pDb);
+  static OdDbObjectId lastEntity(OdDbDatabase* pDb);
+  // The entity after id; null at the end or when id does not open. An object
+  // that is no entity throws OdError_NotThatKindOfClass.
+  static OdDbObjectId nextEntity(const OdDbObjectId& id, OdDbDatabase* pDb);
+
+  class ObjectIterator;
+  // The merged iterator over the entities of two block records (opened for
+  // read: OdError_WithId; no block record: OdError_NotThatKindOfClass).
+  static OdSmartPtr<ObjectIterator> newMergedIterator(const OdDbObjectId& firstBlockId,
+                                                      const OdDbObjectId& secondBlockId, OdUInt64 threshold);
 
   // Merges the entities of two lists (model space and paper space) by handle,
   // leaving out those below a threshold at start and seek.

@@ -10,6 +10,7 @@
 #include "DbStreamClassesHook.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabasePE.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDatabaseSummaryInfo.h"
 #include "OdDbDeepCloneFiler.h"
@@ -204,12 +205,15 @@ const Step kStartSteps[] = {
     // extensions and the thread-counter reactor.
     CX_DB_CLASS(OdDbMatchProperties), CX_DB_CLASS(OdDbHyperlinkCollection),
     CX_DB_CLASS(OdDbSectionablePE),
+    // The generic database interface of the graphics side, on OdDbDatabase.
+    {&oddbAddDatabaseProtocolExtensions, &oddbRemoveDatabaseProtocolExtensions},
 
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    &oddbRemoveDatabaseProtocolExtensions,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
     &OdDbPropertiesOverrule::unregisterClass, &OdDbObjectOverrule::unregisterClass,
     &OdDbAbstractPlotData::unregisterClass,

@@ -3,6 +3,7 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbStub.h"
+#include "OdRxEventImpl.h"
 
 namespace
 {
@@ -63,6 +64,8 @@ void OdDbDatabase::release()
   pImpl->m_nRefCounter.fetch_add(1);
   try
   {
+    // The event reactors first, registered ones only, under the event's lock.
+    if (OdRxEventImplPtr pEvent = OdRxEventImpl::lookup()) pEvent->fireDatabaseDeleting(this);
     OdArray<OdDbDatabaseReactorPtr> reactors;
     {
       const bool locked = pImpl->m_multiThreadedMode != 0;

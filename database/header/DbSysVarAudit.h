@@ -16,9 +16,7 @@ class OdDbObject;
 // every audit report is made of.
 OdString oddbAuditText(OdUInt32 code, ...);
 
-// What a reference variable must name. The symbol tables and the style
-// classes behind every kind are not part of the database yet, so
-// oddbAuditReferenceIsValid answers that there is nothing to check.
+// What a reference variable must name.
 enum OdDbAuditReferenceKind
 {
   kAuditRefLinetype,
@@ -36,8 +34,10 @@ enum OdDbAuditReferenceKind
 };
 
 // Whether id names a record of the kind's table or dictionary of the
-// database, and of the kind's class. validationText receives the text of what
-// failed when it is not "Invalid". Until the tables exist: true.
+// database (the id's own database when pDb is null), and of the kind's
+// class; every lookup error fails. validationText receives the text of what
+// failed when it is not "Invalid" (text styles: shape file, not in table, or
+// the error's own description).
 bool oddbAuditReferenceIsValid(OdDbAuditReferenceKind kind, OdDbDatabase* pDb, const OdDbObjectId& id,
                                OdString& validationText);
 // The id a fix stores for a failed reference of the kind (the ByLayer

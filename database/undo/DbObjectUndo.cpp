@@ -5,6 +5,9 @@
 #include "OdDbObjectImpl.h"
 #include "OdDbUndoFiler.h"
 #include "OdDbUndoFilerImpl.h"
+#include "OdDbUndoXlateFiler.h"
+#include "OdDbStub.h"
+#include "OdStaticRxObject.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
@@ -65,6 +68,42 @@ void replayIdentityTransfer(OdDbObject* pThis, OdDbDwgFiler* pFiler)
   filer.setOwnerId(pNewImpl->m_id);
   pNew->writeDwgFields(&filer);
   pNewImpl->setFlag(OdDbObjectImpl::kUndoing, false);
+}
+// Ids exchanged meanwhile translated back: the pairs (from, to) up to a null
+// id replace each reference to "from" by "to" while the object writes itself
+// out and reads itself back; the reversed pairs go to the redo record.
+void replayIdTranslation(OdDbObject* pThis, OdDbDwgFiler* pFiler)
+{
+  OdStaticRxObject<OdDbUndoXlateFiler> filer;
+  OdDbUndoXlateFiler::IdMap& ids = filer.idMap();
+  for (;;)
+  {
+    const OdDbObjectId from = pFiler->readSoftPointerId();
+    if (from.isNull()) break;
+    // A later pair of the same id replaces the earlier one.
+    ids[static_cast<OdDbStub*>(from)] = pFiler->readSoftPointerId();
+  }
+  OdDbObjectImpl* pImpl = pThis->impl();
+  if (OdDbDatabase* pDb = pImpl->m_pDatabase) pDb->impl()->m_databaseFlags |= OdDbDatabaseImpl::kObjectsAdded;
+  pThis->assertWriteEnabled(false, true);
+  if (OdDbUndoFiler* pRedo = partialFilerOf(pImpl))
+  {
+    pRedo->wrClass(OdDbObject::classDesc());
+    pRedo->writeInt16(kUndoIdTranslation);
+    for (const auto& pair : ids)
+    {
+      pRedo->writeSoftPointerId(pair.second);
+      pRedo->writeSoftPointerId(OdDbObjectId(pair.first));
+    }
+    pRedo->writeSoftPointerId(OdDbObjectId());
+  }
+  const bool wasModified = pImpl->hasFlag(OdDbObjectImpl::kModified);
+  filer.setDatabase(pImpl->m_pDatabase);
+  filer.seek(0, OdDbDwgFiler::kSeekFromStart);
+  pThis->dwgOut(&filer);
+  filer.seek(0, OdDbDwgFiler::kSeekFromStart);
+  pThis->dwgIn(&filer);
+  pImpl->setFlag(OdDbObjectImpl::kModified, wasModified);
 }
 }  // namespace
 
@@ -141,9 +180,9 @@ void OdDbObject::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     case kUndoIdentityTransfer:
       replayIdentityTransfer(this, pFiler);
       break;
-    case 10:
-      // Id translation writes no records yet.
-      throw OdError(eNotImplementedYet);
+    case kUndoIdTranslation:
+      replayIdTranslation(this, pFiler);
+      break;
     default:
       // Kinds this version does not know are passed over.
       break;

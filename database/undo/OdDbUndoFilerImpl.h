@@ -126,6 +126,8 @@ enum OdDbObjectUndoCode : OdInt16
   kUndoSwapIdentity = 5,
   // Transaction join: the joined and the recorded depth as they were.
   kUndoTransactionJoin = 9,
+  // Id translation: pairs of ids (from, to), ended by the null id.
+  kUndoIdTranslation = 10,
   // A change of the object's entity container, replayed as a modification.
   kUndoEntityContainer = 11,
   // The extended data as they were.

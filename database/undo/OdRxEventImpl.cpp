@@ -189,3 +189,9 @@ void OdRxEventReactor::abortDeepClone(OdDbIdMapping&) {}
 void OdRxEventReactor::endDeepClone(OdDbIdMapping&) {}
 void OdEditorReactor::sysVarWillChange(OdDbDatabase*, const OdString&) {}
 void OdEditorReactor::sysVarChanged(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::databaseDeleting(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->databaseDeleting(pDb); });
+}

@@ -718,15 +718,16 @@ TEST_F(Undo, FailedReplayLeavesNothingOpenOrMarked)
   m_pDb->startUndoRecord();
   open(a)->setNumber(2);
   {
-    // A partial record of a kind the replay refuses.
+    // A partial record the replay refuses: an identity transfer to no class.
     NotePtr pA = open(a);
     OdDbUndoFilerImpl* pFiler = dbFiler();
     ASSERT_NE(nullptr, pFiler);
     pFiler->writeObjectUndo(pA, false);
     pFiler->wrClass(OdDbObject::classDesc());
-    pFiler->writeInt16(10);
+    pFiler->writeInt16(4);
+    pFiler->wrClass(nullptr);
   }
-  EXPECT_EQ(eNotImplementedYet, codeOf([&] { m_pDb->undo(); }));
+  EXPECT_EQ(eObjectImproperlyRead, codeOf([&] { m_pDb->undo(); }));
   NotePtr pA = open(a, kOpenForRead);
   EXPECT_FALSE(pA->impl()->hasFlag(OdDbObjectImpl::kUndoing));
   EXPECT_TRUE(pA->isOnlyReference());

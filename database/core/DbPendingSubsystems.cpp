@@ -1,0 +1,154 @@
+// Stand-ins for what the database core needs of classes that are not part of
+// the database yet; see DbPendingSubsystems.h.
+#include "DbPendingSubsystems.h"
+
+#include "DbAudit.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdError.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
+#include "RxSystemRegistry.h"
+
+namespace
+{
+bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
+{
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
+    if (pClass->name() == className) return true;
+  return false;
+}
+}  // namespace
+
+void oddbAddDefaultMaterials(OdDbDatabase*) {}
+
+void oddbEnsureDefaultMaterials(OdDbDatabase* pDb)
+{
+  OdDbDatabaseImpl* pImpl = pDb->impl();
+  const OdDbObjectId dictId = pDb->getMaterialDictionaryId(false);
+  OdDbDictionaryPtr pDict = OdDbDictionaryPtr(dictId.openObject(kOpenForRead));
+  if (pDict.isNull()) return;
+  pImpl->m_materialByLayerId = pDict->getAt(oddbStandardName(kStdByLayer));
+  pImpl->m_materialByBlockId = pDict->getAt(oddbStandardName(kStdByBlock));
+  pImpl->m_materialGlobalId = pDict->getAt(oddbStandardName(kStdGlobal));
+}
+
+void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
+
+void oddbAddStandardMlineStyle(OdDbDatabase*, const OdDbObjectId&) {}
+
+bool oddbIsMlineStyle(const OdDbObject* pObject)
+{
+  return isOfClassName(pObject, L"AcDbMlineStyle");
+}
+
+OdString oddbMlineStyleName(const OdDbObject* pStyle)
+{
+  if (!oddbIsMlineStyle(pStyle))
+    throw OdError_NotThatKindOfClass(pStyle ? pStyle->getRxClass() : nullptr,
+                                     OdDbObject::classDesc());
+  throw OdError(eNotImplementedYet);
+}
+
+void oddbAddDefaultScales(OdDbDatabase*) {}
+
+void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
+                                  OdDbObjectId& byBlock)
+{
+  byLayer = pTable ? pTable->getRecordId(oddbStandardName(kStdByLayer), false) : OdDbObjectId();
+  byBlock = pTable ? pTable->getRecordId(oddbStandardName(kStdByBlock), false) : OdDbObjectId();
+}
+
+OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpace)
+{
+  if (!pTable) return OdDbObjectId();
+  return pTable->getRecordId(oddbStandardName(modelSpace ? kStdModelSpace : kStdPaperSpace), false);
+}
+
+OdDbObjectId oddbViewportTableActiveId(const OdDbSymbolTable* pTable)
+{
+  return pTable ? pTable->getRecordId(oddbStandardName(kStdActive), false) : OdDbObjectId();
+}
+
+OdDbObjectId oddbActiveLayoutViewportId(const OdDbDatabase*)
+{
+  return OdDbObjectId();
+}
+
+bool oddbBlockBelongsToLayout(const OdDbObject* pBlock)
+{
+  const OdDbSymbolTableRecord* pRecord = dynamic_cast<const OdDbSymbolTableRecord*>(pBlock);
+  if (!pRecord) return false;
+  const OdString name = pRecord->name();
+  return !name.iCompare(oddbStandardName(kStdModelSpace)) ||
+         !name.left(12).iCompare(oddbStandardName(kStdPaperSpace));
+}
+
+bool oddbIsDimStyleRecord(const OdDbObject* pObject)
+{
+  return isOfClassName(pObject, L"AcDbDimStyleTableRecord");
+}
+
+bool oddbIsAnnotativeDimStyle(const OdDbObject*)
+{
+  return false;
+}
+
+OdString oddbDimStyleChildSuffix(const OdRxClass* pDimClass)
+{
+  static const struct
+  {
+    const wchar_t* className;
+    const wchar_t* suffix;
+  } kChildren[] = {{L"AcDbRotatedDimension", L"$0"},
+                   {L"AcDbAlignedDimension", L"$0"},
+                   {L"AcDbArcDimension", L"$0"},
+                   {L"AcDb2LineAngularDimension", L"$2"},
+                   {L"AcDb3PointAngularDimension", L"$2"},
+                   {L"AcDbDiametricDimension", L"$3"},
+                   {L"AcDbRadialDimension", L"$4"},
+                   {L"AcDbRadialDimensionLarge", L"$4"},
+                   {L"AcDbOrdinateDimension", L"$6"},
+                   {L"AcDbLeader", L"$7"},
+                   {L"AcDbFcf", L"$7"}};
+  if (!pDimClass) return OdString();
+  const OdString name = pDimClass->name();
+  for (const auto& child : kChildren)
+    if (name == child.className) return OdString(child.suffix);
+  return OdString();
+}
+
+OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
+{
+  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
+  OdRxObjectPtr pEntry = pClasses.isNull() ? OdRxObjectPtr() : pClasses->getAt(OdString(className));
+  OdRxClass* pClass = dynamic_cast<OdRxClass*>(pEntry.get());
+  if (!pClass) throw OdError(eNotInitializedYet);
+  return OdDbSymbolTableRecordPtr(pClass->create());
+}
+
+void oddbInitStandardRecord(OdDbSymbolTableRecord*, OdDbStandardRecordKind, int) {}
+
+void oddbSetLinetypeDescription(OdDbSymbolTableRecord*, const OdString&) {}
+
+bool oddbAuditViewportVXRecords(OdDbObject*, OdAuditInfo*)
+{
+  return false;
+}
+
+OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject*, bool, bool, bool)
+{
+  return OdDbObjectIteratorPtr();
+}
+
+OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning,
+                                                 bool skipErased, bool sorted)
+{
+  OdDbObjectPtr pBlock = blockId.openObjectOrThrow(kOpenForRead);
+  return oddbNewBlockEntityIterator(pBlock.get(), atBeginning, skipErased, sorted);
+}
