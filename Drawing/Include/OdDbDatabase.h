@@ -567,6 +567,35 @@ public:
   // Typed setters of the header variables, their checks, notifications and undo replay.
 
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
+  // Copies the 78 dimension variables of a dimension style record into the
+  // header through their setters, in their fixed order (each change checked,
+  // recorded and announced; a variable that has the record's value is left
+  // alone). The first setter that throws ends the copy with the variables
+  // before it changed. A null record throws OdError eNullObjectPointer.
+  void setDimVarsFromStyle(const class OdDbDimStyleTableRecord* pRecord);
+  // The same for the record of styleId: the open error of the id, or
+  // OdError_NotThatKindOfClass for an object that is no dimension style.
+  void setDimVarsFromStyleId(const OdDbObjectId& styleId);
+  // Fills pRecord (open for write) with the values a new dimension of
+  // pDimClass uses: the header's values, except that where the header still
+  // has the current style's value the child style of that class supplies it.
+  // styleId receives the style the record now stands for: the child style, or
+  // the current style when there is no child. Answers eOk.
+  OdResult getDimVarsForDimClass(const OdRxClass* pDimClass, class OdDbDimStyleTableRecord* pRecord,
+                                 OdDbObjectId& styleId);
+
+  // Multiline styles as text: per style of the "ACAD_MLINESTYLE" dictionary,
+  // in the order they were added, the line "MLSTYLE", the style's DXF groups
+  // and the line "0"; single-byte text, lines ended by CR LF.
+  void saveMlineStyles(class OdStreamBuf* pStream);
+  // Reads such text to its end (single-byte text, or UTF-8, UTF-16 or UTF-32
+  // with a byte-order mark) and puts the styles whose names match the
+  // wildcard pattern into the dictionary. A style of an existing name: with
+  // duplicateMode 0 OdError_DuplicateRecordName (the styles before it stay),
+  // with 2 the existing style takes the values read, otherwise it stays as it
+  // is. A last block cut short counts as read so far; other errors of the
+  // filer or the style pass on.
+  void loadMlineStyles(const OdString& pattern, class OdStreamBuf* pStream, int duplicateMode);
 
   // Built-in classes, their creation defaults and the DWG class map.
 

@@ -1,0 +1,189 @@
+// Multiline styles as text: the blocks written for the styles of a database,
+// the filer that drops leading blanks, and what reading refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "../database/DbClassesTestSupport.h"
+#include "../runtime/RuntimeTestSupport.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbMlnDxfFilerImpl.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdMemoryStream.h"
+#include "OdResBuf.h"
+#include "RxDefineMembers.h"
+
+namespace mlstyle_test
+{
+// A stand-in of the multiline style class with its name and description
+// groups.
+class StyleProbe : public OdDbObject
+{
+ public:
+  ODRX_DECLARE_MEMBERS(StyleProbe);
+  OdString name;
+  OdString description;
+
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override
+  {
+    pFiler->writeString(2, name);
+    pFiler->writeString(3, description);
+  }
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override
+  {
+    for (;;)
+    {
+      const int code = pFiler->nextGroupCode();
+      if (code == 0) return eOk;
+      if (code == 2) pFiler->readStringValue(name);
+      if (code == 3) pFiler->readStringValue(description);
+    }
+  }
+};
+OdRxObjectPtr StyleProbe::pseudoConstructor()
+{
+  return OdRxObjectPtr(new StyleProbe, kOdRxObjAttach);
+}
+ODRX_DEFINE_MEMBERS_EX(StyleProbe, OdDbObject, L"AcDbMlineStyle", &StyleProbe::pseudoConstructor, 0, 0, 0,
+                       L"MLINESTYLE", L"", 0)
+
+std::string bytesOf(OdStreamBuf* pStream)
+{
+  std::string bytes(size_t(pStream->length()), '\0');
+  pStream->rewind();
+  if (!bytes.empty()) pStream->getBytes(&bytes[0], OdUInt32(bytes.size()));
+  return bytes;
+}
+
+OdStreamBufPtr streamOf(const std::string& bytes)
+{
+  OdStreamBufPtr pStream = OdMemoryStream::createNew();
+  if (!bytes.empty()) pStream->putBytes(bytes.data(), OdUInt32(bytes.size()));
+  pStream->rewind();
+  return pStream;
+}
+
+class MlineStyleTextTest : public ::testing::Test
+{
+ protected:
+  static void SetUpTestSuite()
+  {
+    s_classes = new ScopedClasses;
+    addDictionaryClasses(*s_classes).add<OdResBuf>();
+  }
+  static void TearDownTestSuite() { delete s_classes; }
+
+  // A database with a named objects dictionary.
+  void SetUp() override
+  {
+    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
+    m_nodId = m_pDb->addObject(OdDbDictionary::createObject());
+    m_pDb->impl()->m_namedObjectsDictionaryId = m_nodId;
+  }
+  void TearDown() override { m_pDb.release(); }
+
+  void registerProbe()
+  {
+    m_probe.reset(new ScopedClass(&StyleProbe::classDesc, &StyleProbe::registerClass,
+                                  &StyleProbe::unregisterClass));
+  }
+  OdDbObjectId styleDictionaryId() const
+  {
+    OdDbDictionaryPtr pNod = m_nodId.openObjectOrThrow(kOpenForRead);
+    return pNod->getAt(L"ACAD_MLINESTYLE");
+  }
+
+  static ScopedClasses* s_classes;
+  std::unique_ptr<ScopedClass> m_probe;
+  OdDbDatabasePtr m_pDb;
+  OdDbObjectId m_nodId;
+};
+ScopedClasses* MlineStyleTextTest::s_classes = nullptr;
+}  // namespace mlstyle_test
+
+using namespace mlstyle_test;
+
+TEST_F(MlineStyleTextTest, SavingWritesOneBlockPerStyleInTheOrderAdded)
+{
+  registerProbe();
+  OdStreamBufPtr pEmpty = OdMemoryStream::createNew();
+  m_pDb->saveMlineStyles(pEmpty);
+  EXPECT_EQ(pEmpty->length(), 0u);
+  // The missing dictionary was made on the way.
+  ASSERT_FALSE(styleDictionaryId().isNull());
+  {
+    OdDbDictionaryPtr pDict = styleDictionaryId().openObjectOrThrow(kOpenForWrite);
+    for (const wchar_t* name : {L"Standard", L"Alpha"})
+    {
+      OdSmartPtr<StyleProbe> pStyle = StyleProbe::createObject();
+      pStyle->name = name;
+      pDict->setAt(name, pStyle);
+    }
+  }
+  OdStreamBufPtr pStream = OdMemoryStream::createNew();
+  m_pDb->saveMlineStyles(pStream);
+  EXPECT_EQ(bytesOf(pStream),
+            "MLSTYLE\r\n  2\r\nStandard\r\n  3\r\n\r\n0\r\n"
+            "MLSTYLE\r\n  2\r\nAlpha\r\n  3\r\n\r\n0\r\n");
+}
+
+TEST_F(MlineStyleTextTest, SavingRefusesAnEntryThatIsNoStyle)
+{
+  registerProbe();
+  OdStreamBufPtr pStream = OdMemoryStream::createNew();
+  m_pDb->saveMlineStyles(pStream);
+  {
+    OdDbDictionaryPtr pDict = styleDictionaryId().openObjectOrThrow(kOpenForWrite);
+    pDict->setAt(L"Odd", OdDbDictionary::createObject());
+  }
+  bool refused = false;
+  try
+  {
+    m_pDb->saveMlineStyles(pStream);
+  }
+  catch (const OdError_NotThatKindOfClass&)
+  {
+    refused = true;
+  }
+  EXPECT_TRUE(refused);
+}
+
+TEST_F(MlineStyleTextTest, LoadingNothingAddsNothing)
+{
+  for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE")})
+  {
+    OdStreamBufPtr pStream = streamOf(bytes);
+    m_pDb->loadMlineStyles(L"*", pStream, 0);
+    EXPECT_TRUE(styleDictionaryId().isNull());
+  }
+}
+
+TEST_F(MlineStyleTextTest, LoadingWithoutTheStyleClassFails)
+{
+  OdStreamBufPtr pStream = streamOf("MLSTYLE\r\n  2\r\nA\r\n0\r\n");
+  EXPECT_EQ(errorCode([&] { m_pDb->loadMlineStyles(L"*", pStream, 0); }), eNotInitializedYet);
+}
+
+TEST_F(MlineStyleTextTest, TheReadingFilerDropsLeadingBlanks)
+{
+  OdStreamBufPtr pStream = streamOf("  2\r\n  Two blanks\r\n  3\r\n\tTab \r\n");
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbMlnDxfFilerImpl, OdDbMlnDxfFilerImpl>::createObject();
+  OdSmartPtr<LStyleFilerController> pController(new LStyleFilerController, kOdRxObjAttach);
+  int maintenance = 0;
+  EXPECT_EQ(pController->dwgVersion(&maintenance), 33);
+  EXPECT_EQ(maintenance, 4);
+  EXPECT_TRUE(pController->loadObject().isNull());
+  pController->attachDatabase(33, m_pDb);
+  pController->setStream(pStream);
+  pFiler->setController(pController.get());
+  OdString value;
+  EXPECT_EQ(pFiler->nextGroupCode(), 2);
+  pFiler->readStringValue(value);
+  EXPECT_EQ(text(value), L"Two blanks");
+  EXPECT_EQ(pFiler->nextGroupCode(), 3);
+  pFiler->readStringValue(value);
+  EXPECT_EQ(text(value), L"\tTab ");
+}
