@@ -4,6 +4,7 @@
 
 #include "Ge/OdGePoint3d.h"
 #include "OdDbBaseDatabase.h"
+#include "OdDbHeaderVarList.h"
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 
@@ -397,27 +398,6 @@ public:
   void setTransactionGraphicsFlush(bool bFlush);
   void flushTransactionGraphics();
 
-  // The origins of the orthographic UCSs of model space (UCSORG<view>) and of
-  // paper space (PUCSORG<view>); their getters stand with the other header
-  // variables'. A setter leaves a point within 1e-10 of the
-  // stored one alone; otherwise it tells the database reactors before and after
-  // (headerSysVarWillChange with the name, then the variable's own
-  // notification) and stores the point. Storing needs the database open for
-  // write (OdError_WithId eNotOpenForWrite, after the will-change
-  // notifications).
-  virtual void setPUCSORGTOP(OdGePoint3d origin);
-  virtual void setPUCSORGBOTTOM(OdGePoint3d origin);
-  virtual void setPUCSORGLEFT(OdGePoint3d origin);
-  virtual void setPUCSORGRIGHT(OdGePoint3d origin);
-  virtual void setPUCSORGFRONT(OdGePoint3d origin);
-  virtual void setPUCSORGBACK(OdGePoint3d origin);
-  virtual void setUCSORGTOP(OdGePoint3d origin);
-  virtual void setUCSORGBOTTOM(OdGePoint3d origin);
-  virtual void setUCSORGLEFT(OdGePoint3d origin);
-  virtual void setUCSORGRIGHT(OdGePoint3d origin);
-  virtual void setUCSORGFRONT(OdGePoint3d origin);
-  virtual void setUCSORGBACK(OdGePoint3d origin);
-
   // The dimension variables of the drawing itself (not those of the dimension
   // style DIMSTYLE names).
   virtual OdInt16 getDIMADEC() const;
@@ -565,6 +545,38 @@ public:
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
   // Typed setters of the header variables, their checks, notifications and undo replay.
+  //
+  // One setter per header variable, set<NAME>, generated from
+  // ODDB_HEADER_SETTERS (OdDbHeaderVarList.h), which gives each one's value
+  // kind, undo code and check. Unless the database is being changed by undo,
+  // the value is checked first: a refused value throws
+  // OdError_InvalidSysvarValue (code 5) naming the variable, with its limits
+  // for a range, and changes nothing. A value equal to the stored one (points
+  // within 1e-10, strings with letter case, a NaN never) ends the call without
+  // anything else. Otherwise the database reactors hear
+  // headerSysVarWillChange with the name and their headerSysVar<NAME>WillChange,
+  // the editor reactors sysVarWillChange; the write check follows
+  // (OdError_WithId eNotOpenForWrite), the old value is recorded for undo, the
+  // value stored, and the changed notifications go out in the same order.
+  // Non-finite doubles are refused wherever a range or bound is checked.
+  // TEXTSIZE compares within 1e-10 before its check and writes the current
+  // text style's last height; TEXTSTYLE takes the new style's last height as
+  // TEXTSIZE; CMLEADERSTYLE always records and notifies and sets
+  // MLEADERSCALE from the new style.
+#define ODDB_DECLARE_HEADER_SETTER(NAME, KIND, CODE, FORM, CHECK) \
+  virtual void set##NAME(ODDB_SETTER_PARAM_##KIND value);
+  ODDB_HEADER_SETTERS(ODDB_DECLARE_HEADER_SETTER)
+#undef ODDB_DECLARE_HEADER_SETTER
+  // The model-space UCS group (UCSORG, UCSXDIR, UCSYDIR, UCSNAME,
+  // UCSORTHOVIEW) in one change, announced as "UCS" by name only and recorded
+  // under one undo code; nothing is checked. False when the group already
+  // holds these values (points and axes within 1e-10), true after a change.
+  // The low 16 bits of orthoView are stored.
+  bool setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
+              const OdDbObjectId& ucsName, OdInt32 orthoView);
+  // The same for the paper-space group, announced as "PUCS".
+  bool setPUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
+               const OdDbObjectId& ucsName, OdInt32 orthoView);
 
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
   // Copies the 78 dimension variables of a dimension style record into the

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBDATABASEREACTOR_H
 #define OD_ODDBDATABASEREACTOR_H
 
+#include "OdDbHeaderVarList.h"
 #include "OdSmartPtr.h"
 #include "RxObject.h"
 
@@ -30,33 +31,23 @@ public:
   // Header variables: before and after a setter stores a new value, the
   // variable's name (upper case) with the generic pair, then the variable's own
   // notification. Called while the old (will-change) or new (changed) value is
-  // stored.
+  // stored. The per-variable operations come from the lists of
+  // OdDbHeaderVarList.h: a will-change notification for every header variable
+  // that can be set and every dimension variable, a changed notification for
+  // every header variable (read-only ones included) and every dimension
+  // variable, each in list order.
   virtual void headerSysVarWillChange(const OdDbDatabase* pDb, const OdString& name);
-  virtual void headerSysVarPUCSORGTOPWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGBOTTOMWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGLEFTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGRIGHTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGFRONTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGBACKWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGTOPWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGBOTTOMWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGLEFTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGRIGHTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGFRONTWillChange(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGBACKWillChange(const OdDbDatabase* pDb);
+#define ODDB_REACTOR_WILL_CHANGE(NAME) virtual void headerSysVar##NAME##WillChange(const OdDbDatabase* pDb);
+#define ODDB_REACTOR_NO_WILL_CHANGE(NAME)
+  ODDB_HEADER_VARS(ODDB_REACTOR_WILL_CHANGE, ODDB_REACTOR_NO_WILL_CHANGE)
+  ODDB_DIM_VARS(ODDB_REACTOR_WILL_CHANGE)
+#undef ODDB_REACTOR_NO_WILL_CHANGE
+#undef ODDB_REACTOR_WILL_CHANGE
   virtual void headerSysVarChanged(const OdDbDatabase* pDb, const OdString& name);
-  virtual void headerSysVarPUCSORGTOPChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGBOTTOMChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGLEFTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGRIGHTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGFRONTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarPUCSORGBACKChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGTOPChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGBOTTOMChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGLEFTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGRIGHTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGFRONTChanged(const OdDbDatabase* pDb);
-  virtual void headerSysVarUCSORGBACKChanged(const OdDbDatabase* pDb);
+#define ODDB_REACTOR_CHANGED(NAME) virtual void headerSysVar##NAME##Changed(const OdDbDatabase* pDb);
+  ODDB_HEADER_VARS(ODDB_REACTOR_CHANGED, ODDB_REACTOR_CHANGED)
+  ODDB_DIM_VARS(ODDB_REACTOR_CHANGED)
+#undef ODDB_REACTOR_CHANGED
 
   // The database is about to be deleted: its last outside reference went.
   virtual void databaseDeleting(const OdDbDatabase* pDb);

@@ -162,6 +162,9 @@ public:
   OdSmartPtr<OdDbFilerController> m_pFileController;
 
   // Typed setters of the header variables, their checks, notifications and undo replay.
+  // The number of annotative objects the annotation code reports; while it is
+  // above 0 ANNOTATIVEDWG cannot be set.
+  OdInt32 m_annotativeObjectCount = 0;
 
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
 

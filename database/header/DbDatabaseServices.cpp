@@ -1,102 +1,9 @@
 // Small operations of the database on its header values: raw stores, the
-// orthographic UCS origins and the partial-open state.
+// orthographic UCS origins by view and the partial-open state.
 #include "Ge/OdGeVector3d.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
-#include "OdDbDatabaseReactor.h"
 #include "OdError.h"
-
-namespace
-{
-typedef void (OdDbDatabaseReactor::*VarNotification)(const OdDbDatabase*);
-
-// A point variable of the header with its name and its own reactor pair.
-struct PointVar
-{
-  const wchar_t* name;
-  OdGePoint3d OdDbHeaderVars::*field;
-  VarNotification willChange;
-  VarNotification changed;
-};
-
-#define CX_POINT_VAR(NAME)                                                                      \
-  {                                                                                             \
-    L## #NAME, &OdDbHeaderVars::m_##NAME, &OdDbDatabaseReactor::headerSysVar##NAME##WillChange, \
-        &OdDbDatabaseReactor::headerSysVar##NAME##Changed                                       \
-  }
-
-const PointVar kPUCSORGTOP = CX_POINT_VAR(PUCSORGTOP);
-const PointVar kPUCSORGBOTTOM = CX_POINT_VAR(PUCSORGBOTTOM);
-const PointVar kPUCSORGLEFT = CX_POINT_VAR(PUCSORGLEFT);
-const PointVar kPUCSORGRIGHT = CX_POINT_VAR(PUCSORGRIGHT);
-const PointVar kPUCSORGFRONT = CX_POINT_VAR(PUCSORGFRONT);
-const PointVar kPUCSORGBACK = CX_POINT_VAR(PUCSORGBACK);
-const PointVar kUCSORGTOP = CX_POINT_VAR(UCSORGTOP);
-const PointVar kUCSORGBOTTOM = CX_POINT_VAR(UCSORGBOTTOM);
-const PointVar kUCSORGLEFT = CX_POINT_VAR(UCSORGLEFT);
-const PointVar kUCSORGRIGHT = CX_POINT_VAR(UCSORGRIGHT);
-const PointVar kUCSORGFRONT = CX_POINT_VAR(UCSORGFRONT);
-const PointVar kUCSORGBACK = CX_POINT_VAR(UCSORGBACK);
-
-#undef CX_POINT_VAR
-
-bool isLive(const OdArray<OdDbDatabaseReactorPtr>& reactors, const OdDbDatabaseReactor* pReactor)
-{
-  for (unsigned i = 0; i < reactors.size(); ++i)
-    if (reactors[i].get() == pReactor) return true;
-  return false;
-}
-
-// Calls fn on each reactor of the list as it stands now, skipping those that
-// an earlier call removed; reactors added meanwhile hear from the next walk.
-template <class Fn>
-void walkReactors(const OdDbDatabaseImpl* pImpl, Fn fn)
-{
-  const OdArray<OdDbDatabaseReactorPtr> snapshot = pImpl->m_reactors;
-  for (unsigned i = 0; i < snapshot.size(); ++i)
-  {
-    OdDbDatabaseReactor* pReactor = snapshot[i].get();
-    if (pReactor && isLive(pImpl->m_reactors, pReactor)) fn(pReactor);
-  }
-}
-
-OdGePoint3d getPoint(const OdDbDatabase* pDb, const PointVar& var)
-{
-  const OdDbHeaderVars& vars = *pDb->impl();
-  return vars.*var.field;
-}
-
-// The setter protocol of a header variable that takes any point. The undo
-// record of the old value waits for the database's undo filer, and the editor
-// reactors for the event object.
-void setPoint(OdDbDatabase* pDb, const PointVar& var, const OdGePoint3d& value)
-{
-  OdDbDatabaseImpl* pImpl = pDb->impl();
-  OdDbHeaderVars& vars = *pImpl;
-  if (value.isEqualTo(vars.*var.field)) return;
-  const OdString name(var.name);
-  pImpl->fireHeaderSysVarWillChange(pDb, name);
-  walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*var.willChange)(pDb); });
-  OdDbObject::checkWriteAndRecordUndo(pDb, false, true);
-  vars.*var.field = value;
-  pImpl->fireHeaderSysVarChanged(pDb, name);
-  walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*var.changed)(pDb); });
-}
-
-}  // namespace
-
-void OdDbDatabaseImpl::fireHeaderSysVarWillChange(const OdDbDatabase* pDb,
-                                                  const OdString& name) const
-{
-  walkReactors(this,
-               [&](OdDbDatabaseReactor* pReactor) { pReactor->headerSysVarWillChange(pDb, name); });
-}
-
-void OdDbDatabaseImpl::fireHeaderSysVarChanged(const OdDbDatabase* pDb, const OdString& name) const
-{
-  walkReactors(this,
-               [&](OdDbDatabaseReactor* pReactor) { pReactor->headerSysVarChanged(pDb, name); });
-}
 
 // Raw stores ------------------------------------------------------------------
 
@@ -161,31 +68,6 @@ void OdDbDatabase::setPUCSYDIRRaw(const OdGeVector3d& yDir)
 }
 
 // Orthographic UCS origins ------------------------------------------------------
-
-#define CX_POINT_ACCESSORS(NAME)                   \
-  OdGePoint3d OdDbDatabase::get##NAME() const      \
-  {                                                \
-    return getPoint(this, k##NAME);                \
-  }                                                \
-  void OdDbDatabase::set##NAME(OdGePoint3d origin) \
-  {                                                \
-    setPoint(this, k##NAME, origin);               \
-  }
-
-CX_POINT_ACCESSORS(PUCSORGTOP)
-CX_POINT_ACCESSORS(PUCSORGBOTTOM)
-CX_POINT_ACCESSORS(PUCSORGLEFT)
-CX_POINT_ACCESSORS(PUCSORGRIGHT)
-CX_POINT_ACCESSORS(PUCSORGFRONT)
-CX_POINT_ACCESSORS(PUCSORGBACK)
-CX_POINT_ACCESSORS(UCSORGTOP)
-CX_POINT_ACCESSORS(UCSORGBOTTOM)
-CX_POINT_ACCESSORS(UCSORGLEFT)
-CX_POINT_ACCESSORS(UCSORGRIGHT)
-CX_POINT_ACCESSORS(UCSORGFRONT)
-CX_POINT_ACCESSORS(UCSORGBACK)
-
-#undef CX_POINT_ACCESSORS
 
 // Views 1 top, 2 bottom, 3 front, 4 back, 5 left, 6 right. The virtual getters
 // and setters do the rest, so a derived database sees the same calls as from

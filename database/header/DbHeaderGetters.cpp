@@ -608,6 +608,36 @@ OdInt16 OdDbDatabase::getPUCSORTHOVIEW() const
   return impl()->m_PUCSORTHOVIEW;
 }
 
+OdGePoint3d OdDbDatabase::getPUCSORGTOP() const
+{
+  return impl()->m_PUCSORGTOP;
+}
+
+OdGePoint3d OdDbDatabase::getPUCSORGBOTTOM() const
+{
+  return impl()->m_PUCSORGBOTTOM;
+}
+
+OdGePoint3d OdDbDatabase::getPUCSORGLEFT() const
+{
+  return impl()->m_PUCSORGLEFT;
+}
+
+OdGePoint3d OdDbDatabase::getPUCSORGRIGHT() const
+{
+  return impl()->m_PUCSORGRIGHT;
+}
+
+OdGePoint3d OdDbDatabase::getPUCSORGFRONT() const
+{
+  return impl()->m_PUCSORGFRONT;
+}
+
+OdGePoint3d OdDbDatabase::getPUCSORGBACK() const
+{
+  return impl()->m_PUCSORGBACK;
+}
+
 OdDbObjectId OdDbDatabase::getUCSBASE() const
 {
   return impl()->m_UCSBASE;
@@ -616,6 +646,36 @@ OdDbObjectId OdDbDatabase::getUCSBASE() const
 OdInt16 OdDbDatabase::getUCSORTHOVIEW() const
 {
   return impl()->m_UCSORTHOVIEW;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGTOP() const
+{
+  return impl()->m_UCSORGTOP;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGBOTTOM() const
+{
+  return impl()->m_UCSORGBOTTOM;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGLEFT() const
+{
+  return impl()->m_UCSORGLEFT;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGRIGHT() const
+{
+  return impl()->m_UCSORGRIGHT;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGFRONT() const
+{
+  return impl()->m_UCSORGFRONT;
+}
+
+OdGePoint3d OdDbDatabase::getUCSORGBACK() const
+{
+  return impl()->m_UCSORGBACK;
 }
 
 OdDbObjectId OdDbDatabase::getCTABLESTYLE() const

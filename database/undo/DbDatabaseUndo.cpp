@@ -1,4 +1,5 @@
 // Undo and redo of a drawing database, and the undo part of the write check.
+#include "DbHeaderVarUndoReplay.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbObjectImpl.h"
@@ -283,6 +284,11 @@ void OdDbDatabase::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
       oddbApplySummaryInfoUndo(this, pFiler);
       break;
     default:
+      if (oddbApplyHeaderVarUndoRecord(this, pFiler, code) || oddbApplyDimVarUndoRecord(this, pFiler, code))
+        break;
+      // Codes outside the ranges this database writes come from a newer
+      // writer and are passed over.
+      if (code < -5 || code > 412 || (code >= 245 && code <= 326)) break;
       throw OdError(eObjectImproperlyRead);
   }
 }

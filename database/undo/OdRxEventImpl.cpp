@@ -3,6 +3,7 @@
 #include "OdRxEventImpl.h"
 
 #include "Ge/OdGePoint3d.h"
+#include "OdEditorReactor.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 #include "RxSystemRegistry.h"
@@ -155,6 +156,20 @@ void OdRxEventImpl::fireEndDeepClone(OdDbIdMapping& idMap)
   deliver([&](OdRxEventReactor* p) { p->endDeepClone(idMap); });
 }
 
+void OdRxEventImpl::fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name)
+{
+  deliver([&](OdRxEventReactor* p) {
+    if (OdEditorReactor* pEditor = dynamic_cast<OdEditorReactor*>(p)) pEditor->sysVarWillChange(pDb, name);
+  });
+}
+
+void OdRxEventImpl::fireSysVarChanged(OdDbDatabase* pDb, const OdString& name)
+{
+  deliver([&](OdRxEventReactor* p) {
+    if (OdEditorReactor* pEditor = dynamic_cast<OdEditorReactor*>(p)) pEditor->sysVarChanged(pDb, name);
+  });
+}
+
 // The reactor's empty defaults ------------------------------------------------
 
 void OdRxEventReactor::beginInsert(OdDbDatabase*, const OdString&, OdDbDatabase*) {}
@@ -172,3 +187,5 @@ void OdRxEventReactor::beginDeepClone(OdDbDatabase*, OdDbIdMapping&) {}
 void OdRxEventReactor::beginDeepCloneTranslation(OdDbIdMapping&) {}
 void OdRxEventReactor::abortDeepClone(OdDbIdMapping&) {}
 void OdRxEventReactor::endDeepClone(OdDbIdMapping&) {}
+void OdEditorReactor::sysVarWillChange(OdDbDatabase*, const OdString&) {}
+void OdEditorReactor::sysVarChanged(OdDbDatabase*, const OdString&) {}

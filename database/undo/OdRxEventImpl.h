@@ -44,6 +44,10 @@ class OdRxEventImpl : public OdRxEvent
   void fireBeginDeepCloneTranslation(OdDbIdMapping& idMap);
   void fireAbortDeepClone(OdDbIdMapping& idMap);
   void fireEndDeepClone(OdDbIdMapping& idMap);
+  // Before and after a variable of the database changes: to the reactors
+  // that are editor reactors (OdEditorReactor); the others are passed over.
+  void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
+  void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another

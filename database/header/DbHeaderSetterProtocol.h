@@ -1,0 +1,215 @@
+// The protocol every typed setter of a header or dimension variable follows:
+// check, compare, notify, record the old value for undo, store, notify.
+#ifndef OD_DBHEADERSETTERPROTOCOL_H
+#define OD_DBHEADERSETTERPROTOCOL_H
+
+#include "Ge/OdGePoint2d.h"
+#include "Ge/OdGePoint3d.h"
+#include "OdCmColor.h"
+#include "OdCmTransparency.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseReactor.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbObjectId.h"
+#include "OdString.h"
+
+namespace OdDbHeaderSetter
+{
+typedef void (OdDbDatabaseReactor::*Notification)(const OdDbDatabase*);
+
+// What a setter knows of its variable: the name its notifications and errors
+// carry (upper case for a header variable, lower case for a dimension
+// variable), its undo code and its own pair of reactor notifications.
+struct Variable
+{
+  const wchar_t* name;
+  OdInt16 undoCode;
+  Notification willChange;
+  Notification changed;
+};
+
+// The value kinds. Each says how a new value compares with the stored field
+// (same), how the old value goes into an undo record (write) and comes back
+// (read), and how it is stored. Fields may be kept wider or narrower than the
+// parameter (a bool as a byte, a transparency as its word).
+struct Bool
+{
+  typedef bool Param;
+  template <class F> static bool same(const F& field, bool value) { return field == static_cast<F>(value); }
+  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeBool(field != 0); }
+  static bool read(OdDbDwgFiler* pFiler) { return pFiler->readBool(); }
+  template <class F> static void store(F& field, bool value) { field = static_cast<F>(value); }
+};
+
+struct Int8
+{
+  typedef OdInt8 Param;
+  template <class F> static bool same(const F& field, OdInt8 value) { return OdInt8(field) == value; }
+  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt8(OdInt8(field)); }
+  static OdInt8 read(OdDbDwgFiler* pFiler) { return pFiler->readInt8(); }
+  template <class F> static void store(F& field, OdInt8 value) { field = static_cast<F>(value); }
+};
+
+struct Int16
+{
+  typedef OdInt16 Param;
+  template <class F> static bool same(const F& field, OdInt16 value) { return OdInt16(field) == value; }
+  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt16(OdInt16(field)); }
+  static OdInt16 read(OdDbDwgFiler* pFiler) { return pFiler->readInt16(); }
+  template <class F> static void store(F& field, OdInt16 value) { field = static_cast<F>(value); }
+};
+
+// The undo record keeps all 32 bits: a record lives in memory only, so there
+// is no file format to keep to, and a narrower record would bring back a
+// different value than the one it replaced.
+struct Int32
+{
+  typedef OdInt32 Param;
+  template <class F> static bool same(const F& field, OdInt32 value) { return OdInt32(field) == value; }
+  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt32(OdInt32(field)); }
+  static OdInt32 read(OdDbDwgFiler* pFiler) { return pFiler->readInt32(); }
+  template <class F> static void store(F& field, OdInt32 value) { field = static_cast<F>(value); }
+};
+
+// Compared as doubles: a NaN is never the same, 0.0 and -0.0 are.
+struct Double
+{
+  typedef double Param;
+  static bool same(double field, double value) { return field == value; }
+  static void write(OdDbDwgFiler* pFiler, double field) { pFiler->writeDouble(field); }
+  static double read(OdDbDwgFiler* pFiler) { return pFiler->readDouble(); }
+  static void store(double& field, double value) { field = value; }
+};
+
+// Points within the default tolerance (1e-10) count as the same, and the
+// stored point then keeps its exact coordinates.
+struct Point2d
+{
+  typedef OdGePoint2d Param;
+  static bool same(const OdGePoint2d& field, const OdGePoint2d& value) { return value.isEqualTo(field); }
+  static void write(OdDbDwgFiler* pFiler, const OdGePoint2d& field) { pFiler->writePoint2d(field); }
+  static OdGePoint2d read(OdDbDwgFiler* pFiler) { return pFiler->readPoint2d(); }
+  static void store(OdGePoint2d& field, const OdGePoint2d& value) { field = value; }
+};
+
+struct Point3d
+{
+  typedef OdGePoint3d Param;
+  static bool same(const OdGePoint3d& field, const OdGePoint3d& value) { return value.isEqualTo(field); }
+  static void write(OdDbDwgFiler* pFiler, const OdGePoint3d& field) { pFiler->writePoint3d(field); }
+  static OdGePoint3d read(OdDbDwgFiler* pFiler) { return pFiler->readPoint3d(); }
+  static void store(OdGePoint3d& field, const OdGePoint3d& value) { field = value; }
+};
+
+// Compared character by character, letter case included.
+struct String
+{
+  typedef const OdString& Param;
+  static bool same(const OdString& field, const OdString& value) { return field == value; }
+  static void write(OdDbDwgFiler* pFiler, const OdString& field) { pFiler->writeString(OdString(field)); }
+  static OdString read(OdDbDwgFiler* pFiler) { return pFiler->readString(); }
+  static void store(OdString& field, const OdString& value) { field = value; }
+};
+
+struct Id
+{
+  typedef OdDbObjectId Param;
+  static bool same(const OdDbObjectId& field, const OdDbObjectId& value) { return field == value; }
+  static void write(OdDbDwgFiler* pFiler, const OdDbObjectId& field) { pFiler->writeHardPointerId(field); }
+  static OdDbObjectId read(OdDbDwgFiler* pFiler) { return pFiler->readHardPointerId(); }
+  static void store(OdDbObjectId& field, const OdDbObjectId& value) { field = value; }
+};
+
+// Kept as its 32-bit word; equal when the words are.
+struct Transparency
+{
+  typedef const OdCmTransparency& Param;
+  static bool same(OdInt32 field, const OdCmTransparency& value) { return OdUInt32(field) == value.serializeOut(); }
+  static void write(OdDbDwgFiler* pFiler, OdInt32 field) { pFiler->writeInt32(field); }
+  static OdCmTransparency read(OdDbDwgFiler* pFiler) { return OdCmTransparency(OdUInt32(pFiler->readInt32())); }
+  static void store(OdInt32& field, const OdCmTransparency& value) { field = OdInt32(value.serializeOut()); }
+};
+
+// Equal when the packed values and both names are.
+struct Color
+{
+  typedef const OdCmColor& Param;
+  static bool same(const OdCmColor& field, const OdCmColor& value) { return field == value; }
+  static void write(OdDbDwgFiler* pFiler, const OdCmColor& field) { field.dwgOut(pFiler); }
+  static OdCmColor read(OdDbDwgFiler* pFiler);
+  static void store(OdCmColor& field, const OdCmColor& value) { field = value; }
+};
+
+// The notifications of one change, each in the order of the protocol: the
+// generic one to every database reactor with the name, the variable's own one
+// to every database reactor (none for a null member), then the editor
+// reactors of the registered event object. The database reactor walks go over
+// the list as it stood at the start and skip reactors removed meanwhile.
+void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own);
+void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own);
+
+// The write check of the database as a modification; then, when the database
+// records undo, the record's class and undo code are written and the filer is
+// returned for the old value. Null when nothing is recorded.
+OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode);
+
+// The general form: the check (a callable taking the database, the name and
+// the value) runs only while the database is not undoing; a value that is the
+// same as the stored one ends the call; then the will-change notifications,
+// the write check and undo record, the store and the changed notifications.
+// The part of the general form after the comparison: the will-change
+// notifications, the write check and undo record, the store and the changed
+// notifications. For the setters that decide on a change themselves.
+template <class Kind, class Field>
+void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
+{
+  const OdString name(var.name);
+  fireWillChange(pDb, name, var.willChange);
+  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
+  Kind::store(field, value);
+  fireChanged(pDb, name, var.changed);
+}
+
+template <class Kind, class Field, class Check>
+void setGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value,
+                const Check& check)
+{
+  if (!pDb->isUndoing()) check(pDb, var.name, value);
+  if (Kind::same(field, value)) return;
+  changeGeneral<Kind>(pDb, var, field, value);
+}
+
+// The dimension form: the check runs always, undo replay included; the name
+// the reactors hear is the lower-case name upper-cased, while the check's
+// errors carry it as given. The undo record is written before anybody is
+// told of the change.
+template <class Kind, class Field, class Check>
+void setDimension(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value,
+                  const Check& check)
+{
+  check(pDb, var.name, value);
+  if (Kind::same(field, value)) return;
+  OdString name(var.name);
+  name.makeUpper();
+  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
+  fireWillChange(pDb, name, var.willChange);
+  Kind::store(field, value);
+  fireChanged(pDb, name, var.changed);
+}
+
+// The check of a variable that takes every value.
+struct NoCheck
+{
+  template <class T> void operator()(OdDbDatabase*, const wchar_t*, const T&) const {}
+};
+}  // namespace OdDbHeaderSetter
+
+// The variable description of NAME: its literal, undo code and reactor pair.
+#define ODDB_HEADER_SETTER_VARIABLE(LITERAL, NAME, CODE)                          \
+  OdDbHeaderSetter::Variable                                                      \
+  {                                                                               \
+    LITERAL, OdInt16(CODE), &OdDbDatabaseReactor::headerSysVar##NAME##WillChange, \
+        &OdDbDatabaseReactor::headerSysVar##NAME##Changed                         \
+  }
+
+#endif  // OD_DBHEADERSETTERPROTOCOL_H
