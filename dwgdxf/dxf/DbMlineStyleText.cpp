@@ -141,6 +141,22 @@ void findNextBlock(OdDbDxfFiler* pFiler, OdStreamBuf* pStream)
     }
   }
 }
+// Puts a style read into the database's dictionary under its name, as
+// duplicateMode says for a name that is taken.
+void putStyle(OdDbDatabase* pDb, const OdString& name, OdDbObject* pStyle, int duplicateMode)
+{
+  OdDbDictionaryPtr pDict = mlineStyleDictionaryId(pDb).openObjectOrThrow(kOpenForWrite);
+  const OdDbObjectId existingId = pDict->getAt(name);
+  if (existingId.isNull())
+    pDict->setAt(name, pStyle);
+  else if (duplicateMode == 0)
+    throw OdError_DuplicateRecordName(existingId);
+  else if (duplicateMode == 2)
+  {
+    OdDbObjectPtr pExisting = existingId.openObjectOrThrow(kOpenForWrite);
+    pExisting->copyFrom(pStyle);
+  }
+}
 }  // namespace
 
 void OdDbDatabase::saveMlineStyles(OdStreamBuf* pStream)
@@ -198,6 +214,9 @@ void OdDbDatabase::loadMlineStyles(const OdString& pattern, OdStreamBuf* pStream
   OdRxClass* pClass = mlineStyleClass();
   while (!pParsed->isEof())
   {
+    // Every block moves the stream on; text that would not is not read
+    // further, so no input keeps the loop going.
+    const OdUInt64 blockStart = pParsed->tell();
     OdDbObjectPtr pStyle = newMlineStyle(pClass);
     try
     {
@@ -211,18 +230,9 @@ void OdDbDatabase::loadMlineStyles(const OdString& pattern, OdStreamBuf* pStream
       // A last block cut short counts as read so far.
       if (error.code() != eEndOfFile) throw;
     }
+    const bool movedOn = pParsed->isEof() || pParsed->tell() > blockStart;
     const OdString name = mlineStyleName(pStyle.get());
-    if (!oddbMatchWildcard(name, pattern)) continue;
-    OdDbDictionaryPtr pDict = mlineStyleDictionaryId(this).openObjectOrThrow(kOpenForWrite);
-    const OdDbObjectId existingId = pDict->getAt(name);
-    if (existingId.isNull())
-      pDict->setAt(name, pStyle.get());
-    else if (duplicateMode == 0)
-      throw OdError_DuplicateRecordName(existingId);
-    else if (duplicateMode == 2)
-    {
-      OdDbObjectPtr pExisting = existingId.openObjectOrThrow(kOpenForWrite);
-      pExisting->copyFrom(pStyle.get());
-    }
+    if (oddbMatchWildcard(name, pattern)) putStyle(this, name, pStyle, duplicateMode);
+    if (!movedOn) break;
   }
 }

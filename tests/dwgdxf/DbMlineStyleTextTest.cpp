@@ -187,3 +187,40 @@ TEST_F(MlineStyleTextTest, TheReadingFilerDropsLeadingBlanks)
   pFiler->readStringValue(value);
   EXPECT_EQ(text(value), L"\tTab ");
 }
+
+// Damaged text ends in an error of its own kind, never in a crash or a
+// loop, and adds nothing.
+TEST_F(MlineStyleTextTest, DamagedTextAddsNothing)
+{
+  registerProbe();
+  const std::string inputs[] = {
+      "MLSTYLE",
+      "MLSTYLE\r\n",
+      "MLSTYLE\r\nxx\r\nA\r\n",
+      "MLSTYLE\r\n999999\r\nA\r\n",
+      "MLSTYLE\r\n  2\r\nA",
+      "MLSTYLE\r\n  0\r\n",
+      "0\r\n",
+      std::string("\xFF\xFE" "M\0L", 5),
+      std::string("\0\0\xFE\xFF\0\0\0M\0\0", 10),
+      std::string(40, '\n'),
+  };
+  for (const std::string& input : inputs)
+  {
+    SCOPED_TRACE(input.size());
+    OdStreamBufPtr pStream = streamOf(input);
+    try
+    {
+      m_pDb->loadMlineStyles(L"*", pStream, 0);
+    }
+    catch (const OdError&)
+    {
+    }
+    const OdDbObjectId dictId = styleDictionaryId();
+    if (!dictId.isNull())
+    {
+      OdDbDictionaryPtr pDict = dictId.openObjectOrThrow(kOpenForRead);
+      EXPECT_EQ(pDict->numEntries(), 0u);
+    }
+  }
+}

@@ -218,6 +218,9 @@ TEST_F(TextFormsTest, StringBufDetectsTheEncodingAndReadsLines)
       {{0xFF, 0xFE, 0, 0, 'x', 0, 0, 0}, 5, {L"x"}},
       {{0, 0, 0xFE, 0xFF, 0, 0, 0, 'y', 0, 0, 0, '\n'}, 6, {L"y"}},
       {{0xFF, 0xFE}, 3, {}},
+      // Cut short: the unfinished unit goes, a lone surrogate stays a unit.
+      {{0xFF, 0xFE, 0, 0, 'x', 0, 0, 0, 'y', 0, 0}, 5, {L"x"}},
+      {{0xFF, 0xFE, 'a', 0, 0x3D, 0xD8}, 3, {L"a\xD83D"}},
       {{'\n', '\n'}, 1, {L"", L""}},
   };
   for (const Case& c : cases)
