@@ -14,6 +14,9 @@
 #include "OdError_NotThatKindOfClass.h"
 #include "OdMemoryStream.h"
 #include "OdResBuf.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
+#include "RxSystemRegistry.h"
 #include "RxDefineMembers.h"
 
 namespace mlstyle_test
@@ -69,12 +72,22 @@ OdStreamBufPtr streamOf(const std::string& bytes)
 class MlineStyleTextTest : public ::testing::Test
 {
  protected:
+  // The style class is found by name: the classes go into a class
+  // dictionary of the tests' own.
   static void SetUpTestSuite()
   {
+    s_pPrevious = odrxClassDictionaryPtr();
+    s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
+    odrxSetClassDictionaryPtr(s_pDictionary->get());
     s_classes = new ScopedClasses;
     addDictionaryClasses(*s_classes).add<OdResBuf>();
   }
-  static void TearDownTestSuite() { delete s_classes; }
+  static void TearDownTestSuite()
+  {
+    delete s_classes;
+    odrxSetClassDictionaryPtr(s_pPrevious);
+    delete s_pDictionary;
+  }
 
   // A database with a named objects dictionary.
   void SetUp() override
@@ -96,11 +109,15 @@ class MlineStyleTextTest : public ::testing::Test
     return pNod->getAt(L"ACAD_MLINESTYLE");
   }
 
+  static OdRxDictionary* s_pPrevious;
+  static OdRxDictionaryPtr* s_pDictionary;
   static ScopedClasses* s_classes;
   std::unique_ptr<ScopedClass> m_probe;
   OdDbDatabasePtr m_pDb;
   OdDbObjectId m_nodId;
 };
+OdRxDictionary* MlineStyleTextTest::s_pPrevious = nullptr;
+OdRxDictionaryPtr* MlineStyleTextTest::s_pDictionary = nullptr;
 ScopedClasses* MlineStyleTextTest::s_classes = nullptr;
 }  // namespace mlstyle_test
 
