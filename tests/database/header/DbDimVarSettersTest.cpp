@@ -546,3 +546,21 @@ TEST_F(DimVarSettersTest, TransparencyByName)
   EXPECT_EQ(errorCode([&] { oddbSysVarSetHPTRANSPARENCY(m_pDb, pText); }), eOutOfRange);
   EXPECT_EQ(m_pDb->getHPTRANSPARENCY().serializeOut(), 0x01000000u);
 }
+
+// The dimension form writes its undo record, after the write check, before it
+// tells anybody: a database not open for write refuses a change unheard, and
+// a value that changes nothing needs no write access at all.
+TEST_F(DimVarSettersTest, ADatabaseNotOpenForWriteTellsNobody)
+{
+  OdSmartPtr<RecordingReactor> pReactor = OdRxObjectImpl<RecordingReactor>::createObject();
+  m_pDb->addReactor(pReactor);
+  const OdInt16 stored = m_pDb->getDIMADEC();
+  OdDbObjectImpl* pObjectPart = m_pDb->impl();
+  pObjectPart->setFlag(OdDbObjectImpl::kOpenWriteBit, false);
+  m_pDb->setDIMADEC(stored);
+  EXPECT_EQ(errorCode([&] { m_pDb->setDIMADEC(OdInt16(stored == 4 ? 5 : 4)); }), eNotOpenForWrite);
+  pObjectPart->setFlag(OdDbObjectImpl::kOpenWriteBit, true);
+  EXPECT_EQ(m_pDb->getDIMADEC(), stored);
+  EXPECT_TRUE(pReactor->heard.empty());
+  m_pDb->removeReactor(pReactor);
+}
