@@ -41,7 +41,10 @@ struct LineWeight
 {
   typedef OdInt32 Param;
   static bool same(OdInt32 field, OdInt32 value) { return field == value; }
-  static void write(OdDbDwgFiler* pFiler, OdInt32 field) { pFiler->writeInt8(OdInt8(field & 0xFF)); }
+  static void write(OdDbDwgFiler* pFiler, OdInt32 field)
+  {
+    pFiler->writeInt8(OdInt8(field & 0xFF));
+  }
   static OdInt32 read(OdDbDwgFiler* pFiler)
   {
     const OdUInt8 byte = OdUInt8(pFiler->readInt8());
@@ -79,7 +82,8 @@ struct UnsignedMax
   template <class T>
   void operator()(OdDbDatabase*, const wchar_t* name, T value) const
   {
-    if (unsigned(value) > upper) throw odMakeInvalidSysvarValueError(OdString(name), OdInt32(0), OdInt32(upper));
+    if (unsigned(value) > upper)
+      throw odMakeInvalidSysvarValueError(OdString(name), OdInt32(0), OdInt32(upper));
   }
 };
 
@@ -157,85 +161,85 @@ const RecordOf kLinetype{&OdDbHeaderVars::m_linetypeTableId};
 // X(NAME, field, Kind, Param, undo code, check): the variable's name, its
 // field in OdDimensionInfo, its value kind and parameter type, its undo code
 // and its check.
-#define CX_DIM_SETTERS(X)                                                            \
-  X(DIMADEC, dimadec, Int16, OdInt16, 333, kDec)                                     \
-  X(DIMALT, dimalt, Bool, bool, 334, NoCheck())                                      \
-  X(DIMALTD, dimaltd, UInt16, OdUInt16, 335, UnsignedMax{8})                         \
-  X(DIMALTF, dimaltf, Double, double, 336, realRange(2.2250738585072014e-308, kLargest)) \
-  X(DIMALTRND, dimaltrnd, Double, double, 337, realRange(0.0, kLargest))             \
-  X(DIMALTTD, dimalttd, Int16, OdInt16, 338, kDec)                                   \
-  X(DIMALTTZ, dimalttz, UInt8, OdUInt8, 339, kZeroSuppression)                       \
-  X(DIMALTU, dimaltu, Int16, OdInt16, 340, (Range16{1, 8}))                          \
-  X(DIMALTZ, dimaltz, UInt8, OdUInt8, 341, kZeroSuppression)                         \
-  X(DIMAPOST, dimapost, String, const OdString&, 342, NoCheck())                     \
-  X(DIMASZ, dimasz, Double, double, 343, realRange(0.0, kLargest))                   \
-  X(DIMATFIT, dimatfit, Int16, OdInt16, 344, (Range16{0, 3}))                        \
-  X(DIMAUNIT, dimaunit, Int16, OdInt16, 345, (Range16{0, 4}))                        \
-  X(DIMAZIN, dimazin, Int16, OdInt16, 346, (Range16{0, 3}))                          \
-  X(DIMBLK, dimblk, Id, OdDbObjectId, 347, kBlock)                                   \
-  X(DIMBLK1, dimblk1, Id, OdDbObjectId, 348, kBlock)                                 \
-  X(DIMBLK2, dimblk2, Id, OdDbObjectId, 349, kBlock)                                 \
-  X(DIMCEN, dimcen, Double, double, 350, NoCheck())                                  \
-  X(DIMCLRD, dimclrd, Color, const OdCmColor&, 351, ColorIndexInRange())             \
-  X(DIMCLRE, dimclre, Color, const OdCmColor&, 352, ColorIndexInRange())             \
-  X(DIMCLRT, dimclrt, Color, const OdCmColor&, 353, ColorIndexInRange())             \
-  X(DIMDEC, dimdec, Int16, OdInt16, 354, kDec)                                       \
-  X(DIMDLE, dimdle, Double, double, 355, realRange(0.0, kLargest))                   \
-  X(DIMDLI, dimdli, Double, double, 356, kNotNegative)                               \
-  X(DIMDSEP, dimdsep, Int16, OdInt16, 357, NoCheck())                                \
-  X(DIMEXE, dimexe, Double, double, 358, kNotNegative)                               \
-  X(DIMEXO, dimexo, Double, double, 359, kNotNegative)                               \
-  X(DIMFRAC, dimfrac, Int16, OdInt16, 360, (Range16{0, 2}))                          \
-  X(DIMGAP, dimgap, Double, double, 361, NoCheck())                                  \
-  X(DIMJUST, dimjust, UInt16, OdUInt16, 362, UnsignedMax{4})                         \
-  X(DIMLDRBLK, dimldrblk, Id, OdDbObjectId, 363, kBlock)                             \
-  X(DIMLFAC, dimlfac, Double, double, 364, NoCheck())                                \
-  X(DIMLIM, dimlim, Bool, bool, 365, NoCheck())                                      \
-  X(DIMLUNIT, dimlunit, Int16, OdInt16, 366, (Range16{1, 6}))                        \
-  X(DIMLWD, dimlwd, LineWeight, OdInt32, 367, LineWeightCheck())                     \
-  X(DIMLWE, dimlwe, LineWeight, OdInt32, 368, LineWeightCheck())                     \
-  X(DIMPOST, dimpost, String, const OdString&, 369, NoCheck())                       \
-  X(DIMRND, dimrnd, Double, double, 370, kNotNegative)                               \
-  X(DIMSAH, dimsah, Bool, bool, 371, NoCheck())                                      \
-  X(DIMSCALE, dimscale, Double, double, 372, kNotNegative)                           \
-  X(DIMSD1, dimsd1, Bool, bool, 373, NoCheck())                                      \
-  X(DIMSD2, dimsd2, Bool, bool, 374, NoCheck())                                      \
-  X(DIMSE1, dimse1, Bool, bool, 375, NoCheck())                                      \
-  X(DIMSE2, dimse2, Bool, bool, 376, NoCheck())                                      \
-  X(DIMSOXD, dimsoxd, Bool, bool, 377, NoCheck())                                    \
-  X(DIMTAD, dimtad, Int16, OdInt16, 378, (Range16{0, 4}))                            \
-  X(DIMTDEC, dimtdec, Int16, OdInt16, 379, kDec)                                     \
-  X(DIMTFAC, dimtfac, Double, double, 380, kPositive)                                \
-  X(DIMTIH, dimtih, Bool, bool, 381, NoCheck())                                      \
-  X(DIMTIX, dimtix, Bool, bool, 382, NoCheck())                                      \
-  X(DIMTM, dimtm, Double, double, 383, NoCheck())                                    \
-  X(DIMTMOVE, dimtmove, Int16, OdInt16, 384, (Range16{0, 2}))                        \
-  X(DIMTOFL, dimtofl, Bool, bool, 385, NoCheck())                                    \
-  X(DIMTOH, dimtoh, Bool, bool, 386, NoCheck())                                      \
-  X(DIMTOL, dimtol, Bool, bool, 387, NoCheck())                                      \
-  X(DIMTOLJ, dimtolj, UInt8, OdUInt8, 388, UnsignedMax{2})                           \
-  X(DIMTP, dimtp, Double, double, 389, NoCheck())                                    \
-  X(DIMTSZ, dimtsz, Double, double, 390, kNotNegative)                               \
-  X(DIMTVP, dimtvp, Double, double, 391, NoCheck())                                  \
-  X(DIMTXSTY, dimtxsty, Id, OdDbObjectId, 392, kTextStyle)                           \
-  X(DIMTXT, dimtxt, Double, double, 393, kPositive)                                  \
-  X(DIMTZIN, dimtzin, UInt8, OdUInt8, 394, kZeroSuppression)                         \
-  X(DIMUPT, dimupt, Bool, bool, 395, NoCheck())                                      \
-  X(DIMZIN, dimzin, UInt8, OdUInt8, 396, kZeroSuppression)                           \
-  X(DIMFXL, dimfxl, Double, double, 397, NoCheck())                                  \
-  X(DIMFXLON, dimfxlon, Bool, bool, 398, NoCheck())                                  \
-  X(DIMJOGANG, dimjogang, Double, double, 399,                                       \
+#define CX_DIM_SETTERS(X)                                                                          \
+  X(DIMADEC, dimadec, Int16, OdInt16, 333, kDec)                                                   \
+  X(DIMALT, dimalt, Bool, bool, 334, NoCheck())                                                    \
+  X(DIMALTD, dimaltd, UInt16, OdUInt16, 335, UnsignedMax{8})                                       \
+  X(DIMALTF, dimaltf, Double, double, 336, realRange(2.2250738585072014e-308, kLargest))           \
+  X(DIMALTRND, dimaltrnd, Double, double, 337, realRange(0.0, kLargest))                           \
+  X(DIMALTTD, dimalttd, Int16, OdInt16, 338, kDec)                                                 \
+  X(DIMALTTZ, dimalttz, UInt8, OdUInt8, 339, kZeroSuppression)                                     \
+  X(DIMALTU, dimaltu, Int16, OdInt16, 340, (Range16{1, 8}))                                        \
+  X(DIMALTZ, dimaltz, UInt8, OdUInt8, 341, kZeroSuppression)                                       \
+  X(DIMAPOST, dimapost, String, const OdString&, 342, NoCheck())                                   \
+  X(DIMASZ, dimasz, Double, double, 343, realRange(0.0, kLargest))                                 \
+  X(DIMATFIT, dimatfit, Int16, OdInt16, 344, (Range16{0, 3}))                                      \
+  X(DIMAUNIT, dimaunit, Int16, OdInt16, 345, (Range16{0, 4}))                                      \
+  X(DIMAZIN, dimazin, Int16, OdInt16, 346, (Range16{0, 3}))                                        \
+  X(DIMBLK, dimblk, Id, OdDbObjectId, 347, kBlock)                                                 \
+  X(DIMBLK1, dimblk1, Id, OdDbObjectId, 348, kBlock)                                               \
+  X(DIMBLK2, dimblk2, Id, OdDbObjectId, 349, kBlock)                                               \
+  X(DIMCEN, dimcen, Double, double, 350, NoCheck())                                                \
+  X(DIMCLRD, dimclrd, Color, const OdCmColor&, 351, ColorIndexInRange())                           \
+  X(DIMCLRE, dimclre, Color, const OdCmColor&, 352, ColorIndexInRange())                           \
+  X(DIMCLRT, dimclrt, Color, const OdCmColor&, 353, ColorIndexInRange())                           \
+  X(DIMDEC, dimdec, Int16, OdInt16, 354, kDec)                                                     \
+  X(DIMDLE, dimdle, Double, double, 355, realRange(0.0, kLargest))                                 \
+  X(DIMDLI, dimdli, Double, double, 356, kNotNegative)                                             \
+  X(DIMDSEP, dimdsep, Int16, OdInt16, 357, NoCheck())                                              \
+  X(DIMEXE, dimexe, Double, double, 358, kNotNegative)                                             \
+  X(DIMEXO, dimexo, Double, double, 359, kNotNegative)                                             \
+  X(DIMFRAC, dimfrac, Int16, OdInt16, 360, (Range16{0, 2}))                                        \
+  X(DIMGAP, dimgap, Double, double, 361, NoCheck())                                                \
+  X(DIMJUST, dimjust, UInt16, OdUInt16, 362, UnsignedMax{4})                                       \
+  X(DIMLDRBLK, dimldrblk, Id, OdDbObjectId, 363, kBlock)                                           \
+  X(DIMLFAC, dimlfac, Double, double, 364, NoCheck())                                              \
+  X(DIMLIM, dimlim, Bool, bool, 365, NoCheck())                                                    \
+  X(DIMLUNIT, dimlunit, Int16, OdInt16, 366, (Range16{1, 6}))                                      \
+  X(DIMLWD, dimlwd, LineWeight, OdInt32, 367, LineWeightCheck())                                   \
+  X(DIMLWE, dimlwe, LineWeight, OdInt32, 368, LineWeightCheck())                                   \
+  X(DIMPOST, dimpost, String, const OdString&, 369, NoCheck())                                     \
+  X(DIMRND, dimrnd, Double, double, 370, kNotNegative)                                             \
+  X(DIMSAH, dimsah, Bool, bool, 371, NoCheck())                                                    \
+  X(DIMSCALE, dimscale, Double, double, 372, kNotNegative)                                         \
+  X(DIMSD1, dimsd1, Bool, bool, 373, NoCheck())                                                    \
+  X(DIMSD2, dimsd2, Bool, bool, 374, NoCheck())                                                    \
+  X(DIMSE1, dimse1, Bool, bool, 375, NoCheck())                                                    \
+  X(DIMSE2, dimse2, Bool, bool, 376, NoCheck())                                                    \
+  X(DIMSOXD, dimsoxd, Bool, bool, 377, NoCheck())                                                  \
+  X(DIMTAD, dimtad, Int16, OdInt16, 378, (Range16{0, 4}))                                          \
+  X(DIMTDEC, dimtdec, Int16, OdInt16, 379, kDec)                                                   \
+  X(DIMTFAC, dimtfac, Double, double, 380, kPositive)                                              \
+  X(DIMTIH, dimtih, Bool, bool, 381, NoCheck())                                                    \
+  X(DIMTIX, dimtix, Bool, bool, 382, NoCheck())                                                    \
+  X(DIMTM, dimtm, Double, double, 383, NoCheck())                                                  \
+  X(DIMTMOVE, dimtmove, Int16, OdInt16, 384, (Range16{0, 2}))                                      \
+  X(DIMTOFL, dimtofl, Bool, bool, 385, NoCheck())                                                  \
+  X(DIMTOH, dimtoh, Bool, bool, 386, NoCheck())                                                    \
+  X(DIMTOL, dimtol, Bool, bool, 387, NoCheck())                                                    \
+  X(DIMTOLJ, dimtolj, UInt8, OdUInt8, 388, UnsignedMax{2})                                         \
+  X(DIMTP, dimtp, Double, double, 389, NoCheck())                                                  \
+  X(DIMTSZ, dimtsz, Double, double, 390, kNotNegative)                                             \
+  X(DIMTVP, dimtvp, Double, double, 391, NoCheck())                                                \
+  X(DIMTXSTY, dimtxsty, Id, OdDbObjectId, 392, kTextStyle)                                         \
+  X(DIMTXT, dimtxt, Double, double, 393, kPositive)                                                \
+  X(DIMTZIN, dimtzin, UInt8, OdUInt8, 394, kZeroSuppression)                                       \
+  X(DIMUPT, dimupt, Bool, bool, 395, NoCheck())                                                    \
+  X(DIMZIN, dimzin, UInt8, OdUInt8, 396, kZeroSuppression)                                         \
+  X(DIMFXL, dimfxl, Double, double, 397, NoCheck())                                                \
+  X(DIMFXLON, dimfxlon, Bool, bool, 398, NoCheck())                                                \
+  X(DIMJOGANG, dimjogang, Double, double, 399,                                                     \
     (RealRange{0.08726646249971648, 1.5707963268948966, 0.08726646259971647, 1.5707963267948966})) \
-  X(DIMTFILL, dimtfill, Int16, OdInt16, 400, (Range16{0, 2}))                        \
-  X(DIMTFILLCLR, dimtfillclr, Color, const OdCmColor&, 401, ColorIndexInRange())     \
-  X(DIMARCSYM, dimarcsym, Int16, OdInt16, 402, (Range16{0, 2}))                      \
-  X(DIMLTYPE, dimltype, Id, OdDbObjectId, 403, kLinetype)                            \
-  X(DIMLTEX1, dimltex1, Id, OdDbObjectId, 404, kLinetype)                            \
-  X(DIMLTEX2, dimltex2, Id, OdDbObjectId, 405, kLinetype)                            \
-  X(DIMTXTDIRECTION, dimtxtdirection, Bool, bool, 406, NoCheck())                    \
-  X(DIMMZF, dimmzf, Double, double, 407, NoCheck())                                  \
-  X(DIMMZS, dimmzs, String, const OdString&, 408, NoCheck())                         \
-  X(DIMALTMZF, dimaltmzf, Double, double, 409, NoCheck())                            \
+  X(DIMTFILL, dimtfill, Int16, OdInt16, 400, (Range16{0, 2}))                                      \
+  X(DIMTFILLCLR, dimtfillclr, Color, const OdCmColor&, 401, ColorIndexInRange())                   \
+  X(DIMARCSYM, dimarcsym, Int16, OdInt16, 402, (Range16{0, 2}))                                    \
+  X(DIMLTYPE, dimltype, Id, OdDbObjectId, 403, kLinetype)                                          \
+  X(DIMLTEX1, dimltex1, Id, OdDbObjectId, 404, kLinetype)                                          \
+  X(DIMLTEX2, dimltex2, Id, OdDbObjectId, 405, kLinetype)                                          \
+  X(DIMTXTDIRECTION, dimtxtdirection, Bool, bool, 406, NoCheck())                                  \
+  X(DIMMZF, dimmzf, Double, double, 407, NoCheck())                                                \
+  X(DIMMZS, dimmzs, String, const OdString&, 408, NoCheck())                                       \
+  X(DIMALTMZF, dimaltmzf, Double, double, 409, NoCheck())                                          \
   X(DIMALTMZS, dimaltmzs, String, const OdString&, 410, NoCheck())
 
 #endif  // OD_DBDIMVARSETTERTABLE_H

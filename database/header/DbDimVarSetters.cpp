@@ -24,11 +24,13 @@ T& dimField(OdDbDatabase* pDb, T OdDimensionInfo::*pField)
 
 using namespace OdDbDimSetter;
 
-#define CX_DEFINE_DIM_SETTER(NAME, field, Kind, Param, CODE, CHECK)                                 \
-  void OdDbDatabase::set##NAME(Param value)                                                         \
-  {                                                                                                 \
-    static const OdDbHeaderSetter::Variable kVariable = ODDB_HEADER_SETTER_VARIABLE(L## #field, NAME, CODE); \
-    OdDbHeaderSetter::setDimension<Kind>(this, kVariable, dimField(this, &DimFields::m_##field), value, CHECK); \
+#define CX_DEFINE_DIM_SETTER(NAME, field, Kind, Param, CODE, CHECK)                              \
+  void OdDbDatabase::set##NAME(Param value)                                                      \
+  {                                                                                              \
+    static const OdDbHeaderSetter::Variable kVariable =                                          \
+        ODDB_HEADER_SETTER_VARIABLE(L## #field, NAME, CODE);                                     \
+    OdDbHeaderSetter::setDimension<Kind>(this, kVariable, dimField(this, &DimFields::m_##field), \
+                                         value, CHECK);                                          \
   }
 CX_DIM_SETTERS(CX_DEFINE_DIM_SETTER)
 #undef CX_DEFINE_DIM_SETTER

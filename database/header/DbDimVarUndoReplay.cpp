@@ -17,6 +17,7 @@ bool oddbApplyDimVarUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt16 
     return true;
     CX_DIM_SETTERS(CX_REPLAY_DIM_SETTER)
 #undef CX_REPLAY_DIM_SETTER
-    default: return false;
+    default:
+      return false;
   }
 }

@@ -1,11 +1,10 @@
 // Wide text written to byte streams in the text file encodings.
-#include "OdEncodedText.h"
-
 #include <vector>
 
 #include "DbSystemServices.h"
 #include "OdArray.h"
 #include "OdCharConverter.h"
+#include "OdEncodedText.h"
 #include "OdRxSystemServices.h"
 #include "OdStreamBuf.h"
 #include "OdString.h"
@@ -54,13 +53,24 @@ void odWriteEncodingPreamble(int encoding, OdStreamBuf* pStream)
   static const OdUInt8 kUtf32Be[] = {0x00, 0x00, 0xFE, 0xFF};
   switch (encoding)
   {
-    case 2: putAll(pStream, kUtf8, sizeof kUtf8); break;
+    case 2:
+      putAll(pStream, kUtf8, sizeof kUtf8);
+      break;
     case 0:
-    case 3: putAll(pStream, kUtf16Le, sizeof kUtf16Le); break;
-    case 4: putAll(pStream, kUtf16Be, sizeof kUtf16Be); break;
-    case 5: putAll(pStream, kUtf32Le, sizeof kUtf32Le); break;
-    case 6: putAll(pStream, kUtf32Be, sizeof kUtf32Be); break;
-    default: break;
+    case 3:
+      putAll(pStream, kUtf16Le, sizeof kUtf16Le);
+      break;
+    case 4:
+      putAll(pStream, kUtf16Be, sizeof kUtf16Be);
+      break;
+    case 5:
+      putAll(pStream, kUtf32Le, sizeof kUtf32Le);
+      break;
+    case 6:
+      putAll(pStream, kUtf32Be, sizeof kUtf32Be);
+      break;
+    default:
+      break;
   }
 }
 
@@ -116,7 +126,8 @@ void odWriteEncodedText(int encoding, OdStreamBuf* pStream, const OdString& text
       putAll(pStream, bytes.data(), bytes.size());
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -42,8 +42,10 @@ void writeComplexElement(OdStreamBuf* pStream, int encoding, const OdDbLinetypeD
   }
   if (!dash.offset.isZeroLength())
   {
-    if (dash.offset.x != 0.0) text += OdString(L",x=") + oddbFormatNumberShort(dash.offset.x, false);
-    if (dash.offset.y != 0.0) text += OdString(L",y=") + oddbFormatNumberShort(dash.offset.y, false);
+    if (dash.offset.x != 0.0)
+      text += OdString(L",x=") + oddbFormatNumberShort(dash.offset.x, false);
+    if (dash.offset.y != 0.0)
+      text += OdString(L",y=") + oddbFormatNumberShort(dash.offset.y, false);
   }
   if (dash.scale != 0.0) text += OdString(L",s=") + oddbFormatNumberShort(dash.scale, false);
   text += L"]";
@@ -55,15 +57,22 @@ int oddbLinetypeTextEncoding(OdUInt32 encodingCode)
 {
   switch (encodingCode)
   {
-    case 1: return 1;
-    case 11: return 2;
+    case 1:
+      return 1;
+    case 11:
+      return 2;
     case 21:
-    case 22: return 3;
-    case 23: return 4;
+    case 22:
+      return 3;
+    case 23:
+      return 4;
     case 31:
-    case 32: return 5;
-    case 33: return 6;
-    default: return 3;
+    case 32:
+      return 5;
+    case 33:
+      return 6;
+    default:
+      return 3;
   }
 }
 

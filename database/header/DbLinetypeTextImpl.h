@@ -46,7 +46,8 @@ struct OdDbLinetypeElementStyle
   OdString shapeName;
   OdString stylePart;
 };
-typedef std::function<OdDbLinetypeElementStyle(const OdDbLinetypeDashText&)> OdDbLinetypeStyleResolver;
+typedef std::function<OdDbLinetypeElementStyle(const OdDbLinetypeDashText&)>
+    OdDbLinetypeStyleResolver;
 
 // The encoding (1 to 6 of the encoded-text writers) of an encoding code.
 int oddbLinetypeTextEncoding(OdUInt32 encodingCode);

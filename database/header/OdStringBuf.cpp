@@ -16,12 +16,16 @@ unsigned markSize(int encoding)
 {
   switch (encoding)
   {
-    case 2: return 3;
+    case 2:
+      return 3;
     case 3:
-    case 4: return 2;
+    case 4:
+      return 2;
     case 5:
-    case 6: return 4;
-    default: return 0;
+    case 6:
+      return 4;
+    default:
+      return 0;
   }
 }
 }  // namespace
@@ -78,7 +82,8 @@ bool OdStringBuf::readChar(OdUInt32& ch)
         const OdUInt64 at = m_pStream->tell();
         if (readBytes(b, 2))
         {
-          const OdUInt32 low = m_encoding == 3 ? OdUInt32(b[0] | (b[1] << 8)) : OdUInt32((b[0] << 8) | b[1]);
+          const OdUInt32 low =
+              m_encoding == 3 ? OdUInt32(b[0] | (b[1] << 8)) : OdUInt32((b[0] << 8) | b[1]);
           if (low >= 0xDC00 && low <= 0xDFFF)
           {
             ch = 0x10000 + ((ch - 0xD800) << 10) + (low - 0xDC00);
@@ -135,7 +140,8 @@ bool OdStringBuf::readLine(OdString& line)
       else
       {
         OdRxSystemServices* pServices = oddbSystemServices();
-        odMultiByteToWide(pServices ? pServices->systemCodePage() : 0, narrow.data(), int(narrow.size()), units);
+        odMultiByteToWide(pServices ? pServices->systemCodePage() : 0, narrow.data(),
+                          int(narrow.size()), units);
       }
     }
     int size = int(units.size());

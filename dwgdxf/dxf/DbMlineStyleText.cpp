@@ -99,7 +99,7 @@ struct StyleFiling
   OdSmartPtr<LStyleFilerController> pController;
 
   StyleFiling(OdDbDatabase* pDb, OdSmartPtr<OdDbDxfFiler> filer)
-    : pFiler(filer), pController(new LStyleFilerController, kOdRxObjAttach)
+      : pFiler(filer), pController(new LStyleFilerController, kOdRxObjAttach)
   {
     pFiler->setController(pController.get());
     pController->attachDatabase(33, pDb);
@@ -118,7 +118,8 @@ OdDbObjectPtr newMlineStyle(OdRxClass* pClass)
   if (!pClass) throw OdError(eNotInitializedYet);
   OdRxObjectPtr pObject = pClass->create();
   if (pObject.isNull()) throw OdError_NotThatKindOfClass(nullptr, pClass);
-  if (!isMlineStyle(pObject.get(), pClass)) throw OdError_NotThatKindOfClass(pObject->getRxClass(), pClass);
+  if (!isMlineStyle(pObject.get(), pClass))
+    throw OdError_NotThatKindOfClass(pObject->getRxClass(), pClass);
   // Throws OdError_NotThatKindOfClass for an object that is no database object.
   OdDbObjectPtr pStyle = pObject;
   return pStyle;
@@ -162,7 +163,8 @@ void putStyle(OdDbDatabase* pDb, const OdString& name, OdDbObject* pStyle, int d
 void OdDbDatabase::saveMlineStyles(OdStreamBuf* pStream)
 {
   if (!pStream) throw OdError(eNullObjectPointer);
-  StyleFiling filing(this, OdRxObjectImpl<OdDbAsciiDxfFilerImpl, OdDbAsciiDxfFilerImpl>::createObject());
+  StyleFiling filing(this,
+                     OdRxObjectImpl<OdDbAsciiDxfFilerImpl, OdDbAsciiDxfFilerImpl>::createObject());
   filing.pController->setStream(pStream);
 
   OdDbDictionaryPtr pDict = mlineStyleDictionaryId(this).openObjectOrThrow(kOpenForRead);
@@ -182,7 +184,8 @@ void OdDbDatabase::saveMlineStyles(OdStreamBuf* pStream)
 void OdDbDatabase::loadMlineStyles(const OdString& pattern, OdStreamBuf* pStream, int duplicateMode)
 {
   if (!pStream) throw OdError(eNullObjectPointer);
-  StyleFiling filing(this, OdRxObjectImpl<OdDbMlnDxfFilerImpl, OdDbMlnDxfFilerImpl>::createObject());
+  StyleFiling filing(this,
+                     OdRxObjectImpl<OdDbMlnDxfFilerImpl, OdDbMlnDxfFilerImpl>::createObject());
 
   OdStreamBufPtr pParsed(pStream);
   OdUInt64 start = 0;

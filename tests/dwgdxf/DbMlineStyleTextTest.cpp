@@ -16,8 +16,8 @@
 #include "OdResBuf.h"
 #include "OdRxClass.h"
 #include "OdRxDictionary.h"
-#include "RxSystemRegistry.h"
 #include "RxDefineMembers.h"
+#include "RxSystemRegistry.h"
 
 namespace mlstyle_test
 {
@@ -50,8 +50,8 @@ OdRxObjectPtr StyleProbe::pseudoConstructor()
 {
   return OdRxObjectPtr(new StyleProbe, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(StyleProbe, OdDbObject, L"AcDbMlineStyle", &StyleProbe::pseudoConstructor, 0, 0, 0,
-                       L"MLINESTYLE", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(StyleProbe, OdDbObject, L"AcDbMlineStyle", &StyleProbe::pseudoConstructor, 0,
+                       0, 0, L"MLINESTYLE", L"", 0)
 
 std::string bytesOf(OdStreamBuf* pStream)
 {
@@ -170,7 +170,8 @@ TEST_F(MlineStyleTextTest, SavingRefusesAnEntryThatIsNoStyle)
 
 TEST_F(MlineStyleTextTest, LoadingNothingAddsNothing)
 {
-  for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE")})
+  for (const std::string& bytes :
+       {std::string(), std::string("\xEF\xBB\xBF"), std::string("\xFF\xFE")})
   {
     OdStreamBufPtr pStream = streamOf(bytes);
     m_pDb->loadMlineStyles(L"*", pStream, 0);
@@ -187,7 +188,8 @@ TEST_F(MlineStyleTextTest, LoadingWithoutTheStyleClassFails)
 TEST_F(MlineStyleTextTest, TheReadingFilerDropsLeadingBlanks)
 {
   OdStreamBufPtr pStream = streamOf("  2\r\n  Two blanks\r\n  3\r\n\tTab \r\n");
-  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbMlnDxfFilerImpl, OdDbMlnDxfFilerImpl>::createObject();
+  OdSmartPtr<OdDbDxfFiler> pFiler =
+      OdRxObjectImpl<OdDbMlnDxfFilerImpl, OdDbMlnDxfFilerImpl>::createObject();
   OdSmartPtr<LStyleFilerController> pController(new LStyleFilerController, kOdRxObjAttach);
   int maintenance = 0;
   EXPECT_EQ(pController->dwgVersion(&maintenance), 33);
@@ -218,7 +220,9 @@ TEST_F(MlineStyleTextTest, DamagedTextAddsNothing)
       "MLSTYLE\r\n  2\r\nA",
       "MLSTYLE\r\n  0\r\n",
       "0\r\n",
-      std::string("\xFF\xFE" "M\0L", 5),
+      std::string("\xFF\xFE"
+                  "M\0L",
+                  5),
       std::string("\0\0\xFE\xFF\0\0\0M\0\0", 10),
       std::string(40, '\n'),
   };

@@ -98,6 +98,8 @@ TEST_F(DimStyleTransferTest, StyleOperationsRefuseWhatIsNoStyle)
   EXPECT_NE(errorCode([&] { m_pDb->setDimVarsFromStyleId(OdDbObjectId()); }), eOk);
 
   OdDbObjectId styleId;
-  EXPECT_EQ(errorCode([&] { m_pDb->getDimVarsForDimClass(OdDbDictionary::classDesc(), nullptr, styleId); }),
-            eNullObjectPointer);
+  EXPECT_EQ(
+      errorCode([&]
+                { m_pDb->getDimVarsForDimClass(OdDbDictionary::classDesc(), nullptr, styleId); }),
+      eNullObjectPointer);
 }

@@ -58,8 +58,10 @@ Refusal refusalOf(const std::function<void()>& f)
       if (!pContext->lowerLimit().isNull())
       {
         r.limitsAreReals = pContext->lowerLimit()->restype() == OdResBuf::kRtDouble;
-        r.lower = r.limitsAreReals ? pContext->lowerLimit()->getDouble() : pContext->lowerLimit()->getInt32();
-        r.upper = r.limitsAreReals ? pContext->upperLimit()->getDouble() : pContext->upperLimit()->getInt32();
+        r.lower = r.limitsAreReals ? pContext->lowerLimit()->getDouble()
+                                   : pContext->lowerLimit()->getInt32();
+        r.upper = r.limitsAreReals ? pContext->upperLimit()->getDouble()
+                                   : pContext->upperLimit()->getInt32();
       }
     }
   }
@@ -138,9 +140,10 @@ typedef std::function<void(OdDbDatabase*, double)> RealSetter;
 typedef std::function<double(OdDbDatabase*)> RealGetter;
 
 #define CX_INT_VAR(NAME)                                                                     \
-  L## #NAME, [](OdDbDatabase* pDb, long long v) { pDb->set##NAME(decltype(pDb->get##NAME())(v)); }, \
+  L## #NAME,                                                                                 \
+      [](OdDbDatabase* pDb, long long v) { pDb->set##NAME(decltype(pDb->get##NAME())(v)); }, \
       [](OdDbDatabase* pDb) { return (long long)pDb->get##NAME(); }
-#define CX_REAL_VAR(NAME)                                                    \
+#define CX_REAL_VAR(NAME)                                            \
   L## #NAME, [](OdDbDatabase* pDb, double v) { pDb->set##NAME(v); }, \
       [](OdDbDatabase* pDb) { return pDb->get##NAME(); }
 
@@ -209,8 +212,8 @@ TEST_F(DimVarSettersTest, IntegerRanges)
 
 TEST_F(DimVarSettersTest, LineweightsAndFreeIntegers)
 {
-  for (OdInt32 weight : {-3, -2, -1, 0, 5, 9, 13, 15, 18, 20, 25, 30, 35, 40, 50, 53, 60, 70, 80, 90, 100,
-                         106, 120, 140, 158, 200, 211})
+  for (OdInt32 weight : {-3, -2, -1, 0,  5,  9,  13,  15,  18,  20,  25,  30,  35, 40,
+                         50, 53, 60, 70, 80, 90, 100, 106, 120, 140, 158, 200, 211})
   {
     m_pDb->setDIMLWD(weight);
     m_pDb->setDIMLWE(weight);
@@ -246,15 +249,21 @@ TEST_F(DimVarSettersTest, Reals)
     double lower, upper;
   };
   const std::vector<Case> cases = {
-      {CX_REAL_VAR(DIMALTF), {2.2250738585072014e-308, 25.4, kLargest}, {0.0, -0.0, -25.4, 1e-310, kInf, kNaN},
-       true, 2.2250738585072014e-308, kLargest},
+      {CX_REAL_VAR(DIMALTF),
+       {2.2250738585072014e-308, 25.4, kLargest},
+       {0.0, -0.0, -25.4, 1e-310, kInf, kNaN},
+       true,
+       2.2250738585072014e-308,
+       kLargest},
       {CX_REAL_VAR(DIMALTRND), {0.0, -0.0, 0.5}, {-0.001, kInf, kNaN}, true, 0.0, kLargest},
       {CX_REAL_VAR(DIMASZ), {0.0, -0.0, 0.18}, {-0.001, kInf, -kInf, kNaN}, true, 0.0, kLargest},
       {CX_REAL_VAR(DIMDLE), {0.0, kLargest}, {-1.0, kInf, kNaN}, true, 0.0, kLargest},
       {CX_REAL_VAR(DIMJOGANG),
        {0.08726646259971647, 1.5707963267948966, 0.0872664625, 1.57079632685},
        {0.087, 1.571, kNaN, -kInf},
-       true, 0.08726646259971647, 1.5707963267948966},
+       true,
+       0.08726646259971647,
+       1.5707963267948966},
       {CX_REAL_VAR(DIMDLI), {0.0, -0.0, 3.75}, {-0.01, kInf, kNaN}, false, 0, 0},
       {CX_REAL_VAR(DIMEXE), {0.0, 1.25}, {-1.0, kNaN}, false, 0, 0},
       {CX_REAL_VAR(DIMEXO), {0.0, 0.625}, {-1.0, kInf}, false, 0, 0},
@@ -312,11 +321,11 @@ TEST_F(DimVarSettersTest, IdsOfTheirTables)
     std::function<OdDbObjectId(OdDbDatabase*)> get;
     OdDbObjectId accepted;
   };
-#define CX_ID_VAR(NAME, ACCEPTED)                                                         \
-  Case                                                                                   \
-  {                                                                                      \
-    L## #NAME, [](OdDbDatabase* pDb, OdDbObjectId v) { pDb->set##NAME(v); },             \
-        [](OdDbDatabase* pDb) { return pDb->get##NAME(); }, ACCEPTED                     \
+#define CX_ID_VAR(NAME, ACCEPTED)                                            \
+  Case                                                                       \
+  {                                                                          \
+    L## #NAME, [](OdDbDatabase* pDb, OdDbObjectId v) { pDb->set##NAME(v); }, \
+        [](OdDbDatabase* pDb) { return pDb->get##NAME(); }, ACCEPTED         \
   }
   const std::vector<Case> cases = {
       CX_ID_VAR(DIMBLK, m_blockId),       CX_ID_VAR(DIMBLK1, m_blockId),
@@ -376,8 +385,8 @@ TEST_F(DimVarSettersTest, NotificationsCarryTheNameInCapitals)
   m_pDb->setDIMADEC(m_pDb->getDIMADEC());
   EXPECT_TRUE(pReactor->heard.empty());
   m_pDb->setDIMADEC(OdInt16(m_pDb->getDIMADEC() == 4 ? 5 : 4));
-  EXPECT_EQ(pReactor->heard,
-            (std::vector<std::wstring>{L"will DIMADEC", L"own will", L"changed DIMADEC", L"own changed"}));
+  EXPECT_EQ(pReactor->heard, (std::vector<std::wstring>{L"will DIMADEC", L"own will",
+                                                        L"changed DIMADEC", L"own changed"}));
   pReactor->heard.clear();
   const Refusal r = refusalOf([&] { m_pDb->setDIMADEC(9); });
   EXPECT_EQ(r.name, L"dimadec");
@@ -404,52 +413,89 @@ TEST_F(DimVarSettersTest, UndoAndRedoOfEveryVariable)
     std::function<void(OdDbDatabase*, int)> set;  // 0: first value, 1: second
     std::function<bool(OdDbDatabase*, int)> holds;
   };
-#define CX_UNDO_VAR(NAME, A, B)                                                                  \
-  Case                                                                                           \
-  {                                                                                              \
-    L## #NAME, [=](OdDbDatabase* pDb, int which) { pDb->set##NAME(which ? B : A); },             \
-        [=](OdDbDatabase* pDb, int which) { return pDb->get##NAME() == (which ? B : A); }        \
+#define CX_UNDO_VAR(NAME, A, B)                                                           \
+  Case                                                                                    \
+  {                                                                                       \
+    L## #NAME, [=](OdDbDatabase* pDb, int which) { pDb->set##NAME(which ? B : A); },      \
+        [=](OdDbDatabase* pDb, int which) { return pDb->get##NAME() == (which ? B : A); } \
   }
   const OdDbObjectId block = m_blockId, style = m_textStyleId, linetype = m_linetypeId, none;
   const OdString s1(L"a"), s2(L"B");
   const std::vector<Case> cases = {
-      CX_UNDO_VAR(DIMADEC, OdInt16(1), OdInt16(7)),     CX_UNDO_VAR(DIMALT, false, true),
-      CX_UNDO_VAR(DIMALTD, OdUInt16(2), OdUInt16(8)),   CX_UNDO_VAR(DIMALTF, 25.4, 2.0),
-      CX_UNDO_VAR(DIMALTRND, 0.0, 0.5),                 CX_UNDO_VAR(DIMALTTD, OdInt16(2), OdInt16(3)),
-      CX_UNDO_VAR(DIMALTTZ, OdUInt8(0), OdUInt8(15)),   CX_UNDO_VAR(DIMALTU, OdInt16(2), OdInt16(8)),
-      CX_UNDO_VAR(DIMALTZ, OdUInt8(1), OdUInt8(12)),    CX_UNDO_VAR(DIMAPOST, s1, s2),
-      CX_UNDO_VAR(DIMASZ, 0.18, 2.5),                   CX_UNDO_VAR(DIMATFIT, OdInt16(3), OdInt16(0)),
-      CX_UNDO_VAR(DIMAUNIT, OdInt16(0), OdInt16(4)),    CX_UNDO_VAR(DIMAZIN, OdInt16(0), OdInt16(3)),
-      CX_UNDO_VAR(DIMBLK, none, block),                 CX_UNDO_VAR(DIMBLK1, block, none),
-      CX_UNDO_VAR(DIMBLK2, none, block),                CX_UNDO_VAR(DIMCEN, 0.09, -2.5),
-      CX_UNDO_VAR(DIMDEC, OdInt16(4), OdInt16(2)),      CX_UNDO_VAR(DIMDLE, 0.0, 1.25),
-      CX_UNDO_VAR(DIMDLI, 0.38, 3.75),                  CX_UNDO_VAR(DIMDSEP, OdInt16(46), OdInt16(44)),
-      CX_UNDO_VAR(DIMEXE, 0.18, 1.25),                  CX_UNDO_VAR(DIMEXO, 0.0625, 0.625),
-      CX_UNDO_VAR(DIMFRAC, OdInt16(0), OdInt16(2)),     CX_UNDO_VAR(DIMGAP, 0.09, -0.625),
-      CX_UNDO_VAR(DIMJUST, OdUInt16(0), OdUInt16(4)),   CX_UNDO_VAR(DIMLDRBLK, block, none),
-      CX_UNDO_VAR(DIMLFAC, 1.0, -2.0),                  CX_UNDO_VAR(DIMLIM, true, false),
-      CX_UNDO_VAR(DIMLUNIT, OdInt16(2), OdInt16(6)),    CX_UNDO_VAR(DIMLWD, OdInt32(211), OdInt32(0)),
-      CX_UNDO_VAR(DIMLWE, OdInt32(-3), OdInt32(158)),   CX_UNDO_VAR(DIMPOST, s2, s1),
-      CX_UNDO_VAR(DIMRND, 0.0, 0.25),                   CX_UNDO_VAR(DIMSAH, false, true),
-      CX_UNDO_VAR(DIMSCALE, 1.0, 0.0),                  CX_UNDO_VAR(DIMSD1, true, false),
-      CX_UNDO_VAR(DIMSD2, false, true),                 CX_UNDO_VAR(DIMSE1, true, false),
-      CX_UNDO_VAR(DIMSE2, false, true),                 CX_UNDO_VAR(DIMSOXD, true, false),
-      CX_UNDO_VAR(DIMTAD, OdInt16(0), OdInt16(4)),      CX_UNDO_VAR(DIMTDEC, OdInt16(8), OdInt16(0)),
-      CX_UNDO_VAR(DIMTFAC, 1.0, 0.5),                   CX_UNDO_VAR(DIMTIH, false, true),
-      CX_UNDO_VAR(DIMTIX, true, false),                 CX_UNDO_VAR(DIMTM, 0.0, -0.1),
-      CX_UNDO_VAR(DIMTMOVE, OdInt16(0), OdInt16(2)),    CX_UNDO_VAR(DIMTOFL, true, false),
-      CX_UNDO_VAR(DIMTOH, false, true),                 CX_UNDO_VAR(DIMTOL, true, false),
-      CX_UNDO_VAR(DIMTOLJ, OdUInt8(0), OdUInt8(2)),     CX_UNDO_VAR(DIMTP, 0.0, 0.1),
-      CX_UNDO_VAR(DIMTSZ, 0.0, 0.1),                    CX_UNDO_VAR(DIMTVP, 0.0, -1.0),
-      CX_UNDO_VAR(DIMTXSTY, style, none),               CX_UNDO_VAR(DIMTXT, 0.18, 2.5),
-      CX_UNDO_VAR(DIMTZIN, OdUInt8(0), OdUInt8(8)),     CX_UNDO_VAR(DIMUPT, true, false),
-      CX_UNDO_VAR(DIMZIN, OdUInt8(8), OdUInt8(3)),      CX_UNDO_VAR(DIMFXL, 1.0, -1.0),
-      CX_UNDO_VAR(DIMFXLON, false, true),               CX_UNDO_VAR(DIMJOGANG, 0.785, 1.5),
-      CX_UNDO_VAR(DIMTFILL, OdInt16(0), OdInt16(2)),    CX_UNDO_VAR(DIMARCSYM, OdInt16(2), OdInt16(1)),
-      CX_UNDO_VAR(DIMLTYPE, none, linetype),            CX_UNDO_VAR(DIMLTEX1, linetype, none),
-      CX_UNDO_VAR(DIMLTEX2, none, linetype),            CX_UNDO_VAR(DIMTXTDIRECTION, true, false),
-      CX_UNDO_VAR(DIMMZF, 100.0, 10.0),                 CX_UNDO_VAR(DIMMZS, s1, s2),
-      CX_UNDO_VAR(DIMALTMZF, 100.0, 10.0),              CX_UNDO_VAR(DIMALTMZS, s2, s1),
+      CX_UNDO_VAR(DIMADEC, OdInt16(1), OdInt16(7)),
+      CX_UNDO_VAR(DIMALT, false, true),
+      CX_UNDO_VAR(DIMALTD, OdUInt16(2), OdUInt16(8)),
+      CX_UNDO_VAR(DIMALTF, 25.4, 2.0),
+      CX_UNDO_VAR(DIMALTRND, 0.0, 0.5),
+      CX_UNDO_VAR(DIMALTTD, OdInt16(2), OdInt16(3)),
+      CX_UNDO_VAR(DIMALTTZ, OdUInt8(0), OdUInt8(15)),
+      CX_UNDO_VAR(DIMALTU, OdInt16(2), OdInt16(8)),
+      CX_UNDO_VAR(DIMALTZ, OdUInt8(1), OdUInt8(12)),
+      CX_UNDO_VAR(DIMAPOST, s1, s2),
+      CX_UNDO_VAR(DIMASZ, 0.18, 2.5),
+      CX_UNDO_VAR(DIMATFIT, OdInt16(3), OdInt16(0)),
+      CX_UNDO_VAR(DIMAUNIT, OdInt16(0), OdInt16(4)),
+      CX_UNDO_VAR(DIMAZIN, OdInt16(0), OdInt16(3)),
+      CX_UNDO_VAR(DIMBLK, none, block),
+      CX_UNDO_VAR(DIMBLK1, block, none),
+      CX_UNDO_VAR(DIMBLK2, none, block),
+      CX_UNDO_VAR(DIMCEN, 0.09, -2.5),
+      CX_UNDO_VAR(DIMDEC, OdInt16(4), OdInt16(2)),
+      CX_UNDO_VAR(DIMDLE, 0.0, 1.25),
+      CX_UNDO_VAR(DIMDLI, 0.38, 3.75),
+      CX_UNDO_VAR(DIMDSEP, OdInt16(46), OdInt16(44)),
+      CX_UNDO_VAR(DIMEXE, 0.18, 1.25),
+      CX_UNDO_VAR(DIMEXO, 0.0625, 0.625),
+      CX_UNDO_VAR(DIMFRAC, OdInt16(0), OdInt16(2)),
+      CX_UNDO_VAR(DIMGAP, 0.09, -0.625),
+      CX_UNDO_VAR(DIMJUST, OdUInt16(0), OdUInt16(4)),
+      CX_UNDO_VAR(DIMLDRBLK, block, none),
+      CX_UNDO_VAR(DIMLFAC, 1.0, -2.0),
+      CX_UNDO_VAR(DIMLIM, true, false),
+      CX_UNDO_VAR(DIMLUNIT, OdInt16(2), OdInt16(6)),
+      CX_UNDO_VAR(DIMLWD, OdInt32(211), OdInt32(0)),
+      CX_UNDO_VAR(DIMLWE, OdInt32(-3), OdInt32(158)),
+      CX_UNDO_VAR(DIMPOST, s2, s1),
+      CX_UNDO_VAR(DIMRND, 0.0, 0.25),
+      CX_UNDO_VAR(DIMSAH, false, true),
+      CX_UNDO_VAR(DIMSCALE, 1.0, 0.0),
+      CX_UNDO_VAR(DIMSD1, true, false),
+      CX_UNDO_VAR(DIMSD2, false, true),
+      CX_UNDO_VAR(DIMSE1, true, false),
+      CX_UNDO_VAR(DIMSE2, false, true),
+      CX_UNDO_VAR(DIMSOXD, true, false),
+      CX_UNDO_VAR(DIMTAD, OdInt16(0), OdInt16(4)),
+      CX_UNDO_VAR(DIMTDEC, OdInt16(8), OdInt16(0)),
+      CX_UNDO_VAR(DIMTFAC, 1.0, 0.5),
+      CX_UNDO_VAR(DIMTIH, false, true),
+      CX_UNDO_VAR(DIMTIX, true, false),
+      CX_UNDO_VAR(DIMTM, 0.0, -0.1),
+      CX_UNDO_VAR(DIMTMOVE, OdInt16(0), OdInt16(2)),
+      CX_UNDO_VAR(DIMTOFL, true, false),
+      CX_UNDO_VAR(DIMTOH, false, true),
+      CX_UNDO_VAR(DIMTOL, true, false),
+      CX_UNDO_VAR(DIMTOLJ, OdUInt8(0), OdUInt8(2)),
+      CX_UNDO_VAR(DIMTP, 0.0, 0.1),
+      CX_UNDO_VAR(DIMTSZ, 0.0, 0.1),
+      CX_UNDO_VAR(DIMTVP, 0.0, -1.0),
+      CX_UNDO_VAR(DIMTXSTY, style, none),
+      CX_UNDO_VAR(DIMTXT, 0.18, 2.5),
+      CX_UNDO_VAR(DIMTZIN, OdUInt8(0), OdUInt8(8)),
+      CX_UNDO_VAR(DIMUPT, true, false),
+      CX_UNDO_VAR(DIMZIN, OdUInt8(8), OdUInt8(3)),
+      CX_UNDO_VAR(DIMFXL, 1.0, -1.0),
+      CX_UNDO_VAR(DIMFXLON, false, true),
+      CX_UNDO_VAR(DIMJOGANG, 0.785, 1.5),
+      CX_UNDO_VAR(DIMTFILL, OdInt16(0), OdInt16(2)),
+      CX_UNDO_VAR(DIMARCSYM, OdInt16(2), OdInt16(1)),
+      CX_UNDO_VAR(DIMLTYPE, none, linetype),
+      CX_UNDO_VAR(DIMLTEX1, linetype, none),
+      CX_UNDO_VAR(DIMLTEX2, none, linetype),
+      CX_UNDO_VAR(DIMTXTDIRECTION, true, false),
+      CX_UNDO_VAR(DIMMZF, 100.0, 10.0),
+      CX_UNDO_VAR(DIMMZS, s1, s2),
+      CX_UNDO_VAR(DIMALTMZF, 100.0, 10.0),
+      CX_UNDO_VAR(DIMALTMZS, s2, s1),
   };
 #undef CX_UNDO_VAR
   EXPECT_EQ(cases.size(), 74u);

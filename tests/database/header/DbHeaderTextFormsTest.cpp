@@ -84,10 +84,14 @@ TEST_F(TextFormsTest, TransparencyTextRefusals)
     OdResult code;
   };
   const Case cases[] = {
-      {L"91", eOutOfRange},   {L"-5", eOutOfRange}, {L"5%", eOutOfRange},
-      {L"1 0", eOutOfRange},  {L"99999999999999999999999", eOutOfRange},
+      {L"91", eOutOfRange},
+      {L"-5", eOutOfRange},
+      {L"5%", eOutOfRange},
+      {L"1 0", eOutOfRange},
+      {L"99999999999999999999999", eOutOfRange},
       {L"4294967346", eOutOfRange},  // 2^32 + 50: the low 32 bits alone would pass
-      {L"", eInvalidInput},   {L"   ", eInvalidInput},
+      {L"", eInvalidInput},
+      {L"   ", eInvalidInput},
   };
   for (const Case& c : cases)
   {
@@ -109,12 +113,15 @@ TEST_F(TextFormsTest, ShortNumberText)
     const wchar_t* text;
   };
   const Case cases[] = {
-      {0.5, false, L".5"},        {-0.25, false, L"-.25"},   {100.0, true, L"100"},
-      {100.0, false, L"100."},    {1.0, true, L"1"},         {1.0, false, L"1."},
-      {0.0, true, L"0"},          {0.0, false, L"0"},        {-0.0, false, L"0"},
-      {1.0 / 3.0, false, L".333333"}, {12.0, false, L"12."}, {0.0001, false, L".0001"},
-      {0.0000001, false, L"0"},   {22.5, true, L"22.5"},     {22.5, false, L"22.5"},
-      {-1.5, false, L"-1.5"},     {-0.0000001, true, L"0"}, {1e20, true, L"100000000000000000000"},
+      {0.5, false, L".5"},      {-0.25, false, L"-.25"},
+      {100.0, true, L"100"},    {100.0, false, L"100."},
+      {1.0, true, L"1"},        {1.0, false, L"1."},
+      {0.0, true, L"0"},        {0.0, false, L"0"},
+      {-0.0, false, L"0"},      {1.0 / 3.0, false, L".333333"},
+      {12.0, false, L"12."},    {0.0001, false, L".0001"},
+      {0.0000001, false, L"0"}, {22.5, true, L"22.5"},
+      {22.5, false, L"22.5"},   {-1.5, false, L"-1.5"},
+      {-0.0000001, true, L"0"}, {1e20, true, L"100000000000000000000"},
   };
   for (const Case& c : cases)
   {
@@ -123,7 +130,8 @@ TEST_F(TextFormsTest, ShortNumberText)
   }
   // Not numbers stay readable and never reach an integer conversion.
   EXPECT_EQ(text(oddbFormatNumberShort(std::numeric_limits<double>::quiet_NaN(), true)), L"NaN");
-  EXPECT_EQ(text(oddbFormatNumberShort(-std::numeric_limits<double>::infinity(), true)), L"-Infinity");
+  EXPECT_EQ(text(oddbFormatNumberShort(-std::numeric_limits<double>::infinity(), true)),
+            L"-Infinity");
 }
 
 TEST_F(TextFormsTest, DimdsepToStoredForm)
@@ -246,13 +254,20 @@ TEST_F(TextFormsTest, WildcardPatterns)
     bool matches;
   };
   const Case cases[] = {
-      {L"Standard", L"*", true},        {L"Standard", L"standard", true},
-      {L"Standard", L"Stand", false},   {L"Standard", L"S*d", true},
-      {L"Standard", L"X,S***", true},   {L"Standard", L"X,Y", false},
-      {L"A,B", L"A`,B", true},          {L"A", L"A`,B", false},
-      {L"a*b", L"a`*b", true},          {L"axb", L"a`*b", false},
-      {L"", L"", true},                 {L"", L"*", true},
-      {L"abc", L"", false},             {L"abcabc", L"*abc", true},
+      {L"Standard", L"*", true},
+      {L"Standard", L"standard", true},
+      {L"Standard", L"Stand", false},
+      {L"Standard", L"S*d", true},
+      {L"Standard", L"X,S***", true},
+      {L"Standard", L"X,Y", false},
+      {L"A,B", L"A`,B", true},
+      {L"A", L"A`,B", false},
+      {L"a*b", L"a`*b", true},
+      {L"axb", L"a`*b", false},
+      {L"", L"", true},
+      {L"", L"*", true},
+      {L"abc", L"", false},
+      {L"abcabc", L"*abc", true},
       {L"ab", L"a*b*c", false},
   };
   for (const Case& c : cases)

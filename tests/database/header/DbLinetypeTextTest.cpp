@@ -84,9 +84,10 @@ class LinetypeTextTest : public ::testing::Test
   static std::string lines(const OdDbLinetypeText& linetype)
   {
     OdStreamBufPtr pStream = OdMemoryStream::createNew();
-    oddbWriteLinetypeLines(pStream, 1, linetype, [](const OdDbLinetypeDashText&) {
-      return OdDbLinetypeElementStyle{L"TRACK1", L"shapes.shx"};
-    });
+    oddbWriteLinetypeLines(pStream, 1, linetype,
+                           [](const OdDbLinetypeDashText&) {
+                             return OdDbLinetypeElementStyle{L"TRACK1", L"shapes.shx"};
+                           });
     return bytesOf(pStream);
   }
 
@@ -202,8 +203,8 @@ TEST_F(LinetypeTextTest, EncodingCodes)
     OdUInt32 code;
     int encoding;
   };
-  const Case cases[] = {{1, 1},  {11, 2}, {21, 3}, {22, 3},  {23, 4}, {31, 5},
-                        {32, 5}, {33, 6}, {0, 3},  {5, 3},   {12, 3}, {0xFFFFFFFFu, 3}};
+  const Case cases[] = {{1, 1},  {11, 2}, {21, 3}, {22, 3}, {23, 4}, {31, 5},
+                        {32, 5}, {33, 6}, {0, 3},  {5, 3},  {12, 3}, {0xFFFFFFFFu, 3}};
   for (const Case& c : cases) EXPECT_EQ(oddbLinetypeTextEncoding(c.code), c.encoding) << c.code;
 }
 
