@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
@@ -43,9 +44,13 @@ class StyleProbe : public OdDbObject
       if (code == 0) return eOk;
       if (code == 2) pFiler->readStringValue(name);
       if (code == 3) pFiler->readStringValue(description);
+      s_lastRead = name + L"|" + description;
     }
   }
+  // What the last style read held, as "name|description".
+  static OdString s_lastRead;
 };
+OdString StyleProbe::s_lastRead;
 OdRxObjectPtr StyleProbe::pseudoConstructor()
 {
   return OdRxObjectPtr(new StyleProbe, kOdRxObjAttach);
@@ -243,5 +248,36 @@ TEST_F(MlineStyleTextTest, DamagedTextAddsNothing)
       OdDbDictionaryPtr pDict = dictId.openObjectOrThrow(kOpenForRead);
       EXPECT_EQ(pDict->numEntries(), 0u);
     }
+  }
+}
+
+// Single-byte text, UTF-8 with its mark and UTF-16 and UTF-32 with theirs are
+// read alike, string values without their leading blanks. (Taking the style
+// into the database waits for the multiline style class.)
+TEST_F(MlineStyleTextTest, EveryEncodingReadsTheSameStyle)
+{
+  registerProbe();
+  const std::wstring wide = L"MLSTYLE\r\n  2\r\n  N\x00E4me\r\n  3\r\n  two words\r\n0\r\n";
+  std::vector<std::string> inputs;
+  inputs.push_back("MLSTYLE\r\n  2\r\n  N\xC3\xA4me\r\n  3\r\n  two words\r\n0\r\n");
+  inputs.push_back("\xEF\xBB\xBF" + inputs[0]);
+  std::string utf16("\xFF\xFE", 2), utf32be("\0\0\xFE\xFF", 4);
+  for (wchar_t ch : wide)
+  {
+    utf16 += char(ch & 0xFF);
+    utf16 += char((ch >> 8) & 0xFF);
+    utf32be += std::string(2, '\0');
+    utf32be += char((ch >> 8) & 0xFF);
+    utf32be += char(ch & 0xFF);
+  }
+  inputs.push_back(utf16);
+  inputs.push_back(utf32be);
+  for (const std::string& input : inputs)
+  {
+    SCOPED_TRACE(input.size());
+    StyleProbe::s_lastRead = OdString();
+    OdStreamBufPtr pStream = streamOf(input);
+    EXPECT_EQ(errorCode([&] { m_pDb->loadMlineStyles(L"*", pStream, 0); }), eNotImplementedYet);
+    EXPECT_EQ(text(StyleProbe::s_lastRead), L"N\x00E4me|two words");
   }
 }
