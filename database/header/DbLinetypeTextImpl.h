@@ -1,4 +1,4 @@
-// The pieces of the linetype definition writer: what it reads of a linetype
+// Inside the linetype definition writer: what it reads of a linetype
 // record and the lines it makes of it.
 #ifndef OD_DBLINETYPETEXTIMPL_H
 #define OD_DBLINETYPETEXTIMPL_H
