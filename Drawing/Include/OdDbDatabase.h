@@ -546,6 +546,15 @@ public:
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
   // Typed setters of the header variables, their checks, notifications and undo replay.
+  // Makes the dimension variables of a dimension style record open for write
+  // a copy of the database's current ones.
+  void getDimVars(class OdDbDimStyleTableRecord* pRecord);
+  // Sets the UCS of the active viewport (activeViewportId, opened for write):
+  // by orthographic view code, by UCS record, or by origin and axes. An
+  // object that is no viewport throws OdError_NotThatKindOfClass.
+  void setCurrentUcs(OdInt32 orthoView);
+  void setCurrentUcs(const OdDbObjectId& ucsId);
+  void setCurrentUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
   //
   // One setter per header variable, set<NAME>, generated from
   // ODDB_HEADER_SETTERS (OdDbHeaderVarList.h), which gives each one's value

@@ -1,6 +1,7 @@
 // Placeholder for what the dimension style transfer needs of dimension style
 // records, which do not exist yet.
 #include "DbDimStyleTransferImpl.h"
+#include "OdDbDatabase.h"
 #include "OdError.h"
 
 // No object is a dimension style record yet.
@@ -21,18 +22,17 @@ void OdDbDimStyleRecordAccess::setValues(OdDbDimStyleTableRecord*, const OdDimen
   throw OdError(eNotImplementedYet);
 }
 
-// The database's child style lookup (the current style's name plus the suffix
-// of the dimension class) finds a record of the dimension style table; with no
-// dimension style records there is none.
-OdDbObjectId OdDbDimStyleRecordAccess::childStyleId(OdDbDatabase*, const OdRxClass*,
-                                                    const OdDbObjectId&)
+// The database's child style lookup: the style's name plus the suffix of the
+// dimension class, in the style's own table.
+OdDbObjectId OdDbDimStyleRecordAccess::childStyleId(OdDbDatabase* pDb, const OdRxClass* pDimClass,
+                                                    const OdDbObjectId& parentId)
 {
-  return OdDbObjectId();
+  return pDb->findDimStyleChild(pDimClass, parentId);
 }
 
 // The database's copy of its dimension variables into a record (with the
 // record's write check and undo).
-void OdDbDimStyleRecordAccess::copyHeaderVars(OdDbDatabase*, OdDbDimStyleTableRecord*)
+void OdDbDimStyleRecordAccess::copyHeaderVars(OdDbDatabase* pDb, OdDbDimStyleTableRecord* pRecord)
 {
-  throw OdError(eNotImplementedYet);
+  pDb->getDimVars(pRecord);
 }

@@ -127,12 +127,11 @@ struct LineWeightCheck
 // The null id or a record of one of the database's tables.
 struct RecordOf
 {
-  OdDbObjectId OdDbHeaderVars::*table;
+  OdDbObjectId (OdDbDatabase::*table)() const;
   void operator()(OdDbDatabase* pDb, const wchar_t* name, const OdDbObjectId& value) const
   {
     if (value.isNull()) return;
-    const OdDbHeaderVars& vars = *pDb->impl();
-    OdSysVarValidator<OdDbObjectId>(name, pDb, value).validateTableRecord(vars.*table, true);
+    OdSysVarValidator<OdDbObjectId>(name, pDb, value).validateTableRecord((pDb->*table)(), true);
   }
 };
 
@@ -153,9 +152,9 @@ const Range16 kDec{0, 8};
 const UnsignedMax kZeroSuppression{15};
 const NotNegative kNotNegative{false};
 const NotNegative kPositive{true};
-const RecordOf kBlock{&OdDbHeaderVars::m_blockTableId};
-const RecordOf kTextStyle{&OdDbHeaderVars::m_textStyleTableId};
-const RecordOf kLinetype{&OdDbHeaderVars::m_linetypeTableId};
+const RecordOf kBlock{&OdDbDatabase::getBlockTableId};
+const RecordOf kTextStyle{&OdDbDatabase::getTextStyleTableId};
+const RecordOf kLinetype{&OdDbDatabase::getLinetypeTableId};
 }  // namespace OdDbDimSetter
 
 // X(NAME, field, Kind, Param, undo code, check): the variable's name, its

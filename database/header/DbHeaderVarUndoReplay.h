@@ -20,6 +20,12 @@ bool oddbApplyHeaderVarUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt
 // 410).
 bool oddbApplyDimVarUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt16 code);
 
+// The same for the records of the database's own state: source file version
+// (1), current layout (2 to 4), long transaction (11), xref id mapping (12,
+// 13), dependent names (15), object history (16) and CANNOSCALE (139). Each
+// writes its inverse record through the operation it calls.
+bool oddbApplyDatabaseStateUndoRecord(OdDbDatabase* pDb, OdDbDwgFiler* pFiler, OdInt16 code);
+
 // A colour read back from an undo record: a default colour (by layer, no
 // names) given the filed colour with OdCmColor::dwgIn.
 OdCmColor oddbReadColor(OdDbDwgFiler* pFiler);

@@ -93,7 +93,7 @@ void oddbWriteLinetypeLines(OdStreamBuf* pStream, int encoding, const OdDbLinety
 void oddbWriteLinetypeDefinitions(OdDbDatabase* pDb, OdStreamBuf* pStream, OdUInt32 encodingCode)
 {
   if (!pDb || !pStream) throw OdError(eNullObjectPointer);
-  const OdDbObjectId tableId = OdDbDatabaseImpl::getImpl(pDb)->m_linetypeTableId;
+  const OdDbObjectId tableId = pDb->getLinetypeTableId();
   OdDbSymbolTablePtr pTable = tableId.openObjectOrThrow(kOpenForRead, false);
   OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(true, true);
 

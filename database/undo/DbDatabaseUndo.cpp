@@ -284,7 +284,8 @@ void OdDbDatabase::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
       oddbApplySummaryInfoUndo(this, pFiler);
       break;
     default:
-      if (oddbApplyHeaderVarUndoRecord(this, pFiler, code) || oddbApplyDimVarUndoRecord(this, pFiler, code))
+      if (oddbApplyHeaderVarUndoRecord(this, pFiler, code) || oddbApplyDimVarUndoRecord(this, pFiler, code) ||
+          oddbApplyDatabaseStateUndoRecord(this, pFiler, code))
         break;
       // Codes outside the ranges this database writes come from a newer
       // writer and are passed over.

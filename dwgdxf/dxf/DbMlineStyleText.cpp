@@ -64,25 +64,11 @@ OdString mlineStyleName(const OdDbObject*)
   throw OdError(eNotImplementedYet);
 }
 
-// The database's multiline style dictionary, the "ACAD_MLINESTYLE" entry of
-// the named objects dictionary, created empty when missing (the database's own
-// accessor, which also gives a new dictionary its default style, is not built
-// yet).
+// The database's multiline style dictionary, made (with its default style)
+// when missing.
 OdDbObjectId mlineStyleDictionaryId(OdDbDatabase* pDb)
 {
-  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
-  if (!pImpl->m_mlineStyleDictionaryId.isNull() && !pImpl->m_mlineStyleDictionaryId.isErased())
-    return pImpl->m_mlineStyleDictionaryId;
-  OdDbDictionaryPtr pNod = pImpl->m_namedObjectsDictionaryId.openObjectOrThrow(kOpenForRead);
-  OdDbObjectId id = pNod->getAt(L"ACAD_MLINESTYLE");
-  if (id.isNull())
-  {
-    pNod->upgradeOpen();
-    OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
-    id = pNod->setAt(L"ACAD_MLINESTYLE", pDict);
-  }
-  pImpl->m_mlineStyleDictionaryId = id;
-  return id;
+  return pDb->getMLStyleDictionaryId(true);
 }
 
 // ---------------------------------------------------------------------------
