@@ -64,6 +64,10 @@ public:
                               double frontClip, double backClip);
   // Copies the record (not its draw-boundary flag) and clears the inverted flag.
   void setFromClipBoundary(const OdGiClipBoundary& boundary, bool enabled);
+  // The boundary from the vertices of a polyline entity (brought into clip
+  // space); the plane, distances and enabled flag stay. Answers the result of
+  // the conversion, and changes nothing unless it is eOk.
+  OdResult setBoundaryFromPolyline(const OdDbObjectId& polylineId);
   // Stores both transforms; nothing else changes.
   void setTransforms(const OdGeMatrix3d& inverseBlockXform, const OdGeMatrix3d& clipSpaceXform);
   // Stores the flag and forgets the keyhole polygon.

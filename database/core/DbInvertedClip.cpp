@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "Ge/OdGeExtents3d.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeTol.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
@@ -27,13 +29,17 @@ bool hostSavesRoundTripPlaceholder(const OdDbDatabase* /*pDb*/)
   return true;
 }
 
-// The padded extents of the block reference that owns the filter, with its
-// clip outline: they need the drawing of block references, which this
+// The padded extents of a block reference as it draws, with its clip
+// outline: they need the extents calculator of the graphics side, which this
 // library does not have yet, so there are none.
-bool paddedExtentsOfOwnerPlaceholder(const OdDbSpatialFilter* /*pFilter*/, OdGePoint3d& /*minPoint*/,
-                                     OdGePoint3d& /*maxPoint*/)
+bool paddedExtentsWithClipPlaceholder(const OdDbObject* /*pBlockReference*/, OdGeExtents3d& /*extents*/)
 {
   return false;
+}
+
+OdGeMatrix3d usableTransform(const OdGeMatrix3d& m)
+{
+  return m.isSingular(OdGeTol(1e-300)) ? OdGeMatrix3d() : m;
 }
 
 double cross(const OdGeVector2d& a, const OdGeVector2d& b)
@@ -223,7 +229,21 @@ const OdGePoint2dArray& OdDbSpatialFilterImpl::effectiveBoundary(const OdDbSpati
 {
   if (!m_keyhole.isEmpty() || m_Points.length() < 2) return m_keyhole.isEmpty() ? m_Points : m_keyhole;
   OdGePoint3d minPoint, maxPoint;
-  bool bBox = paddedExtentsOfOwnerPlaceholder(pFilter, minPoint, maxPoint);
+  bool bBox = false;
+  OdGeMatrix3d blockXform;
+  OdDbObjectPtr pReference;
+  if (pFilter->ownerBlockTransform(blockXform, &pReference))
+  {
+    OdGeExtents3d extents;
+    if (paddedExtentsWithClipPlaceholder(pReference, extents) && extents.isValidExtents())
+    {
+      extents.transformBy((blockXform * usableTransform(m_xInverseBlockRefXForm)).inverse());
+      extents.transformBy(usableTransform(m_xToClipSpace));
+      minPoint = extents.minPoint();
+      maxPoint = extents.maxPoint();
+      bBox = extents.isValidExtents();
+    }
+  }
   if (!bBox)
   {
     boundaryExtents(minPoint, maxPoint);

@@ -21,6 +21,7 @@
 
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbPager;
 class OdDbUndoFilerImpl;
 class OdDbTransactionReactor;
 
@@ -168,6 +169,13 @@ public:
   // Built-in classes, their creation defaults and the DWG class map.
 
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
+  // The pager, made on first need when the host supplies a page controller;
+  // null in this program, whose host supplies none.
+  struct PagerDeleter
+  {
+    void operator()(OdDbPager* pPager) const;
+  };
+  std::unique_ptr<OdDbPager, PagerDeleter> m_pPager;
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
 

@@ -7,6 +7,7 @@
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeTol.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbSpatialFilterImpl.h"
@@ -14,6 +15,7 @@
 #include "OdError.h"
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
+#include "ThreadsCounter.h"
 
 ODRX_DEFINE_MEMBERS_EX(OdDbSpatialFilter, OdDbFilter, L"AcDbSpatialFilter", &OdDbSpatialFilter::pseudoConstructor,
                        20, 0, 0, L"SPATIAL_FILTER", L"ObjectDBX Classes", 384)
@@ -35,6 +37,14 @@ OdGeMatrix3d usable(const OdGeMatrix3d& m)
 bool blockReferenceTransformPlaceholder(const OdDbObject* /*pObject*/, OdGeMatrix3d& /*xform*/)
 {
   return false;
+}
+
+// The vertices of a polyline entity, transformed, as 2d points: polylines do
+// not exist in this library yet, so no entity converts.
+OdResult polylinePointsPlaceholder(const OdDbObjectId& /*polylineId*/, const OdGeMatrix3d& /*xform*/,
+                                   OdGePoint2dArray& /*points*/)
+{
+  return eNotImplementedYet;
 }
 
 // Writes at most 65535 points after their count: the count is 16 bits wide.
@@ -73,6 +83,33 @@ void writePoints(OdDbDwgFiler* pFiler, const OdGePoint2dArray& points)
   pFiler->writeInt16(OdInt16(count));
   for (OdUInt32 n = 0; n < count; ++n) pFiler->writePoint2d(points[n]);
 }
+
+// Holds the filter's mutex of the database's per-object table (keyed by the
+// implementation record) while more than one thread runs in mode 1.
+class FilterReadLock
+{
+public:
+  explicit FilterReadLock(const OdDbSpatialFilter* pFilter)
+  {
+    OdDbDatabase* pDb = OdDbObjectImpl::getImpl(pFilter)->m_pDatabase;
+    if (!pDb || int(odRunningThreadCount()) <= 1) return;
+    OdDbDatabaseImpl* pDbImpl = OdDbDatabaseImpl::getImpl(pDb);
+    if (pDbImpl->m_multiThreadedMode != 1) return;
+    m_pTable = &pDbImpl->m_mutexTable;
+    m_pKey = reinterpret_cast<OdDbStub*>(OdDbObjectImpl::getImpl(pFilter));
+    m_pTable->lock(m_pKey);
+  }
+  ~FilterReadLock()
+  {
+    if (m_pTable) m_pTable->unlock(m_pKey);
+  }
+  FilterReadLock(const FilterReadLock&) = delete;
+  FilterReadLock& operator=(const FilterReadLock&) = delete;
+
+private:
+  OdDbStubMutexTable* m_pTable = nullptr;
+  OdDbStub* m_pKey = nullptr;
+};
 
 // A plane through a point with a unit normal, for the side tests of the view
 // volume.
@@ -138,6 +175,7 @@ void OdDbSpatialFilter::getBoundary(OdGePoint2dArray& points, OdGeVector3d& norm
                                     double& frontClip, double& backClip, bool& enabled) const
 {
   assertReadEnabled();
+  FilterReadLock lock(this);
   const OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
   points = pImpl->m_Points;
   normal = pImpl->m_vNormal;
@@ -150,6 +188,7 @@ void OdDbSpatialFilter::getBoundary(OdGePoint2dArray& points, OdGeVector3d& norm
 OdGePoint2dArray OdDbSpatialFilter::boundaryPoints() const
 {
   assertReadEnabled();
+  FilterReadLock lock(this);
   return OdDbSpatialFilterImpl::getImpl(this)->m_Points;
 }
 
@@ -269,6 +308,26 @@ void OdDbSpatialFilter::setFromClipBoundary(const OdGiClipBoundary& boundary, bo
   pImpl->m_enabled = enabled;
   pImpl->m_inverted = false;
   pImpl->invalidateCaches();
+}
+
+OdResult OdDbSpatialFilter::setBoundaryFromPolyline(const OdDbObjectId& polylineId)
+{
+  assertWriteEnabled();
+  OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
+  OdGeMatrix3d blockXform;
+  ownerBlockTransform(blockXform);
+  const OdGeMatrix3d toClipSpace =
+      usable(pImpl->m_xToClipSpace) * (blockXform * usable(pImpl->m_xInverseBlockRefXForm)).inverse();
+  OdGePoint2dArray newPoints;
+  const OdResult res = polylinePointsPlaceholder(polylineId, toClipSpace, newPoints);
+  if (res != eOk) return res;
+  OdGePoint2dArray oldPoints;
+  OdGeVector3d normal;
+  double elevation = 0, frontClip = 0, backClip = 0;
+  bool enabled = true;
+  getBoundary(oldPoints, normal, elevation, frontClip, backClip, enabled);
+  setBoundary(newPoints, normal, elevation, frontClip, backClip, enabled);
+  return eOk;
 }
 
 void OdDbSpatialFilter::setTransforms(const OdGeMatrix3d& inverseBlockXform, const OdGeMatrix3d& clipSpaceXform)
@@ -406,6 +465,7 @@ bool OdDbSpatialFilter::intersectsExtents(const OdGeExtents3d& extents) const
 void OdDbSpatialFilter::getClipBoundary(OdGiClipBoundary& boundary, bool& enabled, bool bForPlot) const
 {
   assertReadEnabled();
+  FilterReadLock lock(this);
   OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
   boundary.m_vNormal = pImpl->m_vNormal;
   boundary.m_ptPoint = pImpl->m_ptPoint;
