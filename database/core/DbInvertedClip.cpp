@@ -188,6 +188,20 @@ bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[
     }
   }
 
+  // A crossing on the segment that closes the ring into the first vertex
+  // comes just before it: numbered as given, the walk would take that
+  // segment for one after the vertex and leave out every other vertex.
+  // Starting the ring one vertex later keeps them all.
+  if (v == 0 && s == n - 1 && n > 1)
+  {
+    OdGePoint2dArray rotated;
+    rotated.reserve(n);
+    for (unsigned i = 1; i <= n; ++i) rotated.append(hole[i % n]);
+    hole = rotated;
+    v = n - 1;
+    s = n - 2;
+  }
+
   OdGePoint2dArray out;
   out.reserve(n + 7);
   const unsigned first = v < s ? v : s;

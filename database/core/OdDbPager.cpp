@@ -140,7 +140,18 @@ OdResult OdDbPager::pageObjectOut(const OdDbObjectId& id)
   filer.writeRaw64(reinterpret_cast<OdUInt64>(pObject->getRxClass()));
   filer.writeHardPointerId(id);
   filer.writeRaw64(reinterpret_cast<OdUInt64>(pImpl->m_pGsNode));
-  pObject->writeDwgFields(&filer);
+  // The object is closed: its fields are written as if it were open for read.
+  pImpl->setFlag(OdDbObjectImpl::kOpenReadBit);
+  try
+  {
+    pObject->writeDwgFields(&filer);
+  }
+  catch (...)
+  {
+    pImpl->setFlag(OdDbObjectImpl::kOpenReadBit, false);
+    throw;
+  }
+  pImpl->setFlag(OdDbObjectImpl::kOpenReadBit, false);
   const OdDbObjectIdArray& reactors = pImpl->m_persistentReactors;
   filer.writeInt32(OdInt32(reactors.length()));
   for (const OdDbObjectId& reactor : reactors) filer.writeRaw64(reinterpret_cast<OdUInt64>(static_cast<OdDbStub*>(reactor)));

@@ -4,6 +4,9 @@
 #include "OdDbBlockChangeIteratorImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionaryIterator.h"
+#include "OdDbGroup.h"
+#include "OdDbIdBuffer.h"
+#include "OdDbIdBufferIterator.h"
 #include "OdDbIndex.h"
 #include "OdDbIndexUpdateRecord.h"
 #include "OdDbLayerFilter.h"
@@ -24,7 +27,8 @@ class FilterIndexTest : public FiltersTest
   {
     registerClasses<OdDbIndex, OdDbFilter, OdDbSpatialIndex, OdDbLayerFilter, OdDbSpatialFilter,
                     OdDbSymbolTable, OdDbSymbolTableRecord, OdDbRegAppTable, OdDbRegAppTableRecord,
-                    OdDbSymbolTableIterator, OdDbBlockChangeIteratorImpl>();
+                    OdDbSymbolTableIterator, OdDbBlockChangeIteratorImpl, OdDbGroup, OdDbGroupIterator,
+                    OdDbIdBuffer, OdDbIdBufferIterator>();
   }
 
   // The names of the entries of a dictionary below the object's extension
@@ -230,7 +234,7 @@ TEST_F(FilterIndexTest, DamagedCountsAreReadErrors)
     std::deque<double> values;
   };
   // Object part (no reactors), then the class's own fields.
-  const Case layerCases[] = {{"negative", {0, -1}}, {"huge", {0, 2147483647.0, 7}}};
+  const Case layerCases[] = {{"negative", {0, 0, -1}}, {"huge", {0, 0, 2147483647.0, 7}}};
   for (const Case& c : layerCases)
   {
     SCOPED_TRACE(c.what);
@@ -240,7 +244,7 @@ TEST_F(FilterIndexTest, DamagedCountsAreReadErrors)
     EXPECT_EQ(eObjectImproperlyRead, errorCode([&] { pFilter->readDwgFields(&filer); }));
   }
   // Spatial index: the time stamp, six reals, then the byte count.
-  const std::deque<double> head = {0, 2460000, 0, 1, 2, 3, 4, 5, 6};
+  const std::deque<double> head = {0, 0, 2460000, 0, 1, 2, 3, 4, 5, 6};
   const Case indexCases[] = {{"negative bytes", {-5}},
                              {"huge bytes", {2147483647.0, 1, 2}},
                              {"negative entries", {0, -3}},
@@ -286,16 +290,25 @@ TEST_F(FilterIndexTest, SpatialIndexKeepsNullAndErasedEntriesInMemoryOnly)
   readStream(pIndex, copy, OdDbFiler::kCopyFiler);
   EXPECT_FALSE(pIndex->isErased());
   const std::string dxf = writeDxf(pIndex);
-  EXPECT_TRUE(contains(dxf, " 90\r\n3\r\n330\r\n" + handleOf(live) + "\r\n330\r\n0\r\n330\r\n0\r\n 90\r\n3\r\n310\r\n"
-                                                                     "010203\r\n  1\r\nEND ACDBSPATIALINDEX"))
+  EXPECT_TRUE(contains(dxf, " 90\r\n        3\r\n330\r\n" + handleOf(live) +
+                                "\r\n330\r\n0\r\n330\r\n0\r\n 90\r\n        3\r\n310\r\n010203\r\n  1\r\nEND "
+                                "ACDBSPATIALINDEX"))
       << dxf;
 
   // A file gets the live entry only; reading it back drops the index.
-  OdBinaryData file = writeFile(pIndex);
+  OdBinaryData file;
+  const OdResult writeCode = errorCode([&] { file = writeFile(pIndex); });
+  ASSERT_EQ(eOk, writeCode);
   OdDbSpatialIndexPtr pLoaded = OdDbSpatialIndex::createObject();
   pOwner->setAt(L"*A", pLoaded);
   const OdDbObjectId loadedId = pLoaded->objectId();
-  readFile(pLoaded, file);
+  // The record's fields as a file loader reads them: the bits after the
+  // entries are kept, and the index drops itself.
+  m_controller.attachDatabase(31, m_pDb);
+  OdStaticRxObject<OdDwgR21FileSplitStream> in;
+  in.attachRead(&file, &m_controller);
+  in.locateStreams();
+  EXPECT_EQ(eObjectWasErased, pLoaded->readDwgFields(&in));
   EXPECT_TRUE(loadedId.isErased());
   EXPECT_FALSE(pOwner->hasId(loadedId));
 }
@@ -410,5 +423,47 @@ TEST_F(FilterIndexTest, UpdatingIndexesStampsThemWithTDUPDATE)
   EXPECT_EQ(pBlock->objectId(), pChanges->updateRecord().blockId());
   EXPECT_FALSE(static_cast<OdDbStub*>(changed)->hasFlags(OdDbStub::kMarked));
   EXPECT_EQ(nullptr, oddbBlockChangeIterator(pBlock, true));
+}
+// Files cut at any byte give a read error or a short object, never a read
+// outside the data (the sanitizers watch).
+TEST_F(FilterIndexTest, TruncatedFiles)
+{
+  OdDbLayerFilterPtr pLayers = add<OdDbLayerFilter>();
+  pLayers->appendLayerName(L"Walls");
+  OdDbSpatialFilterPtr pClip = add<OdDbSpatialFilter>();
+  OdGePoint2dArray square;
+  square.append(OdGePoint2d(0, 0));
+  square.append(OdGePoint2d(2, 0));
+  square.append(OdGePoint2d(2, 2));
+  pClip->setBoundary(square, OdGeVector3d(0, 0, 1), 0.0, 4.0, -4.0, true);
+  OdDbIdBufferPtr pIds = add<OdDbIdBuffer>();
+  pIds->appendId(pLayers->objectId());
+  OdDbGroupPtr pGroup = add<OdDbGroup>();
+  pGroup->setDescription(L"Cut");
+  OdDbSpatialIndexPtr pIndex = add<OdDbSpatialIndex>();
+  const OdDbObject* sources[] = {pLayers.get(), pClip.get(), pIds.get(), pGroup.get(), pIndex.get()};
+  for (const OdDbObject* pSource : sources)
+  {
+    SCOPED_TRACE(text(pSource->getRxClass()->name()));
+    for (int version : {21, 31})
+    {
+      OdBinaryData data = writeFile(pSource, version);
+      for (OdUInt32 size = 0; size < data.length(); ++size)
+      {
+        OdBinaryData cut;
+        cut.resize(size);
+        for (OdUInt32 i = 0; i < size; ++i) cut[i] = data[i];
+        OdDbObjectPtr pTarget = OdDbObjectPtr(pSource->getRxClass()->create());
+        m_pDb->addObject(pTarget);
+        try
+        {
+          readFile(pTarget, cut, version);
+        }
+        catch (const OdError&)
+        {
+        }
+      }
+    }
+  }
 }
 }  // namespace

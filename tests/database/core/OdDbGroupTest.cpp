@@ -6,7 +6,11 @@
 #include "OdAuditInfo.h"
 #include "OdDbEntity.h"
 #include "OdDbGroup.h"
+#include "OdDbDeepCloneFiler.h"
 #include "OdDbGroupIterator.h"
+#include "OdDbIdMappingImpl.h"
+#include "OdDbWblockCloneFiler.h"
+#include "OdDbXlateFilerImpl.h"
 #include "RxDefineMembers.h"
 #include "ScriptDwgFiler.h"
 
@@ -36,7 +40,11 @@ class CountingAudit : public OdAuditInfo
 class GroupTest : public FiltersTest
 {
  protected:
-  static void SetUpTestSuite() { registerClasses<OdDbEntity, Shape, OdDbGroup, OdDbGroupIterator>(); }
+  static void SetUpTestSuite()
+  {
+    registerClasses<OdDbEntity, Shape, OdDbGroup, OdDbGroupIterator, OdDbDeepCloneFiler, OdDbWblockCloneFiler,
+                    OdDbXlateFilerImpl>();
+  }
 
   void SetUp() override
   {
@@ -256,13 +264,41 @@ TEST_F(GroupTest, Filing)
   // DWG: a selectable value of -1 reads as false; damaged counts are errors.
   OdDbGroupPtr pScripted = OdDbGroup::createObject();
   ScriptDwgFiler filer;
-  filer.values = {0, 0, -1, 0};
+  filer.values = {0, 0, 0, 0, -1, 0};
   EXPECT_EQ(eOk, pScripted->readDwgFields(&filer));
   EXPECT_FALSE(pScripted->isSelectable());
   for (double count : {-2.0, 2147483647.0})
   {
-    filer.values = {0, 0, 1, count};
+    filer.values = {0, 0, 0, 0, 1, count};
     EXPECT_EQ(eObjectImproperlyRead, errorCode([&] { pScripted->readDwgFields(&filer); }));
+  }
+}
+TEST_F(GroupTest, ClonesAreAnonymousAndMarkedByContext)
+{
+  OdDbGroupPtr pGroup = newGroup(L"Named");
+  pGroup->append(ids("A"));
+  const OdDbObjectId groupId = pGroup->objectId();
+  pGroup.release();
+  OdDbGroupPtr pSource = groupId.openObject();
+
+  {
+    OdStaticRxObject<OdDbIdMappingImpl> deepMap(2, 1, false, m_pDb, m_pDb);
+    OdDbGroupPtr pDeep = pSource->deepClone(deepMap, nullptr, true);
+    ASSERT_FALSE(pDeep.isNull());
+    EXPECT_FALSE(pDeep->isWblockMarked());
+    OdDbIdPair pair(groupId, pDeep->objectId(), true);
+    pDeep->appendToOwner(pair, m_pGroups, deepMap);
+    EXPECT_TRUE(pDeep->isAnonymous());
+    EXPECT_EQ(L"*A1", text(m_pGroups->nameAt(pDeep->objectId())));
+    EXPECT_EQ(eInvalidOwnerObject, errorCode([&] { pDeep->appendToOwner(pair, pDeep, deepMap); }));
+  }
+  for (OdInt32 context : {3, 9, 2})
+  {
+    SCOPED_TRACE(context);
+    OdStaticRxObject<OdDbIdMappingImpl> map(context, 1, false, m_pDb, m_pDb);
+    OdDbGroupPtr pCopy = pSource->wblockClone(map, nullptr, true);
+    ASSERT_FALSE(pCopy.isNull());
+    EXPECT_EQ(context != 2, pCopy->isWblockMarked());
   }
 }
 }  // namespace group_test

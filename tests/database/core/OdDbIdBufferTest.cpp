@@ -127,14 +127,14 @@ TEST_F(IdBufferTest, DamagedCounts)
     SCOPED_TRACE(count);
     OdDbIdBufferPtr pBuffer = add<OdDbIdBuffer>();
     ScriptDwgFiler filer;
-    filer.values = {0, 7, count};
+    filer.values = {0, 0, 7, count};
     EXPECT_EQ(eObjectImproperlyRead, errorCode([&] { pBuffer->readDwgFields(&filer); }));
   }
   // Null references from a file are dropped; the count is not compared.
   OdDbIdBufferPtr pBuffer = add<OdDbIdBuffer>();
   ScriptDwgFiler filer;
   filer.kind = OdDbFiler::kFileFiler;
-  filer.values = {0, 7, 5};
+  filer.values = {0, 0, 0, 7, 5, 0, 0, 0, 0, 0};
   EXPECT_EQ(eOk, pBuffer->readDwgFields(&filer));
   EXPECT_EQ(0u, pBuffer->idCount());
 }

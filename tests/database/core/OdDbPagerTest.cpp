@@ -146,7 +146,7 @@ TEST_F(PagerTest, PageOutAndBackIn)
   pXrecord->setResBufChain(pRb);
   const OdDbObjectId id = pXrecord->objectId();
   OdDbStub* pStub = static_cast<OdDbStub*>(id);
-  pager.moveToFront(pStub);
+  ASSERT_EQ(eOk, errorCode([&] { pager.moveToFront(pStub); }));
 
   // An open object stays; a refusing controller keeps it too.
   EXPECT_EQ(eInvalidOpenState, pager.pageObjectOut(id));
@@ -155,12 +155,15 @@ TEST_F(PagerTest, PageOutAndBackIn)
   EXPECT_EQ(eNotApplicable, pager.pageObjectOut(id));
   m_pController->refusal = eOk;
 
-  ASSERT_EQ(eOk, pager.pageObjectOut(id));
+  OdResult outCode = eOk;
+  ASSERT_EQ(eOk, errorCode([&] { outCode = pager.pageObjectOut(id); }));
+  ASSERT_EQ(eOk, outCode);
   EXPECT_TRUE(pStub->hasFlags(OdDbStub::kPagedOut));
   EXPECT_TRUE(listed(pager).empty());
   EXPECT_EQ(1u, m_pController->pages.size());
 
-  OdDbXrecordPtr pBack = id.openObject();
+  OdDbXrecordPtr pBack;
+  ASSERT_EQ(eOk, errorCode([&] { pBack = id.openObject(); }));
   ASSERT_FALSE(pBack.isNull());
   EXPECT_FALSE(pStub->hasFlags(OdDbStub::kPagedOut));
   OdResBufPtr pChain = pBack->resBufChain();

@@ -6,6 +6,7 @@
 #include "OdDbSpatialFilter.h"
 #include "OdDbSpatialFilterImpl.h"
 #include "OdDbSpatialIndex.h"
+#include "ScriptDwgFiler.h"
 
 namespace
 {
@@ -129,10 +130,17 @@ TEST_F(SpatialFilterTest, KeyholePolygon)
   EXPECT_NEAR(5.00004, keyhole[6].y, 1e-12);
   EXPECT_TRUE(keyhole[8].isEqualTo(OdGePoint2d(4, 8)));
 
-  // Two points span a rectangle.
+  // Two points span a rectangle. Its bridge crosses the segment that closes
+  // the ring into the first corner; every corner stays in the keyhole.
   OdGePoint2dArray rectangle;
   ASSERT_TRUE(oddbBuildKeyholePolygon(points({{1, 1}, {3, 2}}), box, rectangle));
   EXPECT_EQ(11u, rectangle.length());
+  for (const OdGePoint2d& corner : {OdGePoint2d(1, 2), OdGePoint2d(3, 2), OdGePoint2d(3, 1), OdGePoint2d(1, 1)})
+  {
+    bool bFound = false;
+    for (const OdGePoint2d& p : rectangle) bFound = bFound || p.isEqualTo(corner);
+    EXPECT_TRUE(bFound) << corner.x << " " << corner.y;
+  }
 
   // Nothing to build, or a box that touches the boundary: no polygon.
   OdGePoint2dArray none;
@@ -277,5 +285,17 @@ TEST_F(SpatialFilterTest, DxfFiling)
                                  " 71\n0\n  0\nEOF\n"));
   EXPECT_FALSE(pShort->isEnabled());
   EXPECT_EQ(8.0, pShort->inverseBlockTransform()[0][1]);
+}
+TEST_F(SpatialFilterTest, DamagedPointCounts)
+{
+  // Object part (no reactors), then the 16-bit count, read unsigned: a
+  // negative value asks for 65535 points, which the data do not hold.
+  for (double count : {-1.0, 3.0})
+  {
+    OdDbSpatialFilterPtr pFilter = add<OdDbSpatialFilter>();
+    ScriptDwgFiler filer;
+    filer.values = {0, 0, count, 1, 2};
+    EXPECT_EQ(eObjectImproperlyRead, errorCode([&] { pFilter->readDwgFields(&filer); }));
+  }
 }
 }  // namespace

@@ -8,10 +8,11 @@
 #include "OdError_DwgObjectImproperlyRead.h"
 #include "OdStaticRxObject.h"
 
-// Numbers are taken in order by every numeric read (a byte block takes one
-// per byte); references read as null and take nothing. Running out throws
+// Numbers are taken in order by every read (a byte block takes one per byte;
+// texts read empty and references null, taking one each). Running out throws
 // OdError_DwgObjectImproperlyRead, as a stream does at the end of its data.
-// Version 20: the object part is a reactor count and the extension dictionary.
+// Version 20: the object part is a reactor count and the extension
+// dictionary (a file filer reads the owner first).
 class ScriptDwgFilerBase : public OdDbDwgFiler
 {
  public:
@@ -28,7 +29,11 @@ class ScriptDwgFilerBase : public OdDbDwgFiler
   void seek(OdInt64, SeekType) override {}
   OdUInt64 tell() const override { return 0; }
   bool readBool() override { return take() != 0; }
-  OdString readString() override { return OdString(); }
+  OdString readString() override
+  {
+    take();
+    return OdString();
+  }
   void readBytes(void*, OdUInt32 count) override
   {
     bytesRequested += count;
@@ -42,10 +47,10 @@ class ScriptDwgFilerBase : public OdDbDwgFiler
   OdInt64 readInt64() override { return OdInt64(take()); }
   double readDouble() override { return take(); }
   OdDbHandle readDbHandle() override { return OdDbHandle(); }
-  OdDbObjectId readSoftOwnershipId() override { return OdDbObjectId(); }
-  OdDbObjectId readHardOwnershipId() override { return OdDbObjectId(); }
-  OdDbObjectId readHardPointerId() override { return OdDbObjectId(); }
-  OdDbObjectId readSoftPointerId() override { return OdDbObjectId(); }
+  OdDbObjectId readSoftOwnershipId() override { return nullId(); }
+  OdDbObjectId readHardOwnershipId() override { return nullId(); }
+  OdDbObjectId readHardPointerId() override { return nullId(); }
+  OdDbObjectId readSoftPointerId() override { return nullId(); }
   OdGePoint2d readPoint2d() override
   {
     const double x = take();
@@ -92,6 +97,11 @@ class ScriptDwgFilerBase : public OdDbDwgFiler
   void writeScale3d(const OdGeScale3d&) override {}
 
  private:
+  OdDbObjectId nullId()
+  {
+    take();
+    return OdDbObjectId();
+  }
   double take()
   {
     if (values.empty()) throw OdError_DwgObjectImproperlyRead();
