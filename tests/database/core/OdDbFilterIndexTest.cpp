@@ -16,10 +16,25 @@
 #include "OdDbSpatialIndex.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdError_WithId.h"
+#include "RxDefineMembers.h"
 #include "ScriptDwgFiler.h"
 
-namespace
+namespace filter_index_test
 {
+// Stands in for the layer index, which is found by its class name.
+class LayerIndex : public OdDbIndex
+{
+ public:
+  ODRX_DECLARE_MEMBERS(LayerIndex);
+};
+OdRxObjectPtr LayerIndex::pseudoConstructor()
+{
+  return OdRxObjectPtr(new LayerIndex, kOdRxObjAttach);
+}
+ODRX_DEFINE_MEMBERS_EX(LayerIndex, OdDbIndex, L"AcDbLayerIndex", &LayerIndex::pseudoConstructor, 20, 0, 0,
+                       L"LAYER_INDEX", L"AutoCAD 2000", 0)
+
 class FilterIndexTest : public FiltersTest
 {
  protected:
@@ -28,7 +43,7 @@ class FilterIndexTest : public FiltersTest
     registerClasses<OdDbIndex, OdDbFilter, OdDbSpatialIndex, OdDbLayerFilter, OdDbSpatialFilter,
                     OdDbSymbolTable, OdDbSymbolTableRecord, OdDbRegAppTable, OdDbRegAppTableRecord,
                     OdDbSymbolTableIterator, OdDbBlockChangeIteratorImpl, OdDbGroup, OdDbGroupIterator,
-                    OdDbIdBuffer, OdDbIdBufferIterator>();
+                    OdDbIdBuffer, OdDbIdBufferIterator, LayerIndex>();
   }
 
   // The names of the entries of a dictionary below the object's extension
@@ -466,4 +481,39 @@ TEST_F(FilterIndexTest, TruncatedFiles)
     }
   }
 }
-}  // namespace
+TEST_F(FilterIndexTest, DatabaseIndexesFollowINDEXCTL)
+{
+  // The block table answers through the symbol table base: a table of
+  // registered applications with one record stands in for it, and an
+  // xrecord for model space.
+  OdDbRegAppTablePtr pBlocks = add<OdDbRegAppTable>();
+  OdDbRegAppTableRecordPtr pRecord = OdDbRegAppTableRecord::createObject();
+  pRecord->setName(L"MODEL");
+  pBlocks->add(pRecord);
+  pRecord.release();
+  OdDbXrecordPtr pModel = add<OdDbXrecord>();
+  OdDbDatabaseImpl* pDbImpl = OdDbDatabaseImpl::getImpl(m_pDb);
+  pDbImpl->m_blockTableId = pBlocks->objectId();
+  pDbImpl->m_modelSpaceBlockId = pModel->objectId();
+  pBlocks.release();
+  pModel.release();
+
+  pDbImpl->m_INDEXCTL = 1;
+  ASSERT_EQ(eOk, errorCode([&] { oddbUpdateDatabaseIndexes(m_pDb); }));
+  oddbUpdateDatabaseIndexes(m_pDb);
+  OdDbObjectPtr pModelSpace = pDbImpl->m_modelSpaceBlockId.openObject();
+  EXPECT_EQ(1, oddbBlockIndexCount(pModelSpace));
+  EXPECT_FALSE(oddbGetBlockIndex(pModelSpace, LayerIndex::classDesc(), kOpenForRead).isNull());
+  pModelSpace.release();
+
+  pDbImpl->m_INDEXCTL = 0;
+  oddbUpdateDatabaseIndexes(m_pDb);
+  pModelSpace = pDbImpl->m_modelSpaceBlockId.openObject();
+  EXPECT_EQ(0, oddbBlockIndexCount(pModelSpace));
+  pModelSpace.release();
+
+  // Without a block table the open fails with the id.
+  pDbImpl->m_blockTableId = OdDbObjectId();
+  EXPECT_THROW(oddbUpdateDatabaseIndexes(m_pDb), OdError_WithId);
+}
+}  // namespace filter_index_test
