@@ -5,6 +5,7 @@
 
 #include "OdDbPageController.h"
 #include "OdDbPageFiler.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbPager.h"
 
 namespace
@@ -170,5 +171,18 @@ TEST_F(PagerTest, PageOutAndBackIn)
   ASSERT_FALSE(pChain.isNull());
   EXPECT_EQ(L"paged", text(pChain->getString()));
   EXPECT_EQ(eInvalidInput, errorCode([&] { pager.pageObjectIn(pStub, 99); }));
+}
+// A database with a pager lists its objects as they are closed, newest last,
+// and goes with the list still full.
+TEST_F(PagerTest, ClosingMovesToFront)
+{
+  OdDbDatabaseImpl* pDbImpl = OdDbDatabaseImpl::getImpl(m_pDb);
+  pDbImpl->m_pPager.reset(new OdDbPager(m_pController, m_pDb));
+  OdDbPager& pager = *pDbImpl->m_pPager;
+  const OdDbObjectId first = add<OdDbXrecord>()->objectId();
+  const OdDbObjectId second = add<OdDbXrecord>()->objectId();
+  EXPECT_EQ((std::vector<OdDbStub*>{first, second}), listed(pager));
+  OdDbObjectPtr(first.openObject());
+  EXPECT_EQ((std::vector<OdDbStub*>{second, first}), listed(pager));
 }
 }  // namespace
