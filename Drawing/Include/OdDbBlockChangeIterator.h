@@ -14,7 +14,7 @@ class OdDbIndexUpdateRecord;
 // against. Not thread-safe: stub flags change without locks.
 class OdDbBlockChangeIterator
 {
-public:
+ public:
   // Places the position on the first id (none for an empty list).
   void start();
   bool done();
@@ -34,13 +34,13 @@ public:
   // The update record; it first takes the change list when it has no ids.
   OdDbIndexUpdateRecord& updateRecord();
 
-protected:
+ protected:
   explicit OdDbBlockChangeIterator(OdDbBlockChangeIteratorImpl* pImpl) : m_pImpl(pImpl) {}
   ~OdDbBlockChangeIterator() = default;
   OdDbBlockChangeIterator(const OdDbBlockChangeIterator&) = delete;
   OdDbBlockChangeIterator& operator=(const OdDbBlockChangeIterator&) = delete;
 
-private:
+ private:
   OdDbBlockChangeIteratorImpl* m_pImpl;
 };
 

@@ -11,7 +11,7 @@
 // stream() without a stream throws OdError eNoInputFiler.
 class OdDbDwgFilerWithStreamBuf : public OdDbDwgFiler
 {
-public:
+ public:
   void setStream(OdStreamBuf* pStream) { m_pStream = pStream; }
   OdStreamBuf& stream() const
   {
@@ -19,7 +19,7 @@ public:
     return *m_pStream;
   }
 
-private:
+ private:
   OdStreamBufPtr m_pStream;
 };
 

@@ -12,7 +12,7 @@ class OdDbFilterImpl;
 // extension dictionary. Registered as "AcDbFilter" without creation function.
 class OdDbFilter : public OdDbObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbFilter);
 
   ~OdDbFilter() override;
@@ -27,7 +27,7 @@ public:
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
-protected:
+ protected:
   // A filter with its own, separately allocated implementation record.
   OdDbFilter();
   explicit OdDbFilter(OdDbObjectImpl* pImpl);
@@ -42,7 +42,8 @@ typedef OdSmartPtr<OdDbFilter> OdDbFilterPtr;
 // Entries of the wrong class throw OdError_NotThatKindOfClass.
 void oddbAddBlockFilter(OdDbObject* pReference, OdDbFilter* pFilter);
 void oddbRemoveBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass);
-OdDbFilterPtr oddbGetBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass, int openMode);
+OdDbFilterPtr oddbGetBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass,
+                                 int openMode);
 OdDbFilterPtr oddbGetBlockFilterAt(OdDbObject* pReference, int n, int openMode);
 int oddbBlockFilterCount(const OdDbObject* pReference);
 

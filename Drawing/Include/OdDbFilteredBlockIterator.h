@@ -2,14 +2,14 @@
 #ifndef OD_ODDBFILTEREDBLOCKITERATOR_H
 #define OD_ODDBFILTEREDBLOCKITERATOR_H
 
-#include "RxObject.h"
 #include "OdSmartPtr.h"
+#include "RxObject.h"
 
 // Stands in for the block iterator interfaces until they exist: the indexes
 // of this library answer every filter with null, so only the type is needed.
 class OdDbFilteredBlockIterator : public OdRxObject
 {
-public:
+ public:
   ~OdDbFilteredBlockIterator() override = default;
 };
 

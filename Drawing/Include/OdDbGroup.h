@@ -16,7 +16,7 @@ class OdDbEntity;
 // assert read, changes pass the write check with undo.
 class OdDbGroup : public OdDbObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbGroup);
 
   OdDbGroup();
@@ -72,14 +72,17 @@ public:
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   // A deep clone joins its dictionary under a new anonymous name.
-  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap) override;
+  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject,
+                     OdDbIdMapping& ownerIdMap) override;
   // A copy of a member does not join the group.
   void copied(const OdDbObject* pObject, const OdDbObject* pNewObject) override;
   OdResult subGetClassID(OdGUID* pClsid) const override;
-  OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
-  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
+  OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                          bool bPrimary = true) const override;
+  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                            bool bPrimary = true) const override;
 
-protected:
+ protected:
   explicit OdDbGroup(OdDbObjectImpl* pImpl);
 };
 

@@ -8,7 +8,7 @@
 // open and its members unchanged. Null and erased entries are skipped.
 class OdDbGroupIterator : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbGroupIterator);
 
   // The current entry opened in the mode, erased objects not opened.
@@ -18,7 +18,7 @@ public:
   // False when already at the end; else whether an entry is left.
   virtual bool next() = 0;
 
-protected:
+ protected:
   OdDbGroupIterator() = default;
 };
 

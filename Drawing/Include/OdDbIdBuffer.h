@@ -13,7 +13,7 @@ typedef OdSmartPtr<OdDbIdBufferIterator> OdDbIdBufferIteratorPtr;
 // with undo; a page that cannot be allocated throws OdError eOutOfMemory.
 class OdDbIdBuffer : public OdDbObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbIdBuffer);
 
   OdDbIdBuffer();
@@ -35,7 +35,7 @@ public:
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
-protected:
+ protected:
   explicit OdDbIdBuffer(OdDbObjectImpl* pImpl);
 };
 

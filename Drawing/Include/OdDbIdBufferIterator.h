@@ -9,7 +9,7 @@
 // another iterator removes ids from the same buffer.
 class OdDbIdBufferIterator : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbIdBufferIterator);
 
   virtual void start() = 0;
@@ -24,7 +24,7 @@ public:
   // followed the removed one.
   virtual void removeCurrent() = 0;
 
-protected:
+ protected:
   OdDbIdBufferIterator() = default;
 };
 

@@ -2,10 +2,9 @@
 #ifndef OD_ODDBINDEX_H
 #define OD_ODDBINDEX_H
 
+#include "OdDbFilteredBlockIterator.h"
 #include "OdDbObject.h"
 #include "OdJulianDateTime.h"
-
-#include "OdDbFilteredBlockIterator.h"
 
 class OdDbBlockChangeIterator;
 class OdDbFilter;
@@ -16,7 +15,7 @@ class OdDbIndexUpdateRecord;
 // current while that time is not earlier than the database's TDUPDATE.
 class OdDbIndex : public OdDbObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbIndex);
 
   ~OdDbIndex() override;
@@ -53,7 +52,7 @@ public:
     return newIterator(pFilter);
   }
 
-protected:
+ protected:
   OdDbIndex();
   explicit OdDbIndex(OdDbObjectImpl* pImpl);
 };

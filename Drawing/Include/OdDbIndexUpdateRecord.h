@@ -10,7 +10,7 @@
 // (OdDbStub::kIndexTracked) and answers whether it did.
 class OdDbIndexUpdateRecord
 {
-public:
+ public:
   OdDbObjectId blockId() const { return m_blockId; }
   void setBlockId(const OdDbObjectId& blockId) { m_blockId = blockId; }
 
@@ -24,7 +24,7 @@ public:
 
   const OdDbObjectIdArray& ids() const { return m_ids; }
 
-private:
+ private:
   OdDbObjectIdArray m_ids;
   OdDbObjectId m_blockId;
 };

@@ -11,7 +11,7 @@ class OdDbDatabase;
 // "LAYER_FILTER".
 class OdDbLayerFilter : public OdDbFilter
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbLayerFilter);
 
   OdDbLayerFilter();
@@ -41,7 +41,7 @@ public:
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
-protected:
+ protected:
   explicit OdDbLayerFilter(OdDbObjectImpl* pImpl);
 };
 

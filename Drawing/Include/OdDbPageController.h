@@ -13,7 +13,7 @@ class OdDbObjectId;
 // nothing is paged here. Keys are chosen by the controller.
 class OdDbPageController : public OdRxObject
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbPageController);
 
   enum PagingType
@@ -37,7 +37,7 @@ public:
   // Any answer but eOk keeps the object in memory; the base answers eOk.
   virtual OdResult beforePageObject(const OdDbObjectId& objectId);
 
-protected:
+ protected:
   OdDbPageController() = default;
 };
 

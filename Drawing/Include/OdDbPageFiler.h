@@ -15,7 +15,7 @@
 template <class TBase>
 class OdDbPageFiler : public OdDbDwgCopyFiler<TBase>
 {
-public:
+ public:
   using OdDbDwgCopyFiler<TBase>::OdDbDwgCopyFiler;
 
   OdDbFiler::FilerType filerType() const override { return OdDbFiler::kPageFiler; }
@@ -24,7 +24,8 @@ public:
 // Reads a page from a stream the page controller hands back.
 typedef OdDbPageFiler<OdDbDwgFilerWithStreamBuf> OdDbPageReadFiler;
 // Writes a page into its own memory stream (pages of 1024 bytes).
-typedef OdDbPageFiler<OdCopyFilerBase<OdDbDwgFiler, OdStaticRxObject<OdMemoryStreamImpl<OdMemoryStream>>>>
+typedef OdDbPageFiler<
+    OdCopyFilerBase<OdDbDwgFiler, OdStaticRxObject<OdMemoryStreamImpl<OdMemoryStream>>>>
     OdDbPageWriteFiler;
 
 #endif  // OD_ODDBPAGEFILER_H

@@ -21,7 +21,7 @@ class OdGiClipBoundary;
 // "SPATIAL_FILTER". Getters assert read, setters write with undo.
 class OdDbSpatialFilter : public OdDbFilter
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbSpatialFilter);
 
   OdDbSpatialFilter();
@@ -37,8 +37,8 @@ public:
   // The boundary in clip-plane coordinates, the plane (normal; elevation:
   // the plane's distance from the world origin along it), the distances as
   // stored and the enabled flag.
-  void getBoundary(OdGePoint2dArray& points, OdGeVector3d& normal, double& elevation, double& frontClip,
-                   double& backClip, bool& enabled) const;
+  void getBoundary(OdGePoint2dArray& points, OdGeVector3d& normal, double& elevation,
+                   double& frontClip, double& backClip, bool& enabled) const;
   OdGePoint2dArray boundaryPoints() const;
   OdGeVector3d normal() const;
   OdGePoint3d origin() const;
@@ -56,12 +56,12 @@ public:
 
   // The clip-space transform becomes the translation by (0, 0, -elevation)
   // times the world-to-plane transform of the normal.
-  void setBoundary(const OdGePoint2dArray& points, const OdGeVector3d& normal, double elevation, double frontClip,
-                   double backClip, bool enabled);
+  void setBoundary(const OdGePoint2dArray& points, const OdGeVector3d& normal, double elevation,
+                   double frontClip, double backClip, bool enabled);
   // Stores points (shared) and transform; the clipping flags follow the
   // distances (1e300: off); the inverted flag stays.
-  void setBoundaryInClipSpace(const OdGePoint2dArray& points, const OdGeMatrix3d& clipSpaceXform, bool enabled,
-                              double frontClip, double backClip);
+  void setBoundaryInClipSpace(const OdGePoint2dArray& points, const OdGeMatrix3d& clipSpaceXform,
+                              bool enabled, double frontClip, double backClip);
   // Copies the record (not its draw-boundary flag) and clears the inverted flag.
   void setFromClipBoundary(const OdGiClipBoundary& boundary, bool enabled);
   // The boundary from the vertices of a polyline entity (brought into clip
@@ -82,8 +82,8 @@ public:
   // The clip volume in current world coordinates (unlimited distances as
   // 1e10). OdError eNotInitializedYet for fewer than two boundary points.
   void worldExtents(OdGeExtents3d& extents) const;
-  void getViewVolume(OdGePoint3d& cameraPoint, OdGePoint3d& target, OdGeVector3d& upVector, double& fieldWidth,
-                     double& fieldHeight) const;
+  void getViewVolume(OdGePoint3d& cameraPoint, OdGePoint3d& target, OdGeVector3d& upVector,
+                     double& fieldWidth, double& fieldHeight) const;
   // Whether a box in block coordinates may meet the clip volume.
   bool intersectsExtents(const OdGeExtents3d& extents) const;
   // The record a block reference draws with: the keyhole polygon for an
@@ -91,7 +91,7 @@ public:
   // drawn by XCLIPFRAME (with bForPlot 1, else not 0).
   void getClipBoundary(OdGiClipBoundary& boundary, bool& enabled, bool bForPlot = false) const;
 
-protected:
+ protected:
   explicit OdDbSpatialFilter(OdDbObjectImpl* pImpl);
 };
 
@@ -100,16 +100,18 @@ typedef OdSmartPtr<OdDbSpatialFilter> OdDbSpatialFilterPtr;
 // Appends to `keyhole` the ring around the 2d box (min x, min y, max x, max y
 // in `box`) and the boundary, joined by a bridge 4e-5 wide; false when no
 // valid (simple) polygon results.
-bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[4], OdGePoint2dArray& keyhole);
+bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[4],
+                             OdGePoint2dArray& keyhole);
 // Writes the xrecord "ACAD_XREC_ROUNDTRIP" of the object's extension
 // dictionary with the two point lists (fewer than two or three points:
 // nothing, false).
-bool oddbWriteInvertedClipRoundTrip(OdDbObject* pObject, int format, int version, const OdGePoint2dArray& first,
-                                    const OdGePoint2dArray& second);
+bool oddbWriteInvertedClipRoundTrip(OdDbObject* pObject, int format, int version,
+                                    const OdGePoint2dArray& first, const OdGePoint2dArray& second);
 // Reads that xrecord back, then erases it: mode 1 restores the first list and
 // compares the second with `current`, mode 0 the other way round. False when
 // there is none or it does not match.
-bool oddbReadInvertedClipRoundTrip(OdDbObject* pObject, int format, int version, const OdGePoint2dArray& current,
-                                   int mode, OdGePoint2dArray& restored);
+bool oddbReadInvertedClipRoundTrip(OdDbObject* pObject, int format, int version,
+                                   const OdGePoint2dArray& current, int mode,
+                                   OdGePoint2dArray& restored);
 
 #endif  // OD_ODDBSPATIALFILTER_H

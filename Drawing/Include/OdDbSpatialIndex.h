@@ -11,7 +11,7 @@
 // Registered as "AcDbSpatialIndex", DXF "SPATIAL_INDEX".
 class OdDbSpatialIndex : public OdDbIndex
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbSpatialIndex);
 
   OdDbSpatialIndex();
@@ -32,7 +32,7 @@ public:
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
-protected:
+ protected:
   explicit OdDbSpatialIndex(OdDbObjectImpl* pImpl);
 };
 

@@ -1,19 +1,17 @@
 // Indexes of blocks and filters of block references in their extension dictionaries; index update.
-#include "OdDbIndex.h"
-
-
 #include "OdDbBlockChangeIterator.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbFilter.h"
+#include "OdDbIndex.h"
+#include "OdDbIndexUpdateRecord.h"
+#include "OdDbSpatialFilter.h"
 #include "OdDbStub.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
-#include "OdDbDictionary.h"
-#include "OdDbDictionaryIterator.h"
-#include "OdDbFilter.h"
-#include "OdDbIndexUpdateRecord.h"
-#include "OdDbSpatialFilter.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdError_WithId.h"
@@ -31,7 +29,8 @@ T* requireKind(OdDbObject* pObject)
 {
   if (!pObject) return nullptr;
   OdRxClass* pClass = pObject->getRxClass();
-  if (!pClass || !pClass->isDerivedFrom(T::classDesc())) throw OdError_NotThatKindOfClass(pClass, T::classDesc());
+  if (!pClass || !pClass->isDerivedFrom(T::classDesc()))
+    throw OdError_NotThatKindOfClass(pClass, T::classDesc());
   return static_cast<T*>(pObject);
 }
 
@@ -164,7 +163,8 @@ void oddbRemoveBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass
   removeEntry<OdDbFilter>(pReference, kFilterDictName, pFilterClass);
 }
 
-OdDbFilterPtr oddbGetBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass, int openMode)
+OdDbFilterPtr oddbGetBlockFilter(OdDbObject* pReference, const OdRxClass* pFilterClass,
+                                 int openMode)
 {
   OdDbDictionaryPtr pDict = openEntryDictionary(pReference, kFilterDictName, kOpenForRead);
   if (pDict.isNull() || !pFilterClass) return OdDbFilterPtr();

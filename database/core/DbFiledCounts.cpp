@@ -25,9 +25,9 @@ void oddbReadDwgBytes(OdDbDwgFiler* pFiler, OdUInt32 count, OdBinaryData& bytes)
   OdUInt32 done = 0;
   while (done < count)
   {
-    const OdUInt32 piece = std::min(count - done, kFiledCountStep);
-    bytes.resize(done + piece);
-    pFiler->readBytes(bytes.begin() + done, piece);
-    done += piece;
+    const OdUInt32 step = std::min(count - done, kFiledCountStep);
+    bytes.resize(done + step);
+    pFiler->readBytes(bytes.begin() + done, step);
+    done += step;
   }
 }

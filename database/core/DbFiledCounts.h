@@ -16,7 +16,7 @@ OdUInt32 oddbReadDwgCount(OdDbDwgFiler* pFiler);
 // The next capacity for an array of `length` entries out of `count`: one more
 // step, never beyond the count.
 OdUInt32 oddbNextFiledCapacity(OdUInt32 length, OdUInt32 count);
-// Reads `count` bytes into `bytes` (replacing them) in pieces, so that a count
+// Reads `count` bytes into `bytes` (replacing them) in steps, so that a count
 // beyond the data fails on the read before the whole size is allocated.
 void oddbReadDwgBytes(OdDbDwgFiler* pFiler, OdUInt32 count, OdBinaryData& bytes);
 

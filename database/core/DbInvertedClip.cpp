@@ -1,6 +1,4 @@
 // Inverted clips: the keyhole polygon and the round trip of the real boundary through files.
-#include "OdDbSpatialFilter.h"
-
 #include <cmath>
 
 #include "Ge/OdGeExtents3d.h"
@@ -8,6 +6,7 @@
 #include "Ge/OdGeTol.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
+#include "OdDbSpatialFilter.h"
 #include "OdDbSpatialFilterImpl.h"
 #include "OdDbXrecord.h"
 #include "OdResBuf.h"
@@ -32,7 +31,8 @@ bool hostSavesRoundTripPlaceholder(const OdDbDatabase* /*pDb*/)
 // The padded extents of a block reference as it draws, with its clip
 // outline: they need the extents calculator of the graphics side, which this
 // library does not have yet, so there are none.
-bool paddedExtentsWithClipPlaceholder(const OdDbObject* /*pBlockReference*/, OdGeExtents3d& /*extents*/)
+bool paddedExtentsWithClipPlaceholder(const OdDbObject* /*pBlockReference*/,
+                                      OdGeExtents3d& /*extents*/)
 {
   return false;
 }
@@ -74,7 +74,8 @@ bool lineCrossesSegment(const OdGePoint2d& base, const OdGeVector2d& dir, const 
 }
 
 // Whether segments p1-p2 and q1-q2 meet (touching included).
-bool segmentsMeet(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2d& q1, const OdGePoint2d& q2)
+bool segmentsMeet(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2d& q1,
+                  const OdGePoint2d& q2)
 {
   const double tol = OdGeContext::defaultTol.equalPoint();
   const OdGeVector2d r = p2 - p1;
@@ -85,13 +86,16 @@ bool segmentsMeet(const OdGePoint2d& p1, const OdGePoint2d& p2, const OdGePoint2
   const double d2 = cross(r, q2 - p1);
   const double d3 = cross(s, p1 - q1);
   const double d4 = cross(s, p2 - q1);
-  const auto sideOf = [tol](double d, double length) { return std::fabs(d) <= tol * length ? 0 : (d > 0 ? 1 : -1); };
+  const auto sideOf = [tol](double d, double length)
+  { return std::fabs(d) <= tol * length ? 0 : (d > 0 ? 1 : -1); };
   const int s1 = sideOf(d1, rLength), s2 = sideOf(d2, rLength);
   const int s3 = sideOf(d3, sLength), s4 = sideOf(d4, sLength);
   if (s1 * s2 < 0 && s3 * s4 < 0) return true;
   // Touching or collinear: a point of one within tolerance of the other.
-  return (s1 == 0 && distanceToSegment(q1, p1, p2) <= tol) || (s2 == 0 && distanceToSegment(q2, p1, p2) <= tol) ||
-         (s3 == 0 && distanceToSegment(p1, q1, q2) <= tol) || (s4 == 0 && distanceToSegment(p2, q1, q2) <= tol);
+  return (s1 == 0 && distanceToSegment(q1, p1, p2) <= tol) ||
+         (s2 == 0 && distanceToSegment(q2, p1, p2) <= tol) ||
+         (s3 == 0 && distanceToSegment(p1, q1, q2) <= tol) ||
+         (s4 == 0 && distanceToSegment(p2, q1, q2) <= tol);
 }
 
 bool isSimplePolygon(const OdGePoint2dArray& polygon)
@@ -104,7 +108,8 @@ bool isSimplePolygon(const OdGePoint2dArray& polygon)
     for (unsigned j = i + 2; j < count; ++j)
     {
       if (i == 0 && j == count - 1) continue;
-      if (segmentsMeet(polygon[i], polygon[(i + 1) % count], polygon[j], polygon[(j + 1) % count])) return false;
+      if (segmentsMeet(polygon[i], polygon[(i + 1) % count], polygon[j], polygon[(j + 1) % count]))
+        return false;
     }
   }
   return true;
@@ -119,7 +124,8 @@ OdResBufPtr appendItem(OdResBufPtr& pTail, int code)
 }
 }  // namespace
 
-bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[4], OdGePoint2dArray& keyhole)
+bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[4],
+                             OdGePoint2dArray& keyhole)
 {
   OdGePoint2dArray hole;
   if (boundary.length() == 2)
@@ -163,7 +169,8 @@ bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[
   if (!(edgeLength > 0.0)) return false;
   u /= edgeLength;
   // The bridge runs along the perpendicular from the vertex to the edge.
-  const OdGePoint2d foot = edgeStart + u * ((hole[v] - edgeStart).x * u.x + (hole[v] - edgeStart).y * u.y);
+  const OdGePoint2d foot =
+      edgeStart + u * ((hole[v] - edgeStart).x * u.x + (hole[v] - edgeStart).y * u.y);
   const OdGeVector2d across(-u.y, u.x);
   const OdGeVector2d offsets[2] = {u * -kBridgeHalfWidth, u * kBridgeHalfWidth};
 
@@ -176,7 +183,8 @@ bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[
     for (const OdGeVector2d& candidate : offsets)
     {
       OdGePoint2d crossing;
-      if (!lineCrossesSegment(hole[v] + candidate, across, hole[i], hole[(i + 1) % n], crossing)) continue;
+      if (!lineCrossesSegment(hole[v] + candidate, across, hole[i], hole[(i + 1) % n], crossing))
+        continue;
       const double d = crossing.distanceTo(hole[v]);
       if (nearest < 0.0 || d < nearest)
       {
@@ -228,7 +236,8 @@ bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[
     out.append(crossingPoint);
   }
   const unsigned L = out.length();
-  if (out[L - 7].distanceTo(out[L - 6]) + out[L - 3].distanceTo(out[L - 2]) > out[L - 6].distanceTo(out[L - 3]))
+  if (out[L - 7].distanceTo(out[L - 6]) + out[L - 3].distanceTo(out[L - 2]) >
+      out[L - 6].distanceTo(out[L - 3]))
   {
     std::swap(out[L - 6], out[L - 3]);
     std::swap(out[L - 5], out[L - 4]);
@@ -241,7 +250,8 @@ bool oddbBuildKeyholePolygon(const OdGePoint2dArray& boundary, const double box[
 
 const OdGePoint2dArray& OdDbSpatialFilterImpl::effectiveBoundary(const OdDbSpatialFilter* pFilter)
 {
-  if (!m_keyhole.isEmpty() || m_Points.length() < 2) return m_keyhole.isEmpty() ? m_Points : m_keyhole;
+  if (!m_keyhole.isEmpty() || m_Points.length() < 2)
+    return m_keyhole.isEmpty() ? m_Points : m_keyhole;
   OdGePoint3d minPoint, maxPoint;
   bool bBox = false;
   OdGeMatrix3d blockXform;
@@ -306,7 +316,8 @@ OdResult OdDbSpatialFilterImpl::upgradeAfterLoad(OdDbObject* pObject, int saveTy
   m_Points = restored;
   m_extentsValid = false;
   bool bSame = m_keyhole.length() == m_Points.length();
-  for (unsigned i = 0; bSame && i < m_Points.length(); ++i) bSame = m_keyhole[i].isEqualTo(m_Points[i]);
+  for (unsigned i = 0; bSame && i < m_Points.length(); ++i)
+    bSame = m_keyhole[i].isEqualTo(m_Points[i]);
   if (bSame) m_keyhole.clear();
   return res;
 }
@@ -326,16 +337,18 @@ bool oddbWriteInvertedClipRoundTrip(OdDbObject* pObject, int, int, const OdGePoi
   return true;
 }
 
-bool oddbReadInvertedClipRoundTrip(OdDbObject* pObject, int, int, const OdGePoint2dArray& current, int mode,
-                                   OdGePoint2dArray& restored)
+bool oddbReadInvertedClipRoundTrip(OdDbObject* pObject, int, int, const OdGePoint2dArray& current,
+                                   int mode, OdGePoint2dArray& restored)
 {
   const OdDbObjectId extId = pObject->extensionDictionary();
   if (extId.isNull()) return false;
   OdDbObjectPtr pExtObject = extId.openObject(kOpenForWrite);
-  if (pExtObject.isNull() || !pExtObject->getRxClass()->isDerivedFrom(OdDbDictionary::classDesc())) return false;
+  if (pExtObject.isNull() || !pExtObject->getRxClass()->isDerivedFrom(OdDbDictionary::classDesc()))
+    return false;
   OdDbDictionary* pExtDict = static_cast<OdDbDictionary*>(pExtObject.get());
   OdDbObjectPtr pEntry = pExtDict->openAt(OdString(kRoundTripName), kOpenForWrite);
-  if (pEntry.isNull() || !pEntry->getRxClass()->isDerivedFrom(OdDbXrecord::classDesc())) return false;
+  if (pEntry.isNull() || !pEntry->getRxClass()->isDerivedFrom(OdDbXrecord::classDesc()))
+    return false;
   OdDbXrecord* pXrecord = static_cast<OdDbXrecord*>(pEntry.get());
 
   bool bFailed = false;
@@ -353,7 +366,8 @@ bool oddbReadInvertedClipRoundTrip(OdDbObject* pObject, int, int, const OdGePoin
         const OdGePoint3d p = pItem->getPoint3d();
         if (bRestore)
           restored.append(OdGePoint2d(p.x, p.y));
-        else if (compared >= current.length() || !current[compared++].isEqualTo(OdGePoint2d(p.x, p.y)))
+        else if (compared >= current.length() ||
+                 !current[compared++].isEqualTo(OdGePoint2d(p.x, p.y)))
           bFailed = true;
       }
       if (!bRestore && compared != current.length()) bFailed = true;

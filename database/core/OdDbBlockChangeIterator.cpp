@@ -1,12 +1,11 @@
 // Block change iterators and index update records: per-id flags and data kept in the stubs.
 #include "OdDbBlockChangeIteratorImpl.h"
-
 #include "OdDbStub.h"
 #include "OdError.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbBlockChangeIteratorImpl, OdRxObject, L"OdDbBlockChangeIteratorImpl", nullptr, 0, 0, 0,
-                       L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbBlockChangeIteratorImpl, OdRxObject, L"OdDbBlockChangeIteratorImpl",
+                       nullptr, 0, 0, 0, L"", L"", 0)
 
 OdRxObjectPtr OdDbBlockChangeIteratorImpl::pseudoConstructor()
 {

@@ -11,9 +11,10 @@ struct OdDbStub;
 // Registered as "OdDbBlockChangeIteratorImpl" without creation function:
 // createObject throws (eNotInitializedYet unregistered, else eNotApplicable).
 // The library makes them directly.
-class OdDbBlockChangeIteratorImpl : public OdRxObjectImpl<OdRxObject>, public OdDbBlockChangeIterator
+class OdDbBlockChangeIteratorImpl : public OdRxObjectImpl<OdRxObject>,
+                                    public OdDbBlockChangeIterator
 {
-public:
+ public:
   ODRX_DECLARE_MEMBERS(OdDbBlockChangeIteratorImpl);
 
   OdDbBlockChangeIteratorImpl();

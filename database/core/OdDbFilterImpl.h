@@ -12,7 +12,7 @@ class OdDbFilterImpl : public OdDbObjectImpl
 
 class OdDbIndexImpl : public OdDbObjectImpl
 {
-public:
+ public:
   ~OdDbIndexImpl() override = default;
   // Local time of the last update; day 0, 0 ms for a new index.
   OdJulianDateTime m_lastUpdated;

@@ -20,9 +20,10 @@
 #include "OdResultMessages.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbGroup, OdDbObject, L"AcDbGroup", &OdDbGroup::pseudoConstructor, 19, 0, 0, L"GROUP",
-                       L"ObjectDBX Classes", 387)
-ODRX_DEFINE_MEMBERS_EX(OdDbGroupIterator, OdRxObject, L"OdDbGroupIterator", nullptr, 0, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbGroup, OdDbObject, L"AcDbGroup", &OdDbGroup::pseudoConstructor, 19, 0, 0,
+                       L"GROUP", L"ObjectDBX Classes", 387)
+ODRX_DEFINE_MEMBERS_EX(OdDbGroupIterator, OdRxObject, L"OdDbGroupIterator", nullptr, 0, 0, 0, L"",
+                       L"", 0)
 
 OdRxObjectPtr OdDbGroupIterator::pseudoConstructor()
 {
@@ -51,7 +52,8 @@ T* asKind(OdRxObject* pObject)
 {
   if (!pObject) return nullptr;
   OdRxClass* pClass = pObject->getRxClass();
-  if (!pClass || !pClass->isDerivedFrom(T::classDesc())) throw OdError_NotThatKindOfClass(pClass, T::classDesc());
+  if (!pClass || !pClass->isDerivedFrom(T::classDesc()))
+    throw OdError_NotThatKindOfClass(pClass, T::classDesc());
   return static_cast<T*>(pObject);
 }
 
@@ -88,8 +90,9 @@ int findEntry(const OdDbObjectIdArray& members, const OdDbObjectId& id, unsigned
 
 class GroupIteratorImpl : public OdRxObjectImpl<OdDbGroupIterator>
 {
-public:
-  GroupIteratorImpl(const OdDbObjectId* pBegin, const OdDbObjectId* pEnd) : m_pCurrent(pBegin), m_pEnd(pEnd)
+ public:
+  GroupIteratorImpl(const OdDbObjectId* pBegin, const OdDbObjectId* pEnd)
+      : m_pCurrent(pBegin), m_pEnd(pEnd)
   {
     skipInvalid();
   }
@@ -107,7 +110,7 @@ public:
     return !done();
   }
 
-private:
+ private:
   void skipInvalid()
   {
     while (m_pCurrent != m_pEnd && !isValidMember(*m_pCurrent)) ++m_pCurrent;
@@ -449,7 +452,8 @@ OdDbGroupIteratorPtr OdDbGroup::newIterator() const
 {
   assertReadEnabled();
   const OdDbObjectIdArray& members = groupImpl(this)->m_members;
-  return OdDbGroupIteratorPtr(new GroupIteratorImpl(members.begin(), members.end()), kOdRxObjAttach);
+  return OdDbGroupIteratorPtr(new GroupIteratorImpl(members.begin(), members.end()),
+                              kOdRxObjAttach);
 }
 
 // Closing, cloning, notifications ---------------------------------------------------------
@@ -492,7 +496,8 @@ OdResult OdDbGroup::subGetClassID(OdGUID*) const
 void OdDbGroup::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping&)
 {
   OdRxClass* pClass = pOwnerObject ? pOwnerObject->getRxClass() : nullptr;
-  if (!pClass || !pClass->isDerivedFrom(OdDbDictionary::classDesc())) throw OdError(eInvalidOwnerObject);
+  if (!pClass || !pClass->isDerivedFrom(OdDbDictionary::classDesc()))
+    throw OdError(eInvalidOwnerObject);
   (void)idPair;
   removePersistentReactor(ownerId());
   groupImpl(this)->m_flags |= OdDbGroupImpl::kAnonymous;
@@ -522,7 +527,8 @@ OdDbObjectPtr OdDbGroup::wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, b
   return pClone;
 }
 
-OdResult OdDbGroupImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version, OdAuditInfo* pAuditInfo)
+OdResult OdDbGroupImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                         OdAuditInfo* pAuditInfo)
 {
   const OdResult res = OdDbObjectImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if ((m_flags & kAnonymous) && m_members.isEmpty())
@@ -556,8 +562,9 @@ void OdDbGroupImpl::audit(OdAuditInfo* pAuditInfo)
     {
       if (pMember->hasPersistentReactor(m_id)) continue;
       ++nErrors;
-      pAuditInfo->printError(pThis.get(), odResultMessage(eMsgEntityMissingGroupReactor, oddbIdToString(id).c_str()),
-                             odResultMessage(eMsgInvalid), odResultMessage(eMsgAddPersistentReactor));
+      pAuditInfo->printError(
+          pThis.get(), odResultMessage(eMsgEntityMissingGroupReactor, oddbIdToString(id).c_str()),
+          odResultMessage(eMsgInvalid), odResultMessage(eMsgAddPersistentReactor));
       if (bFix)
       {
         pMember->upgradeOpen();
@@ -566,7 +573,8 @@ void OdDbGroupImpl::audit(OdAuditInfo* pAuditInfo)
       continue;
     }
     ++nErrors;
-    pAuditInfo->printError(pThis.get(), odResultMessage(eMsgEntryObject, oddbIdToString(id).c_str()),
+    pAuditInfo->printError(pThis.get(),
+                           odResultMessage(eMsgEntryObject, oddbIdToString(id).c_str()),
                            odResultMessage(eMsgInvalid), odResultMessage(eMsgRemoved));
     if (bFix) m_members[i] = OdDbObjectId();
   }
@@ -593,7 +601,8 @@ OdResult OdDbGroup::readDwgFields(OdDbDwgFiler* pFiler)
   {
     const OdDbObjectId id = pFiler->readSoftPointerId();
     if (bFile && id.isNull()) continue;
-    if (members.length() == members.physicalLength()) members.reserve(oddbNextFiledCapacity(members.length(), count));
+    if (members.length() == members.physicalLength())
+      members.reserve(oddbNextFiledCapacity(members.length(), count));
     members.append(id);
   }
   return eOk;
@@ -650,7 +659,8 @@ OdResult OdDbGroup::readDxfFields(OdDbDxfFiler* pFiler)
         const OdDbObjectId id = pFiler->readObjectId();
         if (findEntry(pImpl->m_members, id) >= 0) break;
         pImpl->m_members.append(id);
-        if (pFiler->filerType() == OdDbFiler::kBagFiler && isDatabaseResident()) joinMember(this, id);
+        if (pFiler->filerType() == OdDbFiler::kBagFiler && isDatabaseResident())
+          joinMember(this, id);
         break;
       }
       default:

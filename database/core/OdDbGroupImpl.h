@@ -6,7 +6,7 @@
 
 class OdDbGroupImpl : public OdDbObjectImpl
 {
-public:
+ public:
   enum
   {
     kAnonymous = 1,

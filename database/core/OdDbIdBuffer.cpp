@@ -13,9 +13,10 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbIdBuffer, OdDbObject, L"AcDbIdBuffer", &OdDbIdBuffer::pseudoConstructor, 20, 0, 0x8000,
-                       L"IDBUFFER", L"ObjectDBX Classes", 384)
-ODRX_DEFINE_MEMBERS_EX(OdDbIdBufferIterator, OdRxObject, L"OdDbIdBufferIterator", nullptr, 0, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbIdBuffer, OdDbObject, L"AcDbIdBuffer", &OdDbIdBuffer::pseudoConstructor,
+                       20, 0, 0x8000, L"IDBUFFER", L"ObjectDBX Classes", 384)
+ODRX_DEFINE_MEMBERS_EX(OdDbIdBufferIterator, OdRxObject, L"OdDbIdBufferIterator", nullptr, 0, 0, 0,
+                       L"", L"", 0)
 
 OdRxObjectPtr OdDbIdBufferIterator::pseudoConstructor()
 {
@@ -37,7 +38,7 @@ struct IdPage
 
 class OdDbIdBufferImpl : public OdDbObjectImpl
 {
-public:
+ public:
   ~OdDbIdBufferImpl() override { freePages(); }
 
   static OdDbIdBufferImpl* getImpl(const OdDbIdBuffer* pBuffer)
@@ -112,7 +113,7 @@ namespace
 {
 class IdBufferIteratorImpl : public OdRxObjectImpl<OdDbIdBufferIterator>
 {
-public:
+ public:
   explicit IdBufferIteratorImpl(OdDbIdBuffer* pBuffer)
       : m_pBuffer(pBuffer), m_pImpl(OdDbIdBufferImpl::getImpl(pBuffer)), m_pPage(m_pImpl->m_pFirst)
   {
@@ -180,7 +181,7 @@ public:
     --m_pImpl->m_total;
   }
 
-private:
+ private:
   // Past the end of a page that has a successor, the position moves on.
   void settle()
   {

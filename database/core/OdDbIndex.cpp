@@ -10,8 +10,8 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbIndex, OdDbObject, L"AcDbIndex", &OdDbIndex::pseudoConstructor, 20, 0, 0, L"INDEX",
-                       L"AutoCAD 2000", 384)
+ODRX_DEFINE_MEMBERS_EX(OdDbIndex, OdDbObject, L"AcDbIndex", &OdDbIndex::pseudoConstructor, 20, 0, 0,
+                       L"INDEX", L"AutoCAD 2000", 384)
 
 namespace
 {
@@ -118,7 +118,8 @@ OdResult OdDbIndex::readDxfFields(OdDbDxfFiler* pFiler)
   if (!pFiler->atSubclassMarker(OdString(L"AcDbIndex"))) return eOk;
   while (!pFiler->atEndOfSubclass())
   {
-    if (pFiler->nextGroupCode() == 40) indexImpl(this)->m_lastUpdated.setJulianDate(pFiler->readDouble());
+    if (pFiler->nextGroupCode() == 40)
+      indexImpl(this)->m_lastUpdated.setJulianDate(pFiler->readDouble());
   }
   return eOk;
 }

@@ -14,12 +14,13 @@
 #include "OdRxDictionary.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbLayerFilter, OdDbFilter, L"AcDbLayerFilter", &OdDbLayerFilter::pseudoConstructor, 20, 0,
-                       0x8000, L"LAYER_FILTER", L"ObjectDBX Classes", 384)
+ODRX_DEFINE_MEMBERS_EX(OdDbLayerFilter, OdDbFilter, L"AcDbLayerFilter",
+                       &OdDbLayerFilter::pseudoConstructor, 20, 0, 0x8000, L"LAYER_FILTER",
+                       L"ObjectDBX Classes", 384)
 
 class OdDbLayerFilterImpl : public OdDbFilterImpl
 {
-public:
+ public:
   OdArray<OdString> m_names;
 };
 
@@ -58,7 +59,8 @@ bool OdDbLayerFilter::allLayersExist(OdDbDatabase* pDb) const
   if (!pDb) return false;
   // The layer table answers through the symbol table base until the layer
   // table class exists.
-  OdDbObjectPtr pObject = OdDbDatabaseImpl::getImpl(pDb)->m_layerTableId.openObjectOrThrow(kOpenForRead);
+  OdDbObjectPtr pObject =
+      OdDbDatabaseImpl::getImpl(pDb)->m_layerTableId.openObjectOrThrow(kOpenForRead);
   OdRxClass* pClass = pObject->getRxClass();
   if (!pClass || !pClass->isDerivedFrom(OdDbSymbolTable::classDesc()))
     throw OdError_NotThatKindOfClass(pClass, OdDbSymbolTable::classDesc());

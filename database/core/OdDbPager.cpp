@@ -8,7 +8,8 @@
 #include "OdRxClass.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbPageController, OdRxObject, L"OdDbPageController", nullptr, 0, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbPageController, OdRxObject, L"OdDbPageController", nullptr, 0, 0, 0, L"",
+                       L"", 0)
 
 OdRxObjectPtr OdDbPageController::pseudoConstructor()
 {
@@ -46,7 +47,9 @@ OdDbPageEntry* entryOf(OdDbStub* pStub)
 }  // namespace
 
 OdDbPager::OdDbPager(OdDbPageController* pController, OdDbDatabase* pDb)
-    : m_pagingType(pController ? pController->pagingType() : 0), m_pController(pController), m_pDb(pDb)
+    : m_pagingType(pController ? pController->pagingType() : 0),
+      m_pController(pController),
+      m_pDb(pDb)
 {
   OdDbPageEntry* pEntry = new OdDbPageEntry;
   pEntry->older = &m_anchor;
@@ -102,22 +105,27 @@ void OdDbPager::moveToFront(OdDbStub* pStub)
 void OdDbPager::unlink(OdDbStub* pStub)
 {
   OdMutexAutoLock<> lock(m_mutex);
-  OdDbPageEntry* pEntry = static_cast<OdDbPageEntry*>(pStub->getItem(OdDbStub::kHasPagerData, true));
+  OdDbPageEntry* pEntry =
+      static_cast<OdDbPageEntry*>(pStub->getItem(OdDbStub::kHasPagerData, true));
   if (!pEntry) return;
-  if (OdDbPageEntry* pOlder = pEntry->older ? entryOf(pEntry->older) : nullptr) pOlder->newer = pEntry->newer;
-  if (OdDbPageEntry* pNewer = pEntry->newer ? entryOf(pEntry->newer) : nullptr) pNewer->older = pEntry->older;
+  if (OdDbPageEntry* pOlder = pEntry->older ? entryOf(pEntry->older) : nullptr)
+    pOlder->newer = pEntry->newer;
+  if (OdDbPageEntry* pNewer = pEntry->newer ? entryOf(pEntry->newer) : nullptr)
+    pNewer->older = pEntry->older;
   delete pEntry;
 }
 
 void OdDbPager::destroyList()
 {
   OdMutexAutoLock<> lock(m_mutex);
-  OdDbPageEntry* pEntry = static_cast<OdDbPageEntry*>(m_anchor.getItem(OdDbStub::kHasPagerData, true));
+  OdDbPageEntry* pEntry =
+      static_cast<OdDbPageEntry*>(m_anchor.getItem(OdDbStub::kHasPagerData, true));
   while (pEntry)
   {
     OdDbStub* pNext = pEntry->newer;
     delete pEntry;
-    pEntry = pNext ? static_cast<OdDbPageEntry*>(pNext->getItem(OdDbStub::kHasPagerData, true)) : nullptr;
+    pEntry = pNext ? static_cast<OdDbPageEntry*>(pNext->getItem(OdDbStub::kHasPagerData, true))
+                   : nullptr;
   }
 }
 
@@ -154,7 +162,8 @@ OdResult OdDbPager::pageObjectOut(const OdDbObjectId& id)
   pImpl->setFlag(OdDbObjectImpl::kOpenReadBit, false);
   const OdDbObjectIdArray& reactors = pImpl->m_persistentReactors;
   filer.writeInt32(OdInt32(reactors.length()));
-  for (const OdDbObjectId& reactor : reactors) filer.writeRaw64(reinterpret_cast<OdUInt64>(static_cast<OdDbStub*>(reactor)));
+  for (const OdDbObjectId& reactor : reactors)
+    filer.writeRaw64(reinterpret_cast<OdUInt64>(static_cast<OdDbStub*>(reactor)));
   filer.stream().rewind();
   OdUInt64 key = 0;
   if (!m_pController->write(key, &filer.stream())) return eNotApplicable;

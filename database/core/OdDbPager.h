@@ -24,7 +24,7 @@ struct OdDbPageEntry
 // link the oldest. Every operation holds the pager's recursive mutex.
 class OdDbPager
 {
-public:
+ public:
   OdDbPager(OdDbPageController* pController, OdDbDatabase* pDb);
   ~OdDbPager();
   OdDbPager(const OdDbPager&) = delete;
@@ -51,7 +51,7 @@ public:
   int pagingType() const { return m_pagingType; }
   OdDbStub* anchor() { return &m_anchor; }
 
-private:
+ private:
   int m_pagingType;
   OdDbPageControllerPtr m_pController;
   OdDbDatabase* m_pDb;
@@ -63,14 +63,15 @@ private:
 // it is asked for any class derived from OdDbObject.
 class OdObjPageResolver : public OdRxObjectImpl<OdRxObject>
 {
-public:
-  OdObjPageResolver(OdDbPager* pPager, OdDbStub* pStub, OdUInt64 key) : m_pPager(pPager), m_pStub(pStub), m_key(key)
+ public:
+  OdObjPageResolver(OdDbPager* pPager, OdDbStub* pStub, OdUInt64 key)
+      : m_pPager(pPager), m_pStub(pStub), m_key(key)
   {
   }
   OdRxObject* queryInterface(const OdRxClass* pClass) const override;
   OdUInt64 key() const { return m_key; }
 
-private:
+ private:
   OdDbPager* m_pPager;
   OdDbStub* m_pStub;
   OdUInt64 m_key;

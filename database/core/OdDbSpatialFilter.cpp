@@ -17,8 +17,9 @@
 #include "RxDefineMembers.h"
 #include "ThreadsCounter.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbSpatialFilter, OdDbFilter, L"AcDbSpatialFilter", &OdDbSpatialFilter::pseudoConstructor,
-                       20, 0, 0, L"SPATIAL_FILTER", L"ObjectDBX Classes", 384)
+ODRX_DEFINE_MEMBERS_EX(OdDbSpatialFilter, OdDbFilter, L"AcDbSpatialFilter",
+                       &OdDbSpatialFilter::pseudoConstructor, 20, 0, 0, L"SPATIAL_FILTER",
+                       L"ObjectDBX Classes", 384)
 
 namespace
 {
@@ -41,8 +42,8 @@ bool blockReferenceTransformPlaceholder(const OdDbObject* /*pObject*/, OdGeMatri
 
 // The vertices of a polyline entity, transformed, as 2d points: polylines do
 // not exist in this library yet, so no entity converts.
-OdResult polylinePointsPlaceholder(const OdDbObjectId& /*polylineId*/, const OdGeMatrix3d& /*xform*/,
-                                   OdGePoint2dArray& /*points*/)
+OdResult polylinePointsPlaceholder(const OdDbObjectId& /*polylineId*/,
+                                   const OdGeMatrix3d& /*xform*/, OdGePoint2dArray& /*points*/)
 {
   return eNotImplementedYet;
 }
@@ -88,7 +89,7 @@ void writePoints(OdDbDwgFiler* pFiler, const OdGePoint2dArray& points)
 // implementation record) while more than one thread runs in mode 1.
 class FilterReadLock
 {
-public:
+ public:
   explicit FilterReadLock(const OdDbSpatialFilter* pFilter)
   {
     OdDbDatabase* pDb = OdDbObjectImpl::getImpl(pFilter)->m_pDatabase;
@@ -106,7 +107,7 @@ public:
   FilterReadLock(const FilterReadLock&) = delete;
   FilterReadLock& operator=(const FilterReadLock&) = delete;
 
-private:
+ private:
   OdDbStubMutexTable* m_pTable = nullptr;
   OdDbStub* m_pKey = nullptr;
 };
@@ -157,7 +158,8 @@ void OdDbSpatialFilterImpl::boundaryExtents(OdGePoint3d& minPoint, OdGePoint3d& 
 
 OdRxObjectPtr OdDbSpatialFilter::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSpatialFilter, OdDbSpatialFilterImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSpatialFilter, OdDbSpatialFilterImpl>,
+                       kOdRxObjAttach);
 }
 
 OdDbSpatialFilter::OdDbSpatialFilter() : OdDbFilter(new OdDbSpatialFilterImpl) {}
@@ -171,8 +173,9 @@ OdRxClass* OdDbSpatialFilter::indexClass() const
   return OdDbSpatialIndex::classDesc();
 }
 
-void OdDbSpatialFilter::getBoundary(OdGePoint2dArray& points, OdGeVector3d& normal, double& elevation,
-                                    double& frontClip, double& backClip, bool& enabled) const
+void OdDbSpatialFilter::getBoundary(OdGePoint2dArray& points, OdGeVector3d& normal,
+                                    double& elevation, double& frontClip, double& backClip,
+                                    bool& enabled) const
 {
   assertReadEnabled();
   FilterReadLock lock(this);
@@ -246,7 +249,8 @@ bool OdDbSpatialFilter::hasCameraPoint() const
   return OdDbSpatialFilterImpl::getImpl(this)->m_hasCameraPoint;
 }
 
-void OdDbSpatialFilter::getTransforms(OdGeMatrix3d& inverseBlockXform, OdGeMatrix3d& clipSpaceXform) const
+void OdDbSpatialFilter::getTransforms(OdGeMatrix3d& inverseBlockXform,
+                                      OdGeMatrix3d& clipSpaceXform) const
 {
   assertReadEnabled();
   const OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
@@ -266,17 +270,19 @@ OdGeMatrix3d OdDbSpatialFilter::clipSpaceToWorld() const
   return OdDbSpatialFilterImpl::getImpl(this)->m_xToClipSpace.inverse();
 }
 
-void OdDbSpatialFilter::setBoundary(const OdGePoint2dArray& points, const OdGeVector3d& normal, double elevation,
-                                    double frontClip, double backClip, bool enabled)
+void OdDbSpatialFilter::setBoundary(const OdGePoint2dArray& points, const OdGeVector3d& normal,
+                                    double elevation, double frontClip, double backClip,
+                                    bool enabled)
 {
   assertWriteEnabled();
-  const OdGeMatrix3d clipSpace =
-      OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, -elevation)) * OdGeMatrix3d::worldToPlane(normal);
+  const OdGeMatrix3d clipSpace = OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, -elevation)) *
+                                 OdGeMatrix3d::worldToPlane(normal);
   setBoundaryInClipSpace(points, clipSpace, enabled, frontClip, backClip);
 }
 
-void OdDbSpatialFilter::setBoundaryInClipSpace(const OdGePoint2dArray& points, const OdGeMatrix3d& clipSpaceXform,
-                                               bool enabled, double frontClip, double backClip)
+void OdDbSpatialFilter::setBoundaryInClipSpace(const OdGePoint2dArray& points,
+                                               const OdGeMatrix3d& clipSpaceXform, bool enabled,
+                                               double frontClip, double backClip)
 {
   assertWriteEnabled();
   OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
@@ -316,8 +322,8 @@ OdResult OdDbSpatialFilter::setBoundaryFromPolyline(const OdDbObjectId& polyline
   OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
   OdGeMatrix3d blockXform;
   ownerBlockTransform(blockXform);
-  const OdGeMatrix3d toClipSpace =
-      usable(pImpl->m_xToClipSpace) * (blockXform * usable(pImpl->m_xInverseBlockRefXForm)).inverse();
+  const OdGeMatrix3d toClipSpace = usable(pImpl->m_xToClipSpace) *
+                                   (blockXform * usable(pImpl->m_xInverseBlockRefXForm)).inverse();
   OdGePoint2dArray newPoints;
   const OdResult res = polylinePointsPlaceholder(polylineId, toClipSpace, newPoints);
   if (res != eOk) return res;
@@ -330,7 +336,8 @@ OdResult OdDbSpatialFilter::setBoundaryFromPolyline(const OdDbObjectId& polyline
   return eOk;
 }
 
-void OdDbSpatialFilter::setTransforms(const OdGeMatrix3d& inverseBlockXform, const OdGeMatrix3d& clipSpaceXform)
+void OdDbSpatialFilter::setTransforms(const OdGeMatrix3d& inverseBlockXform,
+                                      const OdGeMatrix3d& clipSpaceXform)
 {
   assertWriteEnabled();
   OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
@@ -385,8 +392,9 @@ void OdDbSpatialFilter::worldExtents(OdGeExtents3d& extents) const
   extents.transformBy(blockXform * usable(pImpl->m_xInverseBlockRefXForm));
 }
 
-void OdDbSpatialFilter::getViewVolume(OdGePoint3d& cameraPoint, OdGePoint3d& target, OdGeVector3d& upVector,
-                                      double& fieldWidth, double& fieldHeight) const
+void OdDbSpatialFilter::getViewVolume(OdGePoint3d& cameraPoint, OdGePoint3d& target,
+                                      OdGeVector3d& upVector, double& fieldWidth,
+                                      double& fieldHeight) const
 {
   assertReadEnabled();
   OdDbSpatialFilterImpl* pImpl = OdDbSpatialFilterImpl::getImpl(this);
@@ -454,15 +462,18 @@ bool OdDbSpatialFilter::intersectsExtents(const OdGeExtents3d& extents) const
   {
     SidePlane plane;
     if (!plane.set(corners[i], camera, corners[(i + 1) % 4])) continue;
-    const OdGePoint3d far(plane.normal.x > 0 ? bMax.x : bMin.x, plane.normal.y > 0 ? bMax.y : bMin.y,
+    const OdGePoint3d far(plane.normal.x > 0 ? bMax.x : bMin.x,
+                          plane.normal.y > 0 ? bMax.y : bMin.y,
                           plane.normal.z > 0 ? bMax.z : bMin.z);
-    const double signedDistance = plane.normal.x * far.x + plane.normal.y * far.y + plane.normal.z * far.z + plane.d;
+    const double signedDistance =
+        plane.normal.x * far.x + plane.normal.y * far.y + plane.normal.z * far.z + plane.d;
     if (signedDistance < -vectorTol) return false;
   }
   return true;
 }
 
-void OdDbSpatialFilter::getClipBoundary(OdGiClipBoundary& boundary, bool& enabled, bool bForPlot) const
+void OdDbSpatialFilter::getClipBoundary(OdGiClipBoundary& boundary, bool& enabled,
+                                        bool bForPlot) const
 {
   assertReadEnabled();
   FilterReadLock lock(this);
@@ -605,7 +616,8 @@ OdResult OdDbSpatialFilter::readDxfFields(OdDbDxfFiler* pFiler)
               break;
             }
             bFirst = false;
-            (*matrices[value / 12])[unsigned(value % 12) / 4][unsigned(value % 4)] = pFiler->readDouble();
+            (*matrices[value / 12])[unsigned(value % 12) / 4][unsigned(value % 4)] =
+                pFiler->readDouble();
           }
         }
         break;
@@ -635,7 +647,8 @@ void OdDbSpatialFilter::writeDxfFields(OdDbDxfFiler* pFiler) const
   for (const OdGeMatrix3d* pMatrix : {&pImpl->m_xInverseBlockRefXForm, &pImpl->m_xToClipSpace})
   {
     for (unsigned row = 0; row < 3; ++row)
-      for (unsigned column = 0; column < 4; ++column) pFiler->writeDouble(40, (*pMatrix)[row][column]);
+      for (unsigned column = 0; column < 4; ++column)
+        pFiler->writeDouble(40, (*pMatrix)[row][column]);
   }
   if (pFiler->filerType() != OdDbFiler::kFileFiler)
   {

@@ -10,7 +10,7 @@ class OdDbSpatialFilter;
 
 class OdDbSpatialFilterImpl : public OdDbFilterImpl, public OdGiClipBoundary
 {
-public:
+ public:
   static OdDbSpatialFilterImpl* getImpl(const OdDbSpatialFilter* pFilter);
 
   // The box of the boundary in clip space, z from the distances (unlimited:

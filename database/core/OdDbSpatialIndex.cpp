@@ -16,12 +16,13 @@
 #include "OdRxDictionary.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbSpatialIndex, OdDbIndex, L"AcDbSpatialIndex", &OdDbSpatialIndex::pseudoConstructor, 20,
-                       0, 0, L"SPATIAL_INDEX", L"AutoCAD 2000", 0)
+ODRX_DEFINE_MEMBERS_EX(OdDbSpatialIndex, OdDbIndex, L"AcDbSpatialIndex",
+                       &OdDbSpatialIndex::pseudoConstructor, 20, 0, 0, L"SPATIAL_INDEX",
+                       L"AutoCAD 2000", 0)
 
 class OdDbSpatialIndexImpl : public OdDbIndexImpl
 {
-public:
+ public:
   OdBinaryData m_indexData;
   OdDbObjectIdArray m_entities;
   OdDwgBitData m_trailingBits;
@@ -68,7 +69,8 @@ void dropSelf(OdDbSpatialIndex* pIndex)
 
 OdRxObjectPtr OdDbSpatialIndex::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSpatialIndex, OdDbSpatialIndexImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSpatialIndex, OdDbSpatialIndexImpl>,
+                       kOdRxObjAttach);
 }
 
 OdDbSpatialIndex::OdDbSpatialIndex() : OdDbIndex(new OdDbSpatialIndexImpl) {}
@@ -93,7 +95,8 @@ void OdDbSpatialIndex::writeDwgFields(OdDbDwgFiler* pFiler) const
   const OdDbSpatialIndexImpl* pImpl = indexImpl(this);
   for (double value : pImpl->m_reals) pFiler->writeDouble(value);
   pFiler->writeInt32(OdInt32(pImpl->m_indexData.length()));
-  if (!pImpl->m_indexData.isEmpty()) pFiler->writeBytes(pImpl->m_indexData.getPtr(), pImpl->m_indexData.length());
+  if (!pImpl->m_indexData.isEmpty())
+    pFiler->writeBytes(pImpl->m_indexData.getPtr(), pImpl->m_indexData.length());
   if (pFiler->filerType() != OdDbFiler::kFileFiler)
   {
     pFiler->writeInt32(OdInt32(pImpl->m_entities.length()));

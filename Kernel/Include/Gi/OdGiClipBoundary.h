@@ -12,7 +12,7 @@
 // 1e300 mean "none".
 class OdGiClipBoundary
 {
-public:
+ public:
   // Normal and origin of the clip plane in world coordinates.
   OdGeVector3d m_vNormal;
   OdGePoint3d m_ptPoint;

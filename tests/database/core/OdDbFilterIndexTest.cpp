@@ -1,6 +1,6 @@
-// Filters, indexes, layer filters and spatial indexes: management in extension dictionaries, time stamps and filing.
+// Filters, indexes, layer filters and spatial indexes: management in extension dictionaries, time
+// stamps and filing.
 #include "FiltersTestSupport.h"
-
 #include "OdDbBlockChangeIteratorImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionaryIterator.h"
@@ -32,8 +32,8 @@ OdRxObjectPtr LayerIndex::pseudoConstructor()
 {
   return OdRxObjectPtr(new LayerIndex, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(LayerIndex, OdDbIndex, L"AcDbLayerIndex", &LayerIndex::pseudoConstructor, 20, 0, 0,
-                       L"LAYER_INDEX", L"AutoCAD 2000", 0)
+ODRX_DEFINE_MEMBERS_EX(LayerIndex, OdDbIndex, L"AcDbLayerIndex", &LayerIndex::pseudoConstructor, 20,
+                       0, 0, L"LAYER_INDEX", L"AutoCAD 2000", 0)
 
 class FilterIndexTest : public FiltersTest
 {
@@ -42,8 +42,8 @@ class FilterIndexTest : public FiltersTest
   {
     registerClasses<OdDbIndex, OdDbFilter, OdDbSpatialIndex, OdDbLayerFilter, OdDbSpatialFilter,
                     OdDbSymbolTable, OdDbSymbolTableRecord, OdDbRegAppTable, OdDbRegAppTableRecord,
-                    OdDbSymbolTableIterator, OdDbBlockChangeIteratorImpl, OdDbGroup, OdDbGroupIterator,
-                    OdDbIdBuffer, OdDbIdBufferIterator, LayerIndex>();
+                    OdDbSymbolTableIterator, OdDbBlockChangeIteratorImpl, OdDbGroup,
+                    OdDbGroupIterator, OdDbIdBuffer, OdDbIdBufferIterator, LayerIndex>();
   }
 
   // The names of the entries of a dictionary below the object's extension
@@ -78,7 +78,8 @@ TEST_F(FilterIndexTest, BlockIndexesLiveUnderAnonymousNames)
   pSpatial.release();
 
   // Exact classes: the spatial index is no plain index and the other way round.
-  EXPECT_EQ(spatialId, oddbGetBlockIndex(pBlock, OdDbSpatialIndex::classDesc(), kOpenForRead)->objectId());
+  EXPECT_EQ(spatialId,
+            oddbGetBlockIndex(pBlock, OdDbSpatialIndex::classDesc(), kOpenForRead)->objectId());
   EXPECT_NE(spatialId, oddbGetBlockIndex(pBlock, OdDbIndex::classDesc(), kOpenForRead)->objectId());
   EXPECT_EQ(spatialId, oddbGetBlockIndexAt(pBlock, 1, kOpenForRead)->objectId());
   EXPECT_TRUE(oddbGetBlockIndexAt(pBlock, 2, kOpenForRead).isNull());
@@ -104,7 +105,8 @@ TEST_F(FilterIndexTest, BlockFiltersSpatialUnderItsOwnName)
   oddbAddBlockFilter(pReference, pSecond);
   OdDbLayerFilterPtr pLayers = OdDbLayerFilter::createObject();
   oddbAddBlockFilter(pReference, pLayers);
-  EXPECT_EQ((std::vector<std::wstring>{L"SPATIAL", L"*A1"}), entryNames(pReference, L"ACAD_FILTER"));
+  EXPECT_EQ((std::vector<std::wstring>{L"SPATIAL", L"*A1"}),
+            entryNames(pReference, L"ACAD_FILTER"));
   EXPECT_TRUE(firstId.isErased());
   EXPECT_EQ(2, oddbBlockFilterCount(pReference));
   EXPECT_EQ(pLayers->objectId(),
@@ -226,14 +228,18 @@ TEST_F(FilterIndexTest, LayerFilterFiling)
   }
 
   const std::string dxf = writeDxf(pFilter);
-  EXPECT_TRUE(contains(dxf, "100\r\nAcDbFilter\r\n100\r\nAcDbLayerFilter\r\n  8\r\nOne\r\n  8\r\nTwo\r\n")) << dxf;
+  EXPECT_TRUE(
+      contains(dxf, "100\r\nAcDbFilter\r\n100\r\nAcDbLayerFilter\r\n  8\r\nOne\r\n  8\r\nTwo\r\n"))
+      << dxf;
 
   // DXF appends and passes over other groups; the filter's own subclass may
   // carry foreign groups too.
   OdDbLayerFilterPtr pRead = add<OdDbLayerFilter>();
   pRead->appendLayerName(L"Kept");
-  EXPECT_EQ(eOk, readDxf(pRead, "  0\nLAYER_FILTER\n100\nAcDbFilter\n 62\n1\n100\nAcDbLayerFilter\n  8\nX\n 62\n"
-                                "5\n  8\nY\n  0\nEOF\n"));
+  EXPECT_EQ(
+      eOk, readDxf(pRead,
+                   "  0\nLAYER_FILTER\n100\nAcDbFilter\n 62\n1\n100\nAcDbLayerFilter\n  8\nX\n 62\n"
+                   "5\n  8\nY\n  0\nEOF\n"));
   ASSERT_EQ(3, pRead->layerNameCount());
   EXPECT_EQ(L"Y", text(pRead->layerNameAt(2)));
   OdDbLayerFilterPtr pBare = add<OdDbLayerFilter>();
@@ -287,10 +293,11 @@ TEST_F(FilterIndexTest, SpatialIndexKeepsNullAndErasedEntriesInMemoryOnly)
   static_cast<OdDbStub*>(gone)->setFlags(OdDbStub::kErased);
 
   // Fill through DXF: six reals, three entries (one null), and index bytes.
-  const std::string text = "  0\nSPATIAL_INDEX\n100\nAcDbIndex\n 40\n2460000.5\n100\nAcDbSpatialIndex\n 40\n1\n 40\n2\n"
-                           " 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n3\n330\n" +
-                           handleOf(live) + "\n330\n0\n330\n" + handleOf(gone) +
-                           "\n 90\n99\n310\n0102\n310\n03\n  1\nEND ACDBSPATIALINDEX BINARY DATA\n  0\nEOF\n";
+  const std::string text =
+      "  0\nSPATIAL_INDEX\n100\nAcDbIndex\n 40\n2460000.5\n100\nAcDbSpatialIndex\n 40\n1\n 40\n2\n"
+      " 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n3\n330\n" +
+      handleOf(live) + "\n330\n0\n330\n" + handleOf(gone) +
+      "\n 90\n99\n310\n0102\n310\n03\n  1\nEND ACDBSPATIALINDEX BINARY DATA\n  0\nEOF\n";
   OdDbSpatialIndexPtr pScratch = add<OdDbSpatialIndex>();
   OdDbDictionaryPtr pScratchOwner = add<OdDbDictionary>();
   pScratchOwner->setAt(L"x", pScratch);
@@ -305,9 +312,10 @@ TEST_F(FilterIndexTest, SpatialIndexKeepsNullAndErasedEntriesInMemoryOnly)
   readStream(pIndex, copy, OdDbFiler::kCopyFiler);
   EXPECT_FALSE(pIndex->isErased());
   const std::string dxf = writeDxf(pIndex);
-  EXPECT_TRUE(contains(dxf, " 90\r\n        3\r\n330\r\n" + handleOf(live) +
-                                "\r\n330\r\n0\r\n330\r\n0\r\n 90\r\n        3\r\n310\r\n010203\r\n  1\r\nEND "
-                                "ACDBSPATIALINDEX"))
+  EXPECT_TRUE(contains(
+      dxf, " 90\r\n        3\r\n330\r\n" + handleOf(live) +
+               "\r\n330\r\n0\r\n330\r\n0\r\n 90\r\n        3\r\n310\r\n010203\r\n  1\r\nEND "
+               "ACDBSPATIALINDEX"))
       << dxf;
 
   // A file gets the live entry only; reading it back drops the index.
@@ -330,7 +338,8 @@ TEST_F(FilterIndexTest, SpatialIndexKeepsNullAndErasedEntriesInMemoryOnly)
 
 TEST_F(FilterIndexTest, SpatialIndexDxfBinaryPart)
 {
-  const std::string head = "  0\nSPATIAL_INDEX\n100\nAcDbIndex\n 40\n2460000.5\n100\nAcDbSpatialIndex\n";
+  const std::string head =
+      "  0\nSPATIAL_INDEX\n100\nAcDbIndex\n 40\n2460000.5\n100\nAcDbSpatialIndex\n";
   const std::string reals = " 40\n1\n 40\n2\n 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n0\n";
   struct Case
   {
@@ -345,7 +354,8 @@ TEST_F(FilterIndexTest, SpatialIndexDxfBinaryPart)
       {"foreign text", reals + " 90\n1\n310\nFF\n  1\nOTHER\n", eBadDxfSequence, false},
       {"foreign group", reals + " 90\n1\n 62\n1\n", eBadDxfSequence, false},
       {"no end text", reals + " 90\n7\n310\nAB\n", eOk, true},
-      {"huge entry count", " 40\n1\n 40\n2\n 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n2147483647\n", eOk, true},
+      {"huge entry count", " 40\n1\n 40\n2\n 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n2147483647\n", eOk,
+       true},
   };
   for (const Case& c : cases)
   {
@@ -456,7 +466,8 @@ TEST_F(FilterIndexTest, TruncatedFiles)
   OdDbGroupPtr pGroup = add<OdDbGroup>();
   pGroup->setDescription(L"Cut");
   OdDbSpatialIndexPtr pIndex = add<OdDbSpatialIndex>();
-  const OdDbObject* sources[] = {pLayers.get(), pClip.get(), pIds.get(), pGroup.get(), pIndex.get()};
+  const OdDbObject* sources[] = {pLayers.get(), pClip.get(), pIds.get(), pGroup.get(),
+                                 pIndex.get()};
   for (const OdDbObject* pSource : sources)
   {
     SCOPED_TRACE(text(pSource->getRxClass()->name()));

@@ -1,12 +1,12 @@
-// Groups: members and their reactors, indexes, transfer, names in the owner dictionary, audit and filing.
-#include "FiltersTestSupport.h"
-
+// Groups: members and their reactors, indexes, transfer, names in the owner dictionary, audit and
+// filing.
 #include <vector>
 
+#include "FiltersTestSupport.h"
 #include "OdAuditInfo.h"
+#include "OdDbDeepCloneFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbGroup.h"
-#include "OdDbDeepCloneFiler.h"
 #include "OdDbGroupIterator.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdDbWblockCloneFiler.h"
@@ -31,7 +31,8 @@ class CountingAudit : public OdAuditInfo
 {
  public:
   std::vector<std::wstring> messages;
-  void printError(const OdRxObject*, const OdString& value, const OdString&, const OdString& action) override
+  void printError(const OdRxObject*, const OdString& value, const OdString&,
+                  const OdString& action) override
   {
     messages.push_back(text(value) + L" / " + text(action));
   }
@@ -42,8 +43,8 @@ class GroupTest : public FiltersTest
  protected:
   static void SetUpTestSuite()
   {
-    registerClasses<OdDbEntity, Shape, OdDbGroup, OdDbGroupIterator, OdDbDeepCloneFiler, OdDbWblockCloneFiler,
-                    OdDbXlateFilerImpl>();
+    registerClasses<OdDbEntity, Shape, OdDbGroup, OdDbGroupIterator, OdDbDeepCloneFiler,
+                    OdDbWblockCloneFiler, OdDbXlateFilerImpl>();
   }
 
   void SetUp() override
@@ -82,7 +83,8 @@ class GroupTest : public FiltersTest
   }
   bool hasGroupReactor(const OdDbObjectId& member, const OdDbGroup* pGroup) const
   {
-    return OdDbObjectPtr(member.openObject(kOpenForRead, true))->hasPersistentReactor(pGroup->objectId());
+    return OdDbObjectPtr(member.openObject(kOpenForRead, true))
+        ->hasPersistentReactor(pGroup->objectId());
   }
   OdDbObjectIdArray ids(const std::string& which) const
   {
@@ -135,7 +137,9 @@ TEST_F(GroupTest, AddingAndRemovingMembers)
 
   std::string walked;
   for (OdDbGroupIteratorPtr pIter = pGroup->newIterator(); !pIter->done(); pIter->next())
-    walked += char('A' + (pIter->objectId() == m_shapes[4] ? 4 : pIter->objectId() == m_shapes[0] ? 0 : 1));
+    walked += char('A' + (pIter->objectId() == m_shapes[4]   ? 4
+                          : pIter->objectId() == m_shapes[0] ? 0
+                                                             : 1));
   EXPECT_EQ("EAB", walked);
 
   pGroup->clear();
@@ -151,7 +155,10 @@ TEST_F(GroupTest, Transfer)
     OdUInt32 from, to, count;
     const char* result;
   };
-  const Case cases[] = {{0, 3, 1, "DBCAE"}, {0, 1, 2, "CABDE"}, {3, 0, 2, "DECAB"}, {1, 1, 3, "ABCDE"},
+  const Case cases[] = {{0, 3, 1, "DBCAE"},
+                        {0, 1, 2, "CABDE"},
+                        {3, 0, 2, "DECAB"},
+                        {1, 1, 3, "ABCDE"},
                         {2, 0, 1, "CBADE"}};
   for (const Case& c : cases)
   {
@@ -221,7 +228,8 @@ TEST_F(GroupTest, AuditRestoresLostReactors)
   EXPECT_EQ(2, audit.numErrors());
   EXPECT_EQ(2, audit.numFixes());
   ASSERT_EQ(2u, audit.messages.size());
-  EXPECT_NE(std::wstring::npos, audit.messages[0].find(L"does not have group as persistent reactor"));
+  EXPECT_NE(std::wstring::npos,
+            audit.messages[0].find(L"does not have group as persistent reactor"));
   EXPECT_NE(std::wstring::npos, audit.messages[1].find(L"Entry object"));
   EXPECT_TRUE(hasGroupReactor(m_shapes[1], pGroup));
   EXPECT_EQ("AB", letters(pGroup));
@@ -248,15 +256,16 @@ TEST_F(GroupTest, Filing)
   EXPECT_EQ("AC", letters(pLoaded));
 
   const std::string dxf = writeDxf(pGroup);
-  EXPECT_TRUE(contains(dxf, "100\r\nAcDbGroup\r\n300\r\nFront\r\n 70\r\n     0\r\n 71\r\n     0\r\n340\r\n" +
-                                handleOf(m_shapes[0]) + "\r\n340\r\n" + handleOf(m_shapes[2]) + "\r\n"))
+  EXPECT_TRUE(contains(
+      dxf, "100\r\nAcDbGroup\r\n300\r\nFront\r\n 70\r\n     0\r\n 71\r\n     0\r\n340\r\n" +
+               handleOf(m_shapes[0]) + "\r\n340\r\n" + handleOf(m_shapes[2]) + "\r\n"))
       << dxf;
 
   // DXF: a repeated member is kept once; selectable is any non-zero value.
   OdDbGroupPtr pRead = newGroup(L"Read");
   const std::string a = handleOf(m_shapes[0]);
-  EXPECT_EQ(eOk, readDxf(pRead, "  0\nGROUP\n100\nAcDbGroup\n300\nX\n 70\n1\n 71\n-1\n340\n" + a + "\n340\n" + a +
-                                    "\n  0\nEOF\n"));
+  EXPECT_EQ(eOk, readDxf(pRead, "  0\nGROUP\n100\nAcDbGroup\n300\nX\n 70\n1\n 71\n-1\n340\n" + a +
+                                    "\n340\n" + a + "\n  0\nEOF\n"));
   EXPECT_EQ("A", letters(pRead));
   EXPECT_TRUE(pRead->isSelectable());
   EXPECT_TRUE(pRead->isAnonymous());

@@ -1,8 +1,7 @@
 // Id buffers: pages, the iterator and its removals, and filing in DWG and DXF.
-#include "FiltersTestSupport.h"
-
 #include <vector>
 
+#include "FiltersTestSupport.h"
 #include "OdDbIdBuffer.h"
 #include "OdDbIdBufferIterator.h"
 #include "ScriptDwgFiler.h"
@@ -108,8 +107,8 @@ TEST_F(IdBufferTest, ErasedAndNullIdsInFiles)
   EXPECT_EQ((std::vector<OdDbObjectId>{ids[0], ids[2]}), walk(pLoaded));
 
   const std::string dxf = writeDxf(pBuffer);
-  EXPECT_TRUE(contains(dxf, "100\r\nAcDbIdBuffer\r\n330\r\n" + handleOf(ids[0]) + "\r\n330\r\n0\r\n330\r\n0\r\n330\r\n" +
-                                handleOf(ids[2]) + "\r\n"))
+  EXPECT_TRUE(contains(dxf, "100\r\nAcDbIdBuffer\r\n330\r\n" + handleOf(ids[0]) +
+                                "\r\n330\r\n0\r\n330\r\n0\r\n330\r\n" + handleOf(ids[2]) + "\r\n"))
       << dxf;
   OdDbIdBufferPtr pRead = add<OdDbIdBuffer>();
   EXPECT_EQ(eOk, readDxf(pRead, dxf));

@@ -1,11 +1,11 @@
-// Object paging: optional items of id records, the pager's list, the page filers and a page round trip.
-#include "FiltersTestSupport.h"
-
+// Object paging: optional items of id records, the pager's list, the page filers and a page round
+// trip.
 #include <map>
 
+#include "FiltersTestSupport.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbPageController.h"
 #include "OdDbPageFiler.h"
-#include "OdDbDatabaseImpl.h"
 #include "OdDbPager.h"
 
 namespace
@@ -50,7 +50,8 @@ class PagerTest : public FiltersTest
   void SetUp() override
   {
     FiltersTest::SetUp();
-    m_pController = OdSmartPtr<MemoryPageController>(new OdRxObjectImpl<MemoryPageController>, kOdRxObjAttach);
+    m_pController =
+        OdSmartPtr<MemoryPageController>(new OdRxObjectImpl<MemoryPageController>, kOdRxObjAttach);
   }
 
   // The records of the pager's list from the oldest to the newest.
@@ -58,8 +59,10 @@ class PagerTest : public FiltersTest
   {
     std::vector<OdDbStub*> records;
     OdDbStub* pAnchor = pager.anchor();
-    auto entry = [](OdDbStub* pStub) { return static_cast<OdDbPageEntry*>(pStub->getItem(OdDbStub::kHasPagerData)); };
-    for (OdDbStub* pStub = entry(pAnchor)->newer; pStub != pAnchor && records.size() < 10; pStub = entry(pStub)->newer)
+    auto entry = [](OdDbStub* pStub)
+    { return static_cast<OdDbPageEntry*>(pStub->getItem(OdDbStub::kHasPagerData)); };
+    for (OdDbStub* pStub = entry(pAnchor)->newer; pStub != pAnchor && records.size() < 10;
+         pStub = entry(pStub)->newer)
       records.push_back(pStub);
     return records;
   }

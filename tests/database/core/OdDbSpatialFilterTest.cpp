@@ -1,6 +1,6 @@
-// Spatial filters: boundary and transforms, clip queries, keyhole polygons, the round trip of inverted clips and filing.
+// Spatial filters: boundary and transforms, clip queries, keyhole polygons, the round trip of
+// inverted clips and filing.
 #include "FiltersTestSupport.h"
-
 #include "Ge/OdGeExtents3d.h"
 #include "Gi/OdGiClipBoundary.h"
 #include "OdDbSpatialFilter.h"
@@ -13,7 +13,10 @@ namespace
 class SpatialFilterTest : public FiltersTest
 {
  protected:
-  static void SetUpTestSuite() { registerClasses<OdDbIndex, OdDbFilter, OdDbSpatialIndex, OdDbSpatialFilter>(); }
+  static void SetUpTestSuite()
+  {
+    registerClasses<OdDbIndex, OdDbFilter, OdDbSpatialIndex, OdDbSpatialFilter>();
+  }
 
   static OdGePoint2dArray points(std::initializer_list<OdGePoint2d> list)
   {
@@ -40,7 +43,8 @@ class SpatialFilterTest : public FiltersTest
     if (pExt.isNull()) return codes;
     OdDbXrecordPtr pXrecord = pExt->getAt(L"ACAD_XREC_ROUNDTRIP").openObject();
     if (pXrecord.isNull()) return codes;
-    for (OdResBufPtr pRb = pXrecord->resBufChain(); !pRb.isNull(); pRb = pRb->next()) codes.push_back(pRb->restype());
+    for (OdResBufPtr pRb = pXrecord->resBufChain(); !pRb.isNull(); pRb = pRb->next())
+      codes.push_back(pRb->restype());
     return codes;
   }
 
@@ -83,8 +87,10 @@ TEST_F(SpatialFilterTest, NewFilterAndBoundary)
   EXPECT_NEAR(3.0, box.minPoint().z, 1e-9);
   EXPECT_GT(box.maxPoint().z, 1e9);
 
-  EXPECT_TRUE(pFilter->intersectsExtents(OdGeExtents3d(OdGePoint3d(2, 1.5, 0), OdGePoint3d(3, 2, 1))));
-  EXPECT_FALSE(pFilter->intersectsExtents(OdGeExtents3d(OdGePoint3d(20, 20, 0), OdGePoint3d(30, 30, 1))));
+  EXPECT_TRUE(
+      pFilter->intersectsExtents(OdGeExtents3d(OdGePoint3d(2, 1.5, 0), OdGePoint3d(3, 2, 1))));
+  EXPECT_FALSE(
+      pFilter->intersectsExtents(OdGeExtents3d(OdGePoint3d(20, 20, 0), OdGePoint3d(30, 30, 1))));
 }
 
 TEST_F(SpatialFilterTest, ClipBoundaryRecord)
@@ -135,7 +141,8 @@ TEST_F(SpatialFilterTest, KeyholePolygon)
   OdGePoint2dArray rectangle;
   ASSERT_TRUE(oddbBuildKeyholePolygon(points({{1, 1}, {3, 2}}), box, rectangle));
   EXPECT_EQ(11u, rectangle.length());
-  for (const OdGePoint2d& corner : {OdGePoint2d(1, 2), OdGePoint2d(3, 2), OdGePoint2d(3, 1), OdGePoint2d(1, 1)})
+  for (const OdGePoint2d& corner :
+       {OdGePoint2d(1, 2), OdGePoint2d(3, 2), OdGePoint2d(3, 1), OdGePoint2d(1, 1)})
   {
     bool bFound = false;
     for (const OdGePoint2d& p : rectangle) bFound = bFound || p.isEqualTo(corner);
@@ -155,7 +162,8 @@ TEST_F(SpatialFilterTest, RoundTripXrecord)
   OdDbSpatialFilterPtr pFilter = add<OdDbSpatialFilter>();
   const OdGePoint2dArray square = points({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
   EXPECT_FALSE(oddbWriteInvertedClipRoundTrip(pFilter, 0, 31, points({{0, 0}}), square));
-  EXPECT_FALSE(oddbWriteInvertedClipRoundTrip(pFilter, 0, 31, m_triangle, points({{0, 0}, {1, 1}})));
+  EXPECT_FALSE(
+      oddbWriteInvertedClipRoundTrip(pFilter, 0, 31, m_triangle, points({{0, 0}, {1, 1}})));
   EXPECT_TRUE(pFilter->extensionDictionary().isNull());
 
   ASSERT_TRUE(oddbWriteInvertedClipRoundTrip(pFilter, 0, 31, m_triangle, square));
@@ -249,8 +257,11 @@ TEST_F(SpatialFilterTest, DxfFiling)
   OdDbSpatialFilterPtr pFilter = add<OdDbSpatialFilter>();
   pFilter->setBoundary(m_triangle, OdGeVector3d(0, 0, 1), 0.0, 1e300, -1.5, true);
   const std::string dxf = writeDxf(pFilter);
-  EXPECT_TRUE(contains(dxf, "100\r\nAcDbFilter\r\n100\r\nAcDbSpatialFilter\r\n 70\r\n     3\r\n 10\r\n")) << dxf;
-  EXPECT_TRUE(contains(dxf, " 72\r\n     0\r\n 73\r\n     1\r\n 41\r\n-1.5\r\n 40\r\n1.0\r\n")) << dxf;
+  EXPECT_TRUE(
+      contains(dxf, "100\r\nAcDbFilter\r\n100\r\nAcDbSpatialFilter\r\n 70\r\n     3\r\n 10\r\n"))
+      << dxf;
+  EXPECT_TRUE(contains(dxf, " 72\r\n     0\r\n 73\r\n     1\r\n 41\r\n-1.5\r\n 40\r\n1.0\r\n"))
+      << dxf;
   EXPECT_FALSE(contains(dxf, "290\r\n"));
 
   OdDbSpatialFilterPtr pCopy = add<OdDbSpatialFilter>();
@@ -261,8 +272,10 @@ TEST_F(SpatialFilterTest, DxfFiling)
 
   // Without a front distance the first 40 after 73 starts the matrices.
   OdDbSpatialFilterPtr pRead = add<OdDbSpatialFilter>();
-  std::string text = "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 70\n2\n 10\n0\n 20\n0\n 10\n1\n"
-                     " 20\n1\n 72\n0\n 73\n0\n";
+  std::string text =
+      "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 70\n2\n 10\n0\n 20\n0\n "
+      "10\n1\n"
+      " 20\n1\n 72\n0\n 73\n0\n";
   for (int i = 0; i < 24; ++i) text += " 40\n" + std::to_string(i + 1) + "\n";
   text += "290\n1\n170\n1\n 12\n5\n 22\n6\n  0\nEOF\n";
   EXPECT_EQ(eOk, readDxf(pRead, text));
@@ -277,12 +290,19 @@ TEST_F(SpatialFilterTest, DxfFiling)
 
   // More points than the count are refused; matrices cut short stop early.
   OdDbSpatialFilterPtr pBad = add<OdDbSpatialFilter>();
-  EXPECT_THROW(readDxf(pBad, "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 70\n1\n 10\n0\n 20\n0\n"
-                             " 10\n1\n 20\n1\n  0\nEOF\n"),
-               OdError_InvalidIndex);
+  EXPECT_THROW(
+      readDxf(
+          pBad,
+          "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 70\n1\n 10\n0\n 20\n0\n"
+          " 10\n1\n 20\n1\n  0\nEOF\n"),
+      OdError_InvalidIndex);
   OdDbSpatialFilterPtr pShort = add<OdDbSpatialFilter>();
-  EXPECT_EQ(eOk, readDxf(pShort, "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 73\n0\n 40\n9\n 40\n8\n"
-                                 " 71\n0\n  0\nEOF\n"));
+  EXPECT_EQ(
+      eOk,
+      readDxf(
+          pShort,
+          "  0\nSPATIAL_FILTER\n100\nAcDbFilter\n100\nAcDbSpatialFilter\n 73\n0\n 40\n9\n 40\n8\n"
+          " 71\n0\n  0\nEOF\n"));
   EXPECT_FALSE(pShort->isEnabled());
   EXPECT_EQ(8.0, pShort->inverseBlockTransform()[0][1]);
 }
