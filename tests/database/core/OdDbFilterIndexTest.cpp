@@ -338,6 +338,14 @@ TEST_F(FilterIndexTest, SpatialIndexKeepsNullAndErasedEntriesInMemoryOnly)
 
 TEST_F(FilterIndexTest, SpatialIndexDxfBinaryPart)
 {
+  OdDbSpatialIndexPtr pNew = add<OdDbSpatialIndex>();
+  const std::string written = writeDxf(pNew);
+  EXPECT_TRUE(contains(
+      written,
+      " 90\r\n        0\r\n 90\r\n        0\r\n310\r\n\r\n  1\r\nEND ACDBSPATIALINDEX BINARY "
+      "DATA\r\n"))
+      << written;
+
   const std::string head =
       "  0\nSPATIAL_INDEX\n100\nAcDbIndex\n 40\n2460000.5\n100\nAcDbSpatialIndex\n";
   const std::string reals = " 40\n1\n 40\n2\n 40\n3\n 40\n4\n 40\n5\n 40\n6\n 90\n0\n";
