@@ -22,6 +22,7 @@
 
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbPager;
 class OdDbUndoFilerImpl;
 class OdDbTransactionReactor;
 
@@ -172,6 +173,12 @@ public:
   // Built-in classes, their creation defaults and the DWG class map.
 
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
+  // The pager (m_pPager, after the stubs), made on first need when the host
+  // supplies a page controller; null in this program, whose host supplies none.
+  struct PagerDeleter
+  {
+    void operator()(OdDbPager* pPager) const;
+  };
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
   // The host services the database was made with; not owned, null when none.
@@ -212,6 +219,9 @@ public:
   // first: the objects the stubs free are released while the rest of the record
   // (mode, mutex table) is still alive.
   OdStubBTree m_stubs;
+  // Declared after the stubs so that it goes before them: its list runs
+  // through them.
+  std::unique_ptr<OdDbPager, PagerDeleter> m_pPager;
 };
 
 #endif  // OD_ODDBDATABASEIMPL_H
