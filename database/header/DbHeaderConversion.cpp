@@ -107,6 +107,17 @@ void OdDbDatabase::convertHeaderForVersion(int version, int saveType, bool isLoa
   OdDbDatabaseImpl* pImpl = impl();
   const int sourceVersion = dataVersion();
   pImpl->beginConversion();
+  // A conversion that fails still stops the meter: the database is not left
+  // looking as if it were being converted.
+  struct EndOnError
+  {
+    OdDbDatabaseImpl* pImpl;
+    bool done = false;
+    ~EndOnError()
+    {
+      if (!done) pImpl->endConversion();
+    }
+  } guard{pImpl};
   if (isLoad)
     pImpl->convertHeaderAfterLoad(this, saveType, sourceVersion);
   else
@@ -136,6 +147,7 @@ void OdDbDatabase::convertHeaderForVersion(int version, int saveType, bool isLoa
     if (!pNod->getAt(L"ACAD_VBA").isNull()) roundTripAddToClassList(this, L"AcDbVbaProject");
   }
   setDataVersion(version, maintenanceReleaseOf(version));
+  guard.done = true;
   pImpl->endConversion();
 }
 

@@ -157,6 +157,19 @@ TEST_F(HeaderConversionTest, LoadOfOldFilesFixesDimensionPrecision)
   EXPECT_EQ(0, m_pDb->getDIMTMOVE());
 }
 
+TEST_F(HeaderConversionTest, FailedConversionStopsTheMeter)
+{
+  OdDbXrecordPtr pOther = OdDbXrecord::createObject();
+  nod(kOpenForWrite)->setAt(L"AcDbVariableDictionary", pOther);
+  pOther.release();
+  EXPECT_THROW(m_pDb->convertHeaderForVersion(27, 0, false), OdError);
+  EXPECT_FALSE(m_pDb->isConverting());
+  EXPECT_EQ(1, m_host.meter.starts);
+  EXPECT_EQ(1, m_host.meter.stops);
+  int maintenance = 0;
+  EXPECT_EQ(33, m_pDb->dataVersion(&maintenance));  // unchanged
+}
+
 TEST_F(HeaderConversionTest, MeterSharesItsTicks)
 {
   OdDbDatabaseImpl* pImpl = impl();
@@ -187,6 +200,20 @@ TEST_F(HeaderConversionTest, MeterSharesItsTicks)
   EXPECT_EQ(0, m_host.meter.steps);
   pImpl->endConversion();
   EXPECT_FALSE(m_pDb->isConverting());
+}
+
+TEST_F(HeaderConversionTest, DowngradedObjectsAreMeterSteps)
+{
+  m_pDb->convertHeaderForVersion(27, 0, false);
+  // The tables and the named objects dictionary with its entries.
+  EXPECT_GT(m_host.meter.steps, 0);
+  EXPECT_LE(m_host.meter.steps, 100);
+  EXPECT_EQ(1, m_host.meter.stops);
+  // A load shows the text and counts nothing.
+  m_host.meter.steps = 0;
+  m_pDb->convertHeaderForVersion(33, 0, true);
+  EXPECT_EQ(0, m_host.meter.steps);
+  EXPECT_EQ(2, m_host.meter.starts);
 }
 
 TEST_F(HeaderConversionTest, RecomposeRecord)
