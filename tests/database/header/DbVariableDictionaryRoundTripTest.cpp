@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DbDictionaryVarEntries.h"
+#include "OdAuditInfo.h"
 #include "OdError.h"
 #include "RoundTripTestSupport.h"
 
@@ -230,5 +231,11 @@ TEST_F(VarDictRoundTripTest, VariableDictionaryOfAnotherClass)
   EXPECT_THROW(m_pDb->loadVariableDictionary(), OdError);
   EXPECT_THROW(m_pDb->saveVariableDictionary(), OdError);
   EXPECT_THROW(m_pDb->removeVariableDictionaryVars(), OdError);
+
+  // While a recover pass reads the drawing it counts as no variable dictionary.
+  OdAuditInfo audit;
+  impl()->m_pCurrentAuditInfo = &audit;
+  EXPECT_NO_THROW(m_pDb->loadVariableDictionary());
+  impl()->m_pCurrentAuditInfo = nullptr;
 }
 }  // namespace
