@@ -123,7 +123,9 @@ OdResult OdDbLayerTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
         appendPair(items, L"LINEWEIGHT", pValue);
       }
       const OdString styleName = pRecord->plotStyleName();
-      if (styleName.iCompare(L"Normal") != 0)
+      // An empty name (no plot style name dictionary) is nothing to keep:
+      // restoring it would add an entry without a name.
+      if (!styleName.isEmpty() && styleName.iCompare(L"Normal") != 0)
       {
         OdResBufPtr pValue = newItem(1);
         pValue->setString(styleName);
@@ -234,7 +236,9 @@ OdResult OdDbLayerTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
       else
       {
         if (pair.code == 1)
-          pRecord->setPlotStyleName(pValue->getString());
+        {
+          if (!pValue->getString().isEmpty()) pRecord->setPlotStyleName(pValue->getString());
+        }
         else if (OdString(pair.tag) == OdString(L"LINEWEIGHT"))
           m_lineWeightIndex = OdInt8(pValue->getInt16());
         else

@@ -430,10 +430,13 @@ void OdDbLinetypeTableImpl::audit(OdAuditInfo* pAuditInfo)
 
 // The iterator ---------------------------------------------------------------------------
 
+// Going backwards, the walk passes from the first ordinary record (or from an
+// empty list) straight to ByLayer, so that it never stands outside the list.
 void OdDbLinetypeTableIteratorImpl::start(bool atBeginning, bool skipErased)
 {
   m_state = atBeginning ? kAtByBlock : kInRecords;
   OdDbSymbolTableIteratorImpl::start(atBeginning, skipErased);
+  if (!atBeginning && OdDbSymbolTableIteratorImpl::done()) m_state = kAtByLayer;
 }
 
 bool OdDbLinetypeTableIteratorImpl::done() const
@@ -489,10 +492,8 @@ void OdDbLinetypeTableIteratorImpl::step(bool forward, bool skipErased)
   switch (m_state)
   {
     case kInRecords:
-      if (OdDbSymbolTableIteratorImpl::done())
-        m_state = kAtByLayer;
-      else
-        OdDbSymbolTableIteratorImpl::step(false, skipErased);
+      if (!OdDbSymbolTableIteratorImpl::done()) OdDbSymbolTableIteratorImpl::step(false, skipErased);
+      if (OdDbSymbolTableIteratorImpl::done()) m_state = kAtByLayer;
       break;
     case kAtByLayer:
       m_state = kAtByBlock;
