@@ -196,6 +196,9 @@ void OdDbLinetypeTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
     {
       bHasText = true;
       value = OdUInt16(bWide ? fill / 2 : fill);
+      // A text that does not fit points at the area's last place, which is
+      // always zero: it reads back empty rather than as the next text.
+      const OdUInt16 emptyPlace = OdUInt16(bWide ? areaSize / 2 - 1 : areaSize - 1);
       if (bWide)
       {
         const OdUInt32 length = OdUInt32(dash.text.getLength());
@@ -209,6 +212,10 @@ void OdDbLinetypeTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
           }
           fill += 2;
         }
+        else
+        {
+          value = emptyPlace;
+        }
       }
       else
       {
@@ -218,6 +225,10 @@ void OdDbLinetypeTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
         {
           for (OdUInt32 k = 0; k < length; ++k) area[fill++] = OdUInt8(narrow.c_str()[k]);
           ++fill;
+        }
+        else
+        {
+          value = emptyPlace;
         }
       }
     }
