@@ -399,6 +399,71 @@ TEST_F(LayerLinetypeFilingTest, HostileLinetypeDxf)
   }
 }
 
+TEST_F(LayerLinetypeFilingTest, LinetypeTableKeepsItsSpecialRecords)
+{
+  const OdDbObjectId tableId = OdDbDatabaseImpl::getImpl(m_pDb)->m_linetypeTableId;
+  OdDbLinetypeTablePtr pTable = tableId.openObject();
+  for (int version : {21, 33})
+  {
+    SCOPED_TRACE(version);
+    OdBinaryData data = writeFile(pTable, version);
+    OdDbLinetypeTablePtr pBack = OdDbLinetypeTable::createObject();
+    m_pDb->addObject(pBack);
+    readFile(pBack, data, version);
+    EXPECT_EQ(pTable->byBlockId(), pBack->byBlockId());
+    EXPECT_EQ(m_byLayer, pBack->byLayerId());
+    EXPECT_EQ(m_continuous, pBack->getRecordId(L"continuous"));
+    EXPECT_EQ(m_dashed, pBack->getRecordId(L"DASHED"));
+  }
+  pTable.release();
+  for (const OdDbObjectId& id : {tableId, OdDbLinetypeTablePtr(tableId.openObject())->byBlockId(),
+                                 m_byLayer, m_continuous, m_dashed})
+    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  const std::string r12 = writeDxf(tableId, 16);
+  EXPECT_FALSE(contains(r12, "ByBlock")) << r12;
+  EXPECT_FALSE(contains(r12, "ByLayer")) << r12;
+  EXPECT_TRUE(contains(r12, "Continuous")) << r12;
+  EXPECT_TRUE(contains(r12, "  0\r\nENDTAB\r\n")) << r12;
+  for (const OdDbObjectId& id : {tableId, OdDbLinetypeTablePtr(tableId.openObject())->byBlockId(),
+                                 m_byLayer, m_continuous, m_dashed})
+    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  const std::string later = writeDxf(tableId, 27);
+  const std::size_t byBlock = later.find("  2\r\nByBlock\r\n");
+  const std::size_t byLayer = later.find("  2\r\nByLayer\r\n");
+  const std::size_t continuous = later.find("  2\r\nContinuous\r\n");
+  ASSERT_NE(std::string::npos, byBlock) << later;
+  EXPECT_LT(byBlock, byLayer);
+  EXPECT_LT(byLayer, continuous);
+}
+
+TEST_F(LayerLinetypeFilingTest, TruncatedDwgRecordsFailWithoutHarm)
+{
+  const OdDbObjectId linetypeId = complexLinetype();
+  const OdDbObjectId layerId = addLayer(L"Walls");
+  for (const OdDbObjectId& id : {linetypeId, layerId})
+  {
+    for (OdDbFiler::FilerType kind : {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler})
+    {
+      OdBinaryData data = dwg_round_trip::writeStream(m_pDb, id.openObject(), kind, 25);
+      for (OdUInt32 size : {OdUInt32(0), OdUInt32(3), data.size() / 2, data.size() - 1})
+      {
+        SCOPED_TRACE(size);
+        OdBinaryData part;
+        for (OdUInt32 i = 0; i < size; ++i) part.append(data[i]);
+        OdDbObjectPtr pBack = id.openObject()->getRxClass()->create();
+        m_pDb->addObject(pBack);
+        try
+        {
+          dwg_round_trip::readStream(m_pDb, pBack, part, kind, 25);
+        }
+        catch (const OdError&)
+        {
+        }
+      }
+    }
+  }
+}
+
 // Layers -----------------------------------------------------------------------------
 
 TEST_F(LayerLinetypeFilingTest, LayerDwgRoundTripByVersionAndFiler)
