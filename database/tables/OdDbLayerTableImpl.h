@@ -10,6 +10,7 @@ class OdDbLayerTableImpl : public OdDbSymbolTableImpl
  public:
   bool isValidRecordClass(const OdRxClass* pClass) const override;
   OdString recordDxfName() const override { return OdString(L"LAYER"); }
+  DwgItemRule dwgItemRule() const override { return kAllWhenVisRetain; }
   // The table audit, then layer "0": created when missing, moved first when
   // it is not.
   void audit(OdAuditInfo* pAuditInfo) override;

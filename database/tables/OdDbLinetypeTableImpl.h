@@ -24,6 +24,7 @@ class OdDbLinetypeTableImpl : public OdDbSymbolTableImpl
   void audit(OdAuditInfo* pAuditInfo) override;
   bool isValidRecordClass(const OdRxClass* pClass) const override;
   OdString recordDxfName() const override { return OdString(L"LTYPE"); }
+  DwgItemRule dwgItemRule() const override { return kOwnDatabaseWhenVisRetain; }
 
   OdDbObjectId m_byBlockId;
   OdDbObjectId m_byLayerId;

@@ -464,6 +464,28 @@ TEST_F(LayerLinetypeFilingTest, TruncatedDwgRecordsFailWithoutHarm)
   }
 }
 
+TEST_F(LayerLinetypeFilingTest, DependentRecordsInTableDwgFollowVisRetain)
+{
+  const OdDbObjectId dependent = addLayer(L"X|Walls");
+  OdDbSymbolTableRecordImpl::getImpl(OdDbLayerTableRecordPtr(dependent.openObject(kOpenForWrite)))
+      ->setFlags(0x10);
+  const OdDbObjectId after = addLayer(L"After");
+  const OdDbObjectId tableId = OdDbDatabaseImpl::getImpl(m_pDb)->m_layerTableId;
+  for (bool visRetain : {false, true})
+  {
+    SCOPED_TRACE(visRetain);
+    OdDbDatabaseImpl::getImpl(m_pDb)->m_VISRETAIN = visRetain;
+    OdBinaryData data = writeFile(OdDbLayerTablePtr(tableId.openObject()), 33);
+    OdDbLayerTablePtr pBack = OdDbLayerTable::createObject();
+    m_pDb->addObject(pBack);
+    readFile(pBack, data, 33);
+    const OdDbSymbolTableImpl* pImpl = OdDbSymbolTableImpl::getImpl(pBack);
+    ASSERT_EQ(2u, pImpl->items().length());
+    EXPECT_EQ(visRetain ? dependent : OdDbObjectId(), pImpl->items()[0].getVal());
+    EXPECT_EQ(after, pImpl->items()[1].getVal());
+  }
+}
+
 // Layers -----------------------------------------------------------------------------
 
 TEST_F(LayerLinetypeFilingTest, LayerDwgRoundTripByVersionAndFiler)
