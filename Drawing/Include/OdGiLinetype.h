@@ -1,4 +1,5 @@
-// OdGiLinetype and OdGiLinetypeDashData: a line pattern and its dashes, as linetype records keep them.
+// OdGiLinetype and OdGiLinetypeDashData: a line pattern and its dashes, as linetype records keep
+// them.
 #ifndef OD_ODGILINETYPE_H
 #define OD_ODGILINETYPE_H
 
@@ -25,8 +26,8 @@ struct OdGiLinetypeDashData
   OdUInt16 flags = 0;          // values above 15 are invalid
   OdUInt16 shapeNumber = 0;    // meaningful with kShape only
   OdGeVector2d shapeOffset;
-  OdString text;               // meaningful with kText only
-  OdDbObjectId styleId;        // text style (a shape-file style for shapes)
+  OdString text;         // meaningful with kText only
+  OdDbObjectId styleId;  // text style (a shape-file style for shapes)
 };
 
 typedef OdArray<OdGiLinetypeDashData> OdGiLinetypeDashDataArray;

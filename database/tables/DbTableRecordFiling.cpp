@@ -31,7 +31,7 @@ void oddbClearDependenceWithoutBar(OdDbSymbolTableRecordImpl* pImpl)
 {
   if (!pImpl->isDependent() || pImpl->m_name.find(L'|') >= 0) return;
   pImpl->setFlags(OdUInt8(pImpl->getFlags() & ~(OdDbSymbolTableRecordImpl::kDependent |
-                                                 OdDbSymbolTableRecordImpl::kResolved)));
+                                                OdDbSymbolTableRecordImpl::kResolved)));
 }
 
 OdResBufList oddbResBufList(const OdResBuf* pHead)

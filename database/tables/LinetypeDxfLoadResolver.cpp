@@ -2,10 +2,10 @@
 #include "LinetypeDxfLoadResolver.h"
 
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdError_NotThatKindOfClass.h"
 
 void LinetypeDxfLoadResolver::resolve()

@@ -5,13 +5,13 @@
 #include "OdAuditInfo.h"
 #include "OdCmEntityColor.h"
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecordImpl.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLinetypeTableRecordImpl.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
@@ -262,14 +262,16 @@ OdResult OdDbLayerTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
     if (tag >= 0)
     {
       OdResBuf* pValue = valueAfter(items, tag, 90);
-      if (pValue && savedIndex == m_color.colorIndex()) m_color.setColor(OdUInt32(pValue->getInt32()));
+      if (pValue && savedIndex == m_color.colorIndex())
+        m_color.setColor(OdUInt32(pValue->getInt32()));
       cutPair(items, tag, pValue != nullptr);
     }
     tag = oddbFindRoundTripTag(items, OdString(L"COLORNAME"));
     if (tag >= 0)
     {
       OdResBuf* pValue = valueAfter(items, tag, 1);
-      if (pValue && savedIndex == m_color.colorIndex()) m_color.setNames(pValue->getString(), OdString());
+      if (pValue && savedIndex == m_color.colorIndex())
+        m_color.setNames(pValue->getString(), OdString());
       cutPair(items, tag, pValue != nullptr);
     }
     tag = oddbFindRoundTripTag(items, OdString(L"MATERIAL"));
@@ -314,8 +316,7 @@ void OdDbLayerTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     }
   };
   const OdCmEntityColor::ColorMethod method = m_color.colorMethod();
-  if (method == OdCmEntityColor::kByACI &&
-      (m_color.colorIndex() < 1 || m_color.colorIndex() > 255))
+  if (method == OdCmEntityColor::kByACI && (m_color.colorIndex() < 1 || m_color.colorIndex() > 255))
   {
     report(odResultMessage(eMsgColorIndex, int(m_color.colorIndex())), odResultMessage(eMsgNot1255),
            odResultMessage(eMsgSetToInt, 7));
@@ -343,10 +344,9 @@ void OdDbLayerTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
       OdDbObjectPtr pLinetype = linetypeId.openObject(kOpenForRead);
       bBadLinetype = pLinetype.isNull() ||
                      !oddbIsKindOf(pLinetype, OdDbLinetypeTableRecord::classDesc()) ||
-                     (!isDependent() &&
-                      OdDbSymbolTableRecordImpl::getImpl(
-                          static_cast<OdDbLinetypeTableRecord*>(pLinetype.get()))
-                          ->isDependent());
+                     (!isDependent() && OdDbSymbolTableRecordImpl::getImpl(
+                                            static_cast<OdDbLinetypeTableRecord*>(pLinetype.get()))
+                                            ->isDependent());
     }
     catch (const OdError_InvalidIndex&)
     {
@@ -366,10 +366,9 @@ void OdDbLayerTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     // The plot style name dictionary is made by the database's default
     // contents; a missing one holds no plot style.
     OdDbObjectPtr pStyle = plotStyleId.openObject(kOpenForRead);
-    OdDbObjectPtr pDict =
-        m_pDatabase
-            ? OdDbDatabaseImpl::getImpl(m_pDatabase)->m_plotStyleNameDictionaryId.openObject(kOpenForRead)
-            : OdDbObjectPtr();
+    OdDbObjectPtr pDict = m_pDatabase ? OdDbDatabaseImpl::getImpl(m_pDatabase)
+                                            ->m_plotStyleNameDictionaryId.openObject(kOpenForRead)
+                                      : OdDbObjectPtr();
     const bool bHeld = !pDict.isNull() && oddbIsKindOf(pDict, OdDbDictionary::classDesc()) &&
                        static_cast<OdDbDictionary*>(pDict.get())->hasId(plotStyleId);
     if (pStyle.isNull() || !bHeld)

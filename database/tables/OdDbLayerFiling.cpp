@@ -108,9 +108,9 @@ OdResult OdDbLayerTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
   OdDbObjectId linetypeId = pFiler->readSoftPointerId();
   if (linetypeId.isNull())
   {
-    oddbReportReadProblem(pFiler, this, odResultMessage(eMsgLineTypeId, oddbIdToString(linetypeId).c_str()),
-                          odResultMessage(eMsgInvalid),
-                          odResultMessage(eMsgSetToDefaultLineType, L"ByLayer"));
+    oddbReportReadProblem(
+        pFiler, this, odResultMessage(eMsgLineTypeId, oddbIdToString(linetypeId).c_str()),
+        odResultMessage(eMsgInvalid), odResultMessage(eMsgSetToDefaultLineType, L"ByLayer"));
     linetypeId = oddbLinetypeByLayerId(filerDatabase(pFiler, this));
   }
   pImpl->setLinetypeIdRaw(linetypeId);
@@ -134,7 +134,7 @@ void OdDbLayerTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
   {
     // Files leave Defpoints unplotted; the other filers keep the state as it is.
     const bool bPlottable = pFiler->filerType() == OdDbFiler::kFileFiler ? pImpl->plottableForFile()
-                                                                           : pImpl->m_plottable;
+                                                                         : pImpl->m_plottable;
     OdUInt16 word = OdUInt16(OdInt16(pImpl->m_lineWeightIndex) << kDwgLineWeightShift);
     if (pImpl->hasFlag(OdDbLayerTableRecordImpl::kFrozen)) word |= kDwgFrozen;
     if (pImpl->m_off) word |= kDwgOff;
@@ -230,7 +230,8 @@ void OdDbLayerTableRecord::writeDxfFields(OdDbDxfFiler* pFiler) const
       pImpl->m_color.colorMethod() == OdCmEntityColor::kByColor)
   {
     pFiler->writeInt32(420, OdInt32(pImpl->m_color.color() & 0xFFFFFF));
-    if (!pImpl->m_color.colorName().isEmpty()) pFiler->writeString(430, pImpl->m_color.namesToKey());
+    if (!pImpl->m_color.colorName().isEmpty())
+      pFiler->writeString(430, pImpl->m_color.namesToKey());
   }
   pFiler->writeString(6, oddbGetSymbolRecordName(pImpl->linetypeId()));
   if (version < kFirstVersionWithPlotData) return;

@@ -97,14 +97,17 @@ void OdDbLayerTableImpl::audit(OdAuditInfo* pAuditInfo)
       if (!pDict.isNull())
       {
         if (!oddbIsKindOf(pDict, OdDbDictionaryWithDefault::classDesc()))
-          throw OdError_NotThatKindOfClass(pDict->getRxClass(), OdDbDictionaryWithDefault::classDesc());
-        pLayer->setPlotStyleNameId(static_cast<OdDbDictionaryWithDefault*>(pDict.get())->defaultId());
+          throw OdError_NotThatKindOfClass(pDict->getRxClass(),
+                                           OdDbDictionaryWithDefault::classDesc());
+        pLayer->setPlotStyleNameId(
+            static_cast<OdDbDictionaryWithDefault*>(pDict.get())->defaultId());
       }
     }
   }
   if (findFirstByName(zero, zeroId) && (m_items.isEmpty() || m_items[0].getVal() != zeroId))
   {
-    pAuditInfo->printError(pTable, odResultMessage(eMsgLayer0HasInvalidIndex, int(indexOfId(zeroId))),
+    pAuditInfo->printError(pTable,
+                           odResultMessage(eMsgLayer0HasInvalidIndex, int(indexOfId(zeroId))),
                            odResultMessage(eMsgNotInt, 0), odResultMessage(eMsgSetToInt, 0));
     ++nErrors;
     if (bFix)

@@ -2,7 +2,6 @@
 // plot style references, transparency and description kept in extended
 // data, the reconciled mark, hiding, naming and erasing.
 #include "OdDbLayerTableRecord.h"
-#include "OdDbSymbolTableImpl.h"
 
 #include <cwchar>
 
@@ -17,6 +16,7 @@
 #include "OdDbLayerTableRecordImpl.h"
 #include "OdDbLinetypeTableRecordImpl.h"
 #include "OdDbPlaceHolder.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
@@ -456,8 +456,7 @@ OdResult OdDbLayerTableRecord::subErase(bool erasing)
   if (erasing)
   {
     OdDbDatabase* pDb = database();
-    if (layerImpl(this)->m_name == OdString(L"0") ||
-        (pDb && objectId() == pDb->getCLAYER()))
+    if (layerImpl(this)->m_name == OdString(L"0") || (pDb && objectId() == pDb->getCLAYER()))
       return eObjectCantBeErased;
   }
   return OdDbSymbolTableRecord::subErase(erasing);
@@ -465,10 +464,7 @@ OdResult OdDbLayerTableRecord::subErase(bool erasing)
 
 // The implementation ------------------------------------------------------------------
 
-OdDbLayerTableRecordImpl::OdDbLayerTableRecordImpl()
-    : m_color(OdCmEntityColor::kForeground)
-{
-}
+OdDbLayerTableRecordImpl::OdDbLayerTableRecordImpl() : m_color(OdCmEntityColor::kForeground) {}
 
 bool OdDbLayerTableRecordImpl::isLayerZero() const
 {

@@ -6,11 +6,11 @@
 #include "DbTableRecordFiling.h"
 #include "OdAnsiString.h"
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbLinetypeTableRecordImpl.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdResBuf.h"
@@ -74,7 +74,8 @@ bool textFromArea(const OdUInt8* pArea, OdUInt32 areaSize, OdUInt32 start, bool 
 
 void reportBadTextPosition(OdDbDwgFiler* pFiler, const OdDbObject* pObject, int position)
 {
-  oddbReportReadProblem(pFiler, pObject, odResultMessage(eInvalidIndex) + OdString().format(L" %d", position),
+  oddbReportReadProblem(pFiler, pObject,
+                        odResultMessage(eInvalidIndex) + OdString().format(L" %d", position),
                         odResultMessage(eMsgInvalid), OdString());
 }
 }  // namespace
@@ -252,9 +253,9 @@ namespace
 bool acceptDashCount(OdDbDxfFiler* pFiler, const OdDbObject* pObject, int count)
 {
   if (count >= 0 && count <= kMaxDxfDashCount) return true;
-  oddbReportReadProblem(pFiler, pObject, odResultMessage(eTooManyLineTypeElements) +
-                                             OdString().format(L" %d", count),
-                        odResultMessage(eMsgNotIntRange, 0, kMaxDxfDashCount), OdString(L"Continuous"));
+  oddbReportReadProblem(
+      pFiler, pObject, odResultMessage(eTooManyLineTypeElements) + OdString().format(L" %d", count),
+      odResultMessage(eMsgNotIntRange, 0, kMaxDxfDashCount), OdString(L"Continuous"));
   return false;
 }
 }  // namespace

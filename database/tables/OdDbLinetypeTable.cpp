@@ -313,24 +313,24 @@ void OdDbLinetypeTableImpl::audit(OdAuditInfo* pAuditInfo)
     OdDbObjectId* pOwnCandidate;
     OdDbObjectId* pOtherCandidate;
   };
-  const Special specials[] = {
-      {&m_byBlockId, kByBlock, kByLayer, eMsgLineTypeByBlockHasInvalidName, eMsgByBlockInOrdinaryList,
-       &byBlockCandidate, &byLayerCandidate},
-      {&m_byLayerId, kByLayer, kByBlock, eMsgLineTypeByLayerHasInvalidName, eMsgByLayerInOrdinaryList,
-       &byLayerCandidate, &byBlockCandidate}};
+  const Special specials[] = {{&m_byBlockId, kByBlock, kByLayer, eMsgLineTypeByBlockHasInvalidName,
+                               eMsgByBlockInOrdinaryList, &byBlockCandidate, &byLayerCandidate},
+                              {&m_byLayerId, kByLayer, kByBlock, eMsgLineTypeByLayerHasInvalidName,
+                               eMsgByLayerInOrdinaryList, &byLayerCandidate, &byBlockCandidate}};
   for (const Special& special : specials)
   {
     if (special.pId->isNull()) continue;
     OdDbObjectPtr pRecordObject = special.pId->openObjectOrThrow(kOpenForRead, true);
     if (!oddbIsKindOf(pRecordObject, OdDbLinetypeTableRecord::classDesc()))
-      throw OdError_NotThatKindOfClass(pRecordObject->getRxClass(), OdDbLinetypeTableRecord::classDesc());
+      throw OdError_NotThatKindOfClass(pRecordObject->getRxClass(),
+                                       OdDbLinetypeTableRecord::classDesc());
     OdDbLinetypeTableRecord* pRecord = static_cast<OdDbLinetypeTableRecord*>(pRecordObject.get());
     const OdString recordName = OdDbSymbolTableRecordImpl::getImpl(pRecord)->getName();
     const bool bWrongName = !sameName(recordName, special.name);
     if (bWrongName)
     {
-      report(odResultMessage(special.invalidNameMessage, recordName.c_str()), OdString(special.name),
-             OdString(special.name));
+      report(odResultMessage(special.invalidNameMessage, recordName.c_str()),
+             OdString(special.name), OdString(special.name));
     }
     OdDbObjectId ordinaryId;
     if (findFirstByName(OdString(special.name), ordinaryId))
@@ -366,9 +366,10 @@ void OdDbLinetypeTableImpl::audit(OdAuditInfo* pAuditInfo)
       OdDbObjectId candidate;
       const wchar_t* name;
       OdDbObjectId* pCached;
-    } fills[] = {
-        {&m_byBlockId, byBlockCandidate, kByBlock, pDbImpl ? &pDbImpl->m_linetypeByBlockId : nullptr},
-        {&m_byLayerId, byLayerCandidate, kByLayer, pDbImpl ? &pDbImpl->m_linetypeByLayerId : nullptr}};
+    } fills[] = {{&m_byBlockId, byBlockCandidate, kByBlock,
+                  pDbImpl ? &pDbImpl->m_linetypeByBlockId : nullptr},
+                 {&m_byLayerId, byLayerCandidate, kByLayer,
+                  pDbImpl ? &pDbImpl->m_linetypeByLayerId : nullptr}};
     for (const auto& fill : fills)
     {
       if (!fill.pId->isNull()) continue;
@@ -492,7 +493,8 @@ void OdDbLinetypeTableIteratorImpl::step(bool forward, bool skipErased)
   switch (m_state)
   {
     case kInRecords:
-      if (!OdDbSymbolTableIteratorImpl::done()) OdDbSymbolTableIteratorImpl::step(false, skipErased);
+      if (!OdDbSymbolTableIteratorImpl::done())
+        OdDbSymbolTableIteratorImpl::step(false, skipErased);
       if (OdDbSymbolTableIteratorImpl::done()) m_state = kAtByLayer;
       break;
     case kAtByLayer:

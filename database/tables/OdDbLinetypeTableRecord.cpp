@@ -40,8 +40,8 @@ void checkIndex(const OdDbLinetypeTableRecordImpl* pImpl, int index)
 
 OdRxObjectPtr OdDbLinetypeTableRecord::pseudoConstructor()
 {
-  return OdRxObjectPtr(
-      new OdObjectWithImpl<OdDbLinetypeTableRecord, OdDbLinetypeTableRecordImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbLinetypeTableRecord, OdDbLinetypeTableRecordImpl>,
+                       kOdRxObjAttach);
 }
 
 OdDbLinetypeTableRecord::OdDbLinetypeTableRecord()
@@ -388,8 +388,8 @@ void OdDbLinetypeTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     }
     if (!(m_patternLength == 0.0))
     {
-      report(odResultMessage(eMsgContinuousPatternLengthIsNotZero), odResultMessage(eMsgNotReal, 0.0),
-             odResultMessage(eMsgSetToReal, 0.0));
+      report(odResultMessage(eMsgContinuousPatternLengthIsNotZero),
+             odResultMessage(eMsgNotReal, 0.0), odResultMessage(eMsgSetToReal, 0.0));
       if (bFix)
       {
         enableWrite();

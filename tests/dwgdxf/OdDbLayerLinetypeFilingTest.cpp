@@ -13,12 +13,12 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbFilerController.h"
 #include "OdDbLayerTable.h"
-#include "OdDbStub.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayerTableRecordImpl.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLinetypeTableRecordImpl.h"
+#include "OdDbStub.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdFlatMemStream.h"
 #include "OdMemoryStream.h"
@@ -155,7 +155,8 @@ class LayerLinetypeFilingTest : public ::testing::Test
     return bytes;
   }
   // Reads one object's groups (after its group 0) into the object.
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version, OdAuditInfo* pAudit = nullptr)
+  void readDxf(OdDbObject* pObject, const std::string& bytes, int version,
+               OdAuditInfo* pAudit = nullptr)
   {
     m_loader.attachDatabase(version, m_pDb);
     m_loader.setAuditInfo(pAudit);
@@ -189,8 +190,8 @@ class LayerLinetypeFilingTest : public ::testing::Test
     pRecord->setShapeStyleAt(2, m_dashed);
     pRecord->setTextAt(3, L"C");
     pRecord->setPatternLength(3.0);
-    return OdDbLinetypeTablePtr(OdDbDatabaseImpl::getImpl(m_pDb)->m_linetypeTableId.openObject(
-                                    kOpenForWrite))
+    return OdDbLinetypeTablePtr(
+               OdDbDatabaseImpl::getImpl(m_pDb)->m_linetypeTableId.openObject(kOpenForWrite))
         ->add(pRecord);
   }
   OdDbObjectId addLayer(const OdString& name)
@@ -241,7 +242,8 @@ TEST_F(LayerLinetypeFilingTest, LinetypeDwgRoundTripByVersionAndFiler)
 {
   const OdDbObjectId id = complexLinetype();
   roundTrips<OdDbLinetypeTableRecord>(
-      id, [](const OdDbLinetypeTableRecord* pSource, const OdDbLinetypeTableRecord* pBack, int, bool)
+      id,
+      [](const OdDbLinetypeTableRecord* pSource, const OdDbLinetypeTableRecord* pBack, int, bool)
       {
         EXPECT_EQ(std::wstring(L"Complex"), text(pBack->name()));
         EXPECT_EQ(std::wstring(L"Arrows ->"), text(pBack->description()));
@@ -508,7 +510,9 @@ TEST_F(LayerLinetypeFilingTest, LayerDwgRoundTripByVersionAndFiler)
     OdDbLayerTableRecordImpl::getImpl(pLayer)->m_extraId = m_dashed;
   }
   roundTrips<OdDbLayerTableRecord>(
-      id, [this](const OdDbLayerTableRecord*, const OdDbLayerTableRecord* pBack, int version, bool bFile)
+      id,
+      [this](const OdDbLayerTableRecord*, const OdDbLayerTableRecord* pBack, int version,
+             bool bFile)
       {
         EXPECT_EQ(std::wstring(L"Walls"), text(pBack->name()));
         EXPECT_TRUE(pBack->isFrozen());
@@ -540,8 +544,8 @@ TEST_F(LayerLinetypeFilingTest, DefpointsStaysUnplottedInFilesOnly)
   m_pDb->addObject(pBack);
   readFile(pBack, data, 33);
   EXPECT_FALSE(OdDbLayerTableRecordImpl::getImpl(pBack)->m_plottable);
-  OdBinaryData copy =
-      dwg_round_trip::writeStream(m_pDb, OdDbLayerTableRecordPtr(id.openObject()), OdDbFiler::kCopyFiler, 33);
+  OdBinaryData copy = dwg_round_trip::writeStream(m_pDb, OdDbLayerTableRecordPtr(id.openObject()),
+                                                  OdDbFiler::kCopyFiler, 33);
   OdDbLayerTableRecordPtr pCopy = OdDbLayerTableRecord::createObject();
   m_pDb->addObject(pCopy);
   dwg_round_trip::readStream(m_pDb, pCopy, copy, OdDbFiler::kCopyFiler, 33);
@@ -603,7 +607,8 @@ TEST_F(LayerLinetypeFilingTest, LayerDxfForms)
     if (c.version >= 22) EXPECT_EQ(OdDb::LineWeight(50), pBack->lineWeight());
   }
   const std::string r12 = writeDxf(id, 16);
-  EXPECT_TRUE(contains(r12, "  2\r\nWalls\r\n 70\r\n     0\r\n 62\r\n    -5\r\n  6\r\nDashed\r\n  0\r\nEOF"))
+  EXPECT_TRUE(contains(
+      r12, "  2\r\nWalls\r\n 70\r\n     0\r\n 62\r\n    -5\r\n  6\r\nDashed\r\n  0\r\nEOF"))
       << r12;
   OdDbLayerTableRecordPtr pR12 = OdDbLayerTableRecord::createObject();
   m_pDb->addObject(pR12);
@@ -651,8 +656,9 @@ TEST_F(LayerLinetypeFilingTest, HostileLayerDxf)
     for (int version : {33, 16})
     {
       const std::string body =
-          std::string("  0\nLAYER\n  5\n70\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
-                      "  2\nL\n 70\n0\n") +
+          std::string(
+              "  0\nLAYER\n  5\n70\n100\nAcDbSymbolTableRecord\n100\nAcDbLayerTableRecord\n"
+              "  2\nL\n 70\n0\n") +
           c.groups + "  0\nEOF\n";
       OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
       m_pDb->addObject(pLayer);

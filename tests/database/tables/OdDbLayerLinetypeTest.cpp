@@ -7,8 +7,8 @@
 
 #include "DbAudit.h"
 #include "DbClassesTestSupport.h"
-#include "DbTableRecordFiling.h"
 #include "DbSymbolTableXData.h"
+#include "DbTableRecordFiling.h"
 #include "LinetypeDxfLoadResolver.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -244,7 +244,8 @@ TEST_F(LayerLinetypeTest, LinetypeIteratorVisitsSpecialRecordsFirst)
   const OdDbObjectId gone = addLinetype(L"Gone");
   static_cast<OdDbStub*>(gone)->setFlags(OdDbStub::kErased);
   std::vector<OdDbObjectId> seen;
-  for (OdDbSymbolTableIteratorPtr pIter = m_pLinetypes->newIterator(); !pIter->done(); pIter->step())
+  for (OdDbSymbolTableIteratorPtr pIter = m_pLinetypes->newIterator(); !pIter->done();
+       pIter->step())
     seen.push_back(pIter->getRecordId());
   EXPECT_EQ((std::vector<OdDbObjectId>{m_byBlock, m_byLayer, m_continuous, dashed}), seen);
 
@@ -275,9 +276,18 @@ TEST_F(LayerLinetypeTest, LinetypeRecordAudit)
   };
   const Case cases[] = {
       {"one dash", 1, 0, 1.0, L"", {L"Dash count less than 2 / Invalid / Continuous"}},
-      {"continuous with a length", 0, 0, 2.0, L"",
+      {"continuous with a length",
+       0,
+       0,
+       2.0,
+       L"",
        {L"Continuous pattern length is not zero / Not 0 / Set to 0"}},
-      {"bad element", 2, 16, 1.0, L"", {L"Bad complex LineType element type / Not <= 15 / Set to 0"}},
+      {"bad element",
+       2,
+       16,
+       1.0,
+       L"",
+       {L"Bad complex LineType element type / Not <= 15 / Set to 0"}},
       {"tab in description", 2, 0, 1.0, L"a\tb", {L"Description unprintable / ab / "}},
       {"sound", 2, 15, 1.0, L"ok", {}},
   };
@@ -286,11 +296,13 @@ TEST_F(LayerLinetypeTest, LinetypeRecordAudit)
     SCOPED_TRACE(c.what);
     for (bool bFix : {false, true})
     {
-      const OdDbObjectId id = addLinetype(OdString().format(L"T%d", int(bFix)) + OdString(c.what).left(3));
+      const OdDbObjectId id =
+          addLinetype(OdString().format(L"T%d", int(bFix)) + OdString(c.what).left(3));
       {
         OdDbLinetypeTableRecordPtr pRecord = linetype(id);
         pRecord->setNumDashes(c.dashes);
-        if (c.dashes > 1) OdDbLinetypeTableRecordImpl::getImpl(pRecord)->m_dashes[1].flags = c.flags;
+        if (c.dashes > 1)
+          OdDbLinetypeTableRecordImpl::getImpl(pRecord)->m_dashes[1].flags = c.flags;
         pRecord->setPatternLength(c.patternLength);
         pRecord->setDescription(c.description);
       }
@@ -306,7 +318,8 @@ TEST_F(LayerLinetypeTest, LinetypeRecordAudit)
       OdDbLinetypeTableRecordPtr pRecord = linetype(id, kOpenForRead);
       if (c.dashes == 1) EXPECT_EQ(0, pRecord->numDashes());
       if (c.dashes < 2) EXPECT_EQ(0.0, pRecord->patternLength());
-      if (c.flags > 15) EXPECT_EQ(0, OdDbLinetypeTableRecordImpl::getImpl(pRecord)->m_dashes[1].flags);
+      if (c.flags > 15)
+        EXPECT_EQ(0, OdDbLinetypeTableRecordImpl::getImpl(pRecord)->m_dashes[1].flags);
     }
   }
 }
@@ -332,11 +345,11 @@ TEST_F(LayerLinetypeTest, LinetypeTableAudit)
 
   Findings check;
   OdDbObjectPtr(m_linetypeTableId.openObject())->audit(&check);
-  EXPECT_EQ((std::vector<std::wstring>{
-                L"LineType ByLayer has invalid name Wrong / ByLayer / ByLayer",
-                L"LineType ByLayer placed in ordinary list / Invalid / Removed",
-                L"LineType Continuous has invalid index 2 / Not 0 / Set to 0"}),
-            check.values);
+  EXPECT_EQ(
+      (std::vector<std::wstring>{L"LineType ByLayer has invalid name Wrong / ByLayer / ByLayer",
+                                 L"LineType ByLayer placed in ordinary list / Invalid / Removed",
+                                 L"LineType Continuous has invalid index 2 / Not 0 / Set to 0"}),
+      check.values);
 
   Findings fix(true);
   OdDbObjectPtr(m_linetypeTableId.openObject(kOpenForWrite))->audit(&fix);
@@ -393,8 +406,8 @@ TEST_F(LayerLinetypeTest, NewLayerAndItsProperties)
   trueColor.setRGB(10, 20, 30);
   pLayer->setColor(trueColor);
   pLayer->setColor(OdCmColor(OdCmEntityColor::kNone));
-  for (OdCmEntityColor::ColorMethod bad : {OdCmEntityColor::kByLayer, OdCmEntityColor::kByBlock,
-                                           OdCmEntityColor::kByPen})
+  for (OdCmEntityColor::ColorMethod bad :
+       {OdCmEntityColor::kByLayer, OdCmEntityColor::kByBlock, OdCmEntityColor::kByPen})
     EXPECT_THROW(pLayer->setColor(OdCmColor(bad)), OdError);
   EXPECT_TRUE(pLayer->color().isNone());
   EXPECT_THROW(pLayer->setColorIndex(256), OdError);
@@ -428,7 +441,8 @@ TEST_F(LayerLinetypeTest, NewLayerAndItsProperties)
   EXPECT_TRUE(pLayer->description().isEmpty());
   pLayer->setDescription(L"Outer walls");
   EXPECT_EQ(std::wstring(L"Outer walls"), text(pLayer->description()));
-  EXPECT_EQ(std::wstring(L"first"), text(pLayer->xData(L"AcAecLayerStandard")->next()->getString()));
+  EXPECT_EQ(std::wstring(L"first"),
+            text(pLayer->xData(L"AcAecLayerStandard")->next()->getString()));
 
   EXPECT_FALSE(pLayer->isReconciled());
   pLayer->setReconciled(true);
@@ -471,13 +485,15 @@ TEST_F(LayerLinetypeTest, LayerNamesHidingAndErasing)
 TEST_F(LayerLinetypeTest, LayerTableAuditKeepsLayerZeroFirst)
 {
   addLayer(L"A");
-  OdDbLayerTableImpl* pImpl = static_cast<OdDbLayerTableImpl*>(OdDbSymbolTableImpl::getImpl(m_pLayers));
+  OdDbLayerTableImpl* pImpl =
+      static_cast<OdDbLayerTableImpl*>(OdDbSymbolTableImpl::getImpl(m_pLayers));
   const OdDbObjectId b = addLayer(L"B");
   pImpl->makeFirst(b);  // B, A, 0
   m_pLayers.release();
   Findings check;
   OdDbObjectPtr(m_layerTableId.openObject())->audit(&check);
-  EXPECT_EQ((std::vector<std::wstring>{L"Layer 0 has invalid index 2 / Not 0 / Set to 0"}), check.values);
+  EXPECT_EQ((std::vector<std::wstring>{L"Layer 0 has invalid index 2 / Not 0 / Set to 0"}),
+            check.values);
   Findings fix(true);
   OdDbObjectPtr(m_layerTableId.openObject(kOpenForWrite))->audit(&fix);
   EXPECT_EQ(1, fix.numFixes());
@@ -517,9 +533,8 @@ TEST_F(LayerLinetypeTest, LayerRecordAudit)
   }
   Findings check;
   layer(walls, kOpenForRead)->audit(&check);
-  const std::wstring linetypeReport =
-      L"LineType Id " + text(oddbIdToString(m_byLayer)) +
-      L" / Invalid / Set to default LineType \"Continuous\"";
+  const std::wstring linetypeReport = L"LineType Id " + text(oddbIdToString(m_byLayer)) +
+                                      L" / Invalid / Set to default LineType \"Continuous\"";
   EXPECT_EQ((std::vector<std::wstring>{
                 L"Color method 192 / Not ByLayer, ByBlock, ByPen, Foreground, LayerOff, "
                 L"LayerFrozen, None, ByColor, or ByACI / Set to ByACI",
@@ -731,7 +746,8 @@ TEST_F(LayerLinetypeTest, LinetypeResolverSetsTheLayersLinetype)
   for (const Case& c : cases)
   {
     resolve(walls, c.name);
-    EXPECT_EQ(c.expected, OdDbLayerTableRecordImpl::getImpl(layer(walls, kOpenForRead))->m_linetypeId);
+    EXPECT_EQ(c.expected,
+              OdDbLayerTableRecordImpl::getImpl(layer(walls, kOpenForRead))->m_linetypeId);
   }
   layer(walls)->setLinetypeObjectId(dashed);
   static_cast<OdDbStub*>(walls)->setFlags(OdDbStub::kErased);
