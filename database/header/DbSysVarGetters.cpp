@@ -2,7 +2,9 @@
 // variable of a database into a new result buffer of the variable's type.
 #include <cmath>
 
+#include "DbSysVarConverters.h"
 #include "DbSysVarRegistryImpl.h"
+#include "DbSysVarSetters.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeVector3d.h"
@@ -723,12 +725,21 @@ const Entry kHeaderVars[] = {
     {L"BINDTYPE", &oddbSysVarGetBINDTYPE, true},
 };
 
+// A settable variable without a setter callback yet answers as above.
 template <size_t N>
 void registerAll(const Entry (&entries)[N])
 {
   for (const Entry& entry : entries)
-    oddbRegisterSysVar(OdString(entry.name), entry.getFn,
-                       entry.settable ? &setNotYetAvailable : nullptr, nullptr);
+  {
+    OdSysVarSetFn setFn = nullptr;
+    if (entry.settable)
+    {
+      setFn = oddbHeaderSysVarSetter(entry.name);
+      if (!setFn) setFn = &setNotYetAvailable;
+    }
+    oddbRegisterSysVar(OdString(entry.name), entry.getFn, setFn,
+                       oddbHeaderSysVarConverter(entry.name));
+  }
 }
 }  // namespace
 
