@@ -97,6 +97,15 @@ OdDbDictionaryWithDefaultPtr openPlotStyleNames(OdDbDatabase* pDb, int mode)
   return oddbSysVarDictionaryId(pDb, kSysVarPlotStyleNameDictionary).openObjectOrThrow(mode);
 }
 
+// The plot style type, then the id. CEPSNID takes only entries of the plot
+// style name dictionary, and the types 0 to 2 use no id: the null id of those
+// types leaves the stored id as it is instead of being refused.
+void storePlotStyle(OdDbDatabase* pDb, OdInt32 type, const OdDbObjectId& id)
+{
+  CX_CALL_SETTER(CEPSNTYPE, pDb, type);
+  if (!id.isNull()) CX_CALL_SETTER(CEPSNID, pDb, id);
+}
+
 OdResBufPtr getCPLOTSTYLE(const OdDbDatabase* pDb)
 {
   if (!pDb) return OdResBufPtr();
@@ -150,24 +159,22 @@ void setCPLOTSTYLE(OdDbDatabase* pDb, const OdResBuf* pValue)
   }
   else if (text == OdString(L"BYLAYER") || text == OdString(L"BYBLOCK"))
   {
-    CX_CALL_SETTER(CEPSNTYPE, pDb, text == OdString(L"BYLAYER") ? 0 : 1);
-    CX_CALL_SETTER(CEPSNID, pDb, OdDbObjectId());
+    storePlotStyle(pDb, text == OdString(L"BYLAYER") ? 0 : 1, OdDbObjectId());
   }
   else
   {
-    OdDbDictionaryWithDefaultPtr pNames = openPlotStyleNames(pDb, kOpenForWrite);
-    OdDbObjectId id = pNames->getAt(text);
-    if (!id.isNull() && id == pNames->defaultId())
+    OdDbObjectId id;
+    bool isDefault = false;
     {
-      CX_CALL_SETTER(CEPSNTYPE, pDb, 2);
-      CX_CALL_SETTER(CEPSNID, pDb, OdDbObjectId());
-    }
-    else
-    {
+      OdDbDictionaryWithDefaultPtr pNames = openPlotStyleNames(pDb, kOpenForWrite);
+      id = pNames->getAt(text);
+      isDefault = !id.isNull() && id == pNames->defaultId();
       if (id.isNull()) id = pNames->setAt(text, OdDbPlaceHolder::createObject().get());
-      CX_CALL_SETTER(CEPSNTYPE, pDb, 3);
-      CX_CALL_SETTER(CEPSNID, pDb, id);
     }
+    if (isDefault)
+      storePlotStyle(pDb, 2, OdDbObjectId());
+    else
+      storePlotStyle(pDb, 3, id);
   }
   oddbSysVarChanged(pDb, name);
 }

@@ -986,3 +986,146 @@ TEST_F(SysVarTable, SetByNameNotifiesOnceAndNotForTheSameValue)
   set(L"LUNITS", int16Value(4).get());
   EXPECT_TRUE(m_recorder.events.empty());
 }
+
+// The frame switches: each sets FRAME to 3; FRAME itself needs the raster
+// variables, which are not there yet, and refuses before anything changes.
+TEST_F(SysVarTable, FrameSwitches)
+{
+  m_pDb->addReactor(&m_recorder);
+  const OdInt16 frame = get(L"FRAME")->getInt16();
+  set(L"PDFFRAME", int16Value(get(L"PDFFRAME")->getInt16()).get());
+  EXPECT_EQ(frame, get(L"FRAME")->getInt16());
+  EXPECT_TRUE(m_recorder.events.empty());
+
+  struct Case
+  {
+    const wchar_t* name;
+    OdResBufPtr value;
+    int restype;
+  };
+  const Case cases[] = {{L"PDFFRAME", int16Value(0), 5003},
+                        {L"XCLIPFRAME", int16Value(2), 5003},
+                        {L"POINTCLOUDCLIPFRAME", int16Value(0), 5003},
+                        {L"DWFFRAME", int16Value(0), 280},
+                        {L"DGNFRAME", byteValue(2), 280},
+                        {L"WIPEOUTFRAME", int16Value(0), 5003}};
+  for (const Case& c : cases)
+  {
+    impl()->m_FRAME = 1;
+    m_recorder.events.clear();
+    // The next value of 0 to 2, so that each is a change.
+    const OdInt16 value = OdInt16((get(c.name)->getInt16() + 1) % 3);
+    OdResBufPtr pValue = OdResBuf::newResBuf(c.value->restype());
+    if (c.value->restype() == 280)
+      pValue->setInt8(OdInt8(value));
+    else
+      pValue->setInt16(value);
+    set(c.name, pValue.get());
+    OdResBufPtr pNow = get(c.name);
+    EXPECT_EQ(c.restype, pNow->restype()) << text(OdString(c.name));
+    EXPECT_EQ(value, pNow->getInt16()) << text(OdString(c.name));
+    EXPECT_EQ(3, get(L"FRAME")->getInt16()) << text(OdString(c.name));
+    // The callback's pair encloses the setters' own.
+    ASSERT_FALSE(m_recorder.events.empty());
+    EXPECT_EQ(L"will " + text(OdString(c.name)), m_recorder.events.front());
+    EXPECT_EQ(L"changed " + text(OdString(c.name)), m_recorder.events.back());
+  }
+
+  // Out of 0 to 2 (8-bit values taken unsigned): refused, nothing changed.
+  impl()->m_FRAME = 1;
+  for (const wchar_t* name : {L"PDFFRAME", L"DWFFRAME", L"DGNFRAME", L"WIPEOUTFRAME", L"FRAME"})
+  {
+    for (OdInt16 bad : {OdInt16(3), OdInt16(255), OdInt16(-1)})
+    {
+      const OdInt16 before = get(name)->getInt16();
+      EXPECT_EQ(L"Requires an integer between 0 and 2.",
+                errorText([&] { set(name, int16Value(bad).get()); }))
+          << text(OdString(name)) << " " << bad;
+      EXPECT_EQ(before, get(name)->getInt16());
+    }
+  }
+  const OdInt16 pdf = get(L"PDFFRAME")->getInt16();
+  EXPECT_EQ(eNotImplementedYet, codeOf([&] { set(L"FRAME", int16Value(0).get()); }));
+  EXPECT_EQ(pdf, get(L"PDFFRAME")->getInt16());
+}
+
+TEST_F(SysVarTable, CurrentStyleAndAnnotationSetters)
+{
+  // TEXTSIZE: the header setter's check; the same value is no change.
+  m_pDb->addReactor(&m_recorder);
+  set(L"TEXTSIZE", realValue(2.5).get());
+  EXPECT_EQ(2.5, m_pDb->getTEXTSIZE());
+  EXPECT_EQ(L"will TEXTSIZE", m_recorder.events.front());
+  EXPECT_EQ(L"changed TEXTSIZE", m_recorder.events.back());
+  m_recorder.events.clear();
+  set(L"TEXTSIZE", realValue(2.5).get());
+  EXPECT_TRUE(m_recorder.events.empty());
+  EXPECT_EQ(eInvalidInput, codeOf([&] { set(L"TEXTSIZE", realValue(-1.0).get()); }));
+  EXPECT_EQ(2.5, m_pDb->getTEXTSIZE());
+
+  // TEXTSTYLE: only a record of the text style table, checked before anything.
+  std::vector<OdDbObjectId> styles;
+  impl()->m_textStyleTableId = addTable({L"Standard", L"Notes"}, styles);
+  m_recorder.events.clear();
+  EXPECT_EQ(L"Cannot set TEXTSTYLE to that value.",
+            errorText([&] { set(L"TEXTSTYLE", idValue(impl()->m_textStyleTableId).get()); }));
+  EXPECT_TRUE(m_recorder.events.empty());
+  OdResBufPtr pName = get(L"TEXTSTYLE");
+  convert(L"TEXTSTYLE", pName.get(), 0);
+  OdResBufPtr pNotes = textValue(L"notes");
+  convert(L"TEXTSTYLE", pNotes.get(), 1);
+  EXPECT_EQ(styles[1], pNotes->getObjectId(m_pDb.get()));
+
+  // ANNOALLVISIBLE in model space is the header flag; a boolean will do.
+  impl()->m_TILEMODE = true;
+  const bool visible = m_pDb->getANNOALLVISIBLE();
+  set(L"ANNOALLVISIBLE", flagValue(!visible).get());
+  EXPECT_EQ(!visible, m_pDb->getANNOALLVISIBLE());
+  EXPECT_EQ(visible ? 0 : 1, get(L"ANNOALLVISIBLE")->getInt16());
+  impl()->m_TILEMODE = false;
+  EXPECT_EQ(eNotImplementedYet, codeOf([&] { get(L"ANNOALLVISIBLE"); }));
+  impl()->m_TILEMODE = true;
+
+  // INSBASE of the current space.
+  OdResBufPtr pBase = OdResBuf::newResBuf(OdResBuf::kRt3dPoint);
+  pBase->setPoint3d(OdGePoint3d(4, 5, 6));
+  set(L"INSBASE", pBase.get());
+  EXPECT_EQ(OdGePoint3d(4, 5, 6), m_pDb->getINSBASE());
+  set(L"LIMMIN", pointValue(-1, -2, 9).get());
+  EXPECT_EQ(OdGePoint2d(-1, -2), m_pDb->getLIMMIN());
+  set(L"LIMCHECK", int16Value(0).get());
+  EXPECT_FALSE(m_pDb->getLIMCHECK());
+}
+
+TEST_F(SysVarTable, CurrentPlotStyleWrites)
+{
+  m_pDb->addReactor(&m_recorder);
+  // Colour-dependent: BYCOLOR in any case changes nothing, anything else is refused.
+  impl()->m_PSTYLEMODE = true;
+  set(L"CPLOTSTYLE", textValue(L"bycolor").get());
+  EXPECT_EQ((std::vector<std::wstring>{L"will CPLOTSTYLE", L"changed CPLOTSTYLE"}),
+            m_recorder.events);
+  EXPECT_EQ(eNotApplicable, codeOf([&] { set(L"CPLOTSTYLE", textValue(L"Thick").get()); }));
+
+  // Named: BYLAYER and BYBLOCK by type; a new name becomes an entry.
+  impl()->m_PSTYLEMODE = false;
+  OdDbDictionaryWithDefaultPtr pNames = OdDbDictionaryWithDefault::createObject();
+  impl()->m_plotStyleNameDictionaryId = m_pDb->addObject(pNames);
+  const OdDbObjectId normal =
+      pNames->setAt(OdString(L"Normal"), OdDbPlaceHolder::createObject().get());
+  pNames->setDefaultId(normal);
+  pNames.release();
+  set(L"CPLOTSTYLE", textValue(L"byblock").get());
+  EXPECT_EQ(1, m_pDb->getCEPSNTYPE());
+  EXPECT_EQ(L"ByBlock", text(get(L"CPLOTSTYLE")->getString()));
+  EXPECT_EQ(eNotApplicable, codeOf([&] { set(L"CPLOTSTYLE", textValue(L"ByColor").get()); }));
+  set(L"CPLOTSTYLE", textValue(L"Thick").get());
+  EXPECT_EQ(3, m_pDb->getCEPSNTYPE());
+  EXPECT_EQ(L"THICK", text(get(L"CPLOTSTYLE")->getString()));
+  set(L"CPLOTSTYLE", textValue(L"normal").get());
+  EXPECT_EQ(2, m_pDb->getCEPSNTYPE());
+  EXPECT_EQ(L"Normal", text(get(L"CPLOTSTYLE")->getString()));
+  set(L"CPLOTSTYLE", textValue(L"ByLayer").get());
+  EXPECT_EQ(0, m_pDb->getCEPSNTYPE());
+  EXPECT_EQ(L"ByLayer", text(get(L"CPLOTSTYLE")->getString()));
+}
