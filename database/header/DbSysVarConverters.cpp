@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "DbColorSysVars.h"
 #include "DbSysVarOwners.h"
 #include "OdCodePageNames.h"
 #include "OdDbDatabase.h"
@@ -267,9 +268,16 @@ struct ConverterRow
   OdSysVarConvertFn convertFn;
 };
 
-// The converters of the header and dimension variables that have one. The
-// colour variables' and DIMDSEP's converters belong with their setters.
+// The converters of the header and dimension variables that have one.
 const ConverterRow kConverters[] = {
+    {L"DIMCLRD", &oddbSysVarConvertColor},
+    {L"DIMCLRE", &oddbSysVarConvertColor},
+    {L"DIMCLRT", &oddbSysVarConvertColor},
+    {L"DIMTFILLCLR", &oddbSysVarConvertColor},
+    {L"CECOLOR", &oddbSysVarConvertColor},
+    {L"INTERFERECOLOR", &oddbSysVarConvertColor},
+    {L"HPCOLOR", &oddbSysVarConvertColor},
+    {L"HPBACKGROUNDCOLOR", &oddbSysVarConvertColor},
     {L"DIMALT", &oddbSysVarConvertBool},
     {L"DIMALTTZ", &oddbSysVarConvertInt8},
     {L"DIMALTZ", &oddbSysVarConvertInt8},

@@ -4,8 +4,10 @@
 
 #include <cwchar>
 
+#include "DbColorSysVars.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
+#include "OdCmColor.h"
 #include "OdDbDatabase.h"
 #include "OdDbObjectId.h"
 #include "OdError.h"
@@ -18,41 +20,47 @@ namespace
 // One reader per family of variables; the value is then converted to the
 // setter's own parameter type. An accessor that cannot read the buffer's
 // group code throws before the setter is reached.
-OdInt16 readInt16(OdDbDatabase*, const OdResBuf* pRb)
+OdInt16 readInt16(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return pRb->getInt16();
 }
-OdUInt16 readUInt16(OdDbDatabase*, const OdResBuf* pRb)
+OdUInt16 readUInt16(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return OdUInt16(pRb->getInt16());
 }
-OdInt8 readInt8(OdDbDatabase*, const OdResBuf* pRb)
+OdInt8 readInt8(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return OdInt8(OdUInt8(pRb->getInt8() & 0xFF));
 }
-OdUInt8 readUInt8(OdDbDatabase*, const OdResBuf* pRb)
+OdUInt8 readUInt8(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return OdUInt8(pRb->getInt8() & 0xFF);
 }
-bool readFlag(OdDbDatabase*, const OdResBuf* pRb)
+bool readFlag(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return pRb->getBool();
 }
-double readReal(OdDbDatabase*, const OdResBuf* pRb)
+double readReal(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return pRb->getDouble();
 }
 // A handle is resolved in the database being set.
-OdDbObjectId readId(OdDbDatabase* pDb, const OdResBuf* pRb)
+OdDbObjectId readId(OdDbDatabase* pDb, const OdResBuf* pRb, const wchar_t*)
 {
   return pRb->getObjectId(pDb);
 }
-OdString readText(OdDbDatabase*, const OdResBuf* pRb)
+OdString readText(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   return pRb->getString();
 }
+// A colour buffer, or a colour index; an index out of range is refused
+// naming the variable.
+OdCmColor readColor(OdDbDatabase*, const OdResBuf* pRb, const wchar_t* name)
+{
+  return oddbColorFromResBuf(pRb, name);
+}
 // The z of the point is dropped.
-OdGePoint2d readPoint2d(OdDbDatabase*, const OdResBuf* pRb)
+OdGePoint2d readPoint2d(OdDbDatabase*, const OdResBuf* pRb, const wchar_t*)
 {
   const OdGePoint3d point = pRb->getPoint3d();
   return OdGePoint2d(point.x, point.y);
@@ -82,6 +90,9 @@ CX_DECLARE_HAS_SETTER(DIMADEC)
   X(DIMBLK1, Id)                \
   X(DIMBLK2, Id)                \
   X(DIMCEN, Real)               \
+  X(DIMCLRD, Color)             \
+  X(DIMCLRE, Color)             \
+  X(DIMCLRT, Color)             \
   X(DIMDEC, Int16)              \
   X(DIMDLE, Real)               \
   X(DIMDLI, Real)               \
@@ -129,6 +140,7 @@ CX_DECLARE_HAS_SETTER(DIMADEC)
   X(DIMFXLON, Flag)             \
   X(DIMJOGANG, Real)            \
   X(DIMTFILL, Int16)            \
+  X(DIMTFILLCLR, Color)         \
   X(DIMARCSYM, Int16)           \
   X(DIMLTYPE, Id)               \
   X(DIMLTEX1, Id)               \
@@ -320,7 +332,7 @@ CX_HEADER_SETTERS(CX_DECLARE_HAS_SETTER_ROW)
   void oddbSysVarSet##NAME(OdDbDatabase* pDb, const OdResBuf* pValue) \
   {                                                                   \
     if (!pDb) return;                                                 \
-    CX_CALL_SETTER(NAME, pDb, read##FAMILY(pDb, pValue));             \
+    CX_CALL_SETTER(NAME, pDb, read##FAMILY(pDb, pValue, L## #NAME));  \
   }
 CX_HEADER_SETTERS(CX_DEFINE_SETTER)
 #undef CX_DEFINE_SETTER
@@ -347,6 +359,11 @@ struct SetterRow
   {L## #NAME, &oddbSysVarSet##NAME, CxHasSetter##NAME<OdDbDatabase>::value},
 const SetterRow kSetters[] = {
     {L"DIMADEC", &oddbSysVarSetDIMADEC, CxHasSetterDIMADEC<OdDbDatabase>::value},
+    // The header colours have callbacks of their own.
+    {L"CECOLOR", &oddbSysVarSetCECOLOR, true},
+    {L"INTERFERECOLOR", &oddbSysVarSetINTERFERECOLOR, true},
+    {L"HPCOLOR", &oddbSysVarSetHPCOLOR, true},
+    {L"HPBACKGROUNDCOLOR", &oddbSysVarSetHPBACKGROUNDCOLOR, true},
     CX_HEADER_SETTERS(CX_SETTER_ROW)};
 #undef CX_SETTER_ROW
 }  // namespace

@@ -17,6 +17,7 @@
 #include "DbSysVarRegistry.h"
 #include "DbSysVarRegistryImpl.h"
 #include "Ge/OdGePoint3d.h"
+#include "OdCmColor.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseReactor.h"
@@ -854,6 +855,23 @@ OdResBufPtr flagValue(bool value)
   return pRb;
 }
 
+OdResBufPtr colorValue(OdUInt8 red, OdUInt8 green, OdUInt8 blue)
+{
+  OdCmColor color;
+  color.setRGB(red, green, blue);
+  OdResBufPtr pRb = OdResBuf::newResBuf(OdResBuf::kRtColor);
+  pRb->setColor(color);
+  return pRb;
+}
+
+// What a colour of the index reads as.
+std::wstring indexColor(OdInt16 index)
+{
+  OdCmColor color;
+  color.setColorIndex(index);
+  return L"colour " + std::to_wstring(color.color());
+}
+
 OdResBufPtr pointValue(double x, double y, double z)
 {
   OdResBufPtr pRb = OdResBuf::newResBuf(OdResBuf::kRtPoint);
@@ -887,6 +905,8 @@ std::wstring shown(const OdResBuf* pRb)
     }
     case 330:
       return text(pRb->getHandle().toString());
+    case 5011:
+      return L"colour " + std::to_wstring(pRb->getColor().color());
     default:
       return L"?";
   }
@@ -911,6 +931,7 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
     int code;               // eOk, or the error of the refusal
     const wchar_t* stored;  // what the variable then reads; null: as given
   };
+  const std::wstring red = indexColor(1);
   const Case cases[] = {
       // Distances.
       {L"LTSCALE", realValue(2.5), eOk, nullptr},
@@ -948,6 +969,12 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
       {L"USERI1", int16Value(-300), eOk, nullptr},
       {L"DIMSHO", int16Value(0), eOk, L"false"},
       {L"DIMSHO", flagValue(true), eOk, L"true"},
+      // Colours, as colours or as indices.
+      {L"CECOLOR", colorValue(10, 20, 30), eOk, nullptr},
+      {L"CECOLOR", int16Value(1), eOk, red.c_str()},
+      {L"CECOLOR", int16Value(300), eInvalidInput, nullptr},
+      {L"HPCOLOR", int16Value(-1), eInvalidInput, nullptr},
+      {L"INTERFERECOLOR", textValue(L"red"), eInvalidResBuf, nullptr},
       // References to records.
       {L"CLAYER", idValue(layers[1]), eOk, nullptr},
       {L"CLAYER", idValue(OdDbObjectId()), eInvalidInput, nullptr},
