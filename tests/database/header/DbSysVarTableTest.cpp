@@ -35,6 +35,7 @@
 #include "OdJulianDateTime.h"
 #include "OdResBuf.h"
 #include "OdRxDictionary.h"
+#include "OdRxDictionaryIterator.h"
 #include "OdStaticRxObject.h"
 #include "OdSysVarInfo.h"
 #include "RxSystemRegistry.h"
@@ -555,6 +556,17 @@ TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
     // A null database reads nothing and changes nothing.
     EXPECT_TRUE(pEntry->getFn(nullptr).isNull());
     if (pEntry->setFn) pEntry->setFn(nullptr, pValue.get());
+  }
+
+  // Every setter callback returns without effect for a null database, whatever
+  // the buffer holds.
+  OdResBufPtr pWrongKind = OdResBuf::newResBuf(OdResBuf::kRtNone);
+  for (OdRxDictionaryIteratorPtr it = g_pSysVarDict->newIterator(); !it->done(); it->next())
+  {
+    OdSysVarInfo* pEntry = static_cast<OdSysVarInfo*>(it->object().get());
+    if (!pEntry->setFn) continue;
+    EXPECT_EQ(eOk, codeOf([&] { pEntry->setFn(nullptr, pWrongKind.get()); }))
+        << text(it->getKey());
   }
 
   // What the active viewport and the visual styles keep cannot be reached yet.
