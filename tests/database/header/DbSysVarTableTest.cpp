@@ -1106,6 +1106,9 @@ TEST_F(SysVarTable, CurrentStyleAndAnnotationSetters)
   std::vector<OdDbObjectId> styles;
   impl()->m_textStyleTableId = addTable({L"Standard", L"Notes"}, styles);
   m_recorder.events.clear();
+  // The current value passes untested, even one the check would refuse.
+  set(L"TEXTSTYLE", idValue(m_pDb->getTEXTSTYLE()).get());
+  EXPECT_TRUE(m_recorder.events.empty());
   EXPECT_EQ(L"Cannot set TEXTSTYLE to that value.",
             errorText([&] { set(L"TEXTSTYLE", idValue(impl()->m_textStyleTableId).get()); }));
   EXPECT_TRUE(m_recorder.events.empty());
