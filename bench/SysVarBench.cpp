@@ -74,14 +74,23 @@ void TypedGet(benchmark::State& state)
 }
 BENCHMARK(TypedGet)->Iterations(kCalls);
 
-// The registry lookup alone: a name in mixed case to its entry.
+// The registry lookup alone: a name as registered, and one in mixed case
+// (every character then goes through the locale's case folding).
 void LookupByName(benchmark::State& state)
+{
+  Drawing drawing;
+  const OdString name(L"LTSCALE");
+  for (auto _ : state) benchmark::DoNotOptimize(g_pSysVarDict->getAt(name));
+}
+BENCHMARK(LookupByName)->Iterations(kCalls);
+
+void LookupByMixedCaseName(benchmark::State& state)
 {
   Drawing drawing;
   const OdString name(L"ltScale");
   for (auto _ : state) benchmark::DoNotOptimize(g_pSysVarDict->getAt(name));
 }
-BENCHMARK(LookupByName)->Iterations(kCalls);
+BENCHMARK(LookupByMixedCaseName)->Iterations(kCalls);
 
 void GetByName(benchmark::State& state)
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -39,6 +40,7 @@
 #include "OdStaticRxObject.h"
 #include "OdSysVarInfo.h"
 #include "RxSystemRegistry.h"
+#include "lessnocase.h"
 
 namespace
 {
@@ -565,8 +567,7 @@ TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
   {
     OdSysVarInfo* pEntry = static_cast<OdSysVarInfo*>(it->object().get());
     if (!pEntry->setFn) continue;
-    EXPECT_EQ(eOk, codeOf([&] { pEntry->setFn(nullptr, pWrongKind.get()); }))
-        << text(it->getKey());
+    EXPECT_EQ(eOk, codeOf([&] { pEntry->setFn(nullptr, pWrongKind.get()); })) << text(it->getKey());
   }
 
   // What the active viewport and the visual styles keep cannot be reached yet.
@@ -1170,4 +1171,23 @@ TEST_F(SysVarTable, CurrentPlotStyleWrites)
   set(L"CPLOTSTYLE", textValue(L"ByLayer").get());
   EXPECT_EQ(0, m_pDb->getCEPSNTYPE());
   EXPECT_EQ(L"ByLayer", text(get(L"CPLOTSTYLE")->getString()));
+}
+
+// The registry's key order is the C library's case-insensitive order, also
+// where the characters that differ are folded and where one name is a prefix.
+TEST(SysVarKeyOrder, AgreesWithTheLibraryComparison)
+{
+  const wchar_t* const names[] = {
+      L"LTSCALE", L"ltScale",   L"LTSCAL",        L"LTSCALEX",      L"",  L"DIMADEC", L"dimadec",
+      L"DIM_A",   L"3DDWFPREC", L"\u00c9T\u00c9", L"\u00e9t\u00e9", L"Z", L"_"};
+  const lessnocase<OdString> less;
+  for (const wchar_t* left : names)
+  {
+    for (const wchar_t* right : names)
+    {
+      const int expected = ::wcscasecmp(left, right);
+      EXPECT_EQ(expected < 0, less(OdString(left), OdString(right)))
+          << text(OdString(left)) << " / " << text(OdString(right));
+    }
+  }
 }
