@@ -429,9 +429,9 @@ CX_SYSVAR_GET(BINDTYPE, oddbSetResBufInt16, OdDbDatabaseImpl::getImpl(pDb)->m_BI
 
 #undef CX_SYSVAR_GET
 
-// The setters of settable variables join with the header variable setters;
-// until then setting one reports that it is not there yet, while read-only
-// variables keep no setter at all.
+// A settable variable whose setter callback is not there yet (the database
+// has no typed setter for it, or the value lives where nothing can write it
+// yet) reports so; read-only variables keep no setter at all.
 void setNotYetAvailable(OdDbDatabase* pDb, const OdResBuf*)
 {
   if (pDb) throw OdError(eNotImplementedYet);
@@ -725,7 +725,6 @@ const Entry kHeaderVars[] = {
     {L"BINDTYPE", &oddbSysVarGetBINDTYPE, true},
 };
 
-// A settable variable without a setter callback yet answers as above.
 template <size_t N>
 void registerAll(const Entry (&entries)[N])
 {
