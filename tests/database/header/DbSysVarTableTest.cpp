@@ -2,6 +2,7 @@
 // kept outside the header fields and their change steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <functional>
@@ -1189,5 +1190,34 @@ TEST(SysVarKeyOrder, AgreesWithTheLibraryComparison)
       EXPECT_EQ(expected < 0, less(OdString(left), OdString(right)))
           << text(OdString(left)) << " / " << text(OdString(right));
     }
+  }
+}
+
+// Every settable variable takes back the value it reads (stored form in,
+// stored form out): each setter callback reads its own getter's buffer.
+// References refused because the drawing has no such record are the only
+// refusals.
+TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
+{
+  // Not settable yet: the viewport and visual style variables, the current
+  // layout, viewport and elevation and TILEMODE (no viewports or layouts
+  // yet), the values the database record keeps without setter, the
+  // transparencies given as text and the dimension variables.
+  const std::vector<std::wstring> pending = {
+      L"CTAB",   L"CVPORT", L"ELEVATION", L"TILEMODE", L"USERS1",         L"USERS2",
+      L"USERS3", L"USERS4", L"USERS5",    L"BINDTYPE", L"CETRANSPARENCY", L"HPTRANSPARENCY"};
+  for (OdRxDictionaryIteratorPtr it = g_pSysVarDict->newIterator(); !it->done(); it->next())
+  {
+    OdSysVarInfo* pEntry = static_cast<OdSysVarInfo*>(it->object().get());
+    const std::wstring name = text(it->getKey());
+    if (!pEntry->setFn || name.compare(0, 2, L"VS") == 0 || name.compare(0, 3, L"DIM") == 0 ||
+        std::find(pending.begin(), pending.end(), name) != pending.end())
+      continue;
+    OdResBufPtr pValue;
+    int code = codeOf([&] { pValue = pEntry->getFn(m_pDb.get()); });
+    if (code == eNotImplementedYet) continue;  // kept by the active viewport
+    ASSERT_EQ(eOk, code) << name;
+    code = codeOf([&] { pEntry->setFn(m_pDb.get(), pValue.get()); });
+    EXPECT_TRUE(code == eOk || code == eInvalidInput) << name << " " << code;
   }
 }
