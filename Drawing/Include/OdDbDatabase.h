@@ -579,6 +579,125 @@ public:
                const OdDbObjectId& ucsName, OdInt32 orthoView);
 
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
+  // The dimension variables' setters, in the dimension form of the setter
+  // protocol: the value is checked always (also while undo replays it), an
+  // unchanged value ends the call, then the write check and the undo record,
+  // the will-change notifications with the name in capitals ("DIMADEC"), the
+  // store and the changed notifications. A refused value throws
+  // OdError_InvalidSysvarValue naming the variable in lower case ("dimadec"),
+  // before anything changes. Ids must be null or records of this database's
+  // block table (DIMBLK, DIMBLK1, DIMBLK2, DIMLDRBLK), text style table
+  // (DIMTXSTY) or linetype table (DIMLTYPE, DIMLTEX1, DIMLTEX2); a checked
+  // double refuses NaN and infinities; a colour by index must have an index
+  // from 1 to 255.
+  virtual void setDIMADEC(OdInt16 value);
+  virtual void setDIMALT(bool value);
+  virtual void setDIMALTD(OdUInt16 value);
+  virtual void setDIMALTF(double value);
+  virtual void setDIMALTRND(double value);
+  virtual void setDIMALTTD(OdInt16 value);
+  virtual void setDIMALTTZ(OdUInt8 value);
+  virtual void setDIMALTU(OdInt16 value);
+  virtual void setDIMALTZ(OdUInt8 value);
+  virtual void setDIMAPOST(const OdString& value);
+  virtual void setDIMASZ(double value);
+  virtual void setDIMATFIT(OdInt16 value);
+  virtual void setDIMAUNIT(OdInt16 value);
+  virtual void setDIMAZIN(OdInt16 value);
+  virtual void setDIMBLK(OdDbObjectId value);
+  virtual void setDIMBLK1(OdDbObjectId value);
+  virtual void setDIMBLK2(OdDbObjectId value);
+  virtual void setDIMCEN(double value);
+  virtual void setDIMCLRD(const OdCmColor& value);
+  virtual void setDIMCLRE(const OdCmColor& value);
+  virtual void setDIMCLRT(const OdCmColor& value);
+  virtual void setDIMDEC(OdInt16 value);
+  virtual void setDIMDLE(double value);
+  virtual void setDIMDLI(double value);
+  virtual void setDIMDSEP(OdInt16 value);
+  virtual void setDIMEXE(double value);
+  virtual void setDIMEXO(double value);
+  virtual void setDIMFRAC(OdInt16 value);
+  virtual void setDIMGAP(double value);
+  virtual void setDIMJUST(OdUInt16 value);
+  virtual void setDIMLDRBLK(OdDbObjectId value);
+  virtual void setDIMLFAC(double value);
+  virtual void setDIMLIM(bool value);
+  virtual void setDIMLUNIT(OdInt16 value);
+  virtual void setDIMLWD(OdInt32 value);
+  virtual void setDIMLWE(OdInt32 value);
+  virtual void setDIMPOST(const OdString& value);
+  virtual void setDIMRND(double value);
+  virtual void setDIMSAH(bool value);
+  virtual void setDIMSCALE(double value);
+  virtual void setDIMSD1(bool value);
+  virtual void setDIMSD2(bool value);
+  virtual void setDIMSE1(bool value);
+  virtual void setDIMSE2(bool value);
+  virtual void setDIMSOXD(bool value);
+  virtual void setDIMTAD(OdInt16 value);
+  virtual void setDIMTDEC(OdInt16 value);
+  virtual void setDIMTFAC(double value);
+  virtual void setDIMTIH(bool value);
+  virtual void setDIMTIX(bool value);
+  virtual void setDIMTM(double value);
+  virtual void setDIMTMOVE(OdInt16 value);
+  virtual void setDIMTOFL(bool value);
+  virtual void setDIMTOH(bool value);
+  virtual void setDIMTOL(bool value);
+  virtual void setDIMTOLJ(OdUInt8 value);
+  virtual void setDIMTP(double value);
+  virtual void setDIMTSZ(double value);
+  virtual void setDIMTVP(double value);
+  virtual void setDIMTXSTY(OdDbObjectId value);
+  virtual void setDIMTXT(double value);
+  virtual void setDIMTZIN(OdUInt8 value);
+  virtual void setDIMUPT(bool value);
+  virtual void setDIMZIN(OdUInt8 value);
+  virtual void setDIMFXL(double value);
+  virtual void setDIMFXLON(bool value);
+  virtual void setDIMJOGANG(double value);
+  virtual void setDIMTFILL(OdInt16 value);
+  virtual void setDIMTFILLCLR(const OdCmColor& value);
+  virtual void setDIMARCSYM(OdInt16 value);
+  virtual void setDIMLTYPE(OdDbObjectId value);
+  virtual void setDIMLTEX1(OdDbObjectId value);
+  virtual void setDIMLTEX2(OdDbObjectId value);
+  virtual void setDIMTXTDIRECTION(bool value);
+  virtual void setDIMMZF(double value);
+  virtual void setDIMMZS(const OdString& value);
+  virtual void setDIMALTMZF(double value);
+  virtual void setDIMALTMZS(const OdString& value);
+
+  // Copies the 78 dimension variables of a dimension style record into the
+  // header through their setters, in their fixed order (each change checked,
+  // recorded and announced; a variable that has the record's value is left
+  // alone). The first setter that throws ends the copy with the variables
+  // before it changed. A null record throws OdError eNullObjectPointer.
+  void setDimVarsFromStyle(const class OdDbDimStyleTableRecord* pRecord);
+  // The same for the record of styleId: the open error of the id, or
+  // OdError_NotThatKindOfClass for an object that is no dimension style.
+  void setDimVarsFromStyleId(const OdDbObjectId& styleId);
+  // Fills pRecord (open for write) with the values a new dimension of
+  // pDimClass uses: the header's values, except that where the header still
+  // has the current style's value the child style of that class supplies it.
+  // styleId receives the style the record now stands for: the child style, or
+  // the current style when there is no child. Answers eOk.
+  OdResult getDimVarsForDimClass(const OdRxClass* pDimClass, class OdDbDimStyleTableRecord* pRecord,
+                                 OdDbObjectId& styleId);
+
+  // Multiline styles as text: per style of the "ACAD_MLINESTYLE" dictionary,
+  // in the order they were added, the line "MLSTYLE", the style's DXF groups
+  // and the line "0"; single-byte text, lines ended by CR LF.
+  void saveMlineStyles(class OdStreamBuf* pStream);
+  // Reads such text to its end (single-byte text, or UTF-8, UTF-16 or UTF-32
+  // with a byte-order mark) and puts the styles whose names match the
+  // wildcard pattern into the dictionary. A style of an existing name: with
+  // duplicateMode 0 OdError_DuplicateRecordName (the styles before it stay),
+  // with 2 the existing style takes the values read, otherwise it stays as it
+  // is. A last block cut short counts as read so far; other errors of the
+  // filer or the style pass on.
+  void loadMlineStyles(const OdString& pattern, class OdStreamBuf* pStream, int duplicateMode);
 
   // Built-in classes, their creation defaults and the DWG class map.
 
