@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "DbColorSysVars.h"
+#include "DbHeaderTextForms.h"
 #include "DbSysVarOwners.h"
 #include "OdCodePageNames.h"
 #include "OdDbDatabase.h"
@@ -270,6 +271,7 @@ struct ConverterRow
 
 // The converters of the header and dimension variables that have one.
 const ConverterRow kConverters[] = {
+    {L"DIMDSEP", &oddbSysVarConvertDIMDSEP},
     {L"DIMCLRD", &oddbSysVarConvertColor},
     {L"DIMCLRE", &oddbSysVarConvertColor},
     {L"DIMCLRT", &oddbSysVarConvertColor},

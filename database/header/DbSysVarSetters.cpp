@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "DbColorSysVars.h"
+#include "DbHeaderTextForms.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdCmColor.h"
@@ -359,7 +360,10 @@ struct SetterRow
   {L## #NAME, &oddbSysVarSet##NAME, CxHasSetter##NAME<OdDbDatabase>::value},
 const SetterRow kSetters[] = {
     {L"DIMADEC", &oddbSysVarSetDIMADEC, CxHasSetterDIMADEC<OdDbDatabase>::value},
-    // The header colours have callbacks of their own.
+    // The transparencies read as text, and the header colours, have callbacks
+    // of their own.
+    {L"HPTRANSPARENCY", &oddbSysVarSetHPTRANSPARENCY, true},
+    {L"CETRANSPARENCY", &oddbSysVarSetCETRANSPARENCY, true},
     {L"CECOLOR", &oddbSysVarSetCECOLOR, true},
     {L"INTERFERECOLOR", &oddbSysVarSetINTERFERECOLOR, true},
     {L"HPCOLOR", &oddbSysVarSetHPCOLOR, true},

@@ -946,6 +946,7 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
     const wchar_t* stored;  // what the variable then reads; null: as given
   };
   const std::wstring red = indexColor(1);
+  const std::wstring green = indexColor(3);
   const Case cases[] = {
       // Distances.
       {L"LTSCALE", realValue(2.5), eOk, nullptr},
@@ -960,9 +961,15 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
       {L"FACETRES", realValue(0.5), eOk, nullptr},
       {L"FACETRES", realValue(10.5), eInvalidInput, nullptr},
       {L"USERR3", realValue(-7.25), eOk, nullptr},
+      {L"DIMASZ", realValue(0.18), eOk, nullptr},
+      {L"DIMASZ", realValue(-1.0), eInvalidInput, nullptr},
+      {L"DIMASZ", realValue(inf), eInvalidInput, nullptr},
       // Angles, also given as angles.
       {L"ANGBASE", realValue(1.0, OdResBuf::kRtOrient), eOk, L"1.000000"},
       {L"CHAMFERD", realValue(-2.0, OdResBuf::kRtAngle), eOk, L"-2.000000"},
+      {L"DIMJOGANG", realValue(0.5), eOk, L"0.500000"},
+      {L"DIMJOGANG", realValue(0.01), eInvalidInput, nullptr},
+      {L"DIMJOGANG", realValue(2.0), eInvalidInput, nullptr},
       // Integers with ranges, flags and bytes.
       {L"LUNITS", int16Value(3), eOk, nullptr},
       {L"LUNITS", int16Value(0), eInvalidInput, nullptr},
@@ -973,6 +980,10 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
       {L"TSTACKSIZE", int16Value(24), eInvalidInput, nullptr},
       {L"ISOLINES", int16Value(2047), eOk, nullptr},
       {L"ISOLINES", int16Value(-1), eInvalidInput, nullptr},
+      {L"DIMALTD", int16Value(-1), eInvalidInput, nullptr},
+      {L"DIMZIN", byteValue(15), eOk, L"15"},
+      {L"DIMZIN", int16Value(12), eOk, L"12"},
+      {L"DIMZIN", int16Value(16), eInvalidInput, nullptr},
       {L"LOFTPARAM", byteValue(15), eOk, L"15"},
       {L"LOFTPARAM", int16Value(16), eInvalidInput, nullptr},
       {L"CELWEIGHT", int16Value(25), eOk, nullptr},
@@ -999,6 +1010,12 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
       {L"HPORIGIN", pointValue(1, 2, 3), eOk, L"1.000000,2.000000,0.000000"},
       {L"HPORIGIN", realValue(1.0), eInvalidGroupCode, nullptr},
       {L"HYPERLINKBASE", textValue(L"http://example/"), eOk, nullptr},
+      {L"DIMAPOST", textValue(L"[] mm"), eOk, nullptr},
+      {L"CETRANSPARENCY", textValue(L" 40 "), eOk, L"40"},
+      {L"CETRANSPARENCY", textValue(L"91"), eOutOfRange, nullptr},
+      {L"HPTRANSPARENCY", int16Value(40), eInvalidResBuf, nullptr},
+      {L"DIMCLRT", int16Value(3), eOk, green.c_str()},
+      {L"DIMCLRT", int16Value(258), eInvalidInput, nullptr},
       {L"PROJECTNAME", int16Value(1), eInvalidResBuf, nullptr},
   };
   for (const Case& c : cases)
@@ -1013,6 +1030,17 @@ TEST_F(SysVarTable, SetByNameAcceptsRefusesAndKeeps)
       EXPECT_EQ(std::wstring(c.stored), after) << text(OdString(c.name));
     else
       EXPECT_EQ(shown(c.value.get()), after) << text(OdString(c.name));
+  }
+
+  // DIMADEC -1 takes the current DIMDEC; -2 and 9 are refused with its limits.
+  set(L"DIMDEC", int16Value(3).get());
+  set(L"DIMADEC", int16Value(-1).get());
+  EXPECT_EQ(3, m_pDb->getDIMADEC());
+  for (OdInt16 bad : {OdInt16(-2), OdInt16(9)})
+  {
+    EXPECT_EQ(L"Requires an integer between -1 and 8.",
+              errorText([&] { set(L"DIMADEC", int16Value(bad).get()); }));
+    EXPECT_EQ(3, m_pDb->getDIMADEC());
   }
 }
 
@@ -1201,8 +1229,7 @@ TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
 {
   // Not settable yet: the viewport and visual style variables, the current
   // layout, viewport and elevation and TILEMODE (no viewports or layouts
-  // yet), the values the database record keeps without setter, the
-  // transparencies given as text and the dimension variables.
+  // yet) and the values the database record keeps without setter.
   const std::vector<std::wstring> pending = {
       L"CTAB",   L"CVPORT", L"ELEVATION", L"TILEMODE", L"USERS1",         L"USERS2",
       L"USERS3", L"USERS4", L"USERS5",    L"BINDTYPE", L"CETRANSPARENCY", L"HPTRANSPARENCY"};
@@ -1210,7 +1237,7 @@ TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
   {
     OdSysVarInfo* pEntry = static_cast<OdSysVarInfo*>(it->object().get());
     const std::wstring name = text(it->getKey());
-    if (!pEntry->setFn || name.compare(0, 2, L"VS") == 0 || name.compare(0, 3, L"DIM") == 0 ||
+    if (!pEntry->setFn || name.compare(0, 2, L"VS") == 0 ||
         std::find(pending.begin(), pending.end(), name) != pending.end())
       continue;
     OdResBufPtr pValue;
