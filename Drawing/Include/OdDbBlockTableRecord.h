@@ -7,6 +7,7 @@
 #include "Ge/OdGePoint3d.h"
 
 class OdDbEntity;
+class OdGeExtents3d;
 class OdDbObjectIterator;
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
@@ -72,6 +73,28 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
                                           bool sorted = false) const;
   // Empties the entity list without opening or erasing any entity.
   void clearEntityList();
+
+  // Appends a block reference id (no duplicate check); false for a null id.
+  bool addReferenceId(const OdDbObjectId& id);
+  // The first entry of the id becomes null, keeping the positions of the
+  // others; false when the id is null or not listed.
+  bool removeReferenceId(const OdDbObjectId& id);
+  // The live references; without directOnly also those of every block that
+  // contains a reference, breadth-first, each block once. With validate the
+  // record must be in a database (OdError eNoDatabase) and open for write.
+  void getReferenceIds(OdArray<OdDbObjectId>& ids, bool directOnly = true, bool validate = false);
+  // The erased, non-null entries of the reference list.
+  void getErasedReferenceIds(OdArray<OdDbObjectId>& ids) const;
+  void addSecondaryReferenceId(const OdDbObjectId& id);
+  void removeSecondaryReferenceId(const OdDbObjectId& id);
+  void clearSecondaryReferenceIds();
+  // 0 no xref, 1 resolved, 2 unloaded, 3 unreferenced, 4 file not found,
+  // 5 unresolved.
+  int xrefStatus();
+  // The box of the entities relative to the base point. eInvalidExtents for
+  // an empty block, a block met again through its own references, or one
+  // nested deeper than the block nesting limit.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const;
 
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;

@@ -122,6 +122,11 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   bool m_explodable = true;
 };
 
+// The same by block id for callers that hold only ids: adds the reference
+// once (no write open, no undo), or removes it; an erased block drops it.
+bool oddbAddReferenceIdToBlock(const OdDbObjectId& blockId, const OdDbObjectId& referenceId);
+void oddbRemoveReferenceIdFromBlock(const OdDbObjectId& blockId, const OdDbObjectId& referenceId);
+
 // Splits a stored block name: fullName takes the name; name is cut to the
 // base of a space name or of a numbered anonymous name (*U12 -> *U). False
 // when a '*' name above version 16 is not numbered (it is numbered when the

@@ -13,6 +13,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabaseImpl.h"
+#include "Ge/OdGeExtents3d.h"
 #include "OdDbEntity.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbRegAppTableRecord.h"
@@ -346,5 +347,106 @@ TEST_F(BlockTableTest, AuditRemovesSpaceCopiesAndRepairsNames)
   EXPECT_TRUE(impl()->items()[1].getVal().isNull());
   EXPECT_EQ(L"*Model_Space", fullName(ms));
   EXPECT_EQ(L"*U0", fullName(u));
+}
+TEST_F(BlockTableTest, ReferenceListsKeepPositions)
+{
+  const OdDbObjectId blockId = add(L"A");
+  OdDbBlockTableRecordPtr pBlock = blockId.openObject(kOpenForWrite);
+  const OdDbObjectId r1 = add(L"R1"), r2 = add(L"R2"), r3 = add(L"R3");
+  EXPECT_FALSE(pBlock->addReferenceId(OdDbObjectId()));
+  EXPECT_TRUE(pBlock->addReferenceId(r1));
+  EXPECT_TRUE(pBlock->addReferenceId(r1));
+  EXPECT_TRUE(pBlock->addReferenceId(r2));
+  EXPECT_TRUE(blockImpl(blockId)->m_blockFlags & OdDbBlockTableRecordImpl::kReferencesChanged);
+  EXPECT_TRUE(pBlock->removeReferenceId(r1));
+  EXPECT_FALSE(pBlock->removeReferenceId(r3));
+  EXPECT_EQ(3u, blockImpl(blockId)->m_referenceIds.length());
+  EXPECT_TRUE(blockImpl(blockId)->m_referenceIds[0].isNull());
+  r2.openObject(kOpenForWrite)->erase(true);
+  OdDbObjectIdArray ids;
+  pBlock->getReferenceIds(ids);
+  EXPECT_EQ(1u, ids.length());
+  EXPECT_EQ(r1, ids[0]);
+  pBlock->getErasedReferenceIds(ids);
+  EXPECT_EQ(1u, ids.length());
+  EXPECT_EQ(r2, ids[0]);
+  pBlock.release();
+  // By id the reference goes in once.
+  EXPECT_TRUE(oddbAddReferenceIdToBlock(blockId, r3));
+  EXPECT_TRUE(oddbAddReferenceIdToBlock(blockId, r3));
+  EXPECT_EQ(4u, blockImpl(blockId)->m_referenceIds.length());
+  oddbRemoveReferenceIdFromBlock(blockId, r3);
+  EXPECT_TRUE(blockImpl(blockId)->m_referenceIds[3].isNull());
+  pBlock = blockId.openObject(kOpenForWrite);
+  pBlock->addSecondaryReferenceId(r1);
+  pBlock->addSecondaryReferenceId(r3);
+  pBlock->removeSecondaryReferenceId(r1);
+  pBlock->getSecondaryReferenceIds(ids);
+  EXPECT_EQ(1u, ids.length());
+  EXPECT_EQ(r3, ids[0]);
+  pBlock->clearSecondaryReferenceIds();
+  pBlock->getSecondaryReferenceIds(ids);
+  EXPECT_TRUE(ids.isEmpty());
+}
+
+TEST_F(BlockTableTest, NestedReferencesEndOnBlocksThatInsertEachOther)
+{
+  const OdDbObjectId a = add(L"A");
+  const OdDbObjectId b = add(L"B");
+  // A reference to A inside B, and one to B inside A: each block once.
+  OdDbBlockTableRecordPtr pA = a.openObject(kOpenForWrite);
+  OdDbBlockTableRecordPtr pB = b.openObject(kOpenForWrite);
+  OdSmartPtr<Dot> pInB(Dot::pseudoConstructor()), pInA(Dot::pseudoConstructor());
+  const OdDbObjectId refOfA = pB->appendEntity(pInB);
+  const OdDbObjectId refOfB = pA->appendEntity(pInA);
+  pA->addReferenceId(refOfA);
+  pB->addReferenceId(refOfB);
+  pInA.release();
+  pInB.release();
+  pB.release();
+  OdDbObjectIdArray ids;
+  pA->getReferenceIds(ids, false, false);
+  ASSERT_EQ(2u, ids.length());
+  EXPECT_EQ(refOfA, ids[0]);
+  EXPECT_EQ(refOfB, ids[1]);
+  EXPECT_THROW(OdDbBlockTableRecord::createObject()->getReferenceIds(ids, true, true), OdError);
+}
+
+TEST_F(BlockTableTest, XrefStatusFromFlagsAndReferences)
+{
+  struct Case
+  {
+    OdUInt8 flags;
+    OdUInt16 blockFlags;
+    bool referenced;
+    int status;
+  };
+  const Case cases[] = {
+      {0x00, 0, false, 0}, {0x24, 0x2, false, 2}, {0x24, 0x4, false, 1},
+      {0x04, 0x4, false, 4}, {0x44, 0, false, 5}, {0x04, 0, false, 3}, {0x04, 0, true, 5},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.status);
+    OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+    OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(pBlock);
+    pImpl->m_flags = c.flags;
+    pImpl->m_blockFlags = c.blockFlags;
+    if (c.referenced) pImpl->m_referenceIds.append(m_tableId);
+    EXPECT_EQ(c.status, pBlock->xrefStatus());
+  }
+}
+
+TEST_F(BlockTableTest, ExtentsOfEmptyAndSelfContainingBlocks)
+{
+  const OdDbObjectId blockId = add(L"B");
+  OdDbBlockTableRecordPtr pBlock = blockId.openObject(kOpenForWrite);
+  OdGeExtents3d extents;
+  EXPECT_EQ(eInvalidExtents, pBlock->getGeomExtents(extents));
+  EXPECT_FALSE(blockImpl(blockId)->m_blockFlags & OdDbBlockTableRecordImpl::kComputingExtents);
+  // Met again while its extents are computed: answers at once, leaves the mark.
+  blockImpl(blockId)->m_blockFlags |= OdDbBlockTableRecordImpl::kComputingExtents;
+  EXPECT_EQ(eInvalidExtents, pBlock->getGeomExtents(extents));
+  EXPECT_TRUE(blockImpl(blockId)->m_blockFlags & OdDbBlockTableRecordImpl::kComputingExtents);
 }
 }  // namespace block_table_test
