@@ -7,6 +7,7 @@
 #include "OdDbObjectIteratorImpl.h"
 #include "OdDbSymbolTableRecordImpl.h"
 
+class OdDbBlockTable;
 class OdDbBlockTableImpl;
 class OdDbDwgFiler;
 
@@ -92,6 +93,29 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // Splits a stored name into base and full name; clears or sets the
   // numbering bit. OdError eEmptyRecordName for an empty name outside recovery.
   void setNameFromFile(const OdString& name, int version);
+
+  // The scaling and explodability that files of version 25 and older keep in
+  // the xrecord "Edit" of the extension dictionary's "AcDbBlockTableRecordData".
+  // Loading takes them out (a missing item leaves its field) and removes
+  // "Edit"; saving writes nothing for the defaults.
+  void loadBlockData(OdDbBlockTableRecord* pRecord);
+  void saveBlockData(OdDbBlockTableRecord* pRecord);
+  // The insertion units of the "DesignCenter Data" section of the "ACAD"
+  // extended data; 0 when it is missing or malformed.
+  OdInt16 loadInsertUnitsXData(const OdDbBlockTableRecord* pRecord) const;
+  void saveInsertUnitsXData(OdDbBlockTableRecord* pRecord) const;
+
+  // Brings the older forms of a loaded file up to date: R12 space names and
+  // '*' names, the R14 extension dictionary entries, the R18 block data.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+  // Writes the older forms before a save to an older version.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  // Gives an anonymous dynamic block back the true name its extended data
+  // keep, when that name is valid and free in the table.
+  void restoreDynamicBlockTrueName(OdDbBlockTableRecord* pRecord, OdDbBlockTable* pTable);
+  // The record's own checks: the anonymous flag against the indexed name.
+  void audit(OdAuditInfo* pAuditInfo) override;
 
   bool isAnonymous() const { return (m_flags & kAnonymous) != 0; }
   bool isXref() const { return (m_flags & (kFromXref | kOverlaid)) != 0; }
