@@ -53,8 +53,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   void getPreviewIcon(OdArray<OdUInt8>& icon) const;
   void setPreviewIcon(const OdArray<OdUInt8>& icon);
   void getSecondaryReferenceIds(OdArray<OdDbObjectId>& ids) const;
-  // The block references that insert this block.
-  void getBlockReferenceIds(OdArray<OdDbObjectId>& ids) const;
+  // Without the open check.
   bool hasReferences() const;
 
   // Names may begin with '*': "*Model_Space", "*Paper_Space" and the kind

@@ -22,6 +22,7 @@
 #include "OdError_NotThatKindOfClass.h"
 #include "OdObjectWithImpl.h"
 #include "OdResultMessages.h"
+#include "OdRxSystemServices.h"
 #include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
 
@@ -79,7 +80,12 @@ void reportDxfRecord(OdDbDxfFiler* pFiler, const OdDbObject* pRecord, const OdSt
                      const OdString& defaultValue)
 {
   OdAuditInfo* pAuditInfo = pFiler->auditInfo();
-  if (!pAuditInfo) return;
+  if (!pAuditInfo)
+  {
+    if (OdRxSystemServices* pSystem = odrxGetSystemServices())
+      pSystem->warning(oddbObjectToString(pRecord) + L": " + value + L" - " + defaultValue);
+    return;
+  }
   pAuditInfo->errorsFound(1);
   pAuditInfo->errorsFixed(1);
   pAuditInfo->printError(pRecord, value, odResultMessage(eMsgInvalid), defaultValue);

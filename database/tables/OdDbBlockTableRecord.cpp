@@ -232,11 +232,6 @@ void OdDbBlockTableRecord::getSecondaryReferenceIds(OdArray<OdDbObjectId>& ids) 
   assertReadEnabled();
   ids = BTR_IMPL->m_secondaryReferenceIds;
 }
-void OdDbBlockTableRecord::getBlockReferenceIds(OdArray<OdDbObjectId>& ids) const
-{
-  assertReadEnabled();
-  ids = BTR_IMPL->m_referenceIds;
-}
 bool OdDbBlockTableRecord::hasReferences() const
 {
   return !BTR_IMPL->m_referenceIds.isEmpty();

@@ -38,12 +38,21 @@ bool sameNoCase(const OdString& left, const wchar_t* right)
   return ::wcscasecmp(left.c_str(), right) == 0;
 }
 
-// The owned count of a list read from a filer: negative is a read error.
+// A count read from a filer. A negative one is a read error; a recovering
+// load reports it instead and reads an empty list.
 OdUInt32 readCount(OdDbDwgFiler* pFiler)
 {
   const OdInt32 count = pFiler->readInt32();
-  if (count < 0) throw OdError_DwgObjectImproperlyRead();
-  return OdUInt32(count);
+  if (count >= 0) return OdUInt32(count);
+  OdAuditInfo* pAuditInfo = pFiler->auditInfo();
+  if (!pAuditInfo) throw OdError_DwgObjectImproperlyRead();
+  OdString value;
+  value.format(L"Negative count %d", int(count));
+  pAuditInfo->printError(OdString(L"AcDbBlockTableRecord"), value, odResultMessage(eMsgInvalid),
+                         OdString(L"0"));
+  pAuditInfo->errorsFound(1);
+  pAuditInfo->errorsFixed(1);
+  return 0;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
+#include "OdDbAuditInfo.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableImpl.h"
@@ -141,9 +142,17 @@ class BlockFilingTest : public ::testing::Test
     out.truncateToUsed();
     return data;
   }
-  void readCrafted(OdDbBlockTableRecord* pBlock, OdBinaryData& data)
+  // A copy stream read under a controller (for a recovering load).
+  struct ControlledStream : KindStream
   {
-    OdStaticRxObject<KindStream> in;
+    OdDbFilerController* pController = nullptr;
+    OdDbFilerController* controller() const override { return pController; }
+  };
+  void readCrafted(OdDbBlockTableRecord* pBlock, OdBinaryData& data,
+                   OdDbFilerController* pController = nullptr)
+  {
+    OdStaticRxObject<ControlledStream> in;
+    in.pController = pController;
     in.kind = OdDbFiler::kCopyFiler;
     in.pDb = m_pDb;
     in.openRead(&data);
@@ -381,6 +390,36 @@ TEST_F(BlockFilingTest, HostileCountsAreReadErrors)
     OdDbBlockTableRecordPtr pBack = newBlock();
     EXPECT_THROW(readCrafted(pBack, data), OdError);
   }
+}
+
+TEST_F(BlockFilingTest, RecoveryReportsNegativeCountsAndReadsEmptyLists)
+{
+  OdDbBlockTableRecordPtr pSource = newBlock();
+  OdBinaryData data = craft(pSource,
+                            [](OdDbDwgFiler& out)
+                            {
+                              head(out);
+                              out.writeInt32(-3);
+                              middle(out);
+                              out.writeUInt8(0);
+                              out.writeHardPointerId(OdDbObjectId());
+                              out.writeString(OdString(L"c"));
+                              out.writeInt32(-1);
+                              out.writeInt16(2);
+                              out.writeBool(true);
+                              out.writeInt8(0);
+                            });
+  OdDbAuditInfo audit;
+  audit.setFixErrors(true);
+  m_controller.attachDatabase(33, m_pDb);
+  m_controller.setAuditInfo(&audit);
+  OdDbBlockTableRecordPtr pBack = newBlock();
+  readCrafted(pBack, data, &m_controller);
+  m_controller.setAuditInfo(nullptr);
+  EXPECT_EQ(2, audit.numErrors());
+  EXPECT_EQ(0u, impl(pBack)->m_entities.size());
+  EXPECT_TRUE(impl(pBack)->m_previewIcon.isEmpty());
+  EXPECT_EQ(2, impl(pBack)->m_blockInsertUnits);
 }
 
 TEST_F(BlockFilingTest, UnknownInsertMarkersAreSkipped)
