@@ -12,6 +12,8 @@
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
@@ -81,8 +83,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {45, L"AcDbLeader", L"LEADER", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {46, L"AcDbFcf", L"TOLERANCE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {47, L"AcDbMline", L"MLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {48, L"AcDbBlockTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {49, L"AcDbBlockTableRecord", L"BLOCK_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {48, L"AcDbBlockTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTable)},
+    {49, L"AcDbBlockTableRecord", L"BLOCK_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTableRecord)},
     {50, L"AcDbLayerTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTable)},
     {51, L"AcDbLayerTableRecord", L"LAYER", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTableRecord)},
     {52, L"AcDbTextStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbTextStyleTable)},
