@@ -274,6 +274,11 @@ OdRxClass* OdDbObjectImpl::saveAsClass(OdRxClass* pClass) const
   return pClass;
 }
 
+OdProxyStuff* OdDbObjectImpl::proxyStuff()
+{
+  return nullptr;
+}
+
 bool OdDbObjectImpl::hasXDataFor(int version) const
 {
   return m_pXData && version >= kFirstVersionWithXData;

@@ -20,6 +20,7 @@ class OdDbXDataStore;
 class OdDbDxfFiler;
 class OdGeMatrix3d;
 class OdGsCache;
+class OdProxyStuff;
 class OdResBuf;
 
 // Frees an extended data record (defined with the record's operations).
@@ -111,6 +112,8 @@ public:
   virtual void beforeDxfOut(OdDbDxfFiler* pFiler);
   virtual void readDxfGroup(OdDbDxfFiler* pFiler, int groupCode);
   virtual OdRxClass* saveAsClass(OdRxClass* pClass) const;
+  // The data of a proxy object or entity; null for every other object.
+  virtual OdProxyStuff* proxyStuff();
 
   bool hasFlag(OdUInt32 bits) const { return (m_flags & bits) != 0; }
   void setFlag(OdUInt32 bits, bool bSet = true)
