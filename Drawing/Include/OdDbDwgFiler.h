@@ -92,11 +92,6 @@ class OdDbDwgFiler : public OdDbFiler
   // and marks hard-pointed ids (kind 1). Ignored without a controller, for a null
   // id, for an id of another database and for an erased object.
   virtual void addReference(const OdDbObjectId& id, ReferenceType kind);
-  // Reads the next of the object's remaining references with its kind (0 soft
-  // pointer, 1 hard pointer, 2 soft ownership, 3 hard ownership) and answers
-  // true; false once the object has none left. The base has no way to tell
-  // and answers false: file streams that know where an object ends override it.
-  virtual bool readNextReference(OdDbObjectId& id, int& kind);
 };
 
 typedef OdSmartPtr<OdDbDwgFiler> OdDbDwgFilerPtr;

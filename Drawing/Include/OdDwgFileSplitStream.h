@@ -35,9 +35,6 @@ class OdDwgFileSplitStream : public OdDwgFileStream
   OdDbObjectId readHardOwnershipId() override;
   OdDbObjectId readHardPointerId() override;
   OdDbObjectId readSoftPointerId() override;
-  // The object's references end with its handle stream (less than one
-  // reference's bits left); none while references stay inline in the data.
-  bool readNextReference(OdDbObjectId& id, int& kind) override;
   // Ownership references to null or erased objects keep no handle.
   void writeSoftOwnershipId(const OdDbObjectId& id) override;
   void writeHardOwnershipId(const OdDbObjectId& id) override;

@@ -134,6 +134,24 @@ void readBits(OdDbDwgFiler* pFiler, OdBinaryData& data, OdUInt32 nBits)
     if (pFiler->readBool()) data[bit / 8] |= OdUInt8(0x80 >> (bit % 8));
 }
 
+// Bits left in a file stream, whose positions count bits.
+OdUInt64 remainingBits(OdDbDwgFiler* pFiler)
+{
+  const OdUInt64 start = pFiler->tell();
+  pFiler->seek(0, OdDbDwgFiler::kSeekFromEnd);
+  const OdUInt64 end = pFiler->tell();
+  pFiler->seek(OdInt64(start), OdDbDwgFiler::kSeekFromStart);
+  return end > start ? end - start : 0;
+}
+
+// A bit count of a file: neither negative nor more than the stream holds.
+OdUInt32 readBitCount(OdDbDwgFiler* pFiler)
+{
+  const OdInt32 nBits = pFiler->readInt32();
+  if (nBits < 0 || OdUInt64(nBits) > remainingBits(pFiler)) throw OdError_DwgObjectImproperlyRead();
+  return OdUInt32(nBits);
+}
+
 OdInt32 classNumberFor(OdDbFilerController* pController, OdRxClass* pClass)
 {
   return pController ? pController->classNumberFor(pClass) : -1;
@@ -177,6 +195,75 @@ OdRxClass* OdProxyStuff::filingClass(OdRxClass* pClass) const
 
 // DWG ---------------------------------------------------------------------------
 
+// The data and the references in a file. The fields of an object are followed
+// by its extended data in this library's object streams, so the data carries
+// its own sizes: the bit count of the binary data and of the string data, each
+// followed by its bits, then the number of references, each an 8-bit kind and
+// the reference. DXF data is its groups closed by an end group.
+void OdProxyStuff::writeData(OdDbDwgFiler* pFiler) const
+{
+  if (m_bDxfForm)
+  {
+    for (const OdResBuf* pRb = m_pDxfGroups.get(); pRb; pRb = pRb->next().get()) oddbDwgOutResBuf(pFiler, pRb);
+    OdResBufPtr pEnd = OdResBuf::newResBuf(kEndOfGroups);
+    oddbDwgOutResBuf(pFiler, pEnd.get());
+  }
+  else
+  {
+    pFiler->writeInt32(OdInt32(m_nBinaryBits));
+    writeBits(pFiler, m_binaryData, m_nBinaryBits);
+    pFiler->writeInt32(OdInt32(m_nStringBits));
+    writeBits(pFiler, m_stringData, m_nStringBits);
+  }
+  pFiler->writeInt32(OdInt32(m_references.length()));
+  for (const Reference& ref : m_references)
+  {
+    pFiler->writeUInt8(ref.kind);
+    writeReference(pFiler, ref);
+  }
+}
+
+void OdProxyStuff::readData(OdDbDwgFiler* pFiler)
+{
+  m_pDxfGroups.release();
+  m_binaryData.clear();
+  m_stringData.clear();
+  m_nBinaryBits = m_nStringBits = 0;
+  m_references.clear();
+  if (m_bDxfForm)
+  {
+    OdResBuf* pTail = nullptr;
+    for (;;)
+    {
+      OdResBufPtr pRb = oddbDwgInResBuf(pFiler);
+      if (pRb->restype() == kEndOfGroups) break;
+      if (pTail)
+        pTail->setNext(pRb.get());
+      else
+        m_pDxfGroups = pRb;
+      pTail = pRb.get();
+    }
+  }
+  else
+  {
+    m_nBinaryBits = readBitCount(pFiler);
+    readBits(pFiler, m_binaryData, m_nBinaryBits);
+    m_nStringBits = readBitCount(pFiler);
+    readBits(pFiler, m_stringData, m_nStringBits);
+  }
+  const OdInt32 nRefs = pFiler->readInt32();
+  // Each reference takes at least its kind's 8 bits.
+  if (nRefs < 0 || OdUInt64(nRefs) * 8 > remainingBits(pFiler)) throw OdError_DwgObjectImproperlyRead();
+  for (OdInt32 i = 0; i < nRefs; ++i)
+  {
+    Reference ref;
+    ref.kind = pFiler->readUInt8();
+    if (ref.kind > kHardOwnership) throw OdError_DwgObjectImproperlyRead();
+    ref.id = readReference(pFiler, ref.kind);
+    m_references.push_back(ref);
+  }
+}
+
 void OdProxyStuff::dwgOut(OdDbDwgFiler* pFiler, OdInt32 recordClass)
 {
   if (isFileFiler(pFiler))
@@ -205,6 +292,9 @@ void OdProxyStuff::dwgOutFile(OdDbDwgFiler* pFiler, OdInt32 recordClass)
     {
       pFiler->writeInt32(recordClass);
       pFiler->writeInt32(classNumber);
+      // These versions have no form flag of their own; data of this library
+      // says which form it has.
+      pFiler->writeBool(m_bDxfForm);
     }
     else
     {
@@ -226,36 +316,29 @@ void OdProxyStuff::dwgOutFile(OdDbDwgFiler* pFiler, OdInt32 recordClass)
       }
     }
   }
-  if (m_bDxfForm)
-  {
-    for (const OdResBuf* pRb = m_pDxfGroups.get(); pRb; pRb = pRb->next().get()) oddbDwgOutResBuf(pFiler, pRb);
-    OdResBufPtr pEnd = OdResBuf::newResBuf(kEndOfGroups);
-    oddbDwgOutResBuf(pFiler, pEnd.get());
-  }
-  else
-  {
-    // The string stream of the file is the filer's own; the string data goes
-    // into the object data behind the binary data.
-    OdBinaryData data;
-    OdUInt32 nBits = 0;
-    mergedData(*this, data, nBits);
-    writeBits(pFiler, data, nBits);
-  }
-  for (const Reference& ref : m_references) writeReference(pFiler, ref);
+  writeData(pFiler);
   m_bWriteSource = false;
 }
 
 void OdProxyStuff::dwgInFile(OdDbDwgFiler* pFiler, OdInt32 recordClass)
 {
-  const int version = pFiler->dwgVersion();
+  int maint = 0;
+  const int version = pFiler->dwgVersion(&maint);
   OdDbFilerController* pController = pFiler->controller();
   OdInt32 classNumber = 0;
-  if (version < kVersionAC1500)
+  if (!m_pClass.isNull())
+  {
+    // An object of a class the file defines and this program lacks: its data
+    // in the source form of the file, without a proxy header.
+    m_bDxfForm = false;
+    m_version = OdInt16(version);
+    m_maintVersion = maint;
+  }
+  else if (version < kVersionAC1500)
   {
     if (pFiler->readInt32() != recordClass) throw OdError_DwgObjectImproperlyRead();
     classNumber = pFiler->readInt32();
-    // Data of such files has no form flag and counts as DXF data.
-    m_bDxfForm = true;
+    m_bDxfForm = pFiler->readBool();
     m_version = OdInt16(version);
     m_maintVersion = 0;
   }
@@ -281,50 +364,14 @@ void OdProxyStuff::dwgInFile(OdDbDwgFiler* pFiler, OdInt32 recordClass)
       classNumber = pFiler->readInt32();
     }
   }
-  OdRxClass* pClass = pController ? pController->classByNumber(classNumber) : nullptr;
-  if (!pClass) throw OdError(eNoClassId);
-  m_pClass = pClass;
+  if (m_pClass.isNull())
+  {
+    OdRxClass* pClass = pController ? pController->classByNumber(classNumber) : nullptr;
+    if (!pClass) throw OdError(eNoClassId);
+    m_pClass = pClass;
+  }
 
-  m_pDxfGroups.release();
-  m_binaryData.clear();
-  m_stringData.clear();
-  m_nBinaryBits = m_nStringBits = 0;
-  m_references.clear();
-  if (m_bDxfForm)
-  {
-    OdResBuf* pTail = nullptr;
-    for (;;)
-    {
-      OdResBufPtr pRb = oddbDwgInResBuf(pFiler);
-      if (pRb->restype() == kEndOfGroups) break;
-      if (pTail)
-        pTail->setNext(pRb.get());
-      else
-        m_pDxfGroups = pRb;
-      pTail = pRb.get();
-    }
-  }
-  else
-  {
-    // The data runs to the end of the object's data; its size is what the
-    // stream holds, never a count of the file.
-    const OdUInt64 start = pFiler->tell();
-    pFiler->seek(0, OdDbDwgFiler::kSeekFromEnd);
-    const OdUInt64 end = pFiler->tell();
-    pFiler->seek(OdInt64(start), OdDbDwgFiler::kSeekFromStart);
-    if (end < start || end - start > 0xFFFFFFFFull) throw OdError_DwgObjectImproperlyRead();
-    m_nBinaryBits = OdUInt32(end - start);
-    readBits(pFiler, m_binaryData, m_nBinaryBits);
-  }
-  // The references of the record are those the file's reader hands back;
-  // they follow the data in the object's reference stream.
-  Reference ref;
-  int kind = 0;
-  while (pFiler->readNextReference(ref.id, kind))
-  {
-    ref.kind = OdUInt8(kind);
-    m_references.push_back(ref);
-  }
+  readData(pFiler);
 }
 
 void OdProxyStuff::dwgOutMemory(OdDbDwgFiler* pFiler) const

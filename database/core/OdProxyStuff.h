@@ -61,7 +61,9 @@ class OdProxyStuff
 
   // The proxy record after the object part. recordClass is 499 for objects,
   // 498 for entities. Reading an unknown class number throws OdError
-  // eNoClassId; damaged data throws OdError_DwgObjectImproperlyRead.
+  // eNoClassId; damaged data throws OdError_DwgObjectImproperlyRead. A file
+  // read into proxy data that already has its class (made for an object of a
+  // class the file defines) takes the data in source form, without header.
   void dwgOut(OdDbDwgFiler* pFiler, OdInt32 recordClass);
   OdResult dwgIn(OdDbDwgFiler* pFiler, OdInt32 recordClass);
 
@@ -108,6 +110,8 @@ class OdProxyStuff
  private:
   void dwgOutFile(OdDbDwgFiler* pFiler, OdInt32 recordClass);
   void dwgInFile(OdDbDwgFiler* pFiler, OdInt32 recordClass);
+  void writeData(OdDbDwgFiler* pFiler) const;
+  void readData(OdDbDwgFiler* pFiler);
   void dwgOutMemory(OdDbDwgFiler* pFiler) const;
   void dwgInMemory(OdDbDwgFiler* pFiler);
 };

@@ -53,8 +53,3 @@ void OdDbDwgFiler::addReference(const OdDbObjectId& id, ReferenceType kind)
     pController->references().push_back(OdDbTypedId(id, kind));
   pStub->flags |= kStubQueued;
 }
-
-bool OdDbDwgFiler::readNextReference(OdDbObjectId&, int&)
-{
-  return false;
-}

@@ -103,20 +103,6 @@ OdDbObjectId OdDwgFileSplitStream::readReferenceCode(int* pKind)
   return id;
 }
 
-bool OdDwgFileSplitStream::readNextReference(OdDbObjectId& id, int& kind)
-{
-  if (m_pHandleStream == this) return false;
-  const OdUInt64 end = m_pHandleStream->endBit();
-  const OdUInt64 pos = m_pHandleStream->bitPosition();
-  if (pos >= end || end - pos < 8) return false;
-  id = readReferenceCode(&kind);
-  if (kind == kSoftOwnershipRef || kind == kHardOwnershipRef)
-    addReference(id, kHardOwnershipRef);
-  else if (kind == kHardPointerRef)
-    addReference(id, kHardPointerRef);
-  return true;
-}
-
 OdDbObjectId OdDwgFileSplitStream::readSoftOwnershipId()
 {
   const OdDbObjectId id = readReferenceCode(nullptr);
