@@ -174,6 +174,8 @@ public:
   // Header variable round trip by file version and the variable dictionaries.
 
   // Proxies, long transactions, object context data, fields, section geometry and position markers.
+  // The current long transaction of the database (one slot; null when none).
+  OdDbObjectId m_currentLongTransaction;
 
   // The variable table, setting variables by name and the database-resident system variables.
 

@@ -562,6 +562,10 @@ void OdDbLongTransaction::eraseWorkSetObjects(bool bAbort)
   }
   for (const OdDbObjectId& id : chosen)
   {
+    // An erased object needs nothing; one that left the database when it was
+    // erased (nothing recorded undo) no longer opens, and must not fail the
+    // check-in or abort.
+    if (id.isErased()) continue;
     OdDbObjectPtr pObject = id.openObjectOrThrow(kOpenForWrite, true);
     if (!pObject->isErased()) pObject->erase(true);
   }
