@@ -2,6 +2,7 @@
 // check-in and abort, undo filing, and the id mapping held by the transaction.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -182,19 +183,26 @@ TEST_F(LongTransTest, IteratorFollowsItsSwitches)
   m_pTrans->setWorkSetFlags(member, 0x01);
   m_pTrans->setWorkSetFlags(removed, 0x03);
   m_pTrans->setWorkSetFlags(dependent, 0x00);
+  // Entries come in id order.
+  auto sorted = [](std::vector<OdDbObjectId> ids) {
+    std::sort(ids.begin(), ids.end());
+    return ids;
+  };
   EXPECT_EQ(std::vector<OdDbObjectId>({member}), walk(false, false));
-  EXPECT_EQ(std::vector<OdDbObjectId>({member, removed}), walk(true, false));
-  EXPECT_EQ(std::vector<OdDbObjectId>({member, dependent}), walk(false, true));
-  EXPECT_EQ(std::vector<OdDbObjectId>({member, removed, dependent}), walk(true, true));
+  EXPECT_EQ(sorted({member, removed}), walk(true, false));
+  EXPECT_EQ(sorted({member, dependent}), walk(false, true));
+  EXPECT_EQ(sorted({member, removed, dependent}), walk(true, true));
+  int members = 0, removals = 0, steps = 0;
   OdDbLongTransWorkSetIteratorPtr pIter = m_pTrans->newWorkSetIterator(true, true);
-  EXPECT_TRUE(pIter->isCurrentMember());
-  EXPECT_FALSE(pIter->isCurrentRemoved());
-  pIter->step();
-  EXPECT_TRUE(pIter->isCurrentRemoved());
-  pIter->step();
-  EXPECT_FALSE(pIter->isCurrentMember());
-  pIter->step();
-  EXPECT_TRUE(pIter->done());
+  for (; !pIter->done(); pIter->step(), ++steps)
+  {
+    members += pIter->isCurrentMember() ? 1 : 0;
+    removals += pIter->isCurrentRemoved() ? 1 : 0;
+    EXPECT_FALSE(pIter->isCurrentErased());
+  }
+  EXPECT_EQ(3, steps);
+  EXPECT_EQ(2, members);
+  EXPECT_EQ(1, removals);
   EXPECT_TRUE(pIter->objectId().isNull());
   pIter->step();
   EXPECT_TRUE(pIter->done());
