@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbProxyClassesRegistration.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -189,6 +190,8 @@ const Step kStartSteps[] = {
     // Not yet here: the viewport and plot data extensions and their hosts; the
     // proxy classes and their extensions; the entity hyperlink extension's
     // object; the graphics data extension.
+    // The proxy classes, long transactions and the long-transaction manager.
+    {&oddbRegisterProxyClasses, &oddbUnregisterProxyClasses},
 
     // The overrules that exist. Not yet here: the grip, osnap, transform,
     // subentity, highlight, visibility and geometry overrules, the grip point
@@ -209,6 +212,7 @@ const Step kStartSteps[] = {
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    &oddbUnregisterProxyClasses,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
     &OdDbPropertiesOverrule::unregisterClass, &OdDbObjectOverrule::unregisterClass,
     &OdDbAbstractPlotData::unregisterClass,
