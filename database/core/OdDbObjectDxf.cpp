@@ -279,6 +279,11 @@ OdProxyStuff* OdDbObjectImpl::proxyStuff()
   return nullptr;
 }
 
+OdDbContextDataManager* OdDbObjectImpl::contextDataManager()
+{
+  return nullptr;
+}
+
 bool OdDbObjectImpl::hasXDataFor(int version) const
 {
   return m_pXData && version >= kFirstVersionWithXData;

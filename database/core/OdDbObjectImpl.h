@@ -12,6 +12,7 @@
 #include "OdDbObjectReactor.h"
 
 class OdAuditInfo;
+class OdDbContextDataManager;
 class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbIdMapping;
@@ -114,6 +115,9 @@ public:
   virtual OdRxClass* saveAsClass(OdRxClass* pClass) const;
   // The data of a proxy object or entity; null for every other object.
   virtual OdProxyStuff* proxyStuff();
+  // The context data manager of annotative entities; null for every other
+  // object.
+  virtual OdDbContextDataManager* contextDataManager();
 
   bool hasFlag(OdUInt32 bits) const { return (m_flags & bits) != 0; }
   void setFlag(OdUInt32 bits, bool bSet = true)
