@@ -3,7 +3,10 @@
 
 #include "OdApLongTransactionManager.h"
 #include "OdApLongTransactionReactor.h"
+#include "OdDbField.h"
+#include "OdDbFieldList.h"
 #include "OdDbLongTransaction.h"
+#include "OdDbObjectContextData.h"
 #include "OdDbProxyEntityData.h"
 #include "OdDbProxyObject.h"
 #include "OdError.h"
@@ -24,7 +27,11 @@ const Step kSteps[] = {
     {&OdDbLongTransWorkSetIterator::registerClass, &OdDbLongTransWorkSetIterator::unregisterClass},
     {&OdDbLongTransaction::registerClass, &OdDbLongTransaction::unregisterClass},
     {&OdApLongTransactionReactor::registerClass, &OdApLongTransactionReactor::unregisterClass},
-    {&oddbStartLongTransactionManager, &oddbStopLongTransactionManager}};
+    {&oddbStartLongTransactionManager, &oddbStopLongTransactionManager},
+    {&OdDbObjectContext::registerClass, &OdDbObjectContext::unregisterClass},
+    {&OdDbObjectContextData::registerClass, &OdDbObjectContextData::unregisterClass},
+    {&OdDbField::registerClass, &OdDbField::unregisterClass},
+    {&OdDbFieldList::registerClass, &OdDbFieldList::unregisterClass}};
 const int kNumSteps = int(sizeof(kSteps) / sizeof(kSteps[0]));
 }  // namespace
 

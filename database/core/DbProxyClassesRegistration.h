@@ -4,7 +4,8 @@
 
 // Registers, in order: the proxy run-time class, proxy objects, proxy entity
 // data, the work set iterator, long transactions, the long-transaction
-// reactor and the long-transaction manager service. A failure undoes what
+// reactor, the long-transaction manager service, and the bases of object
+// contexts and their data, fields and the field list. A failure undoes what
 // was registered and is thrown on.
 void oddbRegisterProxyClasses();
 // The reverse.

@@ -10,6 +10,7 @@
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectReactor.h"
+#include "OdRxObjectPtr.h"
 
 class OdAuditInfo;
 class OdDbContextDataManager;
@@ -207,6 +208,11 @@ public:
   // The extended data record; null when the object has none.
   std::unique_ptr<OdDbXDataStore, OdDbXDataStoreDeleter> m_pXData;
   OdGsCache* m_pGsNode = nullptr;
+  // Fields of an object outside a database: an in-memory dictionary whose
+  // "ACAD_FIELD" entry maps property names to field containers; null when
+  // there are none. Moved into the database when the object is added.
+  OdRxObjectPtr m_pNonResidentFields;
+  void moveFieldsIntoDatabase(OdDbObject* pObject);
 };
 
 #endif  // OD_ODDBOBJECTIMPL_H
