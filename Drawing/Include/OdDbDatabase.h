@@ -844,6 +844,56 @@ public:
 
   // Header variable round trip by file version and the variable dictionaries.
 
+  // The file version number (33 is "AC1032") and maintenance release whose
+  // rules the contents follow: 33 and 4 for a new database and after every
+  // load; a save-side conversion sets its target's pair.
+  int dataVersion(int* pMaintenance = nullptr) const;
+  void setDataVersion(int version, int maintenance);
+
+  // Converts the database for a file version: after a load (isLoad; version
+  // 33, saveType 1 after a DXF load, else 0) it applies the round-trip data of
+  // older files and upgrades the objects; before a save it stores what the
+  // version cannot hold as round-trip data, downgrades the objects and lists
+  // the classes the version needs. Ends with the data version set to version
+  // and its maintenance release. Errors pass as OdError.
+  void convertHeaderForVersion(int version, int saveType, bool isLoad);
+  void convertHeaderAfterLoad(int sourceVersion, int saveType);
+  // True while a conversion runs.
+  bool isConverting() const;
+
+  // The variable dictionary round trip. Files up to R15 (saves to file
+  // versions up to 24, loads up to 23): 78 variables, the colour and
+  // material dictionary ids and the drawing properties. R18 and later: 65
+  // variables applied after a load, 64 stored before a save; the removal
+  // takes the 65 entries out for an older save without round-trip data. A
+  // value that cannot be applied is reported and its entry erased; the header
+  // keeps its value and the pass goes on.
+  void saveVariableDictionaryR15();
+  void loadVariableDictionaryR15(int saveType);
+  void loadVariableDictionary();
+  void saveVariableDictionary();
+  void removeVariableDictionaryVars();
+  // Reports an entry of the variable dictionary that cannot be applied: as an
+  // audit error during a recover pass (the entry erased when the audit fixes
+  // errors), else as a warning to the host services (the entry erased). A
+  // null entry is only reported.
+  void reportBadDictionaryVar(const OdString& name, OdDbObject* pEntry);
+
+  // The header round-trip dictionary "ACDBHEADERROUNDTRIPXREC" of R13 and R14
+  // files: 32 header values and the dimension variables that differ from the
+  // defaults. The writer replaces an earlier dictionary; the reader takes the
+  // entries it knows out of it and applies them (a damaged entry is reported
+  // as warning eInvalidRoundTripR14Data and keeps the value read).
+  void saveHeaderRoundTripR14();
+  void loadHeaderRoundTripR14();
+
+  // The dimension-variable dictionary "ACAD_2007HEADERVARS_RT" of DWG files
+  // up to AC1021: DIMFXL, DIMFXLON, DIMARCSYM, DIMJOGANG, DIMTFILL and
+  // DIMTFILLCLR, applied and unlinked after a load (refused values reported).
+  // No save writes it; the writer is for tools.
+  void loadDimVarRoundTrip();
+  void saveDimVarRoundTrip();
+
   // Proxies, long transactions, object context data, fields, section geometry and position markers.
 
   // The variable table, setting variables by name and the database-resident system variables.

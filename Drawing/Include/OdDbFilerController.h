@@ -3,8 +3,11 @@
 #define OD_ODDBFILERCONTROLLER_H
 
 #include "OdDbTypedId.h"
+#include "OdArray.h"
 #include "OdList.h"
+#include "OdRxClass.h"
 #include "OdRxObjectPtr.h"
+#include "OdSmartPtr.h"
 #include "RxObject.h"
 
 class OdAuditInfo;
@@ -59,6 +62,39 @@ class OdDbFilerController : public OdRxObject
   // records through it. The base reads nothing and answers null.
   virtual OdRxObjectPtr loadObject() { return OdRxObjectPtr(); }
 
+  // The file's class numbers (500 and above): the reader enters each class
+  // of the class section; a writer numbers the classes it meets, the first
+  // as 500. classByNumber answers null for a number the file does not
+  // define; classNumberFor answers -1 for a null class.
+  void setClassNumber(OdInt32 number, OdRxClass* pClass)
+  {
+    for (ClassEntry& entry : m_classes)
+    {
+      if (entry.number != number) continue;
+      entry.pClass = pClass;
+      return;
+    }
+    m_classes.push_back(ClassEntry{number, OdSmartPtr<OdRxClass>(pClass)});
+  }
+  OdRxClass* classByNumber(OdInt32 number) const
+  {
+    for (const ClassEntry& entry : m_classes)
+      if (entry.number == number) return entry.pClass.get();
+    return nullptr;
+  }
+  OdInt32 classNumberFor(OdRxClass* pClass)
+  {
+    if (!pClass) return -1;
+    OdInt32 next = 500;
+    for (const ClassEntry& entry : m_classes)
+    {
+      if (entry.pClass.get() == pClass) return entry.number;
+      if (entry.number >= next) next = entry.number + 1;
+    }
+    m_classes.push_back(ClassEntry{next, OdSmartPtr<OdRxClass>(pClass)});
+    return next;
+  }
+
  private:
   OdDbDatabase* m_pDb = nullptr;
   int m_version = 0;
@@ -68,6 +104,12 @@ class OdDbFilerController : public OdRxObject
   OdAuditInfo* m_pAuditInfo = nullptr;
   OdStreamBuf* m_pStream = nullptr;
   OdDbObjectId m_currentObjectId;
+  struct ClassEntry
+  {
+    OdInt32 number;
+    OdSmartPtr<OdRxClass> pClass;
+  };
+  OdArray<ClassEntry> m_classes;
 };
 
 #endif  // OD_ODDBFILERCONTROLLER_H

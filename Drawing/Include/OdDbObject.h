@@ -23,6 +23,10 @@ template <class T> class OdSmartPtr;
 typedef OdSmartPtr<OdDbObjectReactor> OdDbObjectReactorPtr;
 typedef OdArray<OdDbObjectReactorPtr> OdDbObjectReactorArray;
 typedef OdSmartPtr<OdDbXrecord> OdDbXrecordPtr;
+class OdDbDictionary;
+typedef OdSmartPtr<OdDbDictionary> OdDbDictionaryPtr;
+class OdDbField;
+typedef OdSmartPtr<OdDbField> OdDbFieldPtr;
 
 // A thin public object paired with its implementation record (OdDbObjectImpl or
 // a class derived from it), which holds the reference count, id, database, flag
@@ -303,6 +307,26 @@ public:
   // id translation; its references still name the sources.
   virtual OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
   virtual OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const;
+
+  // Fields attached to properties of the object, by property name. A
+  // resident object keeps them in the dictionary "ACAD_FIELD" of its
+  // extension dictionary; another object keeps them in memory until it is
+  // added to a database. A field attached to a field becomes its child.
+  // setField: write check; OdError eNoDatabase without database, eInvalidInput
+  // without field, eNotInitializedYet when the classes it needs are not
+  // registered; answers the field's id (null for a non-resident field).
+  virtual OdDbObjectId setField(const OdString& propName, OdDbField* pField);
+  OdDbObjectId getFieldId(const OdString& propName) const;
+  // Opened in the mode when resident; null when there is none.
+  OdDbFieldPtr getField(const OdString& propName, int openMode = kOpenForRead) const;
+  // eInvalidInput for a null id; otherwise the field is detached (not
+  // erased) and eOk.
+  virtual OdResult removeField(const OdDbObjectId& fieldId);
+  // The id of the removed field, or null.
+  virtual OdDbObjectId removeFieldByName(const OdString& propName);
+  // The "ACAD_FIELD" dictionary; null when there is none.
+  OdDbObjectId getFieldDictionaryId() const;
+  OdDbDictionaryPtr getFieldDictionary(int openMode = kOpenForRead) const;
 
   // The implementation record; for the implementation classes of the library.
   OdDbObjectImpl* impl() const { return m_pImpl; }

@@ -94,6 +94,12 @@ struct OdDbStub
   // The open step of an id (see OdDbObjectId::openObjectCore); pPrevMode, when
   // given, receives the object's open mode before this open.
   OdResult open(OdSmartPtr<OdDbObject>& result, int mode, bool openErased, int* pPrevMode);
+  // The optional item of one kind bit (kHasIndexData, kHasMappedId,
+  // kHasPagerData) as a pointer; null when the bit is clear. With detach the
+  // item is also taken off the stub.
+  void* getItem(OdUInt32 bit, bool detach = false);
+  // Stores or replaces the item of the bit.
+  void setItem(OdUInt32 bit, void* item);
 };
 
 // The stub's database; null for a null stub.

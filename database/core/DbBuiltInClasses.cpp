@@ -8,6 +8,12 @@
 #include "OdDbDimStyleTable.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbPlaceHolder.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbLinetypeTable.h"
+#include "OdDbLinetypeTableRecord.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
@@ -77,14 +83,14 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {45, L"AcDbLeader", L"LEADER", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {46, L"AcDbFcf", L"TOLERANCE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {47, L"AcDbMline", L"MLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {48, L"AcDbBlockTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {49, L"AcDbBlockTableRecord", L"BLOCK_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {50, L"AcDbLayerTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {51, L"AcDbLayerTableRecord", L"LAYER", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {48, L"AcDbBlockTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTable)},
+    {49, L"AcDbBlockTableRecord", L"BLOCK_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTableRecord)},
+    {50, L"AcDbLayerTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTable)},
+    {51, L"AcDbLayerTableRecord", L"LAYER", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTableRecord)},
     {52, L"AcDbTextStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbTextStyleTable)},
     {53, L"AcDbTextStyleTableRecord", L"STYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {56, L"AcDbLinetypeTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {57, L"AcDbLinetypeTableRecord", L"LTYPE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {56, L"AcDbLinetypeTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTable)},
+    {57, L"AcDbLinetypeTableRecord", L"LTYPE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTableRecord)},
     {60, L"AcDbViewTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewTable)},
     {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {62, L"AcDbUCSTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTable)},

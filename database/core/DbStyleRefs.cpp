@@ -1,11 +1,11 @@
 // What the style references of implementations ask of their database.
 #include "DimStyleRef.h"
 #include "PlotStyleRef.h"
+#include "OdDbLinetypeTableRecordImpl.h"
 
-OdDbObjectId oddbLinetypeByLayerIdOf(OdDbDatabase*)
+OdDbObjectId oddbLinetypeByLayerIdOf(OdDbDatabase* pDb)
 {
-  // The linetype table with its "ByLayer" record is not part of this library yet.
-  return OdDbObjectId();
+  return oddbLinetypeByLayerId(pDb);
 }
 
 void oddbAuditDimStyleReference(OdDbObjectImpl*, OdDbObjectId&, OdAuditInfo*)

@@ -114,6 +114,7 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   OdDbObject::checkWriteAndRecordUndo(pObject, false, true);
   pObjImpl->m_undoStampA = pImpl->m_transactionDepth;
   pObject->setOwnerId(ownerId);
+  pObjImpl->moveFieldsIntoDatabase(pObject);
   return OdDbObjectId(pStub);
 }
 

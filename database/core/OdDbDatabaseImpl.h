@@ -2,9 +2,12 @@
 #ifndef OD_ODDBDATABASEIMPL_H
 #define OD_ODDBDATABASEIMPL_H
 
+#include <set>
+
 #include "DbHeaderVars.h"
 #include "DbTransactionList.h"
 #include "OdDbDatabaseReactor.h"
+#include "OdDbConversionMeter.h"
 #include "OdDbFilerController.h"
 #include "OdFlatFiler.h"
 #include "OdDbObjectId.h"
@@ -22,6 +25,8 @@
 
 class OdDbDatabase;
 class OdDbDwgFiler;
+class OdDbPager;
+class OdDbHostAppServices;
 class OdDbUndoFilerImpl;
 class OdDbTransactionReactor;
 
@@ -163,15 +168,18 @@ public:
   OdSmartPtr<OdDbFilerController> m_pFileController;
 
   // Typed setters of the header variables, their checks, notifications and undo replay.
-  // The number of annotative objects the annotation code reports; while it is
-  // above 0 ANNOTATIVEDWG cannot be set.
-  OdInt32 m_annotativeObjectCount = 0;
 
   // Dimension variable setters, dimension style transfer, linetype and multiline style text.
 
   // Built-in classes, their creation defaults and the DWG class map.
 
   // Groups, filters, indexes, the spatial filter, id buffers and page filers.
+  // The pager (m_pPager, after the stubs), made on first need when the host
+  // supplies a page controller; null in this program, whose host supplies none.
+  struct PagerDeleter
+  {
+    void operator()(OdDbPager* pPager) const;
+  };
 
   // Protocol extensions, helpers, table and dictionary accessors, auxiliary queries and undo records.
   // The host services the database was made with; not owned, null when none.
@@ -203,6 +211,43 @@ public:
   void auditVXTable(OdAuditInfo* pAuditInfo);
 
   // Header variable round trip by file version and the variable dictionaries.
+  // The conversion by file version (DbHeaderConversion.cpp): the load side
+  // brings a read drawing to the newest version, the save side prepares it for
+  // a save in `version` and save type (0 DWG, 1 ASCII DXF, 2 binary DXF).
+  void convertHeaderAfterLoad(OdDbDatabase* pDb, int saveType, int sourceVersion);
+  void convertHeaderBeforeSave(OdDbDatabase* pDb, int saveType, int version);
+  // When DWGCODEPAGE differs from the system code page: opens the nine
+  // symbol tables for write in turn (their code page hook does nothing yet).
+  void refreshTablesForCodePage();
+  // The conversion's meter and state (OdDbConversionMeter.cpp): begin and end
+  // bracket a conversion, step counts one converted object.
+  void beginConversion();
+  void stepConversion();
+  void endConversion();
+  bool isConverting() const;
+  // The ids of objects a save downgrade decomposed, kept as the xrecord
+  // "ACDB_RECOMPOSE_DATA" (90 = 1, then one 330 per id) of the named objects
+  // dictionary so that the upgrades after a later load can recognise them.
+  void addRecomposeId(const OdDbObjectId& id);
+  void clearRecomposeIds();
+  void writeRecomposeData();
+  bool isRecomposeCandidate(const OdDbObjectId& id) const;
+  OdDbConversionMeter m_conversionMeter;
+  std::set<OdDbObjectId> m_recomposeIds;
+  // The save type of the save in progress.
+  OdInt32 m_saveTypeInProgress = 0;
+  // The host services the round trip asks (SAVEROUNDTRIP, warnings, meters);
+  // not owned, null for none. Stands in for the database's own host services
+  // until the database keeps them.
+  OdDbHostAppServices* m_pRoundTripServices = nullptr;
+  // The count of annotative objects as their callers report them; while it
+  // is above 0 the registry entry of ANNOTATIVEDWG has no setter (shared by
+  // every database). The count is not kept from going below 0; the setter
+  // comes back when a removal takes it from 1 to 0, which also clears
+  // ANNOTATIVEDWG directly.
+  void addAnnotativeObject();
+  void removeAnnotativeObject();
+  OdInt32 m_annotativeObjectCount = 0;
 
   // Proxies, long transactions, object context data, fields, section geometry and position markers.
 
@@ -212,6 +257,9 @@ public:
   // first: the objects the stubs free are released while the rest of the record
   // (mode, mutex table) is still alive.
   OdStubBTree m_stubs;
+  // Declared after the stubs so that it goes before them: its list runs
+  // through them.
+  std::unique_ptr<OdDbPager, PagerDeleter> m_pPager;
 };
 
 #endif  // OD_ODDBDATABASEIMPL_H

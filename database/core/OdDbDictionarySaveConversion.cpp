@@ -2,6 +2,7 @@
 // long entry names and hard ownership kept as round-trip data.
 #include <vector>
 
+#include "DbRoundTripServices.h"
 #include "DbSaveVersion.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -36,11 +37,10 @@ struct NamePair
 };
 
 // Whether the host keeps round-trip data in files of older versions (its
-// SAVEROUNDTRIP setting). A database does not know its host services yet, so
-// the host's default, on, holds.
-bool savesRoundTripData(OdDbDatabase* /*pDb*/)
+// SAVEROUNDTRIP setting; on without host services).
+bool savesRoundTripData(OdDbDatabase* pDb)
 {
-  return true;
+  return roundTripSaveEnabled(pDb);
 }
 
 OdResBufPtr newGroup(int code, const OdString& text)

@@ -9,6 +9,7 @@
 #include "OdDbDatabaseReactor.h"
 #include "OdDbObjectImpl.h"
 #include "OdDbObjectOverrule.h"
+#include "OdDbPager.h"
 #include "OdDbPropertiesOverrule.h"
 #include "OdDbStub.h"
 #include "OdDbUndoFilerImpl.h"
@@ -280,6 +281,20 @@ void OdDbObjectImpl::releaseObject(OdDbObject* pObject)
     const bool hasId = !pImpl->m_id.isNull();
     if ((hasId && count == 2) || (!hasId && count == 1))
       pImpl->setOpenMode(kOpenClosed);
+    // A database that pages keeps its closed objects in the order of use.
+    if (hasId && pImpl->m_pDatabase)
+    {
+      if (OdDbPager* pPager = OdDbDatabaseImpl::getImpl(pImpl->m_pDatabase)->m_pPager.get())
+      {
+        try
+        {
+          pPager->moveToFront(pImpl->m_id);
+        }
+        catch (...)
+        {
+        }
+      }
+    }
     // Detached meanwhile and now held by the caller alone: the release is the
     // last one.
     if (hasId || count != 1)

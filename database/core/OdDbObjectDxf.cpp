@@ -274,6 +274,16 @@ OdRxClass* OdDbObjectImpl::saveAsClass(OdRxClass* pClass) const
   return pClass;
 }
 
+OdProxyStuff* OdDbObjectImpl::proxyStuff()
+{
+  return nullptr;
+}
+
+OdDbContextDataManager* OdDbObjectImpl::contextDataManager()
+{
+  return nullptr;
+}
+
 bool OdDbObjectImpl::hasXDataFor(int version) const
 {
   return m_pXData && version >= kFirstVersionWithXData;

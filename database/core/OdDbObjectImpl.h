@@ -10,8 +10,10 @@
 #include "OdDbObject.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectReactor.h"
+#include "OdRxObjectPtr.h"
 
 class OdAuditInfo;
+class OdDbContextDataManager;
 class OdDbDatabase;
 class OdDbDwgFiler;
 class OdDbIdMapping;
@@ -20,6 +22,7 @@ class OdDbXDataStore;
 class OdDbDxfFiler;
 class OdGeMatrix3d;
 class OdGsCache;
+class OdProxyStuff;
 class OdResBuf;
 
 // Frees an extended data record (defined with the record's operations).
@@ -111,6 +114,11 @@ public:
   virtual void beforeDxfOut(OdDbDxfFiler* pFiler);
   virtual void readDxfGroup(OdDbDxfFiler* pFiler, int groupCode);
   virtual OdRxClass* saveAsClass(OdRxClass* pClass) const;
+  // The data of a proxy object or entity; null for every other object.
+  virtual OdProxyStuff* proxyStuff();
+  // The context data manager of annotative entities; null for every other
+  // object.
+  virtual OdDbContextDataManager* contextDataManager();
 
   bool hasFlag(OdUInt32 bits) const { return (m_flags & bits) != 0; }
   void setFlag(OdUInt32 bits, bool bSet = true)
@@ -200,6 +208,11 @@ public:
   // The extended data record; null when the object has none.
   std::unique_ptr<OdDbXDataStore, OdDbXDataStoreDeleter> m_pXData;
   OdGsCache* m_pGsNode = nullptr;
+  // Fields of an object outside a database: an in-memory dictionary whose
+  // "ACAD_FIELD" entry maps property names to field containers; null when
+  // there are none. Moved into the database when the object is added.
+  OdRxObjectPtr m_pNonResidentFields;
+  void moveFieldsIntoDatabase(OdDbObject* pObject);
 };
 
 #endif  // OD_ODDBOBJECTIMPL_H

@@ -1,5 +1,7 @@
 // The object's save version and the base steps of its conversion for older file versions.
 #include "DbSaveVersion.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbObject.h"
 #include "OdDbObjectImpl.h"
@@ -44,9 +46,11 @@ void oddbUpgradeObjectAfterLoad(OdDbObject* pObject, int saveType, int version, 
 }
 
 // The extension dictionary is converted with its object. (Replacement objects
-// and the visited mark of the stub join here with the save machinery.)
-OdResult OdDbObjectImpl::downgradeForSave(OdDbObject* /*pObject*/, int saveType, int version)
+// and the visited mark of the stub join here with the save machinery.) Each
+// object is one step of the database's conversion meter.
+OdResult OdDbObjectImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
 {
+  if (OdDbDatabase* pDb = pObject->database()) OdDbDatabaseImpl::getImpl(pDb)->stepConversion();
   if (m_extDictId.isErased())
     return eOk;
   OdDbObjectPtr pExtDict = m_extDictId.openObject(kOpenForWrite);

@@ -5,6 +5,7 @@
 
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
+#include "DbProxyClassesRegistration.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -191,6 +192,8 @@ const Step kStartSteps[] = {
     // Not yet here: the viewport and plot data extensions and their hosts; the
     // proxy classes and their extensions; the entity hyperlink extension's
     // object; the graphics data extension.
+    // The proxy classes, long transactions and the long-transaction manager.
+    {&oddbRegisterProxyClasses, &oddbUnregisterProxyClasses},
 
     // The overrules that exist. Not yet here: the grip, osnap, transform,
     // subentity, highlight, visibility and geometry overrules, the grip point
@@ -214,6 +217,7 @@ const Step kStartSteps[] = {
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
     &oddbRemoveDatabaseProtocolExtensions,
+    &oddbUnregisterProxyClasses,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
     &OdDbPropertiesOverrule::unregisterClass, &OdDbObjectOverrule::unregisterClass,
     &OdDbAbstractPlotData::unregisterClass,

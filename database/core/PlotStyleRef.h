@@ -7,8 +7,7 @@
 class OdDbDatabase;
 
 // The database's default for a null linetype reference: its by-layer
-// linetype. The linetype table is not part of this library yet, so there is
-// none and a null reference stays null.
+// linetype; null when the database has no linetype table or no such record.
 OdDbObjectId oddbLinetypeByLayerIdOf(OdDbDatabase* pDb);
 
 // Adds the three references after the members of T (OdDbObjectImpl for

@@ -5,6 +5,9 @@
 #include "DbHeaderVars.h"
 #include "DbLineWeights.h"
 #include "OdArray.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdRxClass.h"
 #include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbHostAppServices.h"
@@ -89,18 +92,28 @@ OdDbObjectId dictionaryEntryForHeader(const OdDbObjectId& dictionaryId, const wc
 // ---- to connect when its subsystem arrives.
 
 // The name of the block record behind a dimension arrow id (R13-R14 keep
-// arrows by name). There are no symbol table records to open yet, so every
-// arrow is written as the empty name, the form of "no arrow block".
-OdString symbolRecordNameForHeader(const OdDbObjectId& /*id*/)
+// arrows by name); the empty name, the form of "no arrow block", for a null
+// id or one that opens as no block record.
+OdString symbolRecordNameForHeader(const OdDbObjectId& id)
 {
-  return OdString();
+  if (id.isNull()) return OdString();
+  const OdDbObjectPtr pObject = id.openObject(kOpenForRead, true);
+  if (pObject.isNull() || !OdDbBlockTableRecord::classDesc() ||
+      !pObject->getRxClass()->isDerivedFrom(OdDbBlockTableRecord::classDesc()))
+    return OdString();
+  return static_cast<const OdDbBlockTableRecord*>(pObject.get())->name();
 }
 
-// The paper space block record the header names. Without a block table the
-// record keeps the one the last file named (null in a new drawing).
+// The paper space block record the header names: the block table's current
+// one; without a block table the one the last file named (null in a new
+// drawing).
 OdDbObjectId paperSpaceBlockIdForHeader(const OdDbHeaderVars& h)
 {
-  return h.m_filePaperSpaceId;
+  if (h.m_blockTableId.isNull() || !OdDbBlockTable::classDesc()) return h.m_filePaperSpaceId;
+  const OdDbObjectPtr pObject = h.m_blockTableId.openObject(kOpenForRead, true);
+  if (pObject.isNull() || !pObject->getRxClass()->isDerivedFrom(OdDbBlockTable::classDesc()))
+    return h.m_filePaperSpaceId;
+  return static_cast<const OdDbBlockTable*>(pObject.get())->getPaperSpaceId();
 }
 
 // The records of the viewport table named exactly "*Active". There is no

@@ -2,7 +2,9 @@
 // variable of a database into a new result buffer of the variable's type.
 #include <cmath>
 
+#include "DbSysVarConverters.h"
 #include "DbSysVarRegistryImpl.h"
+#include "DbSysVarSetters.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeVector3d.h"
@@ -427,9 +429,9 @@ CX_SYSVAR_GET(BINDTYPE, oddbSetResBufInt16, OdDbDatabaseImpl::getImpl(pDb)->m_BI
 
 #undef CX_SYSVAR_GET
 
-// The setters of settable variables join with the header variable setters;
-// until then setting one reports that it is not there yet, while read-only
-// variables keep no setter at all.
+// A settable variable whose setter callback is not there yet (the database
+// has no typed setter for it, or the value lives where nothing can write it
+// yet) reports so; read-only variables keep no setter at all.
 void setNotYetAvailable(OdDbDatabase* pDb, const OdResBuf*)
 {
   if (pDb) throw OdError(eNotImplementedYet);
@@ -727,8 +729,16 @@ template <size_t N>
 void registerAll(const Entry (&entries)[N])
 {
   for (const Entry& entry : entries)
-    oddbRegisterSysVar(OdString(entry.name), entry.getFn,
-                       entry.settable ? &setNotYetAvailable : nullptr, nullptr);
+  {
+    OdSysVarSetFn setFn = nullptr;
+    if (entry.settable)
+    {
+      setFn = oddbHeaderSysVarSetter(entry.name);
+      if (!setFn) setFn = &setNotYetAvailable;
+    }
+    oddbRegisterSysVar(OdString(entry.name), entry.getFn, setFn,
+                       oddbHeaderSysVarConverter(entry.name));
+  }
 }
 }  // namespace
 

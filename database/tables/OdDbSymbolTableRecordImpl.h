@@ -49,6 +49,9 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   // or '|' only inside the name. OdError eInvalidInput for a name longer than
   // 65534 characters.
   static int verifyName(const OdString& name, bool bAllowAnonymous);
+  // Whether names of this record kind may begin with '*' (setName and the
+  // name audit check with it).
+  virtual bool allowsLeadingStar() const { return false; }
   virtual OdString getName() const { return m_name; }
   // Renames through the owner table (see OdDbSymbolTableRecord::setName);
   // pRecord is the record itself.

@@ -137,7 +137,9 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
   for (const OdString& name : notBuilt) names.insert(text(name));
   const std::set<std::wstring> built = {L"AcDbDictionary",   L"AcDbTextStyleTable",    L"AcDbViewTable",
                                         L"AcDbUCSTable",     L"AcDbRegAppTable",       L"AcDbRegAppTableRecord",
-                                        L"AcDbDimStyleTable", L"AcDbXrecord",          L"AcDbPlaceHolder"};
+                                        L"AcDbDimStyleTable", L"AcDbXrecord",          L"AcDbPlaceHolder",
+                                        L"AcDbLayerTable",   L"AcDbLayerTableRecord",  L"AcDbLinetypeTable",
+                                        L"AcDbLinetypeTableRecord", L"AcDbBlockTable",   L"AcDbBlockTableRecord"};
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
   EXPECT_EQ(1u, names.count(L"AcDbLine"));

@@ -3,6 +3,10 @@
 // stop.
 #include <gtest/gtest.h>
 
+#include "OdApLongTransactionManager.h"
+#include "OdDbProxyObject.h"
+#include "OdProxyClass.h"
+
 #include "../../dbroot/DbServicesTestSupport.h"
 #include "OdDbSummaryInfoImpl.h"
 #include "DbStreamClassesHook.h"
@@ -240,11 +244,17 @@ TEST_F(DwgModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   EXPECT_FALSE(odrxLookupEvent().isNull());
   // Extended data reaches the registered applications through the tables.
   EXPECT_NE(odXDataSymbolTables(), nullptr);
+  // The proxy classes and the long-transaction manager service.
+  EXPECT_NE(OdDbProxyObject::classDesc(), nullptr);
+  EXPECT_NE(OdProxyClass::classDesc(), nullptr);
+  EXPECT_NE(getLongTransactionManager(), nullptr);
 
   EXPECT_TRUE(stop());
   expectStopped();
   EXPECT_TRUE(odrxLookupEvent().isNull());
   EXPECT_EQ(odXDataSymbolTables(), nullptr);
+  EXPECT_EQ(OdDbProxyObject::classDesc(), nullptr);
+  EXPECT_EQ(getLongTransactionManager(), nullptr);
 }
 
 TEST_F(DwgModuleTest, StartsAgainAfterAStop)

@@ -1,0 +1,112 @@
+// OdDbBlockTableRecord: one block definition (a space, a named or anonymous block, an xref).
+#ifndef OD_ODDBBLOCKTABLERECORD_H
+#define OD_ODDBBLOCKTABLERECORD_H
+
+#include "OdArray.h"
+#include "OdDbSymbolTableRecord.h"
+#include "Ge/OdGePoint3d.h"
+
+class OdDbEntity;
+class OdGeExtents3d;
+class OdDbObjectIterator;
+typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
+
+// A block definition owned by the block table; it owns its entities. Every
+// getter needs the record open for read (OdError eNotOpenForRead), every
+// setter open for write (OdError_WithId eNotOpenForWrite). The table keeps an
+// anonymous block under its numbered full name (*U12), which name() answers.
+class OdDbBlockTableRecord : public OdDbSymbolTableRecord
+{
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbBlockTableRecord);
+
+  OdDbBlockTableRecord();
+  ~OdDbBlockTableRecord() override;
+
+  // Record flags 0x1, 0x2, 0x4 and 0x8.
+  bool isAnonymous() const;
+  bool hasAttributeDefinitions() const;
+  bool isFromExternalReference() const;
+  bool isFromOverlayReference() const;
+
+  OdDbObjectId layoutId() const;
+  void setLayoutId(const OdDbObjectId& id);
+  bool isLayout() const;
+  // The base point in world coordinates.
+  OdGePoint3d origin() const;
+  void setOrigin(const OdGePoint3d& origin);
+  OdString comments() const;
+  void setComments(const OdString& comments);
+  OdString pathName() const;
+  // Changing the path clears the "xref file not found" state.
+  void setPathName(const OdString& path);
+  bool isUnloaded() const;
+  void setIsUnloaded(bool unloaded);
+  OdInt16 blockInsertUnits() const;
+  void setBlockInsertUnits(OdInt16 units);
+  // 0 any scaling, 1 uniform scaling.
+  OdUInt8 blockScaling() const;
+  void setBlockScaling(OdUInt8 scaling);
+  bool explodable() const;
+  void setExplodable(bool explodable);
+  bool hasPreviewIcon() const;
+  void getPreviewIcon(OdArray<OdUInt8>& icon) const;
+  void setPreviewIcon(const OdArray<OdUInt8>& icon);
+  void getSecondaryReferenceIds(OdArray<OdDbObjectId>& ids) const;
+  // Without the open check.
+  bool hasReferences() const;
+
+  // Names may begin with '*': "*Model_Space", "*Paper_Space" and the kind
+  // prefix of an anonymous block ("*U"), which the table numbers. OdError
+  // eInvalidBlockName for another '*' name outside undo.
+  void setName(const OdString& name) override;
+
+  // Makes the entity resident with this record as owner; answers its id.
+  // OdError eNullObjectPointer for a null entity, eNoDatabase outside a
+  // database.
+  OdDbObjectId appendEntity(OdDbEntity* pEntity);
+  // The entity ids in list order from the first (or last) one, erased ones
+  // skipped with skipErased. The sorted flag asks for draw order, which a
+  // block without a draw-order table answers in list order.
+  OdDbObjectIteratorPtr newEntityIterator(bool atBeginning = true, bool skipErased = true,
+                                          bool sorted = false) const;
+  // Empties the entity list without opening or erasing any entity.
+  void clearEntityList();
+
+  // Appends a block reference id (no duplicate check); false for a null id.
+  bool addReferenceId(const OdDbObjectId& id);
+  // The first entry of the id becomes null, keeping the positions of the
+  // others; false when the id is null or not listed.
+  bool removeReferenceId(const OdDbObjectId& id);
+  // The live references; without directOnly also those of every block that
+  // contains a reference, breadth-first, each block once. With validate the
+  // record must be in a database (OdError eNoDatabase) and open for write.
+  void getReferenceIds(OdArray<OdDbObjectId>& ids, bool directOnly = true, bool validate = false);
+  // The erased, non-null entries of the reference list.
+  void getErasedReferenceIds(OdArray<OdDbObjectId>& ids) const;
+  void addSecondaryReferenceId(const OdDbObjectId& id);
+  void removeSecondaryReferenceId(const OdDbObjectId& id);
+  void clearSecondaryReferenceIds();
+  // 0 no xref, 1 resolved, 2 unloaded, 3 unreferenced, 4 file not found,
+  // 5 unresolved.
+  int xrefStatus();
+  // The box of the entities relative to the base point. eInvalidExtents for
+  // an empty block, a block met again through its own references, or one
+  // nested deeper than the block nesting limit.
+  OdResult getGeomExtents(OdGeExtents3d& extents) const;
+
+  OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
+  void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
+
+  void copyFrom(const OdRxObject* pSource) override;
+  void subHandOverTo(OdDbObject* pOther) override;
+
+ protected:
+  explicit OdDbBlockTableRecord(OdDbObjectImpl* pImpl);
+};
+
+typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;
+
+#endif  // OD_ODDBBLOCKTABLERECORD_H

@@ -1,0 +1,37 @@
+// Helpers that the record readers and conversions of the layer and linetype tables share.
+#ifndef OD_DBTABLERECORDFILING_H
+#define OD_DBTABLERECORDFILING_H
+
+#include <vector>
+
+#include "OdResBuf.h"
+#include "OdString.h"
+
+class OdDbFiler;
+class OdDbObject;
+class OdDbSymbolTableRecordImpl;
+
+// A problem met while reading: one error found and fixed with the filer's
+// audit info when there is one, else a warning to the host naming the object.
+void oddbReportReadProblem(OdDbFiler* pFiler, const OdDbObject* pObject, const OdString& value,
+                           const OdString& validation, const OdString& defaultValue);
+
+// After a DXF file read: a dependent record whose name holds no '|' loses
+// flags 0x10 and 0x20.
+void oddbClearDependenceWithoutBar(OdDbSymbolTableRecordImpl* pImpl);
+
+// A result-buffer chain as a list of its items (unlinked from each other
+// only when the list is linked again), so that pairs can be taken out without
+// walking past the chain's end.
+typedef std::vector<OdResBufPtr> OdResBufList;
+OdResBufList oddbResBufList(const OdResBuf* pHead);
+// Links the items in list order; null for an empty list.
+OdResBufPtr oddbResBufChain(const OdResBufList& items);
+// The place of the first item of group 102 whose string equals the tag
+// exactly; -1 when none.
+int oddbFindRoundTripTag(const OdResBufList& items, const OdString& tag);
+
+// The round-trip xrecord's name in extension dictionaries.
+extern const wchar_t kRoundTripXrecordName[];
+
+#endif  // OD_DBTABLERECORDFILING_H

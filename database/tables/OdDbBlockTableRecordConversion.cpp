@@ -1,0 +1,219 @@
+// Block table records converted after loading and before saving older versions, and audited.
+#include <cwchar>
+
+#include "DbAudit.h"
+#include "OdAuditInfo.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableImpl.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbBlockTableRecordImpl.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdError.h"
+#include "OdResBuf.h"
+#include "OdResultMessages.h"
+
+namespace
+{
+const int kLastR12Version = 16;
+const int kLastR14Version = 21;
+const int kLastR18Version = 25;
+const int kLastR21Version = 27;
+const wchar_t kModelSpace[] = L"*Model_Space";
+const wchar_t kPaperSpace[] = L"*Paper_Space";
+
+bool sameNoCase(const OdString& left, const wchar_t* right)
+{
+  return ::wcscasecmp(left.c_str(), right) == 0;
+}
+
+bool isSpaceName(const OdString& name)
+{
+  return sameNoCase(name, kModelSpace) || sameNoCase(name, kPaperSpace);
+}
+
+// Whether the record fills one of the block table's two space slots.
+bool isSpaceSlot(const OdDbObjectId& id, OdDbDatabase* pDb)
+{
+  if (id.isNull() || !pDb) return false;
+  const OdDbObjectId tableId = OdDbDatabaseImpl::getImpl(pDb)->m_blockTableId;
+  OdDbObjectPtr pTable = tableId.isNull() ? OdDbObjectPtr() : tableId.openObject(kOpenForRead, true);
+  if (pTable.isNull() || !oddbIsKindOf(pTable, OdDbBlockTable::classDesc())) return false;
+  const OdDbBlockTableImpl* pImpl =
+      OdDbBlockTableImpl::getImpl(static_cast<OdDbBlockTable*>(pTable.get()));
+  return id == pImpl->modelSpaceId || id == pImpl->paperSpaceId;
+}
+
+// ---- Services of subsystems that do not exist yet.
+
+// Whether round-trip data are written for older versions: the host setting
+// SAVEROUNDTRIP, whose default is on. The database has no link to its host
+// services yet, so the default holds.
+bool saveRoundTripForBlocks(OdDbDatabase* /*pDb*/)
+{
+  return true;
+}
+
+// The true name kept in the extended data of a dynamic block: the string of
+// the second item of "AcDbDynamicBlockTrueName", else "AcDbDynamicBlockTrueName2".
+OdResBufPtr trueNameData(const OdDbObject* pRecord)
+{
+  OdResBufPtr pChain = pRecord->xData(OdString(L"AcDbDynamicBlockTrueName"));
+  if (pChain.isNull()) pChain = pRecord->xData(OdString(L"AcDbDynamicBlockTrueName2"));
+  return pChain;
+}
+
+void report(OdAuditInfo* pAuditInfo, const OdDbObject* pObject, const OdString& value,
+            OdResult defaultMessage)
+{
+  pAuditInfo->printError(pObject, value, odResultMessage(eMsgInvalid), odResultMessage(defaultMessage));
+}
+}  // namespace
+
+OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                                    OdAuditInfo* pAuditInfo)
+{
+  OdDbBlockTableRecord* pRecord = static_cast<OdDbBlockTableRecord*>(pObject);
+  OdDbDatabase* pDb = pRecord->database();
+  // Block begin and end entities are created once their classes exist.
+  if (version <= kLastR12Version)
+  {
+    if (sameNoCase(m_name, L"$MODEL_SPACE"))
+      pRecord->setName(OdString(kModelSpace));
+    else if (sameNoCase(m_name, L"$PAPER_SPACE"))
+      pRecord->setName(OdString(kPaperSpace));
+    else if (!isSpaceSlot(m_id, pDb))
+    {
+      OdString base = m_fullName, full;
+      if (!oddbNormalizeBlockName(base, full, 33)) setName(OdString(L"*U"), pRecord);
+    }
+  }
+  const OdDbObjectId extDictId = pRecord->extensionDictionary();
+  if (version <= kLastR14Version && !extDictId.isNull())
+  {
+    OdDbObjectPtr pDictObject = extDictId.openObject(kOpenForWrite);
+    if (!pDictObject.isNull() && oddbIsKindOf(pDictObject, OdDbDictionary::classDesc()))
+    {
+      OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pDictObject.get());
+      bool bRemoved = false;
+      auto takeOut = [pDict, &bRemoved](const wchar_t* name)
+      {
+        const OdDbObjectId id = pDict->getAt(OdString(name));
+        if (id.isNull()) return false;
+        OdDbObjectPtr pEntry = id.openObject(kOpenForWrite);
+        if (!pEntry.isNull()) pEntry->erase(true);
+        pDict->remove(OdString(name));
+        bRemoved = true;
+        return true;
+      };
+      takeOut(L"ACAD_BLKREFS");
+      if ((m_flags & kFromXref) && takeOut(L"ACAD_UNLOAD")) setBlockFlag(kXrefUnloaded, true);
+      if (bRemoved && pDict->numEntries() == 0) pDict->erase(true);
+    }
+  }
+  if (version <= kLastR18Version)
+  {
+    loadBlockData(pRecord);
+    const OdInt16 units = loadInsertUnitsXData(pRecord);
+    if (units != m_blockInsertUnits)
+    {
+      pRecord->assertWriteEnabled();
+      m_blockInsertUnits = units;
+    }
+  }
+  const OdResult res = OdDbSymbolTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  if (res != eOk) return res;
+  if (!pRecord->extensionDictionary().isNull() && !pRecord->extensionDictionary().isErased())
+    pRecord->releaseExtensionDictionary();
+  // Layouts are checked by class once they exist; an id that does not open
+  // is dropped.
+  if (!m_layoutId.isNull() && m_layoutId.openObject(kOpenForRead).isNull())
+    m_layoutId = OdDbObjectId::kNull;
+  return eOk;
+}
+
+OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
+{
+  const OdResult res = OdDbSymbolTableRecordImpl::downgradeForSave(pObject, saveType, version);
+  if (res != eOk) return res;
+  OdDbBlockTableRecord* pRecord = static_cast<OdDbBlockTableRecord*>(pObject);
+  OdDbDatabase* pDb = pRecord->database();
+  if (version <= kLastR12Version && saveType != 0 && isSpaceName(m_name))
+  {
+    // Extra layout blocks have no place in an R12 DXF file; the two spaces
+    // themselves were renamed by the table and are never erased here.
+    if (!isSpaceSlot(m_id, pDb)) pRecord->erase(true);
+    return eOk;
+  }
+  if (!isAnonymous() && version > kLastR12Version && version <= kLastR18Version &&
+      saveRoundTripForBlocks(pDb) && !isSpaceName(m_name))
+  {
+    saveBlockData(pRecord);
+    if (m_blockInsertUnits != 0) saveInsertUnitsXData(pRecord);
+  }
+  if (!isAnonymous() && version <= kLastR21Version && !isSpaceSlot(m_id, pDb))
+  {
+    OdResBufPtr pChain = trueNameData(pRecord);
+    OdResBufPtr pName = pChain.isNull() ? OdResBufPtr() : pChain->next();
+    if (!pName.isNull())
+    {
+      if (pName->getString() != m_name)
+      {
+        pName->setString(m_name);
+        pRecord->setXData(pChain);
+      }
+      setName(OdString(L"*U"), pRecord);
+    }
+  }
+  return eOk;
+}
+
+void OdDbBlockTableRecordImpl::restoreDynamicBlockTrueName(OdDbBlockTableRecord* pRecord,
+                                                           OdDbBlockTable* pTable)
+{
+  // The spaces keep their names whatever their extended data say.
+  if (pTable && (m_id == pTable->getModelSpaceId() || m_id == pTable->getPaperSpaceId())) return;
+  OdResBufPtr pChain = trueNameData(pRecord);
+  OdResBufPtr pName = pChain.isNull() ? OdResBufPtr() : pChain->next();
+  if (pName.isNull()) return;
+  const OdString trueName = pName->getString();
+  if (trueName.isEmpty() || trueName[0] == L'*') return;
+  // A name from the file must be a valid record name and free in the table.
+  if (verifyName(trueName, false) >= 0) return;
+  if (pTable && !pTable->getRecordId(trueName, true).isNull()) return;
+  setName(trueName, pRecord);
+  setRecordFlag(kAnonymous, false);
+}
+
+void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
+{
+  OdDbSymbolTableRecordImpl::audit(pAuditInfo);
+  const bool bFix = pAuditInfo->fixErrors();
+  int nErrors = 0;
+  // The flag the indexed name calls for.
+  const OdString& name = m_fullName;
+  bool expected;
+  if (sameNoCase(name, kModelSpace) || (name.getLength() >= 12 &&
+                                        ::wcsncasecmp(name.c_str(), kPaperSpace, 12) == 0))
+    expected = false;
+  else
+    expected = name.getLength() >= 2 && name[0] == L'*';
+  if (expected != isAnonymous())
+  {
+    ++nErrors;
+    OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
+    report(pAuditInfo, pRecord.get(),
+           odResultMessage(eMsgRecordName, L"<Invalid Anonymous Flag>", name.c_str()),
+           expected ? eMsgSetToTrue : eMsgSetToFalse);
+    if (bFix && !pRecord.isNull())
+    {
+      pRecord->upgradeOpen();
+      pRecord->assertWriteEnabled();
+      setRecordFlag(kAnonymous, expected);
+    }
+  }
+  if (nErrors == 0) return;
+  pAuditInfo->errorsFound(nErrors);
+  if (bFix) pAuditInfo->errorsFixed(nErrors);
+}
