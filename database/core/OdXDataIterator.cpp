@@ -637,6 +637,9 @@ void OdXDataIterator::setCurResBuf(const OdResBuf* pRb, OdRxObject* pDb)
 bool OdXDataIterator::dxfInItem(OdDbDxfFiler* pFiler)
 {
   const int code = pFiler->nextGroupCode();
+  // An item keeps its code as the distance from 1000 in one byte: a group
+  // outside the extended data codes would come back under another code.
+  if (code < 1000 || code > 1071) return false;
   switch (oddbDxfCodeType(code))
   {
     case OdDxfCode::kName:

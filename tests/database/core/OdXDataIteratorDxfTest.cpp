@@ -248,3 +248,40 @@ TEST_F(XDataDxfItems, AnglesAndTheSearchByText)
   pFind->setPosition(betaAt);
   EXPECT_FALSE(pFind->findString(1000, OdString(L"alpha")));
 }
+
+// Groups of kinds items have but outside the extended data codes are refused:
+// an item keeps its code in one byte above 1000, so code 1 would have come
+// back as 1025 (no kind at all) and 1072 as 1000. Found by random mutation of
+// xrecord data read through the xrecord DXF filer.
+TEST_F(XDataDxfItems, GroupsOutsideExtendedDataCodesAreRefused)
+{
+  OdDbXrecordPtr pIn = OdDbXrecord::createObject();
+  {
+    OdDbXrecDxfFiler writer(pIn.get(), nullptr);
+    writer.writeString(1000, OdString(L"ab"));
+    writer.writeString(1, OdString(L"text"));
+    writer.writeInt16(70, 3);
+    writer.writeDouble(40, 2.5);
+    writer.writePoint3d(10, OdGePoint3d(1, 2, 3));
+    writer.writeString(999, OdString(L"comment"));
+    writer.writeInt16(1070, 7);
+  }
+  for (bool bR15 : {true, false})
+  {
+    SCOPED_TRACE(bR15);
+    OdBinaryData data;
+    OdXDataIteratorPtr pIter = OdDbXDataStore::newIterator(&data, 0, 0, bR15, false);
+    OdDbXrecDxfFiler reader(pIn.get(), nullptr);
+    std::vector<bool> taken;
+    while (!reader.atEndOfSubclass())
+    {
+      const OdUInt32 length = data.length();
+      pIter->setPosition(length);
+      taken.push_back(pIter->dxfInItem(&reader));
+      if (!taken.back()) EXPECT_EQ(length, data.length()) << "nothing stored";
+    }
+    EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, true}), taken);
+    OdDbXrecordPtr pOut = groupsOf(data, nullptr, bR15);
+    EXPECT_EQ("1000: ab\n1070: 7\n", describeXrecord(pOut));
+  }
+}

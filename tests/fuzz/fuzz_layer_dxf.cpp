@@ -1,0 +1,16 @@
+// The layer record read from ASCII DXF text, R12 and later forms.
+#include "FuzzDrawingSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  fuzz_drawing::registerClasses();
+  fuzz_drawing::Drawing drawing;
+  fuzz_drawing::writeRecordSeeds("layer", drawing, drawing.fullLayer(), false);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  fuzz_drawing::fuzzRecordDxf<OdDbLayerTableRecord>(data, size);
+  return 0;
+}
