@@ -17,7 +17,9 @@ OdRxEventPtr odrxLookupEvent()
   OdRxDictionary* pRegistry = odrxGetSystemRegistry();
   if (!pRegistry || !OdRxEvent::classDesc())
     return OdRxEventPtr();
-  OdRxObjectPtr pService = pRegistry->getAt(OdString(L"OdRxEvent"));
+  // Every change of a header variable asks twice: the key is made once.
+  static const OdString kServiceName(L"OdRxEvent");
+  OdRxObjectPtr pService = pRegistry->getAt(kServiceName);
   if (pService.isNull())
     return OdRxEventPtr();
   OdRxObject* pEvent = pService->queryInterface(OdRxEvent::classDesc());
