@@ -7,6 +7,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDwgClassMap.h"
+#include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
@@ -103,7 +104,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {69, L"AcDbDimStyleTableRecord", L"DIMSTYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},
     {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_NOT_BUILT},
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},
     {76, L"AcDbLongTransaction", L"LONG_TRANSACTION", L"AcDbObject", 22, 42, 0, 0x183, CX_NOT_BUILT},

@@ -4,8 +4,10 @@
 
 #include "DbAudit.h"
 #include "OdDbDatabase.h"
+#include "OdDbBlockTableImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdError.h"
@@ -60,6 +62,15 @@ void oddbAddDefaultScales(OdDbDatabase*) {}
 void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
                                   OdDbObjectId& byBlock)
 {
+  // A linetype table keeps the two apart from its list; another table is
+  // asked by name.
+  if (const OdDbLinetypeTable* pLinetypes = dynamic_cast<const OdDbLinetypeTable*>(pTable))
+  {
+    const OdDbLinetypeTableImpl* pImpl = OdDbLinetypeTableImpl::getImpl(pLinetypes);
+    byLayer = pImpl->m_byLayerId;
+    byBlock = pImpl->m_byBlockId;
+    return;
+  }
   byLayer = pTable ? pTable->getRecordId(oddbStandardName(kStdByLayer), false) : OdDbObjectId();
   byBlock = pTable ? pTable->getRecordId(oddbStandardName(kStdByBlock), false) : OdDbObjectId();
 }
@@ -67,6 +78,13 @@ void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& b
 OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpace)
 {
   if (!pTable) return OdDbObjectId();
+  // A block table keeps its two spaces in slots of their own.
+  if (const OdDbBlockTable* pBlocks = dynamic_cast<const OdDbBlockTable*>(pTable))
+  {
+    const OdDbBlockTableImpl* pImpl = OdDbBlockTableImpl::getImpl(pBlocks);
+    const OdDbObjectId& slot = modelSpace ? pImpl->modelSpaceId : pImpl->paperSpaceId;
+    if (!slot.isNull()) return slot;
+  }
   return pTable->getRecordId(oddbStandardName(modelSpace ? kStdModelSpace : kStdPaperSpace), false);
 }
 

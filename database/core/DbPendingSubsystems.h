@@ -35,11 +35,11 @@ OdString oddbMlineStyleName(const OdDbObject* pStyle);
 void oddbAddDefaultScales(OdDbDatabase* pDb);
 
 // Linetype table: the ByLayer and ByBlock records it keeps apart from its
-// list. Until the linetype table exists they are looked up by name.
+// list; another kind of table is asked by name.
 void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
                                   OdDbObjectId& byBlock);
-// Block table: the model space (or paper space) block it keeps. Until the
-// block table exists the records are looked up by name.
+// Block table: the model space (or paper space) block it keeps in its slot;
+// an empty slot, or another kind of table, is asked by name.
 OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpace);
 // Viewport table: the "*Active" record, looked up by name.
 OdDbObjectId oddbViewportTableActiveId(const OdDbSymbolTable* pTable);

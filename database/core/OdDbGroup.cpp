@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "DbAudit.h"
+#include "DbBuiltInClassMembers.h"
 #include "DbFiledCounts.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -20,8 +21,7 @@
 #include "OdResultMessages.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbGroup, OdDbObject, L"AcDbGroup", &OdDbGroup::pseudoConstructor, 19, 0, 0,
-                       L"GROUP", L"ObjectDBX Classes", 387)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbGroup, OdDbObject, 72)
 ODRX_DEFINE_MEMBERS_EX(OdDbGroupIterator, OdRxObject, L"OdDbGroupIterator", nullptr, 0, 0, 0, L"",
                        L"", 0)
 

@@ -19,6 +19,16 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDictionaryVar.h"
 #include "OdDbDictionaryWithDefault.h"
+#include "OdDbFilter.h"
+#include "OdDbGroupIterator.h"
+#include "OdDbIdBuffer.h"
+#include "OdDbIdBufferIterator.h"
+#include "OdDbIndex.h"
+#include "OdDbLayerFilter.h"
+#include "OdDbPageController.h"
+#include "OdDbSpatialFilter.h"
+#include "OdDbSpatialIndex.h"
+#include "OdDbBlockChangeIteratorImpl.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
@@ -175,9 +185,12 @@ const Step kStartSteps[] = {
     // the other filers and iterators of the full list.
     CX_DB_CLASS(OdDbFiler), CX_DB_CLASS(OdDbDwgFiler), CX_DB_CLASS(OdModelerTools), CX_DB_CLASS(OdDbDxfFiler),
     CX_DB_CLASS(OdDbCommonDxfFilerImpl), CX_DB_CLASS(OdDbDictionaryIterator),
-    CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbObjectReactor),
+    CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbGroupIterator),
+    CX_DB_CLASS(OdDbBlockChangeIteratorImpl), CX_DB_CLASS(OdDbObjectReactor),
     CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
     CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbWblockCloneFiler),
+    CX_DB_CLASS(OdDbIndex), CX_DB_CLASS(OdDbFilter), CX_DB_CLASS(OdDbSpatialIndex),
+    CX_DB_CLASS(OdDbSpatialFilter), CX_DB_CLASS(OdDbLayerFilter),
     CX_DB_CLASS(OdDbSymbolTableIterator), CX_DB_CLASS(OdRxEventReactor),
     CX_DB_CLASS(OdDbTransactionReactor), {&installXDataSymbolTables, &removeXDataSymbolTables},
     CX_DB_CLASS(OdDbDatabase), CX_DB_CLASS(OdDbDatabaseReactor),
@@ -188,6 +201,8 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbDatabaseSummaryInfo), CX_DB_CLASS(OdDbSummaryInfoImpl),
     CX_DB_CLASS(OdXDataIterator), CX_DB_CLASS(OdDbHostAppServices), CX_DB_CLASS(OdResBuf),
     CX_DB_CLASS(OdDbDictionaryVar), CX_DB_CLASS(OdDbAbstractPlotData),
+    // The id buffers and the page controller interface.
+    CX_DB_CLASS(OdDbIdBuffer), CX_DB_CLASS(OdDbIdBufferIterator), CX_DB_CLASS(OdDbPageController),
 
     // Not yet here: the viewport and plot data extensions and their hosts; the
     // proxy classes and their extensions; the entity hyperlink extension's
@@ -221,14 +236,20 @@ void (*const kStopSteps[])() = {
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
     &OdDbPropertiesOverrule::unregisterClass, &OdDbObjectOverrule::unregisterClass,
     &OdDbAbstractPlotData::unregisterClass,
+    &OdDbPageController::unregisterClass, &OdDbIdBufferIterator::unregisterClass,
+    &OdDbIdBuffer::unregisterClass,
     &OdDbDictionaryIterator::unregisterClass, &OdDbDictionaryWithDefault::unregisterClass,
+    &OdDbGroupIterator::unregisterClass, &OdDbBlockChangeIteratorImpl::unregisterClass,
     &OdDbObjectReactor::unregisterClass, &OdDbXrecordIterator::unregisterClass,
     &OdBagFiler::unregisterClass, &OdDbXlateFilerImpl::unregisterClass,
     &OdDbDwgFiler::unregisterClass, &OdModelerTools::unregisterClass, &unregisterStreamClasses,
     &OdDbCommonDxfFilerImpl::unregisterClass, &OdDbDxfFiler::unregisterClass,
     &removeXDataSymbolTables, &OdDbTransactionReactor::unregisterClass,
     &OdRxEventReactor::unregisterClass, &OdDbSymbolTableIterator::unregisterClass,
-    &OdDbWblockCloneFiler::unregisterClass, &OdDbDeepCloneFiler::unregisterClass, &OdDbDatabase::unregisterClass,
+    &OdDbWblockCloneFiler::unregisterClass, &OdDbDeepCloneFiler::unregisterClass,
+    &OdDbLayerFilter::unregisterClass, &OdDbSpatialIndex::unregisterClass,
+    &OdDbSpatialFilter::unregisterClass, &OdDbIndex::unregisterClass, &OdDbFilter::unregisterClass,
+    &OdDbDatabase::unregisterClass,
     &OdDbDatabaseReactor::unregisterClass, &OdDbFiler::unregisterClass,
     &OdDbObjectIdGraphNode::unregisterClass, &OdDbGraphNode::unregisterClass,
     &OdDbIdMappingIterImpl::unregisterClass, &OdDbIdMappingImpl::unregisterClass,

@@ -14,9 +14,12 @@
 
 namespace
 {
-// Placeholder until the database records variable events for undo: the
-// opening (code 412) and closing (code 411) record of a change by name.
-void recordSysVarEventForUndo(OdDbDatabase*, const OdString&, bool /*opening*/) {}
+// The opening (code 412) and closing (code 411) undo record of a change by
+// name.
+void recordSysVarEventForUndo(OdDbDatabase* pDb, const OdString& name, bool opening)
+{
+  pDb->recordSysVarEvent(name, opening);
+}
 
 // The editor reactors hear of the change through the event object, when one
 // is registered.

@@ -13,36 +13,38 @@
 
 namespace
 {
-// The record's cached id of a standard dictionary, null for other keys.
-OdDbObjectId* cachedDictionaryId(OdDbDatabaseImpl* pImpl, const OdString& key)
+// The database's getter of the named objects dictionary's entry key; null for
+// a key it has no getter of.
+typedef OdDbObjectId (OdDbDatabase::*DictionaryGetter)(bool);
+DictionaryGetter dictionaryGetter(const OdString& key)
 {
-  struct Cache
+  struct Getter
   {
     const wchar_t* key;
-    OdDbObjectId OdDbHeaderVars::*member;
+    DictionaryGetter getter;
   };
-  static const Cache kCaches[] = {
-      {L"ACAD_LAYOUT", &OdDbHeaderVars::m_layoutDictionaryId},
-      {L"ACAD_PLOTSETTINGS", &OdDbHeaderVars::m_plotSettingsDictionaryId},
-      {L"ACAD_PLOTSTYLENAME", &OdDbHeaderVars::m_plotStyleNameDictionaryId},
-      {L"ACAD_COLOR", &OdDbHeaderVars::m_colorDictionaryId},
-      {L"ACAD_MATERIAL", &OdDbHeaderVars::m_materialDictionaryId},
-      {L"ACAD_VISUALSTYLE", &OdDbHeaderVars::m_visualStyleDictionaryId},
-      {L"ACAD_TABLESTYLE", &OdDbHeaderVars::m_tableStyleDictionaryId},
-      {L"ACAD_MLEADERSTYLE", &OdDbHeaderVars::m_mleaderStyleDictionaryId},
-      {L"ACAD_DETAILVIEWSTYLE", &OdDbHeaderVars::m_detailViewStyleDictionaryId},
-      {L"ACAD_SECTIONVIEWSTYLE", &OdDbHeaderVars::m_sectionViewStyleDictionaryId},
-      {L"ACAD_SCALELIST", &OdDbHeaderVars::m_scaleListDictionaryId},
+  static const Getter kGetters[] = {
+      {L"ACAD_LAYOUT", &OdDbDatabase::getLayoutDictionaryId},
+      {L"ACAD_PLOTSETTINGS", &OdDbDatabase::getPlotSettingsDictionaryId},
+      {L"ACAD_PLOTSTYLENAME", &OdDbDatabase::getPlotStyleNameDictionaryId},
+      {L"ACAD_COLOR", &OdDbDatabase::getColorDictionaryId},
+      {L"ACAD_MATERIAL", &OdDbDatabase::getMaterialDictionaryId},
+      {L"ACAD_VISUALSTYLE", &OdDbDatabase::getVisualStyleDictionaryId},
+      {L"ACAD_TABLESTYLE", &OdDbDatabase::getTableStyleDictionaryId},
+      {L"ACAD_MLEADERSTYLE", &OdDbDatabase::getMLeaderStyleDictionaryId},
+      {L"ACAD_DETAILVIEWSTYLE", &OdDbDatabase::getDetailViewStyleDictionaryId},
+      {L"ACAD_SECTIONVIEWSTYLE", &OdDbDatabase::getSectionViewStyleDictionaryId},
+      {L"ACAD_SCALELIST", &OdDbDatabase::getScaleListDictionaryId},
   };
-  for (const Cache& c : kCaches)
-    if (key.iCompare(c.key) == 0) return &(static_cast<OdDbHeaderVars*>(pImpl)->*c.member);
+  for (const Getter& g : kGetters)
+    if (key.iCompare(g.key) == 0) return g.getter;
   return nullptr;
 }
 }  // namespace
 
 OdDbHostAppServices* roundTripHostServices(const OdDbDatabase* pDb)
 {
-  return pDb ? OdDbDatabaseImpl::getImpl(pDb)->m_pRoundTripServices : nullptr;
+  return pDb ? pDb->appServices() : nullptr;
 }
 
 bool roundTripSaveEnabled(const OdDbDatabase* pDb)
@@ -63,8 +65,8 @@ void roundTripWarning(const OdDbDatabase* pDb, const OdString& message)
 
 OdDbObjectId roundTripDictionaryId(OdDbDatabase* pDb, const wchar_t* key, bool create)
 {
+  if (DictionaryGetter getter = dictionaryGetter(key)) return (pDb->*getter)(create);
   OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
-  OdDbObjectId* pCache = cachedDictionaryId(pImpl, key);
   OdDbDictionaryPtr pNod = pImpl->m_namedObjectsDictionaryId.openObjectOrThrow(kOpenForRead);
   OdDbObjectId id = pNod->getAt(key);
   if (id.isNull() && create)
@@ -73,7 +75,6 @@ OdDbObjectId roundTripDictionaryId(OdDbDatabase* pDb, const wchar_t* key, bool c
     pNod->upgradeOpen();
     id = pNod->setAt(key, pNew);
   }
-  if (pCache && !id.isNull()) *pCache = id;
   return id;
 }
 
@@ -100,9 +101,8 @@ void roundTripAddToClassList(OdDbDatabase* pDb, const wchar_t* className)
     pClass = OdDbPlaceHolder::classDesc();
   else if (OdRxDictionary* pClasses = odrxClassDictionaryPtr())
     pClass = pClasses->getAt(className);
-  if (pClass.isNull()) return;
-  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
-  if (!pImpl->m_classDict.has(className)) pImpl->m_classDict.putAt(className, pClass.get());
+  OdRxClass* pDesc = dynamic_cast<OdRxClass*>(pClass.get());
+  if (pDesc) pDb->addClass(pDesc, false);
 }
 
 void roundTripRepairLayouts(OdDbDatabase* /*pDb*/) {}

@@ -19,9 +19,8 @@ class OdDbDatabase;
 class OdDbHostAppServices;
 class OdRxClass;
 
-// The database's host services, null when it has none. The database does not
-// keep its host services yet (OdDbDatabase::appServices): until it does this
-// answers the pointer the database record keeps for the round trip.
+// The database's host services (OdDbDatabase::appServices), null when it has
+// none.
 OdDbHostAppServices* roundTripHostServices(const OdDbDatabase* pDb);
 
 // The host's SAVEROUNDTRIP setting; true (the host services' default) when
@@ -33,11 +32,12 @@ void roundTripWarning(const OdDbDatabase* pDb, OdResult code);
 void roundTripWarning(const OdDbDatabase* pDb, const OdString& message);
 
 // The id of the named objects dictionary's entry `key` ("ACAD_TABLESTYLE",
-// "ACAD_COLOR", ...); a found or made id also becomes the database's cached id. With create a
+// "ACAD_COLOR", ...): a key the database has a getter of goes through it
+// (getTableStyleDictionaryId and its sisters, which cache the id and with
+// create make the missing dictionary); for another key, with create a
 // missing entry becomes a new, empty dictionary (OdError eNotInitializedYet
-// when the dictionary class is not registered); without it a missing entry is
-// the null id. Stands in for the database's dictionary getters
-// (getTableStyleDictionaryId and its sisters), which are not there yet.
+// when the dictionary class is not registered). Without create a missing
+// entry is the null id.
 OdDbObjectId roundTripDictionaryId(OdDbDatabase* pDb, const wchar_t* key, bool create);
 
 // The name of the database's current model-space annotation scale, false when
@@ -54,8 +54,7 @@ bool roundTripTextStylePriorSize(const OdDbObjectId& textStyleId, double& size);
 
 // Adds the class named (a registered run-time class) to the database's class
 // list unless an entry of that name is there; a class that is not registered
-// is passed over. Stands in for OdDbDatabase::addToClassList, whose proxy
-// class entries are not there yet.
+// is passed over (OdDbDatabase::addClass, which never moves a listed class).
 void roundTripAddToClassList(OdDbDatabase* pDb, const wchar_t* className);
 
 // ---- Layouts, viewports, block records and wipeouts are not part of the

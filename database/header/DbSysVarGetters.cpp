@@ -2,6 +2,7 @@
 // variable of a database into a new result buffer of the variable's type.
 #include <cmath>
 
+#include "DbHostSysVarSetters.h"
 #include "DbSysVarConverters.h"
 #include "DbSysVarRegistryImpl.h"
 #include "DbSysVarSetters.h"
@@ -723,6 +724,8 @@ const Entry kHeaderVars[] = {
     {L"USERS4", &oddbSysVarGetUSERS4, true},
     {L"USERS5", &oddbSysVarGetUSERS5, true},
     {L"BINDTYPE", &oddbSysVarGetBINDTYPE, true},
+    {L"TDCREATE", &oddbSysVarGetTDCREATE, false},
+    {L"TDUPDATE", &oddbSysVarGetTDUPDATE, false},
 };
 
 template <size_t N>

@@ -4,6 +4,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdError.h"
 #include "OdString.h"
 
 OdDbObjectId oddbSysVarTableId(const OdDbDatabase* pDb, OdSysVarOwnerTable table)
@@ -31,51 +32,48 @@ OdDbObjectId oddbSysVarTableId(const OdDbDatabase* pDb, OdSysVarOwnerTable table
 
 OdDbObjectId oddbSysVarDictionaryId(const OdDbDatabase* pDb, OdSysVarOwnerDictionary dictionary)
 {
-  const OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
-  OdDbObjectId cached;
-  const wchar_t* name = L"";
+  typedef OdDbObjectId (OdDbDatabase::*Getter)(bool);
+  Getter getter = nullptr;
   switch (dictionary)
   {
     case kSysVarMaterialDictionary:
-      cached = pImpl->m_materialDictionaryId;
-      name = L"ACAD_MATERIAL";
+      getter = &OdDbDatabase::getMaterialDictionaryId;
       break;
     case kSysVarVisualStyleDictionary:
-      cached = pImpl->m_visualStyleDictionaryId;
-      name = L"ACAD_VISUALSTYLE";
+      getter = &OdDbDatabase::getVisualStyleDictionaryId;
       break;
     case kSysVarSectionViewStyleDictionary:
-      cached = pImpl->m_sectionViewStyleDictionaryId;
-      name = L"ACAD_SECTIONVIEWSTYLE";
+      getter = &OdDbDatabase::getSectionViewStyleDictionaryId;
       break;
     case kSysVarDetailViewStyleDictionary:
-      cached = pImpl->m_detailViewStyleDictionaryId;
-      name = L"ACAD_DETAILVIEWSTYLE";
+      getter = &OdDbDatabase::getDetailViewStyleDictionaryId;
       break;
     case kSysVarMLeaderStyleDictionary:
-      cached = pImpl->m_mleaderStyleDictionaryId;
-      name = L"ACAD_MLEADERSTYLE";
+      getter = &OdDbDatabase::getMLeaderStyleDictionaryId;
       break;
     case kSysVarTableStyleDictionary:
-      cached = pImpl->m_tableStyleDictionaryId;
-      name = L"ACAD_TABLESTYLE";
+      getter = &OdDbDatabase::getTableStyleDictionaryId;
       break;
     case kSysVarMlineStyleDictionary:
-      cached = pImpl->m_mlineStyleDictionaryId;
-      name = L"ACAD_MLINESTYLE";
+      getter = &OdDbDatabase::getMLStyleDictionaryId;
       break;
     case kSysVarLayoutDictionary:
-      cached = pImpl->m_layoutDictionaryId;
-      name = L"ACAD_LAYOUT";
+      getter = &OdDbDatabase::getLayoutDictionaryId;
       break;
     case kSysVarPlotStyleNameDictionary:
-      cached = pImpl->m_plotStyleNameDictionaryId;
-      name = L"ACAD_PLOTSTYLENAME";
+      getter = &OdDbDatabase::getPlotStyleNameDictionaryId;
       break;
   }
-  if (!cached.isNull()) return cached;
-  OdDbObjectPtr pObject = pImpl->m_namedObjectsDictionaryId.openObject(kOpenForRead);
-  if (pObject.isNull()) return OdDbObjectId();
-  OdDbDictionaryPtr pNamedObjects = pObject;
-  return pNamedObjects->getAt(OdString(name));
+  if (!getter) return OdDbObjectId();
+  // The getters look a missing cache up in the named objects dictionary and
+  // raise an error without one; here that is simply no dictionary.
+  OdDbDatabase* pDatabase = const_cast<OdDbDatabase*>(pDb);
+  try
+  {
+    return (pDatabase->*getter)(false);
+  }
+  catch (const OdError&)
+  {
+    return OdDbObjectId();
+  }
 }

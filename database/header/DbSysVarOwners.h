@@ -34,10 +34,10 @@ enum OdSysVarOwnerDictionary
 // The id of one of the database's symbol tables; null before the tables exist.
 OdDbObjectId oddbSysVarTableId(const OdDbDatabase* pDb, OdSysVarOwnerTable table);
 
-// Placeholder until the database's dictionary accessors exist, which create a
-// missing standard dictionary with its default entries: the id the database
-// has cached, else the named objects dictionary's entry of the standard name;
-// null when neither exists. Nothing is created.
+// The id of one of the standard dictionaries through the database's getter
+// (its cache, else the named objects dictionary's entry of the standard
+// name); null when neither exists or the named objects dictionary does not
+// open. Nothing is created.
 OdDbObjectId oddbSysVarDictionaryId(const OdDbDatabase* pDb, OdSysVarOwnerDictionary dictionary);
 
 #endif  // OD_DBSYSVAROWNERS_H

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "DbColorSysVars.h"
+#include "DbHostSysVarSetters.h"
 #include "DbHeaderTextForms.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
@@ -368,6 +369,13 @@ const SetterRow kSetters[] = {
     {L"INTERFERECOLOR", &oddbSysVarSetINTERFERECOLOR, true},
     {L"HPCOLOR", &oddbSysVarSetHPCOLOR, true},
     {L"HPBACKGROUNDCOLOR", &oddbSysVarSetHPBACKGROUNDCOLOR, true},
+    // The values the database record keeps outside the header.
+    {L"USERS1", &oddbSysVarSetUSERS1, true},
+    {L"USERS2", &oddbSysVarSetUSERS2, true},
+    {L"USERS3", &oddbSysVarSetUSERS3, true},
+    {L"USERS4", &oddbSysVarSetUSERS4, true},
+    {L"USERS5", &oddbSysVarSetUSERS5, true},
+    {L"BINDTYPE", &oddbSysVarSetBINDTYPE, true},
     CX_HEADER_SETTERS(CX_SETTER_ROW)};
 #undef CX_SETTER_ROW
 }  // namespace

@@ -17,7 +17,7 @@ const wchar_t kRecomposeDataName[] = L"ACDB_RECOMPOSE_DATA";
 
 OdDbHostAppServices* hostOf(OdDbDatabaseImpl* pImpl)
 {
-  return pImpl ? pImpl->m_pRoundTripServices : nullptr;
+  return pImpl ? pImpl->m_pAppServices : nullptr;
 }
 }  // namespace
 

@@ -101,7 +101,7 @@ class RoundTripFixture : public ::testing::Test
     OdDbDictionaryPtr pNod = OdDbDictionary::createObject();
     m_nodId = m_pDb->addObject(pNod);
     impl()->m_namedObjectsDictionaryId = m_nodId;
-    impl()->m_pRoundTripServices = &m_host;
+    impl()->m_pAppServices = &m_host;
     // A record table stands in for the layer table.
     OdDbRegAppTablePtr pLayers = OdDbRegAppTable::createObject();
     impl()->m_layerTableId = m_pDb->addObject(pLayers);
@@ -113,7 +113,7 @@ class RoundTripFixture : public ::testing::Test
   }
   void TearDown() override
   {
-    impl()->m_pRoundTripServices = nullptr;
+    impl()->m_pAppServices = nullptr;
     m_pDb.release();
   }
 

@@ -24,6 +24,17 @@
 #include "OdDbDictionaryWithDefault.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbEntity.h"
+#include "OdDbBlockChangeIteratorImpl.h"
+#include "OdDbFilter.h"
+#include "OdDbGroup.h"
+#include "OdDbGroupIterator.h"
+#include "OdDbIdBuffer.h"
+#include "OdDbIdBufferIterator.h"
+#include "OdDbIndex.h"
+#include "OdDbLayerFilter.h"
+#include "OdDbPageController.h"
+#include "OdDbSpatialFilter.h"
+#include "OdDbSpatialIndex.h"
 #include "OdDbFiler.h"
 #include "OdDbFontServices.h"
 #include "OdDbGraphNode.h"
@@ -159,6 +170,17 @@ const ClassCase kClasses[] = {
     {&OdDbMatchProperties::classDesc, L"OdDbMatchProperties", &OdRxObject::classDesc, L""},
     {&OdDbHyperlinkCollection::classDesc, L"OdDbHyperlinkCollection", &OdRxObject::classDesc, L""},
     {&OdDbSectionablePE::classDesc, L"OdDbSectionablePE", &OdRxObject::classDesc, L""},
+    {&OdDbGroup::classDesc, L"AcDbGroup", &OdDbObject::classDesc, L"GROUP"},
+    {&OdDbGroupIterator::classDesc, L"OdDbGroupIterator", &OdRxObject::classDesc, L""},
+    {&OdDbBlockChangeIteratorImpl::classDesc, L"OdDbBlockChangeIteratorImpl", &OdRxObject::classDesc, L""},
+    {&OdDbIndex::classDesc, L"AcDbIndex", &OdDbObject::classDesc, L"INDEX"},
+    {&OdDbFilter::classDesc, L"AcDbFilter", &OdDbObject::classDesc, L""},
+    {&OdDbSpatialIndex::classDesc, L"AcDbSpatialIndex", &OdDbIndex::classDesc, L"SPATIAL_INDEX"},
+    {&OdDbSpatialFilter::classDesc, L"AcDbSpatialFilter", &OdDbFilter::classDesc, L"SPATIAL_FILTER"},
+    {&OdDbLayerFilter::classDesc, L"AcDbLayerFilter", &OdDbFilter::classDesc, L"LAYER_FILTER"},
+    {&OdDbIdBuffer::classDesc, L"AcDbIdBuffer", &OdDbObject::classDesc, L"IDBUFFER"},
+    {&OdDbIdBufferIterator::classDesc, L"OdDbIdBufferIterator", &OdRxObject::classDesc, L""},
+    {&OdDbPageController::classDesc, L"OdDbPageController", &OdRxObject::classDesc, L""},
 };
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";

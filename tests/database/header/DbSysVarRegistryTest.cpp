@@ -89,8 +89,9 @@ TEST_F(SysVarRegistry, DictionariesHoldCapitalKeysAndLookupsIgnoreCase)
     ASSERT_NE(nullptr, static_cast<OdSysVarInfo*>(it->object().get())->getFn);
   }
   // 78 dimension variables, the header variables but CANNOSCALE, UNDOMARKS,
-  // USERS1-5 and BINDTYPE, and the 91 variables kept outside the header fields.
-  EXPECT_EQ(78u + 187u + 7u + 91u, keys.size());
+  // USERS1-5, BINDTYPE, TDCREATE and TDUPDATE, and the 91 variables kept
+  // outside the header fields.
+  EXPECT_EQ(78u + 187u + 9u + 91u, keys.size());
   EXPECT_EQ(keys.size(), pSysVars->numEntries());
   for (const wchar_t* name :
        {L"DIMADEC", L"DIMALTMZS", L"ANGBASE", L"CENTERMARKEXE", L"3DDWFPREC", L"BINDTYPE"})

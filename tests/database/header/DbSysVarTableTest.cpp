@@ -497,7 +497,7 @@ TEST_F(SysVarTable, EntriesCarryTheConvertersOfTheirKind)
 TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
 {
   // The 91 entries of this group come after those of the header builder.
-  EXPECT_EQ(78u + 187u + 7u + 91u, g_pSysVarDict->numEntries());
+  EXPECT_EQ(78u + 187u + 9u + 91u, g_pSysVarDict->numEntries());
   struct Case
   {
     const wchar_t* name;
@@ -1229,10 +1229,9 @@ TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
 {
   // Not settable yet: the viewport and visual style variables, the current
   // layout, viewport and elevation and TILEMODE (no viewports or layouts
-  // yet) and the values the database record keeps without setter.
-  const std::vector<std::wstring> pending = {
-      L"CTAB",   L"CVPORT", L"ELEVATION", L"TILEMODE", L"USERS1",         L"USERS2",
-      L"USERS3", L"USERS4", L"USERS5",    L"BINDTYPE", L"CETRANSPARENCY", L"HPTRANSPARENCY"};
+  // yet).
+  const std::vector<std::wstring> pending = {L"CTAB",     L"CVPORT",         L"ELEVATION",
+                                             L"TILEMODE", L"CETRANSPARENCY", L"HPTRANSPARENCY"};
   for (OdRxDictionaryIteratorPtr it = g_pSysVarDict->newIterator(); !it->done(); it->next())
   {
     OdSysVarInfo* pEntry = static_cast<OdSysVarInfo*>(it->object().get());

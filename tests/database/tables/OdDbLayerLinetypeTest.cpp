@@ -28,6 +28,7 @@
 #include "OdDbXDataSymbolTables.h"
 #include "OdDbXrecord.h"
 #include "OdError_DuplicateRecordName.h"
+#include "OdError_InvalidSysvarValue.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
 #include "RxObjectImpl.h"
@@ -236,6 +237,25 @@ TEST_F(LayerLinetypeTest, LinetypeTableLookupsAndSpecialRecords)
   EXPECT_TRUE(pEmpty->hasName(L"ByLayer"));
   EXPECT_TRUE(pEmpty->getRecordId(L"ByLayer").isNull());
   EXPECT_TRUE(pEmpty->getRecord(L"ByBlock").isNull());
+}
+
+TEST_F(LayerLinetypeTest, DatabaseAnswersAndAcceptsTheStandardRecords)
+{
+  // The database's getters take the special records from the table's slots.
+  EXPECT_EQ(m_byLayer, m_pDb->getLinetypeByLayerId());
+  EXPECT_EQ(m_byBlock, m_pDb->getLinetypeByBlockId());
+  // The current linetype and layer take records of their own tables only.
+  for (const OdDbObjectId& id : {m_byLayer, m_byBlock, m_continuous})
+  {
+    m_pDb->setCELTYPE(id);
+    EXPECT_EQ(id, m_pDb->getCELTYPE());
+  }
+  m_pDb->setCLAYER(m_zero);
+  EXPECT_EQ(m_zero, m_pDb->getCLAYER());
+  EXPECT_THROW(m_pDb->setCLAYER(m_byLayer), OdError_InvalidSysvarValue);
+  EXPECT_THROW(m_pDb->setCELTYPE(m_zero), OdError_InvalidSysvarValue);
+  EXPECT_EQ(m_zero, m_pDb->getCLAYER());
+  EXPECT_EQ(m_continuous, m_pDb->getCELTYPE());
 }
 
 TEST_F(LayerLinetypeTest, LinetypeIteratorVisitsSpecialRecordsFirst)

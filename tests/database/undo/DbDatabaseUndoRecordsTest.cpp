@@ -7,6 +7,7 @@
 
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "DbContextSysVars.h"
 #include "DbIdMappingUndo.h"
 #include "DbUndoTestSupport.h"
 #include "OdDbDatabaseImpl.h"
@@ -175,6 +176,24 @@ TEST_F(DatabaseUndoRecords, OperationsRecordWhatTheyReplace)
   EXPECT_EQ(411, records[5].code);
   EXPECT_EQ(412, records[6].code);
   EXPECT_EQ(L"USERS1", text(records[6].text));
+}
+
+// A change of a variable by name opens and closes with its event records.
+TEST_F(DatabaseUndoRecords, ChangesByNameRecordTheirEvents)
+{
+  m_pDb->impl()->m_undoDisabled = 0;
+  m_pDb->startUndoRecord();
+  oddbSysVarWillChange(m_pDb, OdString(L"USERS2"));
+  oddbSysVarChanged(m_pDb, OdString(L"USERS2"));
+  m_pDb->undo();
+  std::vector<Record> records = m_pRecording->replayed;
+  ASSERT_EQ(2u, records.size());
+  std::sort(records.begin(), records.end(),
+            [](const Record& x, const Record& y) { return x.code < y.code; });
+  EXPECT_EQ(411, records[0].code);
+  EXPECT_EQ(412, records[1].code);
+  EXPECT_EQ(L"USERS2", text(records[0].text));
+  EXPECT_EQ(L"USERS2", text(records[1].text));
 }
 
 // While undo is suspended nothing is recorded; the versions are stored
