@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "DbColorSysVars.h"
+#include "DbDatabaseAccessors.h"
 #include "DbHeaderTextForms.h"
 #include "DbSysVarOwners.h"
 #include "OdCodePageNames.h"
@@ -199,22 +200,6 @@ void oddbSysVarConvertTableStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt32 di
 {
   oddbSysVarConvertEntryId(oddbSysVarDictionaryId(pDb, kSysVarTableStyleDictionary), pValue,
                            direction, L"Standard");
-}
-
-void oddbSysVarConvertMlineStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt32 direction)
-{
-  const OdDbObjectId dictionaryId = oddbSysVarDictionaryId(pDb, kSysVarMlineStyleDictionary);
-  if (direction == 1)
-  {
-    OdDbDictionaryPtr pDictionary = dictionaryId.openObjectOrThrow(kOpenForRead);
-    setId(pValue, pDictionary->getAt(pValue->getString()));
-    return;
-  }
-  const OdDbObjectId id = pValue->getObjectId(pDb);
-  // The style itself must open; its name is its key in the dictionary.
-  OdDbObjectPtr pStyle = id.openObjectOrThrow(kOpenForRead);
-  OdDbDictionaryPtr pDictionary = dictionaryId.openObjectOrThrow(kOpenForRead);
-  setName(pValue, pDictionary->nameAt(id));
 }
 
 void oddbSysVarConvertBool(OdDbDatabase*, OdResBuf* pValue, OdInt32 direction)

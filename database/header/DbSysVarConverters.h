@@ -43,9 +43,7 @@ void oddbSysVarConvertDetailViewStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt
 // The null id reads "Standard".
 void oddbSysVarConvertMLeaderStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt32 direction);
 void oddbSysVarConvertTableStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt32 direction);
-// Over the multiline style dictionary: an unknown name is the null id; the
-// null id has no name (the open fails).
-void oddbSysVarConvertMlineStyle(OdDbDatabase* pDb, OdResBuf* pValue, OdInt32 direction);
+// CMLSTYLE's converter is oddbSysVarConvertMlineStyle (DbDatabaseAccessors.h).
 
 // Flags: towards the stored form a 16-bit 0 or 1 becomes a boolean (290),
 // other values throw OdError_InvalidSysvarValue with the limits 0 and 1;
