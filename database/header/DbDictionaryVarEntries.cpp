@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cwchar>
 
+#include "DbColorSysVars.h"
 #include "DbRoundTripServices.h"
 #include "DbSysVarAudit.h"
 #include "Ge/OdGePoint2d.h"
@@ -266,25 +267,7 @@ OdDbObjectId oddbDecodeLayerVar(OdDbDatabase* pDb, const OdString& text)
 
 OdString oddbEncodeColorVar(const OdCmColor& color)
 {
-  OdString text;
-  switch (color.colorMethod())
-  {
-    case OdCmEntityColor::kByLayer:
-      return OdString(L"BYLAYER");
-    case OdCmEntityColor::kByBlock:
-      return OdString(L"BYBLOCK");
-    case OdCmEntityColor::kByColor:
-      text.format(L"RGB:%d,%d,%d", int(color.red()), int(color.green()), int(color.blue()));
-      return text;
-    case OdCmEntityColor::kByACI:
-    case OdCmEntityColor::kForeground:
-      text.format(L"%d", int(color.colorIndex()));
-      return text;
-    case OdCmEntityColor::kNone:
-      return OdString(L"NONE");
-    default:
-      return OdString();
-  }
+  return oddbColorToText(color);
 }
 
 OdCmColor oddbDecodeColorVar(const OdString& input)

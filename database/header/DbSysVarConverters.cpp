@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "DbColorSysVars.h"
+#include "DbDatabaseAccessors.h"
 #include "DbHeaderTextForms.h"
 #include "DbSysVarOwners.h"
 #include "OdCodePageNames.h"

@@ -258,6 +258,23 @@ bool acceptDashCount(OdDbDxfFiler* pFiler, const OdDbObject* pObject, int count)
       odResultMessage(eMsgNotIntRange, 0, kMaxDxfDashCount), OdString(L"Continuous"));
   return false;
 }
+
+// Group 73: a count refused empties the dashes and marks the record refused;
+// a count accepted sizes the dashes unless the record was refused before.
+void readDashCount(OdDbDxfFiler* pFiler, const OdDbObject* pObject, OdDbLinetypeTableRecordImpl* pImpl,
+                   bool& bRefused)
+{
+  const int count = pFiler->readInt16();
+  if (!acceptDashCount(pFiler, pObject, count))
+  {
+    bRefused = true;
+    pImpl->m_dashes.clear();
+  }
+  else if (!bRefused)
+  {
+    pImpl->m_dashes.resize(OdUInt32(count));
+  }
+}
 }  // namespace
 
 OdResult OdDbLinetypeTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
@@ -325,19 +342,8 @@ OdResult OdDbLinetypeTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
         pImpl->m_alignment = char(pFiler->readInt16() & 0xFF);
         break;
       case 73:
-      {
-        const int count = pFiler->readInt16();
-        if (!acceptDashCount(pFiler, this, count))
-        {
-          bRefused = true;
-          pImpl->m_dashes.clear();
-        }
-        else if (!bRefused)
-        {
-          pImpl->m_dashes.resize(OdUInt32(count));
-        }
+        readDashCount(pFiler, this, pImpl, bRefused);
         break;
-      }
       default:
         break;
     }
@@ -400,19 +406,8 @@ OdResult OdDbLinetypeTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         pImpl->setPatternLength(pFiler->readDouble());
         break;
       case 73:
-      {
-        const int count = pFiler->readInt16();
-        if (!acceptDashCount(pFiler, this, count))
-        {
-          bRefused = true;
-          pImpl->m_dashes.clear();
-        }
-        else if (!bRefused)
-        {
-          pImpl->m_dashes.resize(OdUInt32(count));
-        }
+        readDashCount(pFiler, this, pImpl, bRefused);
         break;
-      }
       case 49:
       {
         const double length = pFiler->readDouble();

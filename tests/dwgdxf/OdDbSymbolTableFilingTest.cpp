@@ -11,6 +11,7 @@
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
+#include "DxfRoundTripSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -143,31 +144,16 @@ class SymTabFilingTest : public ::testing::Test
   {
     m_pTable.release();
     OdDbObjectPtr pObject = id.openObject();
-    m_controller.attachDatabase(version, m_pDb);
-    OdStreamBufPtr pOut = OdMemoryStream::createNew();
-    m_controller.setStream(pOut);
-    OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
-    pFiler->setController(&m_controller);
-    pObject->dxfOut(pFiler);
-    pFiler->writeString(0, OdString(L"EOF"));
-    const OdUInt64 size = pOut->tell();
-    std::string bytes(std::size_t(size), '\0');
-    pOut->seek(0, OdStreamBuf::kSeekFromStart);
-    pOut->getBytes(&bytes[0], OdUInt32(size));
-    return bytes;
+    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
   }
   // Reads a table (after its group 0) and its records; answers the text of
   // the group that follows.
   OdString readDxf(OdDbObject* pTable, const std::string& bytes, int version,
                    OdAuditInfo* pAudit = nullptr)
   {
-    m_loader.attachDatabase(version, m_pDb);
     m_loader.setAuditInfo(pAudit);
-    m_input = bytes;
-    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
-    m_loader.setStream(pIn);
-    OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
-    pFiler->setController(&m_loader);
+    OdStreamBufPtr pIn;
+    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
     m_loader.pFiler = pFiler;
     EXPECT_EQ(0, pFiler->nextGroupCode());
     EXPECT_EQ(eOk, pTable->dxfIn(pFiler));

@@ -22,33 +22,10 @@ using undo_test::NotePtr;
 
 namespace
 {
-class DatabaseStateUndo : public ::testing::Test
+class DatabaseStateUndo : public undo_test::UndoSuite
 {
  protected:
-  static void SetUpTestSuite()
-  {
-    s_pPrevious = odrxClassDictionaryPtr();
-    s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pDictionary->get());
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbDatabaseReactor>()
-        .add<OdRxOverrule>()
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<Note>()
-        .add<OdDbIdMapping>()
-        .add<OdDbIdMappingIter>()
-        .add<OdDbIdMappingImpl>()
-        .add<OdDbIdMappingIterImpl>();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_classes;
-    odrxSetClassDictionaryPtr(s_pPrevious);
-    delete s_pDictionary;
-  }
+  static void SetUpTestSuite() { setUpUndoClasses(true); }
 
   void SetUp() override
   {
@@ -64,13 +41,7 @@ class DatabaseStateUndo : public ::testing::Test
   }
 
   OdDbDatabasePtr m_pDb;
-  static OdRxDictionary* s_pPrevious;
-  static OdRxDictionaryPtr* s_pDictionary;
-  static ScopedClasses* s_classes;
 };
-OdRxDictionary* DatabaseStateUndo::s_pPrevious = nullptr;
-OdRxDictionaryPtr* DatabaseStateUndo::s_pDictionary = nullptr;
-ScopedClasses* DatabaseStateUndo::s_classes = nullptr;
 }  // namespace
 
 // The source file version and the long transaction come back on undo and go

@@ -86,33 +86,10 @@ class RecordingDatabase : public OdDbDatabase
   }
 };
 
-class DatabaseUndoRecords : public ::testing::Test
+class DatabaseUndoRecords : public undo_test::UndoSuite
 {
  protected:
-  static void SetUpTestSuite()
-  {
-    s_pPrevious = odrxClassDictionaryPtr();
-    s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pDictionary->get());
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbDatabaseReactor>()
-        .add<OdRxOverrule>()
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<Note>()
-        .add<OdDbIdMapping>()
-        .add<OdDbIdMappingIter>()
-        .add<OdDbIdMappingImpl>()
-        .add<OdDbIdMappingIterImpl>();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_classes;
-    odrxSetClassDictionaryPtr(s_pPrevious);
-    delete s_pDictionary;
-  }
+  static void SetUpTestSuite() { setUpUndoClasses(true); }
 
   void SetUp() override
   {
@@ -129,13 +106,7 @@ class DatabaseUndoRecords : public ::testing::Test
 
   RecordingDatabase* m_pRecording = nullptr;
   OdDbDatabasePtr m_pDb;
-  static OdRxDictionary* s_pPrevious;
-  static OdRxDictionaryPtr* s_pDictionary;
-  static ScopedClasses* s_classes;
 };
-OdRxDictionary* DatabaseUndoRecords::s_pPrevious = nullptr;
-OdRxDictionaryPtr* DatabaseUndoRecords::s_pDictionary = nullptr;
-ScopedClasses* DatabaseUndoRecords::s_classes = nullptr;
 }  // namespace
 
 // Each operation records the state it replaces under its code; the setters

@@ -20,29 +20,10 @@ using undo_test::NotePtr;
 
 namespace
 {
-class IdTranslationUndo : public ::testing::Test
+class IdTranslationUndo : public undo_test::UndoSuite
 {
  protected:
-  static void SetUpTestSuite()
-  {
-    s_pPrevious = odrxClassDictionaryPtr();
-    s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pDictionary->get());
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbDatabaseReactor>()
-        .add<OdRxOverrule>()
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<Note>();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_classes;
-    odrxSetClassDictionaryPtr(s_pPrevious);
-    delete s_pDictionary;
-  }
+  static void SetUpTestSuite() { setUpUndoClasses(false); }
 
   void SetUp() override { m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach); }
   void TearDown() override { m_pDb.release(); }
@@ -58,13 +39,7 @@ class IdTranslationUndo : public ::testing::Test
   }
 
   OdDbDatabasePtr m_pDb;
-  static OdRxDictionary* s_pPrevious;
-  static OdRxDictionaryPtr* s_pDictionary;
-  static ScopedClasses* s_classes;
 };
-OdRxDictionary* IdTranslationUndo::s_pPrevious = nullptr;
-OdRxDictionaryPtr* IdTranslationUndo::s_pDictionary = nullptr;
-ScopedClasses* IdTranslationUndo::s_classes = nullptr;
 }  // namespace
 
 TEST_F(IdTranslationUndo, ReversedPairsTakeTheTranslationBack)

@@ -132,29 +132,10 @@ class CountingDbReactor : public OdDbDatabaseReactor
   void objectOpenedForModify(const OdDbDatabase*, const OdDbObject*) override { ++heard; }
 };
 
-class Undo : public ::testing::Test
+class Undo : public undo_test::UndoSuite
 {
  protected:
-  static void SetUpTestSuite()
-  {
-    s_pPrevious = odrxClassDictionaryPtr();
-    s_pDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pDictionary->get());
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbDatabaseReactor>()
-        .add<OdRxOverrule>()
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<Note>();
-  }
-  static void TearDownTestSuite()
-  {
-    delete s_classes;
-    odrxSetClassDictionaryPtr(s_pPrevious);
-    delete s_pDictionary;
-  }
+  static void SetUpTestSuite() { setUpUndoClasses(false); }
 
   void SetUp() override { m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach); }
   void TearDown() override { m_pDb.release(); }
@@ -179,13 +160,7 @@ class Undo : public ::testing::Test
   OdDbDatabasePtr m_pDb;
 
  private:
-  static OdRxDictionary* s_pPrevious;
-  static OdRxDictionaryPtr* s_pDictionary;
-  static ScopedClasses* s_classes;
 };
-OdRxDictionary* Undo::s_pPrevious = nullptr;
-OdRxDictionaryPtr* Undo::s_pDictionary = nullptr;
-ScopedClasses* Undo::s_classes = nullptr;
 
 TEST_F(Undo, CopyFilerCopiesAnObjectsFields)
 {

@@ -1,0 +1,53 @@
+// Writing an object's ASCII DXF groups into memory and opening them again for
+// reading. Shared by the filing tests of dwgdxf.
+#ifndef CX_TESTS_DXFROUNDTRIPSUPPORT_H
+#define CX_TESTS_DXFROUNDTRIPSUPPORT_H
+
+#include <string>
+
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdDbDatabase.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbFilerController.h"
+#include "OdDbObject.h"
+#include "OdFlatMemStream.h"
+#include "OdMemoryStream.h"
+#include "RxObjectImpl.h"
+
+namespace dxf_round_trip
+{
+// The object's groups as ASCII DXF of the version, closed by group 0 "EOF".
+inline std::string writeAscii(OdDbFilerController& controller, OdDbDatabase* pDb, const OdDbObject* pObject,
+                              int version)
+{
+  controller.attachDatabase(version, pDb);
+  OdStreamBufPtr pOut = OdMemoryStream::createNew();
+  controller.setStream(pOut);
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  pFiler->setController(&controller);
+  pObject->dxfOut(pFiler);
+  pFiler->writeString(0, OdString(L"EOF"));
+  const OdUInt64 size = pOut->tell();
+  std::string bytes(std::size_t(size), '\0');
+  pOut->seek(0, OdStreamBuf::kSeekFromStart);
+  pOut->getBytes(&bytes[0], OdUInt32(size));
+  return bytes;
+}
+
+// An ASCII DXF filer reading `bytes`, copied into `input`, through the loader
+// attached to the database and version. The loader does not hold its stream:
+// `pIn` and `input` must outlive the filer.
+inline OdSmartPtr<OdDbDxfFiler> openAscii(OdDbFilerController& loader, OdDbDatabase* pDb, std::string& input,
+                                          OdStreamBufPtr& pIn, const std::string& bytes, int version)
+{
+  loader.attachDatabase(version, pDb);
+  input = bytes;
+  pIn = OdFlatMemStream::createNew(&input[0], input.size());
+  loader.setStream(pIn);
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  pFiler->setController(&loader);
+  return pFiler;
+}
+}  // namespace dxf_round_trip
+
+#endif  // CX_TESTS_DXFROUNDTRIPSUPPORT_H
