@@ -13,6 +13,7 @@
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
+#include "OdDbLongTransaction.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbRegAppTable.h"
@@ -107,7 +108,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},
     {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_NOT_BUILT},
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},
-    {76, L"AcDbLongTransaction", L"LONG_TRANSACTION", L"AcDbObject", 22, 42, 0, 0x183, CX_NOT_BUILT},
+    {76, L"AcDbLongTransaction", L"LONG_TRANSACTION", L"AcDbObject", 22, 42, 0, 0x183, CX_BUILT(OdDbLongTransaction)},
     {77, L"AcDbPolyline", L"LWPOLYLINE", L"AcDbCurve", 20, 0, 0x8000, 0x183, CX_NOT_BUILT},
     {78, L"AcDbHatch", L"HATCH", L"AcDbEntity", 20, 0, 0x8000, 0x183, CX_NOT_BUILT},
     {79, L"AcDbXrecord", L"XRECORD", L"AcDbObject", 21, 0, 0x8000, 0x183, CX_BUILT(OdDbXrecord)},

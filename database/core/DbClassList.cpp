@@ -4,6 +4,8 @@
 #include "DbBuiltInClasses.h"
 #include "DbSystemServices.h"
 #include "OdDbDatabase.h"
+#include "OdDbObjectImpl.h"
+#include "OdProxyStuff.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdError.h"
@@ -68,11 +70,11 @@ bool isProxyClass(const OdRxClass* pClass)
   return name == L"AcDbProxyObject" || name == L"AcDbProxyEntity";
 }
 
-// The class a proxy stands for. Proxy objects and entities are not part of
-// this library yet, so none keeps one.
-OdRxClass* classAProxyStandsFor(OdDbObject*)
+// The class a proxy stands for, null while its data has named none.
+OdRxClass* classAProxyStandsFor(OdDbObject* pObject)
 {
-  return nullptr;
+  OdProxyStuff* pStuff = OdDbObjectImpl::getImpl(pObject)->proxyStuff();
+  return pStuff ? pStuff->m_pClass.get() : nullptr;
 }
 
 void requireClass(const OdRxClass* pClass)
@@ -129,8 +131,10 @@ void OdDbDatabase::addObjectClass(OdDbObject* pObject)
   if (!pClass || hasFixedDwgType(pClass)) return;
   if (isProxyClass(pClass))
   {
+    // A proxy made before its data is read names no class yet: it lists
+    // its class when it is filed.
     pClass = classAProxyStandsFor(pObject);
-    if (!pClass) throw OdError(eNoClassId);
+    if (!pClass) return;
   }
   OdRxClassesDictionaryImpl& list = impl()->m_classDict;
   const OdString name = pClass->name();

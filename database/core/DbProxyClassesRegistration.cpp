@@ -25,7 +25,6 @@ const Step kSteps[] = {
     {&OdDbProxyObject::registerClass, &OdDbProxyObject::unregisterClass},
     {&OdDbProxyEntityData::registerClass, &OdDbProxyEntityData::unregisterClass},
     {&OdDbLongTransWorkSetIterator::registerClass, &OdDbLongTransWorkSetIterator::unregisterClass},
-    {&OdDbLongTransaction::registerClass, &OdDbLongTransaction::unregisterClass},
     {&OdApLongTransactionReactor::registerClass, &OdApLongTransactionReactor::unregisterClass},
     {&oddbStartLongTransactionManager, &oddbStopLongTransactionManager},
     {&OdDbObjectContext::registerClass, &OdDbObjectContext::unregisterClass},

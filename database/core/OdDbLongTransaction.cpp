@@ -12,6 +12,7 @@
 #include "OdDbUndoFiler.h"
 #include "OdError.h"
 #include "OdError_DwgObjectImproperlyRead.h"
+#include "DbBuiltInClassMembers.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdIdFiler.h"
 #include "OdObjectWithImpl.h"
@@ -19,9 +20,7 @@
 #include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbLongTransaction, OdDbObject, L"AcDbLongTransaction",
-                       &OdDbLongTransaction::pseudoConstructor, 0, 0, 0, L"LONG_TRANSACTION", L"ObjectDBX Classes",
-                       384)
+ODDB_BUILTIN_DEFINE_MEMBERS(OdDbLongTransaction, OdDbObject, 76)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbLongTransWorkSetIterator, OdRxObject)
 
 namespace

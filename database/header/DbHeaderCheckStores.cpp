@@ -1,12 +1,15 @@
 // The tables and dictionaries the id checks of the header variable setters
 // look into.
 #include "OdDbDatabase.h"
+#include "OdError.h"
 #include "OdSysVarValidator.h"
 
 // The tables are the database's table ids; a dictionary comes from the
 // database's accessor of it, which with create adds it (with the default
 // entries it gets on creation) when missing.
-OdDbObjectId oddbHeaderCheckStoreId(OdDbDatabase* pDb, OdDbHeaderCheckStore store, bool create)
+namespace
+{
+OdDbObjectId storeId(OdDbDatabase* pDb, OdDbHeaderCheckStore store, bool create)
 {
   switch (store)
   {
@@ -37,5 +40,22 @@ OdDbObjectId oddbHeaderCheckStoreId(OdDbDatabase* pDb, OdDbHeaderCheckStore stor
     case kVisualStyleDictionary:
     default:
       return pDb->getVisualStyleDictionaryId(create);
+  }
+}
+}  // namespace
+
+OdDbObjectId oddbHeaderCheckStoreId(OdDbDatabase* pDb, OdDbHeaderCheckStore store, bool create)
+{
+  // A drawing without its named objects dictionary cannot find or make a
+  // dictionary the cache does not hold: the check then refuses every id as
+  // not found, instead of failing on the missing root.
+  try
+  {
+    return storeId(pDb, store, create);
+  }
+  catch (const OdError& error)
+  {
+    if (error.code() != eNullObjectId || !pDb->getNamedObjectsDictionaryId().isNull()) throw;
+    return OdDbObjectId();
   }
 }
