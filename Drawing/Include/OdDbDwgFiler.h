@@ -15,6 +15,8 @@
 // A reader reads its values in exactly the order and with exactly the
 // operations the writer used: the encodings carry no type information. Reading
 // past the end of the data throws OdError_DwgObjectImproperlyRead (83).
+struct OdDwgBitData;
+
 class OdDbDwgFiler : public OdDbFiler
 {
  public:
@@ -92,6 +94,13 @@ class OdDbDwgFiler : public OdDbFiler
   // and marks hard-pointed ids (kind 1). Ignored without a controller, for a null
   // id, for an id of another database and for an erased object.
   virtual void addReference(const OdDbObjectId& id, ReferenceType kind);
+
+  // Raw bits of a record the reader keeps without knowing them: copies the
+  // bits from the position to the end of the data and answers their count;
+  // writes such bits back. Only the DWG bit stream has them: other filers
+  // throw OdError_NotThatKindOfClass.
+  virtual OdUInt64 copyBitsTo(OdDwgBitData* pBits);
+  virtual void writeBits(const OdDwgBitData& bits);
 };
 
 typedef OdSmartPtr<OdDbDwgFiler> OdDbDwgFilerPtr;

@@ -90,9 +90,9 @@ class OdDwgStream : public OdDbDwgFiler
   virtual double readRawDouble();
   virtual void writeRawDouble(double value);
   // Copies the bits from the position to the end bit; answers their count.
-  virtual OdUInt64 copyBitsTo(OdDwgBitData* pBits);
+  OdUInt64 copyBitsTo(OdDwgBitData* pBits) override;
   // Writes the record's bits; OdError_InvalidIndex when its bytes are too few.
-  virtual void writeBits(const OdDwgBitData& bits);
+  void writeBits(const OdDwgBitData& bits) override;
 
   bool atEnd() const { return bitPosition() >= m_endBit; }
   OdUInt64 endBit() const { return m_endBit; }

@@ -8,7 +8,6 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbFilterImpl.h"
 #include "OdDwgBitData.h"
-#include "OdDwgStream.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdObjectWithImpl.h"
@@ -36,19 +35,6 @@ const OdChar kEndText[] = L"END ACDBSPATIALINDEX BINARY DATA";
 OdDbSpatialIndexImpl* indexImpl(const OdDbSpatialIndex* pIndex)
 {
   return static_cast<OdDbSpatialIndexImpl*>(pIndex->impl());
-}
-
-// The DWG stream class lives in the file library above this one, so it is
-// found by name; a filer of another class throws OdError_NotThatKindOfClass.
-OdDwgStream* requireDwgStream(OdDbDwgFiler* pFiler)
-{
-  OdRxClass* pStreamClass = nullptr;
-  if (OdRxDictionary* pClasses = odrxClassDictionaryPtr())
-    pStreamClass = static_cast<OdRxClass*>(pClasses->getAt(OdString(L"OdDwgStream")).get());
-  OdRxClass* pClass = pFiler->getRxClass();
-  if (!pStreamClass || !pClass || !pClass->isDerivedFrom(pStreamClass))
-    throw OdError_NotThatKindOfClass(pClass, pStreamClass);
-  return static_cast<OdDwgStream*>(pFiler);
 }
 
 // The index leaves its owner dictionary and erases itself.
@@ -111,7 +97,7 @@ void OdDbSpatialIndex::writeDwgFields(OdDbDwgFiler* pFiler) const
     ++written;
   }
   pFiler->writeInt32(written);
-  requireDwgStream(pFiler)->writeBits(pImpl->m_trailingBits);
+  pFiler->writeBits(pImpl->m_trailingBits);
 }
 
 OdResult OdDbSpatialIndex::readDwgFields(OdDbDwgFiler* pFiler)
@@ -134,9 +120,8 @@ OdResult OdDbSpatialIndex::readDwgFields(OdDbDwgFiler* pFiler)
     entities.append(id);
   }
   if (!bFile) return eOk;
-  OdDwgStream* pStream = requireDwgStream(pFiler);
   pImpl->m_trailingBits = OdDwgBitData();
-  pStream->copyBitsTo(&pImpl->m_trailingBits);
+  pFiler->copyBitsTo(&pImpl->m_trailingBits);
   dropSelf(this);
   return eObjectWasErased;
 }

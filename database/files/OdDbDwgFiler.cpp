@@ -3,6 +3,7 @@
 
 #include "OdDbFilerController.h"
 #include "OdDbStub.h"
+#include "OdError_NotThatKindOfClass.h"
 #include "RxDefineMembers.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDwgFiler, OdDbFiler)
@@ -52,4 +53,14 @@ void OdDbDwgFiler::addReference(const OdDbObjectId& id, ReferenceType kind)
   if (!pController->referencesSuspended())
     pController->references().push_back(OdDbTypedId(id, kind));
   pStub->flags |= kStubQueued;
+}
+
+OdUInt64 OdDbDwgFiler::copyBitsTo(OdDwgBitData*)
+{
+  throw OdError_NotThatKindOfClass(getRxClass(), OdDbDwgFiler::classDesc());
+}
+
+void OdDbDwgFiler::writeBits(const OdDwgBitData&)
+{
+  throw OdError_NotThatKindOfClass(getRxClass(), OdDbDwgFiler::classDesc());
 }

@@ -913,12 +913,10 @@ void OdDwgBitData::splitStrings(OdDwgBitData& strings)
 
 OdUInt64 odDwgCopyBits(OdDbDwgFiler* pFiler, OdDwgBitData& bits)
 {
-  OdSmartPtr<OdDwgStream> pStream(pFiler);
-  return pStream->copyBitsTo(&bits);
+  return pFiler->copyBitsTo(&bits);
 }
 
 void odDwgWriteBits(OdDbDwgFiler* pFiler, const OdDwgBitData& bits)
 {
-  OdSmartPtr<OdDwgStream> pStream(pFiler);
-  pStream->writeBits(bits);
+  pFiler->writeBits(bits);
 }
