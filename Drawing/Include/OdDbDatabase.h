@@ -898,6 +898,22 @@ public:
 
   // The variable table, setting variables by name and the database-resident system variables.
 
+  // Registry rows of the application variables and the round trip through the typed setters.
+
+  // Section geometry manager, geographic position marker, check-in merge, multileader and visual styles.
+
+  // Abstract view records, the viewport table and its records, their audit and round trip, the VX table.
+
+  // Dimension style records, their filing, load resolver, extended data and round trip.
+
+  // Block ownership transfer, wblock clone, annotative blocks, linetype traits, per-viewport layer overrides.
+
+  // Annotation scales, object context data, draw order and the sorted entities iterator.
+
+  // Raster image definitions, multiline styles and materials.
+
+  // Proxy graphics, proxy entities and their round-trip data.
+
   OdDbDatabaseImpl* impl() const;
 };
 

@@ -226,11 +226,26 @@ const Step kStartSteps[] = {
     // The generic database interface of the graphics side, on OdDbDatabase.
     {&oddbAddDatabaseProtocolExtensions, &oddbRemoveDatabaseProtocolExtensions},
 
+    // The classes of each later area, one line under its comment (stopped in the reverse order).
+    // Section geometry manager, position marker, multileader and visual styles.
+    // Viewport table and records, VX table.
+    // Dimension style records.
+    // Blocks, linetypes and layers.
+    // Annotation scales, context data and draw order.
+    // Raster image definitions, multiline styles and materials.
+    // Proxy graphics and proxy entities.
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Proxy graphics and proxy entities.
+    // Raster image definitions, multiline styles and materials.
+    // Annotation scales, context data and draw order.
+    // Blocks, linetypes and layers.
+    // Dimension style records.
+    // Viewport table and records, VX table.
+    // Section geometry manager, position marker, multileader and visual styles.
     &oddbRemoveDatabaseProtocolExtensions,
     &oddbUnregisterProxyClasses,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,

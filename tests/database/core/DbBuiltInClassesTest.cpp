@@ -140,7 +140,11 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbDimStyleTable", L"AcDbXrecord",          L"AcDbPlaceHolder",
                                         L"AcDbLayerTable",   L"AcDbLayerTableRecord",  L"AcDbLinetypeTable",
                                         L"AcDbLinetypeTableRecord", L"AcDbBlockTable",   L"AcDbBlockTableRecord",
-                                        L"AcDbGroup",        L"AcDbLongTransaction"};
+                                        L"AcDbGroup",        L"AcDbLongTransaction",
+                                        // Viewports and the VX table:
+                                        // Dimension styles:
+                                        // Multiline styles:
+                                        };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
   EXPECT_EQ(1u, names.count(L"AcDbLine"));
