@@ -23,9 +23,25 @@ ODRX_DEFINE_MEMBERS_EX(OdDbSymbolTableIterator, OdRxObject, L"OdDbSymbolTableIte
 
 namespace
 {
+// Letter case ignored, in the order of wcscasecmp: ASCII letters are folded
+// here, the rest from the first other difference by the locale.
 int compareNames(const OdString& left, const OdString& right)
 {
-  return ::wcscasecmp(left.c_str(), right.c_str());
+  const OdChar* pLeft = left.c_str();
+  const OdChar* pRight = right.c_str();
+  for (;; ++pLeft, ++pRight)
+  {
+    OdChar cLeft = *pLeft, cRight = *pRight;
+    if (cLeft == cRight)
+    {
+      if (!cLeft) return 0;
+      continue;
+    }
+    if (cLeft >= 0x80 || cRight >= 0x80) return ::wcscasecmp(pLeft, pRight);
+    if (cLeft >= L'A' && cLeft <= L'Z') cLeft = OdChar(cLeft - L'A' + L'a');
+    if (cRight >= L'A' && cRight <= L'Z') cRight = OdChar(cRight - L'A' + L'a');
+    if (cLeft != cRight) return int(cLeft) - int(cRight);
+  }
 }
 
 // The iterator that newIterator hands out: the state lives inside it.
@@ -45,6 +61,18 @@ class OdDbSymbolTableIteratorWithImpl : public OdDbSymbolTableIterator
 OdString oddbGetSymbolRecordName(const OdDbObjectId& id)
 {
   if (id.isNull()) return OdString();
+  // Every lookup by name reads a name per step of its search: a record in
+  // memory is read in place, without the open and close around it.
+  const OdDbStub* pStub = id;
+  const OdUInt32 kNotInPlace = OdDbStub::kRedirect | OdDbStub::kResolverMask | OdDbStub::kLoading |
+                               OdDbStub::kDatabaseOwnStub | OdDbStub::kErasedPermanently;
+  if (pStub->object && !pStub->hasFlags(kNotInPlace))
+  {
+    const OdDbObject* pObject = static_cast<const OdDbObject*>(pStub->object);
+    if (!oddbIsKindOf(pObject, OdDbSymbolTableRecord::classDesc())) return OdString();
+    return OdDbSymbolTableRecordImpl::getImpl(static_cast<const OdDbSymbolTableRecord*>(pObject))
+        ->getName();
+  }
   OdDbObjectPtr pObject = id.openObject(kOpenForRead, true);
   if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbSymbolTableRecord::classDesc()))
     return OdString();
@@ -143,6 +171,30 @@ bool OdDbSymbolTableImpl::findFirstByName(const OdString& name, OdDbObjectId& id
 OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
 {
   const OdUInt32 nItems = m_items.length();
+  // A sorted index holds the record under its name: look in that run first.
+  if (m_bSorted && !id.isNull())
+  {
+    const OdString name = oddbGetSymbolRecordName(id);
+    OdUInt32 low = 0, high = m_sortedItems.length();
+    while (low < high)
+    {
+      const OdUInt32 middle = low + (high - low) / 2;
+      const OdUInt32 position = m_sortedItems[middle];
+      if (position < nItems && compareNames(oddbGetSymbolRecordName(m_items[position].getVal()), name) < 0)
+        low = middle + 1;
+      else
+        high = middle;
+    }
+    for (OdUInt32 place = low; place < m_sortedItems.length(); ++place)
+    {
+      const OdUInt32 position = m_sortedItems[place];
+      if (position >= nItems) break;
+      const OdDbObjectId itemId = m_items[position].getVal();
+      if (itemId == id) return OdInt32(place);
+      if (compareNames(oddbGetSymbolRecordName(itemId), name) != 0) break;
+    }
+  }
+  // Not found there (or no order to trust): every entry.
   for (OdUInt32 place = 0; place < m_sortedItems.length(); ++place)
   {
     const OdUInt32 position = m_sortedItems[place];
