@@ -4,6 +4,7 @@
 #include "OdDbDimStyleTableRecord.h"
 
 #include <cmath>
+#include <cwctype>
 
 #include "DbBuiltInClassMembers.h"
 #include "DbAudit.h"
@@ -120,8 +121,10 @@ void setXDataValue(OdDbDimStyleTableRecord* pRecord, const wchar_t* app, OdInt16
     pChain->setString(OdString(app));
   }
   OdResBufPtr pOld = oddbFindXDataMarker(pChain->next().get(), marker);
-  if (!pOld.isNull() && pOld->restype() == pValue->restype())
+  if (!pOld.isNull())
   {
+    // The value item is overwritten in place, whatever a damaged chain held.
+    pOld->setRestype(pValue->restype());
     if (pValue->restype() == kXdReal)
       pOld->setDouble(pValue->getDouble());
     else

@@ -109,7 +109,9 @@ class DimStyleRecordTest : public ::testing::Test
     pImpl->m_regAppTableId = m_pDb->addObject(OdDbRegAppTable::createObject());
     OdDbBlockTablePtr pBlocks = OdDbBlockTable::createObject();
     pImpl->m_blockTableId = m_pDb->addObject(pBlocks);
-    OdDbTextStyleTablePtr pStyles = OdDbTextStyleTable::createObject();
+    // Text style records are not built yet: a second dimension style table
+    // stands in for the text style table.
+    OdDbDimStyleTablePtr pStyles = OdDbDimStyleTable::createObject();
     pImpl->m_textStyleTableId = m_pDb->addObject(pStyles);
     OdDbLinetypeTablePtr pLinetypes = OdDbLinetypeTable::createObject();
     pImpl->m_linetypeTableId = m_pDb->addObject(pLinetypes);
@@ -120,8 +122,8 @@ class DimStyleRecordTest : public ::testing::Test
 
     m_dot = addRecord(pBlocks, OdDbBlockTableRecord::createObject(), L"_Dot");
     m_archTick = addRecord(pBlocks, OdDbBlockTableRecord::createObject(), L"ArchTick");
-    m_standardText = addRecord(pStyles, OdDbSymbolTableRecord::createObject(), L"Standard");
-    m_otherText = addRecord(pStyles, OdDbSymbolTableRecord::createObject(), L"Other");
+    m_standardText = addRecord(pStyles, OdDbDimStyleTableRecord::createObject(), L"Standard");
+    m_otherText = addRecord(pStyles, OdDbDimStyleTableRecord::createObject(), L"Other");
     m_dashed = addRecord(pLinetypes, OdDbLinetypeTableRecord::createObject(), L"Dashed");
     m_layer = addRecord(pLayers, OdDbLayerTableRecord::createObject(), L"0");
     m_standard = addRecord(m_pDimStyles, OdDbDimStyleTableRecord::createObject(), L"Standard");
@@ -319,6 +321,10 @@ TEST_F(DimStyleRecordTest, MarkerLookupNeverStepsPastTheChain)
   OdResBufList damaged{textItem(1001, L"ACAD_DSTYLE_DIMJAG"), int16Item(1070, 388), textItem(1000, L"x")};
   pRecord->setXData(oddbResBufChain(damaged));
   EXPECT_DOUBLE_EQ(pRecord->dimjag(), 1.5);
+  // Setting mends the damaged value in place.
+  pRecord->setDimjag(2.0);
+  EXPECT_DOUBLE_EQ(pRecord->dimjag(), 2.0);
+  EXPECT_EQ(oddbResBufList(pRecord->xData(OdString(L"ACAD_DSTYLE_DIMJAG"))).size(), 3u);
 }
 
 TEST_F(DimStyleRecordTest, TheCurrentStyleCannotBeErased)
@@ -353,9 +359,7 @@ TEST_F(DimStyleRecordTest, AuditRepairsAZeroLinearFactor)
   {
     SCOPED_TRACE(bFix);
     Findings findings(bFix);
-    OdDbDimStyleTableRecordPtr pRecord = style(m_second, kOpenForRead);
-    OdDbDimStyleTableRecordImpl::getImpl(pRecord)->audit(&findings);
-    pRecord.release();
+    style(m_second)->audit(&findings);
     ASSERT_EQ(findings.values.size(), 1u);
     EXPECT_EQ(findings.values[0], L"Dimlfac / Not >0 / Set to 1");
     EXPECT_EQ(findings.numErrors(), 1);
@@ -632,8 +636,8 @@ TEST_F(DimStyleRoundTripTest, DamagedCarriersAreRemovedWithoutEffect)
   OdResBufList fill{textItem(1001, L"ACAD_DSTYLE_DIMTEXT_FILL"), int16Item(1070, 376), int16Item(1070, 1),
                     int16Item(1070, 377), pChunk, int16Item(1070, 376)};
   pRecord->setXData(oddbResBufChain(fill));
-  OdResBufList length{textItem(1001, L"ACAD_DSTYLE_DIMEXT_LENGTH"), int16Item(1070, 378),
-                      realItem(1040, std::nan(""))};
+  // A length under another marker.
+  OdResBufList length{textItem(1001, L"ACAD_DSTYLE_DIMEXT_LENGTH"), int16Item(1070, 377), realItem(1040, 5.0)};
   pRecord->setXData(oddbResBufChain(length));
   OdDbDimStyleTableRecordImpl* p = OdDbDimStyleTableRecordImpl::getImpl(pRecord);
   p->upgradeAfterLoad(pRecord, 0, 23);
