@@ -23,6 +23,7 @@
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbStub.h"
+#include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbTextStyleTable.h"
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
@@ -575,6 +576,7 @@ TEST_F(DimStyleFilingTest, HostileDxf)
       {"fill colour cut short", "176\n3\n 69\n2\n", 3, 0},
       {"fill colour without value", "176\n4\n 69\n2\n 70\n", 4, 0},
       {"value cut short", "176\n2\n 40\n", 2, 0},
+      {"reals that are no numbers", "176\n6\n 40\nnan\n140\ninf\n", 6, 0},
   };
   for (const auto& c : cases)
   {
@@ -593,6 +595,36 @@ TEST_F(DimStyleFilingTest, HostileDxf)
       }
       EXPECT_EQ(pRecord->dimclrd().colorIndex(), c.clrd);
       EXPECT_EQ(findings.values.size(), c.reports);
+      EXPECT_TRUE(std::isfinite(pRecord->dimscale()));
+      EXPECT_TRUE(std::isfinite(pRecord->dimtxt()));
+    }
+  }
+}
+// A file record still marked dependent after the base's read (VISRETAIN on)
+// is reported and erased; with VISRETAIN off the base erases it.
+TEST_F(DimStyleFilingTest, DependentRecordsAreNotReadFromFiles)
+{
+  {
+    OdDbDimStyleTableRecordPtr pRecord = m_full.openObject(kOpenForWrite);
+    pRecord->setName(OdString(L"X|Full"));
+    OdDbSymbolTableRecordImpl::getImpl(pRecord)->setFlags(0x10);
+  }
+  for (bool visRetain : {true, false})
+  {
+    SCOPED_TRACE(visRetain);
+    OdDbDatabaseImpl::getImpl(m_pDb)->m_VISRETAIN = visRetain;
+    OdBinaryData data = writeFile(m_full.openObject(), 33);
+    OdDbDimStyleTableRecordPtr pBack = newRecord();
+    const OdDbObjectId id = pBack->objectId();
+    Findings findings;
+    readFile(pBack, data, 33, &findings);
+    // Erased without undo, the record has left the database.
+    EXPECT_TRUE(id.isErased() || id.openObject().isNull());
+    EXPECT_EQ(pBack->dimscale(), 1.0);
+    if (visRetain)
+    {
+      ASSERT_EQ(findings.values.size(), 1u);
+      EXPECT_EQ(findings.values[0], L"Duplicate record name \"X|Full\" / Invalid / Removed");
     }
   }
 }
