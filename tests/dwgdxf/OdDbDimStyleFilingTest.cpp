@@ -11,6 +11,7 @@
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "OdBagFiler.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
@@ -72,6 +73,7 @@ class DimStyleFilingTest : public ::testing::Test
     s_classes = new ScopedClasses;
     addDictionaryClasses(*s_classes)
         .add<OdResBuf>()
+        .add<OdBagFiler>()
         .add<OdDbSymbolTable>()
         .add<OdDbSymbolTableIterator>()
         .add<OdDbSymbolTableRecord>()
@@ -600,6 +602,50 @@ TEST_F(DimStyleFilingTest, HostileDxf)
     }
   }
 }
+// The bag filer carries arrow names, the units value and by-block colours
+// that files of the same version leave out, and reads them back.
+TEST_F(DimStyleFilingTest, BagFilerCarriesWhatFilesLeaveOut)
+{
+  {
+    OdDbDimStyleTableRecordPtr pRecord = m_default.openObject(kOpenForWrite);
+    pRecord->setDimblk(m_tick);
+    pRecord->setDimblk1(m_dot);
+  }
+  for (int version : {23, 33})
+  {
+    SCOPED_TRACE(version);
+    OdBagFilerPtr pOut = OdBagFiler::createObject();
+    pOut->attachChain(m_pDb, version, nullptr);
+    OdDbDimStyleTableRecordPtr(m_default.openObject())->writeDxfFields(pOut);
+    std::vector<std::pair<int, OdString>> groups;
+    for (OdResBufPtr p = pOut->chain(); !p.isNull(); p = p->next())
+      groups.emplace_back(p->restype(), (p->restype() >= 5 && p->restype() <= 7) ? p->getString() : OdString());
+    auto has = [&groups](int code) {
+      for (const auto& group : groups)
+        if (group.first == code) return true;
+      return false;
+    };
+    for (int code : {5, 6, 7, 270, 176, 177, 178, 340, 342, 343}) EXPECT_TRUE(has(code)) << code;
+    for (const auto& group : groups)
+    {
+      if (group.first == 5) EXPECT_EQ(text(group.second), L"ArchTick");
+      if (group.first == 6) EXPECT_EQ(text(group.second), L"Dot");
+      if (group.first == 7) EXPECT_EQ(text(group.second), L"");
+    }
+
+    OdBagFilerPtr pIn = OdBagFiler::createObject();
+    pIn->attachChain(m_pDb, version, pOut->chain().get());
+    OdDbDimStyleTableRecordPtr pBack = newRecord();
+    pBack->readDxfFields(pIn);
+    EXPECT_EQ(pBack->dimblk(), m_tick);
+    EXPECT_EQ(pBack->dimblk1(), m_dot);
+    EXPECT_TRUE(pBack->dimblk2().isNull());
+    EXPECT_TRUE(pBack->dimclrd().isByBlock());
+    EXPECT_EQ(pBack->dimlunit(), 2);
+    EXPECT_TRUE(oddbDimStyleWasChanged(pBack));
+  }
+}
+
 // A file record still marked dependent after the base's read (VISRETAIN on)
 // is reported and erased; with VISRETAIN off the base erases it.
 TEST_F(DimStyleFilingTest, DependentRecordsAreNotReadFromFiles)
