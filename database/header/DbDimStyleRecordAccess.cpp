@@ -3,8 +3,8 @@
 #include "DbDimStyleTransferImpl.h"
 #include "DbDimVarList.h"
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDimStyleTableRecord.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
 
 const OdDbDimStyleTableRecord* OdDbDimStyleRecordAccess::recordOf(const OdDbObject* pObject)
@@ -28,7 +28,8 @@ OdDimensionInfo OdDbDimStyleRecordAccess::values(const OdDbDimStyleTableRecord* 
 
 // Stores the 78 values through the record's setters; the first that refuses
 // its value stops the copy.
-void OdDbDimStyleRecordAccess::setValues(OdDbDimStyleTableRecord* pRecord, const OdDimensionInfo& values)
+void OdDbDimStyleRecordAccess::setValues(OdDbDimStyleTableRecord* pRecord,
+                                         const OdDimensionInfo& values)
 {
   if (!pRecord) throw OdError(eNullObjectPointer);
 #define CX_SET_VALUE(NAME, field, Field, Type) pRecord->set##Field(values.field());

@@ -10,7 +10,8 @@ OdDbObjectId oddbGetOrCreateArrowBlock(const OdString& arrowName, OdDbDatabase* 
 {
   if (arrowName.isEmpty() || !pDb) return OdDbObjectId();
   OdDbObjectPtr pObject = pDb->getBlockTableId().openObject(kOpenForRead);
-  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbSymbolTable::classDesc())) return OdDbObjectId();
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbSymbolTable::classDesc()))
+    return OdDbObjectId();
   const OdDbSymbolTable* pBlocks = static_cast<const OdDbSymbolTable*>(pObject.get());
   OdDbObjectId id = pBlocks->getRecordId(arrowName);
   if (id.isNull()) id = pBlocks->getRecordId(OdString(L"_") + arrowName);

@@ -41,8 +41,10 @@ OdString oddbArrowBlockName(const OdDbObjectId& blockId);
 // Texts of files up to R21 are narrow text in the code page of the text
 // style's font. Fonts are not part of this library yet: both conversions
 // leave the text as it is.
-OdString oddbTextToStyleCodepage(const OdString& text, OdDbDatabase* pDb, const OdDbObjectId& textStyleId);
-OdString oddbTextFromStyleCodepage(const OdString& text, OdDbDatabase* pDb, const OdDbObjectId& textStyleId);
+OdString oddbTextToStyleCodepage(const OdString& text, OdDbDatabase* pDb,
+                                 const OdDbObjectId& textStyleId);
+OdString oddbTextFromStyleCodepage(const OdString& text, OdDbDatabase* pDb,
+                                   const OdDbObjectId& textStyleId);
 
 // Whether the object carries the "AcadAnnotative" extended data that marks
 // it annotative. Annotation scaling is not part of this library yet: false.

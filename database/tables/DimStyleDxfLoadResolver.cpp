@@ -1,10 +1,11 @@
-// DimStyleDxfLoadResolver: fills a DXF dimension style's text style and arrows once the whole file is read.
+// DimStyleDxfLoadResolver: fills a DXF dimension style's text style and arrows once the whole file
+// is read.
 #include "DimStyleDxfLoadResolver.h"
 
 #include "DbDimStyleServices.h"
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDimStyleTableRecordImpl.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdError_NotThatKindOfClass.h"
 
 void DimStyleDxfLoadResolver::resolve()
@@ -19,6 +20,8 @@ void DimStyleDxfLoadResolver::resolve()
   if (pDb && m_textStyleMode == kFirstTextStyle) pImpl->setDimtxsty(pDb->firstTextStyleId());
   if (pDb && m_textStyleMode == kCurrentTextStyle) pImpl->setDimtxsty(pDb->getTEXTSTYLE());
   if (!m_arrowNames[0].isEmpty()) pImpl->setDimblk(oddbGetOrCreateArrowBlock(m_arrowNames[0], pDb));
-  if (!m_arrowNames[1].isEmpty()) pImpl->setDimblk1(oddbGetOrCreateArrowBlock(m_arrowNames[1], pDb));
-  if (!m_arrowNames[2].isEmpty()) pImpl->setDimblk2(oddbGetOrCreateArrowBlock(m_arrowNames[2], pDb));
+  if (!m_arrowNames[1].isEmpty())
+    pImpl->setDimblk1(oddbGetOrCreateArrowBlock(m_arrowNames[1], pDb));
+  if (!m_arrowNames[2].isEmpty())
+    pImpl->setDimblk2(oddbGetOrCreateArrowBlock(m_arrowNames[2], pDb));
 }

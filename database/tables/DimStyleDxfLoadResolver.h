@@ -1,4 +1,5 @@
-// DimStyleDxfLoadResolver: fills a DXF dimension style's text style and arrows once the whole file is read.
+// DimStyleDxfLoadResolver: fills a DXF dimension style's text style and arrows once the whole file
+// is read.
 #ifndef OD_DIMSTYLEDXFLOADRESOLVER_H
 #define OD_DIMSTYLEDXFLOADRESOLVER_H
 

@@ -56,8 +56,8 @@ void readReal(Filer* pFiler, const OdDbObject* pRecord, const wchar_t* name, dou
     field = value;
     return;
   }
-  oddbReportReadProblem(pFiler, pRecord, odResultMessage(eMsgText2, name), odResultMessage(eMsgInvalid),
-                        odResultMessage(eMsgIgnored));
+  oddbReportReadProblem(pFiler, pRecord, odResultMessage(eMsgText2, name),
+                        odResultMessage(eMsgInvalid), odResultMessage(eMsgIgnored));
 }
 
 // A colour index of DXF groups 176-178 and 70: 258 and above are reported
@@ -75,7 +75,8 @@ void readDxfColorIndex(OdDbDxfFiler* pFiler, const OdDbObject* pRecord, OdCmColo
   color.setColorIndex(index);
 }
 
-OdString narrowText(const OdString& text, const OdDbDimStyleTableRecordImpl* pImpl, const OdDbFiler* pFiler)
+OdString narrowText(const OdString& text, const OdDbDimStyleTableRecordImpl* pImpl,
+                    const OdDbFiler* pFiler)
 {
   return oddbTextToStyleCodepage(text, recordDatabase(pFiler, pImpl), pImpl->dimtxsty());
 }
@@ -98,7 +99,8 @@ OdResult OdDbDimStyleTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
     {
       pAuditInfo->errorsFixed(1);
       pAuditInfo->errorsFound(1);
-      pAuditInfo->printError(this, odResultMessage(eMsgDuplicateRecordName, pImpl->getName().c_str()),
+      pAuditInfo->printError(this,
+                             odResultMessage(eMsgDuplicateRecordName, pImpl->getName().c_str()),
                              odResultMessage(eMsgInvalid), odResultMessage(eMsgRemoved));
     }
     erase();
@@ -116,7 +118,8 @@ void OdDbDimStyleTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
   dimImpl(this)->writeDwgData(pFiler, this);
 }
 
-void OdDbDimStyleTableRecordImpl::readDwgData(OdDbDwgFiler* pFiler, OdDbDimStyleTableRecord* pRecord)
+void OdDbDimStyleTableRecordImpl::readDwgData(OdDbDwgFiler* pFiler,
+                                              OdDbDimStyleTableRecord* pRecord)
 {
   const int version = pFiler->dwgVersion();
   OdDbDatabase* pDb = recordDatabase(pFiler, this);
@@ -283,7 +286,8 @@ void OdDbDimStyleTableRecordImpl::readDwgData(OdDbDwgFiler* pFiler, OdDbDimStyle
   }
 }
 
-void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbDimStyleTableRecord*) const
+void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler,
+                                               const OdDbDimStyleTableRecord*) const
 {
   const int version = pFiler->dwgVersion();
   if (version <= kLastR14Version)
@@ -319,9 +323,9 @@ void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbD
     pFiler->writeInt16(m_dimtdec);
     pFiler->writeInt16(m_dimaltu);
     pFiler->writeInt16(m_dimalttd);
-    for (double value : {m_dimscale, m_dimasz, m_dimexo, m_dimdli, m_dimexe, m_dimrnd, m_dimdle, m_dimtp,
-                         m_dimtm, m_dimtxt, m_dimcen, m_dimtsz, m_dimaltf, m_dimlfac, m_dimtvp, m_dimtfac,
-                         m_dimgap})
+    for (double value :
+         {m_dimscale, m_dimasz, m_dimexo, m_dimdli, m_dimexe, m_dimrnd, m_dimdle, m_dimtp, m_dimtm,
+          m_dimtxt, m_dimcen, m_dimtsz, m_dimaltf, m_dimlfac, m_dimtvp, m_dimtfac, m_dimgap})
       pFiler->writeDouble(value);
     pFiler->writeString(narrowText(m_dimpost, this, pFiler));
     pFiler->writeString(narrowText(m_dimapost, this, pFiler));
@@ -346,7 +350,8 @@ void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbD
     pFiler->writeString(m_dimpost);
     pFiler->writeString(m_dimapost);
   }
-  for (double value : {m_dimscale, m_dimasz, m_dimexo, m_dimdli, m_dimexe, m_dimrnd, m_dimdle, m_dimtp, m_dimtm})
+  for (double value :
+       {m_dimscale, m_dimasz, m_dimexo, m_dimdli, m_dimexe, m_dimrnd, m_dimdle, m_dimtp, m_dimtm})
     pFiler->writeDouble(value);
   if (version >= kFirstR21Version)
   {
@@ -355,13 +360,14 @@ void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbD
     pFiler->writeInt16(m_dimtfill);
     m_dimtfillclr.dwgOut(pFiler);
   }
-  for (bool value : {m_dimtol, m_dimlim, m_dimtih, m_dimtoh, m_dimse1, m_dimse2}) pFiler->writeBool(value);
+  for (bool value : {m_dimtol, m_dimlim, m_dimtih, m_dimtoh, m_dimse1, m_dimse2})
+    pFiler->writeBool(value);
   pFiler->writeInt16(m_dimtad);
   pFiler->writeInt16(OdInt16(m_dimzin));
   pFiler->writeInt16(m_dimazin);
   if (version >= kFirstR21Version) pFiler->writeInt16(m_dimarcsym);
-  for (double value : {m_dimtxt, m_dimcen, m_dimtsz, m_dimaltf, m_dimlfac, m_dimtvp, m_dimtfac, m_dimgap,
-                       m_dimaltrnd})
+  for (double value : {m_dimtxt, m_dimcen, m_dimtsz, m_dimaltf, m_dimlfac, m_dimtvp, m_dimtfac,
+                       m_dimgap, m_dimaltrnd})
     pFiler->writeDouble(value);
   pFiler->writeBool(m_dimalt);
   pFiler->writeInt16(OdInt16(m_dimaltd));
@@ -369,12 +375,13 @@ void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbD
   m_dimclrd.dwgOut(pFiler);
   m_dimclre.dwgOut(pFiler);
   m_dimclrt.dwgOut(pFiler);
-  for (OdInt16 value : {m_dimadec, m_dimdec, m_dimtdec, m_dimaltu, m_dimalttd, m_dimaunit, m_dimfrac, m_dimlunit,
-                        m_dimdsep, m_dimtmove, OdInt16(m_dimjust)})
+  for (OdInt16 value : {m_dimadec, m_dimdec, m_dimtdec, m_dimaltu, m_dimalttd, m_dimaunit,
+                        m_dimfrac, m_dimlunit, m_dimdsep, m_dimtmove, OdInt16(m_dimjust)})
     pFiler->writeInt16(value);
   pFiler->writeBool(m_dimsd1);
   pFiler->writeBool(m_dimsd2);
-  for (OdUInt8 value : {m_dimtolj, m_dimtzin, m_dimaltz, m_dimalttz}) pFiler->writeInt16(OdInt16(value));
+  for (OdUInt8 value : {m_dimtolj, m_dimtzin, m_dimaltz, m_dimalttz})
+    pFiler->writeInt16(OdInt16(value));
   pFiler->writeBool(m_dimupt);
   pFiler->writeInt16(m_dimatfit);
   if (version >= kFirstR21Version) pFiler->writeBool(m_dimfxlon);
@@ -393,7 +400,8 @@ void OdDbDimStyleTableRecordImpl::writeDwgData(OdDbDwgFiler* pFiler, const OdDbD
     pFiler->writeHardPointerId(id);
   if (version >= kFirstR21Version)
   {
-    for (const OdDbObjectId& id : {m_dimltype, m_dimltex1, m_dimltex2}) pFiler->writeHardPointerId(id);
+    for (const OdDbObjectId& id : {m_dimltype, m_dimltex1, m_dimltex2})
+      pFiler->writeHardPointerId(id);
   }
 }
 
@@ -495,7 +503,8 @@ void OdDbDimStyleTableRecord::writeDxfFields(OdDbDxfFiler* pFiler) const
 
   const bool bWideText = version > kLastNarrowTextVersion;
   pFiler->writeStringIfNotEmpty(3, bWideText ? p->dimpost() : narrowText(p->dimpost(), p, pFiler));
-  pFiler->writeStringIfNotEmpty(4, bWideText ? p->dimapost() : narrowText(p->dimapost(), p, pFiler));
+  pFiler->writeStringIfNotEmpty(4,
+                                bWideText ? p->dimapost() : narrowText(p->dimapost(), p, pFiler));
   if (bBag) writeArrowNames(pFiler, p);
   pFiler->writeDoubleIfNotDefault(40, p->dimscale(), 1.0);
   pFiler->writeDoubleIfNotDefault(41, p->dimasz(), 0.18);
@@ -866,9 +875,11 @@ OdResult OdDbDimStyleTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
   if (!bTextStyleRead || bNameKept)
   {
     OdSmartPtr<DimStyleDxfLoadResolver> pResolver(
-        new OdRxObjectImpl<DimStyleDxfLoadResolver>(
-            objectId(), bTextStyleRead ? DimStyleDxfLoadResolver::kKeepTextStyle : DimStyleDxfLoadResolver::kFirstTextStyle,
-            keptNames[0], keptNames[1], keptNames[2]),
+        new OdRxObjectImpl<DimStyleDxfLoadResolver>(objectId(),
+                                                    bTextStyleRead
+                                                        ? DimStyleDxfLoadResolver::kKeepTextStyle
+                                                        : DimStyleDxfLoadResolver::kFirstTextStyle,
+                                                    keptNames[0], keptNames[1], keptNames[2]),
         kOdRxObjAttach);
     oddbQueueDimStyleResolver(pFiler, pResolver);
   }
@@ -889,7 +900,8 @@ OdResult OdDbDimStyleTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       readCommonGroup(pFiler, code, this, p);
   }
   OdSmartPtr<DimStyleDxfLoadResolver> pResolver(
-      new OdRxObjectImpl<DimStyleDxfLoadResolver>(objectId(), DimStyleDxfLoadResolver::kCurrentTextStyle,
+      new OdRxObjectImpl<DimStyleDxfLoadResolver>(objectId(),
+                                                  DimStyleDxfLoadResolver::kCurrentTextStyle,
                                                   keptNames[0], keptNames[1], keptNames[2]),
       kOdRxObjAttach);
   oddbQueueDimStyleResolver(pFiler, pResolver);

@@ -10,8 +10,8 @@
 #include "OdBinaryData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDimStyleTableRecordImpl.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 
@@ -74,7 +74,8 @@ void removeCarrier(OdDbObject* pObject, const wchar_t* app)
 
 // The value of a carrier whose first pair holds the marker; null when the
 // application has no data, the marker differs or the value is missing.
-OdResBufPtr carrierValue(const OdDbObject* pObject, const wchar_t* app, OdInt16 marker, bool& present)
+OdResBufPtr carrierValue(const OdDbObject* pObject, const wchar_t* app, OdInt16 marker,
+                         bool& present)
 {
   OdResBufPtr pChain = pObject->xData(OdString(app));
   present = !pChain.isNull();
@@ -160,7 +161,8 @@ void OdDbDimStyleTableRecordImpl::writeDimExtLengthXData(OdDbObject* pObject) co
 
 void OdDbDimStyleTableRecordImpl::writeJogAngleXData(OdDbObject* pObject) const
 {
-  if (m_dimjogang != kDefaultJogAngle) setCarrier(pObject, kJogAngleApp, 384, realItem(kXdReal, m_dimjogang));
+  if (m_dimjogang != kDefaultJogAngle)
+    setCarrier(pObject, kJogAngleApp, 384, realItem(kXdReal, m_dimjogang));
 }
 
 void OdDbDimStyleTableRecordImpl::writeArcSymbolXData(OdDbObject* pObject) const
@@ -170,7 +172,8 @@ void OdDbDimStyleTableRecordImpl::writeArcSymbolXData(OdDbObject* pObject) const
 
 namespace
 {
-void writeLinetypeCarrier(OdDbObject* pObject, const wchar_t* app, OdInt16 marker, const OdDbObjectId& id)
+void writeLinetypeCarrier(OdDbObject* pObject, const wchar_t* app, OdInt16 marker,
+                          const OdDbObjectId& id)
 {
   if (id.isNull()) return;
   OdResBufPtr pHandle = item(kXdHandle);
@@ -197,7 +200,8 @@ namespace
 // The reader of the carriers of one value: a value of the expected kind is
 // stored; the application's data is removed whenever there was some.
 template <class Store>
-void readCarrier(OdDbObject* pObject, const wchar_t* app, OdInt16 marker, int valueCode, Store store)
+void readCarrier(OdDbObject* pObject, const wchar_t* app, OdInt16 marker, int valueCode,
+                 Store store)
 {
   bool present = false;
   OdResBufPtr pValue = carrierValue(pObject, app, marker, present);
@@ -209,26 +213,32 @@ void readCarrier(OdDbObject* pObject, const wchar_t* app, OdInt16 marker, int va
 
 void OdDbDimStyleTableRecordImpl::readDimExtEnabledXData(OdDbObject* pObject)
 {
-  readCarrier(pObject, kExtEnabledApp, 383, kXdInt16, [this](OdResBuf* p) { m_dimfxlon = p->getInt16() != 0; });
+  readCarrier(pObject, kExtEnabledApp, 383, kXdInt16,
+              [this](OdResBuf* p) { m_dimfxlon = p->getInt16() != 0; });
 }
 
 void OdDbDimStyleTableRecordImpl::readDimExtLengthXData(OdDbObject* pObject)
 {
-  readCarrier(pObject, kExtLengthApp, 378, kXdReal, [this](OdResBuf* p) {
-    if (std::isfinite(p->getDouble())) m_dimfxl = p->getDouble();
-  });
+  readCarrier(pObject, kExtLengthApp, 378, kXdReal,
+              [this](OdResBuf* p)
+              {
+                if (std::isfinite(p->getDouble())) m_dimfxl = p->getDouble();
+              });
 }
 
 void OdDbDimStyleTableRecordImpl::readJogAngleXData(OdDbObject* pObject)
 {
-  readCarrier(pObject, kJogAngleApp, 384, kXdReal, [this](OdResBuf* p) {
-    if (std::isfinite(p->getDouble())) m_dimjogang = p->getDouble();
-  });
+  readCarrier(pObject, kJogAngleApp, 384, kXdReal,
+              [this](OdResBuf* p)
+              {
+                if (std::isfinite(p->getDouble())) m_dimjogang = p->getDouble();
+              });
 }
 
 void OdDbDimStyleTableRecordImpl::readArcSymbolXData(OdDbObject* pObject)
 {
-  readCarrier(pObject, kArcSymbolApp, 379, kXdInt16, [this](OdResBuf* p) { m_dimarcsym = p->getInt16(); });
+  readCarrier(pObject, kArcSymbolApp, 379, kXdInt16,
+              [this](OdResBuf* p) { m_dimarcsym = p->getInt16(); });
 }
 
 void OdDbDimStyleTableRecordImpl::readDimLinetypeXData(OdDbObject* pObject)
@@ -297,69 +307,104 @@ std::size_t sectionBody(const OdResBufList& items, std::size_t pos)
 }
 }  // namespace
 
-std::size_t OdDbDimStyleTableRecordImpl::readR14RoundTrip(const OdResBufList& items, std::size_t pos,
-                                                          bool& wellFormed)
+std::size_t OdDbDimStyleTableRecordImpl::readR14RoundTrip(const OdResBufList& items,
+                                                          std::size_t pos, bool& wellFormed)
 {
   const std::size_t body = sectionBody(items, pos);
   wellFormed = body != 0;
   if (!wellFormed) return pos + 1;
-  return walkPairs(items, body, [this](OdInt16 code, OdResBuf* pValue) {
-    const int group = pValue->restype();
-    if (group == 70)
-    {
-      const OdInt16 value = pValue->getInt16();
-      switch (code)
-      {
-        case 79: m_dimazin = value; break;
-        case 179: m_dimadec = value; break;
-        case 276: m_dimfrac = value; break;
-        case 277: m_dimlunit = value; break;
-        case 278: m_dimdsep = value; break;
-        case 279: m_dimtmove = value; break;
-        case 289: m_dimatfit = value; break;
-        case 371: m_dimlwd = value; break;
-        case 372: m_dimlwe = value; break;
-        default: break;
-      }
-    }
-    else if (group == 40 && code == 148 && std::isfinite(pValue->getDouble()))
-    {
-      m_dimaltrnd = pValue->getDouble();
-    }
-    else if (group == 340)
-    {
-      const OdDbHandle handle = pValue->getHandle();
-      switch (code)
-      {
-        case 341: setDimldrblkHandle(handle); break;
-        case 342: setDimblkHandle(handle); break;
-        case 343: setDimblk1Handle(handle); break;
-        case 344: setDimblk2Handle(handle); break;
-        default: break;
-      }
-    }
-  });
+  return walkPairs(items, body,
+                   [this](OdInt16 code, OdResBuf* pValue)
+                   {
+                     const int group = pValue->restype();
+                     if (group == 70)
+                     {
+                       const OdInt16 value = pValue->getInt16();
+                       switch (code)
+                       {
+                         case 79:
+                           m_dimazin = value;
+                           break;
+                         case 179:
+                           m_dimadec = value;
+                           break;
+                         case 276:
+                           m_dimfrac = value;
+                           break;
+                         case 277:
+                           m_dimlunit = value;
+                           break;
+                         case 278:
+                           m_dimdsep = value;
+                           break;
+                         case 279:
+                           m_dimtmove = value;
+                           break;
+                         case 289:
+                           m_dimatfit = value;
+                           break;
+                         case 371:
+                           m_dimlwd = value;
+                           break;
+                         case 372:
+                           m_dimlwe = value;
+                           break;
+                         default:
+                           break;
+                       }
+                     }
+                     else if (group == 40 && code == 148 && std::isfinite(pValue->getDouble()))
+                     {
+                       m_dimaltrnd = pValue->getDouble();
+                     }
+                     else if (group == 340)
+                     {
+                       const OdDbHandle handle = pValue->getHandle();
+                       switch (code)
+                       {
+                         case 341:
+                           setDimldrblkHandle(handle);
+                           break;
+                         case 342:
+                           setDimblkHandle(handle);
+                           break;
+                         case 343:
+                           setDimblk1Handle(handle);
+                           break;
+                         case 344:
+                           setDimblk2Handle(handle);
+                           break;
+                         default:
+                           break;
+                       }
+                     }
+                   });
 }
 
-std::size_t OdDbDimStyleTableRecordImpl::readR2010RoundTrip(const OdResBufList& items, std::size_t pos,
-                                                            bool& wellFormed)
+std::size_t OdDbDimStyleTableRecordImpl::readR2010RoundTrip(const OdResBufList& items,
+                                                            std::size_t pos, bool& wellFormed)
 {
   const std::size_t body = sectionBody(items, pos);
   wellFormed = body != 0;
   if (!wellFormed) return pos + 1;
-  return walkPairs(items, body, [this](OdInt16 code, OdResBuf* pValue) {
-    const int group = pValue->restype();
-    if (code == 294 && group == 70) m_dimtxtdirection = pValue->getInt16() == 1;
-    if (code == 295 && group == 40 && std::isfinite(pValue->getDouble())) m_dimaltmzf = pValue->getDouble();
-    if (code == 296 && group == 0) m_dimaltmzs = pValue->getString();
-    if (code == 297 && group == 40 && std::isfinite(pValue->getDouble())) m_dimmzf = pValue->getDouble();
-    if (code == 298 && group == 0) m_dimmzs = pValue->getString();
-  });
+  return walkPairs(items, body,
+                   [this](OdInt16 code, OdResBuf* pValue)
+                   {
+                     const int group = pValue->restype();
+                     if (code == 294 && group == 70) m_dimtxtdirection = pValue->getInt16() == 1;
+                     if (code == 295 && group == 40 && std::isfinite(pValue->getDouble()))
+                       m_dimaltmzf = pValue->getDouble();
+                     if (code == 296 && group == 0) m_dimaltmzs = pValue->getString();
+                     if (code == 297 && group == 40 && std::isfinite(pValue->getDouble()))
+                       m_dimmzf = pValue->getDouble();
+                     if (code == 298 && group == 0) m_dimmzs = pValue->getString();
+                   });
 }
 
 // Before a save ----------------------------------------------------------------------------
 
-OdResult OdDbDimStyleTableRecordImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
+OdResult OdDbDimStyleTableRecordImpl::downgradeForSave(OdDbObject* pObject, int saveType,
+                                                       int version)
 {
   const OdResult res = OdDbSymbolTableRecordImpl::downgradeForSave(pObject, saveType, version);
   if (res != eOk) return res;
@@ -380,7 +425,8 @@ OdResult OdDbDimStyleTableRecordImpl::downgradeForSave(OdDbObject* pObject, int 
   if (version <= 21)
   {
     OdResBufList pairs;
-    auto add16 = [&pairs](OdInt16 code, OdInt16 value, OdInt16 defaultValue) {
+    auto add16 = [&pairs](OdInt16 code, OdInt16 value, OdInt16 defaultValue)
+    {
       if (value != defaultValue) addPair(pairs, code, int16Item(70, value));
     };
     add16(79, m_dimazin, 0);
@@ -427,17 +473,18 @@ OdResult OdDbDimStyleTableRecordImpl::downgradeForSave(OdDbObject* pObject, int 
 
 // After a load -----------------------------------------------------------------------------
 
-OdResult OdDbDimStyleTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
-                                                       OdAuditInfo* pAuditInfo)
+OdResult OdDbDimStyleTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
+                                                       int version, OdAuditInfo* pAuditInfo)
 {
-  const OdResult res = OdDbSymbolTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  const OdResult res =
+      OdDbSymbolTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (res != eOk) return res;
   composeAfterLoad(pObject, saveType, version, pAuditInfo != nullptr);
   return eOk;
 }
 
-OdDbObjectPtr OdDbDimStyleTableRecordImpl::composeAfterLoad(OdDbObject* pObject, int format, int version,
-                                                            bool tolerant)
+OdDbObjectPtr OdDbDimStyleTableRecordImpl::composeAfterLoad(OdDbObject* pObject, int format,
+                                                            int version, bool tolerant)
 {
   if (format == 0 && version <= 26)
   {

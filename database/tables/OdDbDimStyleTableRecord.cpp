@@ -6,16 +6,16 @@
 #include <cmath>
 #include <cwctype>
 
-#include "DbBuiltInClassMembers.h"
 #include "DbAudit.h"
+#include "DbBuiltInClassMembers.h"
 #include "DbDimStyleServices.h"
 #include "DbDimVarList.h"
 #include "DbDimVarSetterTable.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
-#include "OdDbSymbolTableImpl.h"
 #include "OdDbDimStyleTableRecordImpl.h"
 #include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdObjectWithImpl.h"
@@ -74,8 +74,8 @@ RecordIdCheck recordCheck(const OdDbDimSetter::RecordOf& check)
 // The setter steps: the check (not while undo replays), the write check with
 // its undo record, the value, the change mark.
 template <class Kind, class Field, class Check>
-void setVariable(OdDbDimStyleTableRecord* pRecord, const OdString& name, Field OdDimensionInfo::*pField,
-                 typename Kind::Param value, const Check& check)
+void setVariable(OdDbDimStyleTableRecord* pRecord, const OdString& name,
+                 Field OdDimensionInfo::*pField, typename Kind::Param value, const Check& check)
 {
   OdDbDimStyleTableRecordImpl* pImpl = dimImpl(pRecord);
   if (!pRecord->isUndoing()) recordCheck(check)(pImpl->m_pDatabase, name.c_str(), value);
@@ -155,8 +155,7 @@ OdResBufPtr oddbFindXDataMarker(OdResBuf* pFirst, OdInt16 marker)
   {
     OdResBufPtr pValue = pItem->next();
     if (pValue.isNull()) break;
-    if (pItem->restype() == kXdInt16 && pItem->getInt16() == marker)
-      return pValue;
+    if (pItem->restype() == kXdInt16 && pItem->getInt16() == marker) return pValue;
     pItem = pValue->next().get();
   }
   return OdResBufPtr();
@@ -174,7 +173,10 @@ OdDbDimStyleTableRecord::OdDbDimStyleTableRecord()
     : OdDbSymbolTableRecord(new OdDbDimStyleTableRecordImpl)
 {
 }
-OdDbDimStyleTableRecord::OdDbDimStyleTableRecord(OdDbObjectImpl* pImpl) : OdDbSymbolTableRecord(pImpl) {}
+OdDbDimStyleTableRecord::OdDbDimStyleTableRecord(OdDbObjectImpl* pImpl)
+    : OdDbSymbolTableRecord(pImpl)
+{
+}
 OdDbDimStyleTableRecord::~OdDbDimStyleTableRecord() = default;
 
 #define CX_DEFINE_DIM_GETTER(NAME, field, Field, Type) \
@@ -191,11 +193,11 @@ using namespace OdDbDimSetter;
 namespace
 {
 // The setter's name from the variable's: "dimadec" -> setDimadec.
-#define CX_DIM_SETTER_BODY(NAME, field, Kind, Param, CODE, CHECK)                              \
-  void set_##field(OdDbDimStyleTableRecord* pRecord, Param value)                              \
-  {                                                                                            \
-    static const OdString kName = capitalised(L## #field);                                     \
-    setVariable<Kind>(pRecord, kName, &DimFields::m_##field, value, CHECK);                    \
+#define CX_DIM_SETTER_BODY(NAME, field, Kind, Param, CODE, CHECK)           \
+  void set_##field(OdDbDimStyleTableRecord* pRecord, Param value)           \
+  {                                                                         \
+    static const OdString kName = capitalised(L## #field);                  \
+    setVariable<Kind>(pRecord, kName, &DimFields::m_##field, value, CHECK); \
   }
 CX_DIM_SETTERS(CX_DIM_SETTER_BODY)
 #undef CX_DIM_SETTER_BODY
@@ -204,13 +206,28 @@ CX_DIM_SETTERS(CX_DIM_SETTER_BODY)
 namespace
 {
 // The parameter type of a setter of a value type.
-template <class T> struct ParamOf { typedef T type; };
-template <> struct ParamOf<OdString> { typedef const OdString& type; };
-template <> struct ParamOf<OdCmColor> { typedef const OdCmColor& type; };
+template <class T>
+struct ParamOf
+{
+  typedef T type;
+};
+template <>
+struct ParamOf<OdString>
+{
+  typedef const OdString& type;
+};
+template <>
+struct ParamOf<OdCmColor>
+{
+  typedef const OdCmColor& type;
+};
 }  // namespace
 
-#define CX_DEFINE_DIM_SETTER(NAME, field, Field, Type)                               \
-  void OdDbDimStyleTableRecord::set##Field(ParamOf<Type>::type value) { set_##field(this, value); }
+#define CX_DEFINE_DIM_SETTER(NAME, field, Field, Type)                \
+  void OdDbDimStyleTableRecord::set##Field(ParamOf<Type>::type value) \
+  {                                                                   \
+    set_##field(this, value);                                         \
+  }
 CX_DIMENSION_VARIABLES(CX_DEFINE_DIM_SETTER)
 #undef CX_DEFINE_DIM_SETTER
 

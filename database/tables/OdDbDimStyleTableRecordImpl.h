@@ -1,13 +1,14 @@
-// OdDbDimStyleTableRecordImpl: the dimension variables and change mark behind a dimension style record.
+// OdDbDimStyleTableRecordImpl: the dimension variables and change mark behind a dimension style
+// record.
 #ifndef OD_ODDBDIMSTYLETABLERECORDIMPL_H
 #define OD_ODDBDIMSTYLETABLERECORDIMPL_H
+
+#include <vector>
 
 #include "DbDimVarList.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDimensionInfo.h"
-#include <vector>
-
 #include "OdResBuf.h"
 
 class OdDbDwgFiler;
@@ -76,24 +77,68 @@ class OdDbDimStyleTableRecordImpl : public OdDbSymbolTableRecordImpl, public OdD
   // Parse one round-trip section starting at items[pos] (its 102 item);
   // answer the place after the section and whether it was well formed. They
   // never step past the end of the list.
-  std::size_t readR14RoundTrip(const std::vector<OdResBufPtr>& items, std::size_t pos, bool& wellFormed);
-  std::size_t readR2010RoundTrip(const std::vector<OdResBufPtr>& items, std::size_t pos, bool& wellFormed);
+  std::size_t readR14RoundTrip(const std::vector<OdResBufPtr>& items, std::size_t pos,
+                               bool& wellFormed);
+  std::size_t readR2010RoundTrip(const std::vector<OdResBufPtr>& items, std::size_t pos,
+                                 bool& wellFormed);
 
   // Unchecked access, without open state or undo, for the carriers.
-  bool dimfxlonRaw() const { return m_dimfxlon; }
-  void setDimfxlonRaw(bool value) { m_dimfxlon = value; }
-  double dimfxlRaw() const { return m_dimfxl; }
-  void setDimfxlRaw(double value) { m_dimfxl = value; }
-  OdInt16 dimarcsymRaw() const { return m_dimarcsym; }
-  void setDimarcsymRaw(OdInt16 value) { m_dimarcsym = value; }
-  double dimjogangRaw() const { return m_dimjogang; }
-  void setDimjogangRaw(double value) { m_dimjogang = value; }
-  OdDbObjectId dimltypeRaw() const { return m_dimltype; }
-  void setDimltypeRaw(const OdDbObjectId& value) { m_dimltype = value; }
-  OdDbObjectId dimltex1Raw() const { return m_dimltex1; }
-  void setDimltex1Raw(const OdDbObjectId& value) { m_dimltex1 = value; }
-  OdDbObjectId dimltex2Raw() const { return m_dimltex2; }
-  void setDimltex2Raw(const OdDbObjectId& value) { m_dimltex2 = value; }
+  bool dimfxlonRaw() const
+  {
+    return m_dimfxlon;
+  }
+  void setDimfxlonRaw(bool value)
+  {
+    m_dimfxlon = value;
+  }
+  double dimfxlRaw() const
+  {
+    return m_dimfxl;
+  }
+  void setDimfxlRaw(double value)
+  {
+    m_dimfxl = value;
+  }
+  OdInt16 dimarcsymRaw() const
+  {
+    return m_dimarcsym;
+  }
+  void setDimarcsymRaw(OdInt16 value)
+  {
+    m_dimarcsym = value;
+  }
+  double dimjogangRaw() const
+  {
+    return m_dimjogang;
+  }
+  void setDimjogangRaw(double value)
+  {
+    m_dimjogang = value;
+  }
+  OdDbObjectId dimltypeRaw() const
+  {
+    return m_dimltype;
+  }
+  void setDimltypeRaw(const OdDbObjectId& value)
+  {
+    m_dimltype = value;
+  }
+  OdDbObjectId dimltex1Raw() const
+  {
+    return m_dimltex1;
+  }
+  void setDimltex1Raw(const OdDbObjectId& value)
+  {
+    m_dimltex1 = value;
+  }
+  OdDbObjectId dimltex2Raw() const
+  {
+    return m_dimltex2;
+  }
+  void setDimltex2Raw(const OdDbObjectId& value)
+  {
+    m_dimltex2 = value;
+  }
   void dimtfillRaw(OdInt16& fill, OdCmColor& color) const
   {
     fill = m_dimtfill;
@@ -104,14 +149,38 @@ class OdDbDimStyleTableRecordImpl : public OdDbSymbolTableRecordImpl, public OdD
     m_dimtfill = fill;
     m_dimtfillclr = color;
   }
-  OdDbHandle dimblkHandle() const { return m_dimblk.getHandle(); }
-  OdDbHandle dimblk1Handle() const { return m_dimblk1.getHandle(); }
-  OdDbHandle dimblk2Handle() const { return m_dimblk2.getHandle(); }
-  OdDbHandle dimldrblkHandle() const { return m_dimldrblk.getHandle(); }
-  void setDimblkHandle(const OdDbHandle& handle) { m_dimblk = idOfHandle(handle); }
-  void setDimblk1Handle(const OdDbHandle& handle) { m_dimblk1 = idOfHandle(handle); }
-  void setDimblk2Handle(const OdDbHandle& handle) { m_dimblk2 = idOfHandle(handle); }
-  void setDimldrblkHandle(const OdDbHandle& handle) { m_dimldrblk = idOfHandle(handle); }
+  OdDbHandle dimblkHandle() const
+  {
+    return m_dimblk.getHandle();
+  }
+  OdDbHandle dimblk1Handle() const
+  {
+    return m_dimblk1.getHandle();
+  }
+  OdDbHandle dimblk2Handle() const
+  {
+    return m_dimblk2.getHandle();
+  }
+  OdDbHandle dimldrblkHandle() const
+  {
+    return m_dimldrblk.getHandle();
+  }
+  void setDimblkHandle(const OdDbHandle& handle)
+  {
+    m_dimblk = idOfHandle(handle);
+  }
+  void setDimblk1Handle(const OdDbHandle& handle)
+  {
+    m_dimblk1 = idOfHandle(handle);
+  }
+  void setDimblk2Handle(const OdDbHandle& handle)
+  {
+    m_dimblk2 = idOfHandle(handle);
+  }
+  void setDimldrblkHandle(const OdDbHandle& handle)
+  {
+    m_dimldrblk = idOfHandle(handle);
+  }
 
   // Incremented by every change of the variables.
   OdInt32 m_changeCount = 0;

@@ -211,8 +211,8 @@ class DimStyleFilingTest : public ::testing::Test
 
   // What each form carries: all, from R15 (22), from R21 (26), from R24 (28);
   // R14 and older keep arrows by name and no leader arrow or lineweights.
-  static void expectCarried(const OdDbDimStyleTableRecord* a, const OdDbDimStyleTableRecord* b, int version,
-                            bool bAdecAlways = false)
+  static void expectCarried(const OdDbDimStyleTableRecord* a, const OdDbDimStyleTableRecord* b,
+                            int version, bool bAdecAlways = false)
   {
     EXPECT_EQ(a->dimalt(), b->dimalt());
     EXPECT_EQ(a->dimaltd(), b->dimaltd());
@@ -323,11 +323,13 @@ class DimStyleFilingTest : public ::testing::Test
     OdDbObjectPtr pObject = id.openObject();
     return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
   }
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version, OdAuditInfo* pAudit = nullptr)
+  void readDxf(OdDbObject* pObject, const std::string& bytes, int version,
+               OdAuditInfo* pAudit = nullptr)
   {
     m_loader.setAuditInfo(pAudit);
     OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
+    OdSmartPtr<OdDbDxfFiler> pFiler =
+        dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
     EXPECT_EQ(0, pFiler->nextGroupCode());
     pFiler->readString();
     pObject->dxfIn(pFiler);
@@ -356,8 +358,8 @@ TEST_F(DimStyleFilingTest, DwgRoundTripByVersionAndFiler)
     expectCarried(pSource, pBack, version);
   }
   for (OdDbFiler::FilerType kind :
-       {OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler, OdDbFiler::kIdXlateFiler, OdDbFiler::kDeepCloneFiler,
-        OdDbFiler::kWblockCloneFiler})
+       {OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler, OdDbFiler::kIdXlateFiler,
+        OdDbFiler::kDeepCloneFiler, OdDbFiler::kWblockCloneFiler})
   {
     SCOPED_TRACE(int(kind));
     OdBinaryData data = dwg_round_trip::writeStream(m_pDb, pSource, kind, 33);
@@ -402,7 +404,8 @@ TEST_F(DimStyleFilingTest, TruncatedDwgRecordsFailWithoutHarm)
     for (OdDbFiler::FilerType kind : {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler})
     {
       OdBinaryData data = dwg_round_trip::writeStream(m_pDb, m_full.openObject(), kind, version);
-      for (OdUInt32 size : {OdUInt32(0), OdUInt32(5), data.size() / 3, data.size() / 2, data.size() - 1})
+      for (OdUInt32 size :
+           {OdUInt32(0), OdUInt32(5), data.size() / 3, data.size() / 2, data.size() - 1})
       {
         SCOPED_TRACE(size);
         OdBinaryData part;
@@ -464,10 +467,11 @@ TEST_F(DimStyleFilingTest, NonFiniteRealsFromFilesAreRefused)
 TEST_F(DimStyleFilingTest, DxfOfDefaultsLeavesOutDefaultGroups)
 {
   const auto groups = groupsOf(writeDxf(m_default, 23));
-  for (int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 71, 72, 73, 74, 75, 76, 77, 78, 79, 140, 141, 142, 143, 144, 145,
-                   146, 147, 148, 170, 171, 172, 173, 174, 175, 176, 177, 178, 179, 270, 271, 272, 273, 274, 275, 276,
-                   277, 278, 279, 280, 281, 282, 283, 284, 285, 286, 287, 288, 289, 341, 342, 343, 344, 371, 372, 5, 6,
-                   7, 3, 4})
+  for (int code :
+       {40,  41,  42,  43,  44,  45,  46,  47,  48,  71,  72,  73,  74,  75,  76,  77,  78,
+        79,  140, 141, 142, 143, 144, 145, 146, 147, 148, 170, 171, 172, 173, 174, 175, 176,
+        177, 178, 179, 270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283,
+        284, 285, 286, 287, 288, 289, 341, 342, 343, 344, 371, 372, 5,   6,   7,   3,   4})
     EXPECT_FALSE(hasGroup(groups, code)) << code;
   EXPECT_TRUE(hasGroup(groups, 340));
   EXPECT_TRUE(hasGroup(groups, 105));
@@ -475,18 +479,18 @@ TEST_F(DimStyleFilingTest, DxfOfDefaultsLeavesOutDefaultGroups)
   // R14 writes every group of its form (the default fit value is 3); 287
   // only for a fit value other than 0.
   const auto r14 = groupsOf(writeDxf(m_default, 21));
-  for (int code :
-       {3, 4, 5, 6, 7, 40, 48, 71, 78, 140, 147, 170, 175, 176, 178, 270, 271, 274, 340, 275, 280, 286, 287, 288})
+  for (int code : {3,   4,   5,   6,   7,   40,  48,  71,  78,  140, 147, 170,
+                   175, 176, 178, 270, 271, 274, 340, 275, 280, 286, 287, 288})
     EXPECT_TRUE(hasGroup(r14, code)) << code;
-  for (int code : {179, 289, 79, 148, 276, 341, 371})
-    EXPECT_FALSE(hasGroup(r14, code)) << code;
+  for (int code : {179, 289, 79, 148, 276, 341, 371}) EXPECT_FALSE(hasGroup(r14, code)) << code;
   OdDbDimStyleTableRecordPtr(m_default.openObject(kOpenForWrite))->setDimatfit(0);
   EXPECT_FALSE(hasGroup(groupsOf(writeDxf(m_default, 21)), 287));
 }
 
 TEST_F(DimStyleFilingTest, DxfFillColourFollowsOnlyAFill)
 {
-  auto afterFill = [](const std::vector<std::pair<int, std::string>>& groups) {
+  auto afterFill = [](const std::vector<std::pair<int, std::string>>& groups)
+  {
     for (std::size_t i = 0; i + 1 < groups.size(); ++i)
       if (groups[i].first == 69) return groups[i + 1].first;
     return -1;
@@ -538,7 +542,8 @@ TEST_F(DimStyleFilingTest, R12DxfCarriesTheR12Variables)
 TEST_F(DimStyleFilingTest, LegacyGroupsAndLaterOverrides)
 {
   const std::string head =
-      "  0\nDIMSTYLE\n105\n70\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n  2\nOld\n 70\n0\n";
+      "  0\nDIMSTYLE\n105\n70\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n  "
+      "2\nOld\n 70\n0\n";
   const struct
   {
     const char* what;
@@ -565,7 +570,8 @@ TEST_F(DimStyleFilingTest, LegacyGroupsAndLaterOverrides)
 TEST_F(DimStyleFilingTest, HostileDxf)
 {
   const std::string head =
-      "  0\nDIMSTYLE\n105\n71\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n  2\nBad\n 70\n0\n";
+      "  0\nDIMSTYLE\n105\n71\n100\nAcDbSymbolTableRecord\n100\nAcDbDimStyleTableRecord\n  "
+      "2\nBad\n 70\n0\n";
   const struct
   {
     const char* what;
@@ -619,8 +625,10 @@ TEST_F(DimStyleFilingTest, BagFilerCarriesWhatFilesLeaveOut)
     OdDbDimStyleTableRecordPtr(m_default.openObject())->writeDxfFields(pOut);
     std::vector<std::pair<int, OdString>> groups;
     for (OdResBufPtr p = pOut->chain(); !p.isNull(); p = p->next())
-      groups.emplace_back(p->restype(), (p->restype() >= 5 && p->restype() <= 7) ? p->getString() : OdString());
-    auto has = [&groups](int code) {
+      groups.emplace_back(p->restype(),
+                          (p->restype() >= 5 && p->restype() <= 7) ? p->getString() : OdString());
+    auto has = [&groups](int code)
+    {
       for (const auto& group : groups)
         if (group.first == code) return true;
       return false;

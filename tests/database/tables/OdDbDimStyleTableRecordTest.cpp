@@ -152,7 +152,8 @@ class DimStyleRecordTest : public ::testing::Test
   static ScopedClasses* s_classes;
   OdDbDatabasePtr m_pDb;
   OdDbDimStyleTablePtr m_pDimStyles;
-  OdDbObjectId m_dot, m_archTick, m_standardText, m_otherText, m_dashed, m_layer, m_standard, m_second;
+  OdDbObjectId m_dot, m_archTick, m_standardText, m_otherText, m_dashed, m_layer, m_standard,
+      m_second;
 };
 ScopedClasses* DimStyleRecordTest::s_classes = nullptr;
 
@@ -192,7 +193,8 @@ TEST_F(DimStyleRecordTest, SettersRefuseValuesOutsideTheirChecks)
       {"Dimtxt", [&] { pRecord->setDimtxt(0.0); }, [&] { return pRecord->dimtxt() == 0.18; }},
       {"Dimtfac", [&] { pRecord->setDimtfac(0.0); }, [&] { return pRecord->dimtfac() == 1.0; }},
       {"Dimaltf", [&] { pRecord->setDimaltf(0.0); }, [&] { return pRecord->dimaltf() == 25.4; }},
-      {"Dimasz", [&] { pRecord->setDimasz(std::nan("")); }, [&] { return pRecord->dimasz() == 0.18; }},
+      {"Dimasz", [&] { pRecord->setDimasz(std::nan("")); },
+       [&] { return pRecord->dimasz() == 0.18; }},
       {"Dimexo", [&] { pRecord->setDimexo(-0.1); }, [&] { return pRecord->dimexo() == 0.0625; }},
       {"Dimjogang", [&] { pRecord->setDimjogang(4.9 * M_PI / 180.0); },
        [&] { return pRecord->dimjogang() == 0.7853981633974483; }},
@@ -200,8 +202,10 @@ TEST_F(DimStyleRecordTest, SettersRefuseValuesOutsideTheirChecks)
       {"Dimzin", [&] { pRecord->setDimzin(16); }, [&] { return pRecord->dimzin() == 0; }},
       {"Dimtolj", [&] { pRecord->setDimtolj(3); }, [&] { return pRecord->dimtolj() == 1; }},
       {"Dimblk", [&] { pRecord->setDimblk(m_layer); }, [&] { return pRecord->dimblk().isNull(); }},
-      {"Dimtxsty", [&] { pRecord->setDimtxsty(m_archTick); }, [&] { return pRecord->dimtxsty().isNull(); }},
-      {"Dimltype", [&] { pRecord->setDimltype(m_standardText); }, [&] { return pRecord->dimltype().isNull(); }},
+      {"Dimtxsty", [&] { pRecord->setDimtxsty(m_archTick); },
+       [&] { return pRecord->dimtxsty().isNull(); }},
+      {"Dimltype", [&] { pRecord->setDimltype(m_standardText); },
+       [&] { return pRecord->dimltype().isNull(); }},
   };
   for (const auto& c : cases)
   {
@@ -213,7 +217,8 @@ TEST_F(DimStyleRecordTest, SettersRefuseValuesOutsideTheirChecks)
     }
     catch (const OdError_InvalidSysvarValue& e)
     {
-      EXPECT_EQ(text(e.sysvarContext()->name()), std::wstring(c.name, c.name + std::strlen(c.name)));
+      EXPECT_EQ(text(e.sysvarContext()->name()),
+                std::wstring(c.name, c.name + std::strlen(c.name)));
     }
     EXPECT_TRUE(c.unchanged());
   }
@@ -318,7 +323,8 @@ TEST_F(DimStyleRecordTest, MarkerLookupNeverStepsPastTheChain)
   // A damaged carrier whose value is of another kind reads as absent.
   OdDbDimStyleTableRecordPtr pRecord = style(m_second);
   m_pDb->registerAppName(OdString(L"ACAD_DSTYLE_DIMJAG"));
-  OdResBufList damaged{textItem(1001, L"ACAD_DSTYLE_DIMJAG"), int16Item(1070, 388), textItem(1000, L"x")};
+  OdResBufList damaged{textItem(1001, L"ACAD_DSTYLE_DIMJAG"), int16Item(1070, 388),
+                       textItem(1000, L"x")};
   pRecord->setXData(oddbResBufChain(damaged));
   EXPECT_DOUBLE_EQ(pRecord->dimjag(), 1.5);
   // Setting mends the damaged value in place.
@@ -389,8 +395,8 @@ TEST_F(DimStyleRecordTest, HeaderVariablesMoveToAndFromARecord)
 OdSmartPtr<DimStyleDxfLoadResolver> resolver(const OdDbObjectId& id, int mode, const OdString& blk,
                                              const OdString& blk1, const OdString& blk2)
 {
-  return OdSmartPtr<DimStyleDxfLoadResolver>(new OdRxObjectImpl<DimStyleDxfLoadResolver>(id, mode, blk, blk1, blk2),
-                                             kOdRxObjAttach);
+  return OdSmartPtr<DimStyleDxfLoadResolver>(
+      new OdRxObjectImpl<DimStyleDxfLoadResolver>(id, mode, blk, blk1, blk2), kOdRxObjAttach);
 }
 
 // The resolver that the DXF readers queue, run directly.
@@ -446,7 +452,8 @@ class DimStyleRoundTripTest : public DimStyleRecordTest
     OdDbDimStyleTableRecordPtr pRecord = style(m_second, kOpenForRead);
     OdDbDictionaryPtr pDict = OdDbDictionaryPtr(pRecord->extensionDictionary().openObject());
     if (pDict.isNull()) return OdResBufList();
-    OdDbXrecordPtr pXrec = OdDbXrecordPtr(pDict->getAt(OdString(kRoundTripXrecordName)).openObject());
+    OdDbXrecordPtr pXrec =
+        OdDbXrecordPtr(pDict->getAt(OdString(kRoundTripXrecordName)).openObject());
     return pXrec.isNull() ? OdResBufList() : oddbResBufList(pXrec->resBufChain());
   }
   // The record's new values, set without checks as a loaded file would.
@@ -546,7 +553,8 @@ TEST_F(DimStyleRoundTripTest, NothingIsWrittenForNewerVersionsOrDefaultValues)
   setNewerValues();
   downgrade(0, 29);
   EXPECT_TRUE(roundTripItems().empty());
-  EXPECT_TRUE(style(m_second, kOpenForRead)->xData(OdString(L"ACAD_DSTYLE_DIMEXT_ENABLED")).isNull());
+  EXPECT_TRUE(
+      style(m_second, kOpenForRead)->xData(OdString(L"ACAD_DSTYLE_DIMEXT_ENABLED")).isNull());
   resetNewerValues();
   downgrade(0, 21);
   EXPECT_TRUE(roundTripItems().empty());
@@ -554,7 +562,8 @@ TEST_F(DimStyleRoundTripTest, NothingIsWrittenForNewerVersionsOrDefaultValues)
   setNewerValues();
   downgrade(1, 23);
   EXPECT_TRUE(roundTripItems().empty());
-  EXPECT_FALSE(style(m_second, kOpenForRead)->xData(OdString(L"ACAD_DSTYLE_DIMEXT_ENABLED")).isNull());
+  EXPECT_FALSE(
+      style(m_second, kOpenForRead)->xData(OdString(L"ACAD_DSTYLE_DIMEXT_ENABLED")).isNull());
 }
 
 TEST_F(DimStyleRoundTripTest, OldFilesWithoutSectionsDeriveTheLeaderArrow)
@@ -590,23 +599,26 @@ TEST_F(DimStyleRoundTripTest, DamagedSectionsLeaveFieldsAndForeignItems)
     std::size_t keptItems;
   } cases[] = {
       {"value missing at the end",
-       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"), int16Item(1070, 179)},
-       0, 0},
+       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"),
+        int16Item(1070, 179)},
+       0,
+       0},
       {"value of another group",
-       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"), int16Item(1070, 179),
-        realItem(40, 3.0), textItem(1002, L"}")},
-       0, 0},
-      {"head cut short",
-       {textItem(102, L"acadr14roundtrip"), textItem(1000, L"DSTYLE")},
-       0, 1},
+       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"),
+        int16Item(1070, 179), realItem(40, 3.0), textItem(1002, L"}")},
+       0,
+       0},
+      {"head cut short", {textItem(102, L"acadr14roundtrip"), textItem(1000, L"DSTYLE")}, 0, 1},
       {"head without brace, foreign item kept",
-       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), int16Item(1070, 179), int16Item(70, 4),
-        textItem(102, L"OTHER")},
-       0, 4},
+       {textItem(102, L"ACADR14ROUNDTRIP"), textItem(1000, L"DSTYLE"), int16Item(1070, 179),
+        int16Item(70, 4), textItem(102, L"OTHER")},
+       0,
+       4},
       {"sound section, lower-case name",
-       {textItem(102, L"acadr14roundtrip"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"), int16Item(1070, 179),
-        int16Item(70, 6), textItem(1002, L"}")},
-       6, 0},
+       {textItem(102, L"acadr14roundtrip"), textItem(1000, L"DSTYLE"), textItem(1002, L"{"),
+        int16Item(1070, 179), int16Item(70, 6), textItem(1002, L"}")},
+       6,
+       0},
   };
   for (const auto& c : cases)
   {
@@ -633,11 +645,16 @@ TEST_F(DimStyleRoundTripTest, DamagedCarriersAreRemovedWithoutEffect)
   shortChunk.resize(8);
   OdResBufPtr pChunk = item(1004);
   pChunk->setBinaryChunk(shortChunk);
-  OdResBufList fill{textItem(1001, L"ACAD_DSTYLE_DIMTEXT_FILL"), int16Item(1070, 376), int16Item(1070, 1),
-                    int16Item(1070, 377), pChunk, int16Item(1070, 376)};
+  OdResBufList fill{textItem(1001, L"ACAD_DSTYLE_DIMTEXT_FILL"),
+                    int16Item(1070, 376),
+                    int16Item(1070, 1),
+                    int16Item(1070, 377),
+                    pChunk,
+                    int16Item(1070, 376)};
   pRecord->setXData(oddbResBufChain(fill));
   // A length under another marker.
-  OdResBufList length{textItem(1001, L"ACAD_DSTYLE_DIMEXT_LENGTH"), int16Item(1070, 377), realItem(1040, 5.0)};
+  OdResBufList length{textItem(1001, L"ACAD_DSTYLE_DIMEXT_LENGTH"), int16Item(1070, 377),
+                      realItem(1040, 5.0)};
   pRecord->setXData(oddbResBufChain(length));
   OdDbDimStyleTableRecordImpl* p = OdDbDimStyleTableRecordImpl::getImpl(pRecord);
   p->upgradeAfterLoad(pRecord, 0, 23);
