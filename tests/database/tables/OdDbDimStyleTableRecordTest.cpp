@@ -664,4 +664,20 @@ TEST_F(DimStyleRoundTripTest, DamagedCarriersAreRemovedWithoutEffect)
   EXPECT_TRUE(pRecord->xData(OdString(L"ACAD_DSTYLE_DIMTEXT_FILL")).isNull());
   EXPECT_TRUE(pRecord->xData(OdString(L"ACAD_DSTYLE_DIMEXT_LENGTH")).isNull());
 }
+
+// After loading, the text style is opened: a style that does not open fails
+// the load unless the load is tolerant (recovering).
+TEST_F(DimStyleRoundTripTest, AfterLoadOpensTheTextStyle)
+{
+  OdDbDimStyleTableRecordPtr pRecord = style(m_second);
+  OdDbDimStyleTableRecordImpl* p = OdDbDimStyleTableRecordImpl::getImpl(pRecord);
+  EXPECT_TRUE(p->composeAfterLoad(pRecord, 0, 33, false).isNull());
+  p->setDimtxsty(m_standardText);
+  EXPECT_EQ(p->composeAfterLoad(pRecord, 0, 33, false)->objectId(), m_standardText);
+  style(m_standardText)->erase();
+  EXPECT_THROW(p->composeAfterLoad(pRecord, 0, 33, false), OdError);
+  EXPECT_TRUE(p->composeAfterLoad(pRecord, 0, 33, true).isNull());
+  Findings recovering;
+  EXPECT_EQ(p->upgradeAfterLoad(pRecord, 0, 33, &recovering), eOk);
+}
 }  // namespace dim_style_record_test
