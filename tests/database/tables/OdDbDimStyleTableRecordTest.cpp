@@ -31,6 +31,8 @@
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbXDataSymbolTables.h"
+#include "OdDbUndoController.h"
+#include "OdDbUndoControllerRecord.h"
 #include "OdDbXrecord.h"
 #include "OdError_InvalidSysvarValue.h"
 #include "OdInvalidSysvarValueErrCtx.h"
@@ -83,6 +85,8 @@ class DimStyleRecordTest : public ::testing::Test
     s_classes = new ScopedClasses;
     addDictionaryClasses(*s_classes)
         .add<OdResBuf>()
+        .add<OdDbUndoController>()
+        .add<OdDbUndoControllerRecord>()
         .add<OdDbXrecord>()
         .add<OdDbSymbolTable>()
         .add<OdDbSymbolTableIterator>()
@@ -353,6 +357,24 @@ TEST_F(DimStyleRecordTest, ClearingTheModifiedStateClearsTheChangeMark)
   pImpl->setModifiedNotified(false);
   EXPECT_FALSE(pImpl->m_changed);
   EXPECT_EQ(pImpl->m_changeCount, 1);
+}
+
+// Undo brings back the values from before the setters.
+TEST_F(DimStyleRecordTest, UndoRestoresTheVariables)
+{
+  m_pDb->impl()->m_undoDisabled = 0;
+  m_pDb->startUndoRecord();
+  {
+    OdDbDimStyleTableRecordPtr pRecord = style(m_second);
+    pRecord->setDimadec(5);
+    pRecord->setDimpost(OdString(L"<> cm"));
+    pRecord->setDimtxsty(m_otherText);
+  }
+  m_pDb->undo();
+  OdDbDimStyleTableRecordPtr pRecord = style(m_second, kOpenForRead);
+  EXPECT_EQ(pRecord->dimadec(), 0);
+  EXPECT_TRUE(pRecord->dimpost().isEmpty());
+  EXPECT_TRUE(pRecord->dimtxsty().isNull());
 }
 
 TEST_F(DimStyleRecordTest, AuditRepairsAZeroLinearFactor)
