@@ -6,6 +6,7 @@
 #include "OdDbAbstractViewTable.h"
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
+#include "OdDbDimStyleTableRecord.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
@@ -102,7 +103,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {66, L"AcDbRegAppTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTable)},
     {67, L"AcDbRegAppTableRecord", L"APPID", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTableRecord)},
     {68, L"AcDbDimStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTable)},
-    {69, L"AcDbDimStyleTableRecord", L"DIMSTYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {69, L"AcDbDimStyleTableRecord", L"DIMSTYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTableRecord)},
     {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},

@@ -7,6 +7,7 @@
 #include "OdDbBlockTableImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbDimStyleTableRecordImpl.h"
 #include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
@@ -109,12 +110,15 @@ bool oddbBlockBelongsToLayout(const OdDbObject* pBlock)
 
 bool oddbIsDimStyleRecord(const OdDbObject* pObject)
 {
-  return isOfClassName(pObject, L"AcDbDimStyleTableRecord");
+  return pObject && OdDbDimStyleTableRecord::classDesc() &&
+         oddbIsKindOf(pObject, OdDbDimStyleTableRecord::classDesc());
 }
 
-bool oddbIsAnnotativeDimStyle(const OdDbObject*)
+bool oddbIsAnnotativeDimStyle(const OdDbObject* pRecord)
 {
-  return false;
+  if (!oddbIsDimStyleRecord(pRecord)) return false;
+  return OdDbDimStyleTableRecordImpl::getImpl(static_cast<const OdDbDimStyleTableRecord*>(pRecord))
+      ->isAnnotative(pRecord);
 }
 
 OdString oddbDimStyleChildSuffix(const OdRxClass* pDimClass)
@@ -150,7 +154,15 @@ OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
   return OdDbSymbolTableRecordPtr(pClass->create());
 }
 
-void oddbInitStandardRecord(OdDbSymbolTableRecord*, OdDbStandardRecordKind, int) {}
+void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind,
+                            int measurement)
+{
+  // A dimension style takes the defaults of the drawing's measurement; its
+  // text style stays null until the record is in a drawing.
+  if (kind == kStdRecordDimStyle && oddbIsDimStyleRecord(pRecord))
+    OdDbDimStyleTableRecordImpl::getImpl(static_cast<OdDbDimStyleTableRecord*>(pRecord))
+        ->setDefaults(measurement != 0);
+}
 
 void oddbSetLinetypeDescription(OdDbSymbolTableRecord*, const OdString&) {}
 

@@ -141,7 +141,7 @@ void OdDbObject::writeDxfFields(OdDbDxfFiler* pFiler) const
   assertReadEnabled();
   const OdDbObjectId id = m_pImpl->m_id;
   if (id.isNull()) return;
-  pFiler->writeHandle(isOfClassNamed(this, L"OdDbDimStyleTableRecord") ? 105 : 5, id.getHandle());
+  pFiler->writeHandle(isOfClassNamed(this, L"AcDbDimStyleTableRecord") ? 105 : 5, id.getHandle());
   const OdDbObjectIdArray& reactors = m_pImpl->m_persistentReactors;
   if (!reactors.isEmpty())
   {

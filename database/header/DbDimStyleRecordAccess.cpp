@@ -1,25 +1,40 @@
-// Placeholder for what the dimension style transfer needs of dimension style
-// records, which do not exist yet.
+// What the dimension style transfer needs of dimension style records: the
+// record of an object, its values through its getters, and its setters.
 #include "DbDimStyleTransferImpl.h"
+#include "DbDimVarList.h"
 #include "OdDbDatabase.h"
+#include "OdDbDimStyleTableRecord.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
 
-// No object is a dimension style record yet.
-const OdDbDimStyleTableRecord* OdDbDimStyleRecordAccess::recordOf(const OdDbObject*)
+const OdDbDimStyleTableRecord* OdDbDimStyleRecordAccess::recordOf(const OdDbObject* pObject)
 {
-  return nullptr;
+  if (!pObject || !OdDbDimStyleTableRecord::classDesc() ||
+      !oddbIsKindOf(pObject, OdDbDimStyleTableRecord::classDesc()))
+    return nullptr;
+  return static_cast<const OdDbDimStyleTableRecord*>(pObject);
 }
 
 // Reads the record's 78 dimension variables through its getters.
-OdDimensionInfo OdDbDimStyleRecordAccess::values(const OdDbDimStyleTableRecord*)
+OdDimensionInfo OdDbDimStyleRecordAccess::values(const OdDbDimStyleTableRecord* pRecord)
 {
-  throw OdError(eNotImplementedYet);
+  if (!pRecord) throw OdError(eNullObjectPointer);
+  OdDimensionInfo values;
+#define CX_GET_VALUE(NAME, field, Field, Type) values.set##Field(pRecord->field());
+  CX_DIMENSION_VARIABLES(CX_GET_VALUE)
+#undef CX_GET_VALUE
+  return values;
 }
 
-// Stores the 78 values through the record's setters.
-void OdDbDimStyleRecordAccess::setValues(OdDbDimStyleTableRecord*, const OdDimensionInfo&)
+// Stores the 78 values through the record's setters; the first that refuses
+// its value stops the copy.
+void OdDbDimStyleRecordAccess::setValues(OdDbDimStyleTableRecord* pRecord,
+                                         const OdDimensionInfo& values)
 {
-  throw OdError(eNotImplementedYet);
+  if (!pRecord) throw OdError(eNullObjectPointer);
+#define CX_SET_VALUE(NAME, field, Field, Type) pRecord->set##Field(values.field());
+  CX_DIMENSION_VARIABLES(CX_SET_VALUE)
+#undef CX_SET_VALUE
 }
 
 // The database's child style lookup: the style's name plus the suffix of the

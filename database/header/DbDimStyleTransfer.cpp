@@ -5,6 +5,7 @@
 #include "DbHeaderTextForms.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbDimStyleTableRecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
@@ -39,8 +40,8 @@ void OdDbDatabase::setDimVarsFromStyleId(const OdDbObjectId& styleId)
 {
   OdDbObjectPtr pObject = styleId.openObjectOrThrow(kOpenForRead, false);
   const OdDbDimStyleTableRecord* pRecord = OdDbDimStyleRecordAccess::recordOf(pObject.get());
-  // The record class is not registered yet, so the error names no wanted class.
-  if (!pRecord) throw OdError_NotThatKindOfClass(pObject->getRxClass(), nullptr);
+  if (!pRecord)
+    throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbDimStyleTableRecord::classDesc());
   setDimVarsFromStyle(pRecord);
 }
 
@@ -61,9 +62,9 @@ OdResult OdDbDatabase::getDimVarsForDimClass(const OdRxClass* pDimClass,
   OdDbObjectPtr pParentObject = currentId.openObjectOrThrow(kOpenForRead, false);
   OdDbObjectPtr pChildObject = childId.openObjectOrThrow(kOpenForRead, false);
   const OdDbDimStyleTableRecord* pParent = OdDbDimStyleRecordAccess::recordOf(pParentObject.get());
-  if (!pParent) throw OdError_NotThatKindOfClass(pParentObject->getRxClass(), nullptr);
+  if (!pParent) throw OdError_NotThatKindOfClass(pParentObject->getRxClass(), OdDbDimStyleTableRecord::classDesc());
   const OdDbDimStyleTableRecord* pChild = OdDbDimStyleRecordAccess::recordOf(pChildObject.get());
-  if (!pChild) throw OdError_NotThatKindOfClass(pChildObject->getRxClass(), nullptr);
+  if (!pChild) throw OdError_NotThatKindOfClass(pChildObject->getRxClass(), OdDbDimStyleTableRecord::classDesc());
   styleId = childId;
 
   const OdDimensionInfo& header = *impl();

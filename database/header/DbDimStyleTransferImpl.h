@@ -22,8 +22,8 @@ void oddbSetDimVarsFromValues(OdDbDatabase* pDb, const OdDimensionInfo& values);
 void oddbMergeDimVarsForChild(const OdDimensionInfo& header, const OdDimensionInfo& parent,
                               const OdDimensionInfo& child, OdDimensionInfo& result);
 
-// Placeholder until dimension style records exist (and the database's child
-// style lookup and header copy with them); see DbDimStyleRecordAccess.cpp.
+// The access to dimension style records the transfer uses; see
+// DbDimStyleRecordAccess.cpp.
 class OdDbDimStyleRecordAccess
 {
  public:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DbContextSysVars.h"
+#include "DbPendingSubsystems.h"
 #include "DbSysVarConverters.h"
 #include "DbSysVarOwners.h"
 #include "DbSysVarRegistryImpl.h"
@@ -48,11 +49,12 @@ bool currentAnnotationScaleFactor(const OdDbDatabase*, double&)
   return false;
 }
 
-// Placeholder until dimension style records and their annotative protocol
-// extension exist: without the extension a dimension style is not annotative.
-bool isCurrentDimStyleAnnotative(const OdDbDatabase*)
+// Whether the dimension style DIMSTYLE names is annotative.
+bool isCurrentDimStyleAnnotative(const OdDbDatabase* pDb)
 {
-  return false;
+  if (!pDb) return false;
+  OdDbObjectPtr pStyle = pDb->getDIMSTYLE().openObject(kOpenForRead);
+  return oddbIsAnnotativeDimStyle(pStyle.get());
 }
 
 OdResBufPtr newBuffer()

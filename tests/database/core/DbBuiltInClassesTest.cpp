@@ -143,6 +143,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbGroup",        L"AcDbLongTransaction",
                                         // Viewports and the VX table:
                                         // Dimension styles:
+                                        L"AcDbDimStyleTableRecord",
                                         // Multiline styles:
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
