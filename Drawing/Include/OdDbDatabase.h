@@ -914,6 +914,8 @@ public:
 
   // Proxy graphics, proxy entities and their round-trip data.
 
+  // Text style, UCS and view table records.
+
   OdDbDatabaseImpl* impl() const;
 };
 

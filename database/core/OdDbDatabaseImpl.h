@@ -269,6 +269,8 @@ public:
 
   // Proxy graphics, proxy entities and their round-trip data.
 
+  // Text style, UCS and view table records.
+
   // Every object id of the database, by handle. Declared last so that it goes
   // first: the objects the stubs free are released while the rest of the record
   // (mode, mutex table) is still alive.

@@ -234,11 +234,13 @@ const Step kStartSteps[] = {
     // Annotation scales, context data and draw order.
     // Raster image definitions, multiline styles and materials.
     // Proxy graphics and proxy entities.
+    // Text style, UCS and view records.
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Text style, UCS and view records.
     // Proxy graphics and proxy entities.
     // Raster image definitions, multiline styles and materials.
     // Annotation scales, context data and draw order.
