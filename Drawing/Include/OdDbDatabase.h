@@ -916,6 +916,16 @@ public:
 
   // Text style, UCS and view table records.
 
+  // Default contents of a new drawing.
+  // Fills a database that holds no tables yet with what every drawing needs:
+  // the tables, the named objects dictionary and its standard dictionaries,
+  // layer "0", text style "Standard", application "ACAD", the linetypes, the
+  // multiline style, the two spaces, a dimension style, the "*Active" viewport
+  // and the standard styles, then points the current-object variables at them.
+  // measurement 0 takes the imperial defaults, others the metric ones. While
+  // a file is read, only what the file cannot supply is made.
+  void initialize(int measurement = 0);
+
   OdDbDatabaseImpl* impl() const;
 };
 

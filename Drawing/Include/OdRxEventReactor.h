@@ -47,6 +47,8 @@ class OdRxEventReactor : public OdRxObject
   virtual void abortDeepClone(OdDbIdMapping& idMap);
   virtual void endDeepClone(OdDbIdMapping& idMap);
 
+  // The host services made a new database.
+  virtual void databaseCreated(OdDbDatabase* pDb);
   // A database is about to be deleted (its last outside reference went).
   virtual void databaseDeleting(OdDbDatabase* pDb);
 };

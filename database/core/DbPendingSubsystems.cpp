@@ -182,3 +182,16 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bo
   OdDbObjectPtr pBlock = blockId.openObjectOrThrow(kOpenForRead);
   return oddbNewBlockEntityIterator(pBlock.get(), atBeginning, skipErased, sorted);
 }
+
+bool oddbIsDxfLoad(const OdDbDatabase*)
+{
+  return false;
+}
+void oddbLoadRecomputeDimBlockModule(OdDbDatabase*) {}
+void oddbAddLayoutUpdater(OdDbDatabase*) {}
+void oddbCreatePaperLayout(OdDbDatabase*, const OdDbObjectId&, int) {}
+void oddbCreateModelLayout(OdDbDatabase*, const OdDbObjectId&) {}
+void oddbSetCurrentSpace(OdDbDatabase*, const OdDbObjectId&) {}
+void oddbEnsureStandardTableStyle(OdDbDatabase*) {}
+void oddbEnsureStandardMLeaderStyle(OdDbDatabase*, OdAuditInfo*) {}
+void oddbStartPersistentUndo(OdDbDatabase*) {}

@@ -89,4 +89,20 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject* pBlock, bool 
 OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning,
                                                  bool skipErased, bool sorted);
 
+// What a new drawing's contents need of later subsystems (each does nothing
+// until its subsystem exists): whether the file being read is DXF (false: no
+// loader records its kind yet); the dimension block recompute module; the
+// layouts of the two spaces, the layout updater reactor and the current space
+// block; the "Standard" table and multileader styles; the undo history of
+// persistent undo.
+bool oddbIsDxfLoad(const OdDbDatabase* pDb);
+void oddbLoadRecomputeDimBlockModule(OdDbDatabase* pDb);
+void oddbAddLayoutUpdater(OdDbDatabase* pDb);
+void oddbCreatePaperLayout(OdDbDatabase* pDb, const OdDbObjectId& blockId, int number);
+void oddbCreateModelLayout(OdDbDatabase* pDb, const OdDbObjectId& blockId);
+void oddbSetCurrentSpace(OdDbDatabase* pDb, const OdDbObjectId& blockId);
+void oddbEnsureStandardTableStyle(OdDbDatabase* pDb);
+void oddbEnsureStandardMLeaderStyle(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo);
+void oddbStartPersistentUndo(OdDbDatabase* pDb);
+
 #endif  // OD_DBPENDINGSUBSYSTEMS_H

@@ -343,12 +343,6 @@ OdRxClass* OdDbHostAppServices::databaseClass() const
   return OdDbDatabase::classDesc();
 }
 
-OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool /*createDefaults*/,
-                                                    int /*measurement*/) const
-{
-  throw OdError(eNotImplementedYet);
-}
-
 OdDbDatabasePtr OdDbHostAppServices::readFile(OdStreamBuf* /*pStreamBuf*/,
                                               bool /*allowCPConversion*/, bool /*partialLoad*/,
                                               const OdString& /*password*/)

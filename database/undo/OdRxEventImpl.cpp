@@ -191,7 +191,13 @@ void OdRxEventReactor::abortDeepClone(OdDbIdMapping&) {}
 void OdRxEventReactor::endDeepClone(OdDbIdMapping&) {}
 void OdEditorReactor::sysVarWillChange(OdDbDatabase*, const OdString&) {}
 void OdEditorReactor::sysVarChanged(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::databaseCreated(OdDbDatabase*) {}
 void OdRxEventReactor::databaseDeleting(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDatabaseCreated(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->databaseCreated(pDb); });
+}
 
 void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
 {

@@ -48,6 +48,7 @@ class OdRxEventImpl : public OdRxEvent
   // that are editor reactors (OdEditorReactor); the others are passed over.
   void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
   void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
+  void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
