@@ -42,21 +42,6 @@ void oddbEnsureDefaultMaterials(OdDbDatabase* pDb)
 
 void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
 
-void oddbAddStandardMlineStyle(OdDbDatabase*, const OdDbObjectId&) {}
-
-bool oddbIsMlineStyle(const OdDbObject* pObject)
-{
-  return isOfClassName(pObject, L"AcDbMlineStyle");
-}
-
-OdString oddbMlineStyleName(const OdDbObject* pStyle)
-{
-  if (!oddbIsMlineStyle(pStyle))
-    throw OdError_NotThatKindOfClass(pStyle ? pStyle->getRxClass() : nullptr,
-                                     OdDbObject::classDesc());
-  throw OdError(eNotImplementedYet);
-}
-
 void oddbAddDefaultScales(OdDbDatabase*) {}
 
 void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,

@@ -23,13 +23,13 @@ void oddbAddDefaultMaterials(OdDbDatabase* pDb);
 void oddbEnsureDefaultMaterials(OdDbDatabase* pDb);
 // Visual styles: the 24 standard styles. Nothing until visual styles exist.
 void oddbAddDefaultVisualStyles(OdDbDatabase* pDb);
-// Multiline styles: "Standard" in the new dictionary. Nothing until multiline
-// styles exist.
+// Multiline styles (defined with them): "Standard" in the dictionary, made
+// the current style when the current one is no style.
 void oddbAddStandardMlineStyle(OdDbDatabase* pDb, const OdDbObjectId& dictionaryId);
-// Whether the object is a multiline style; false until they exist.
+// Whether the object is a multiline style.
 bool oddbIsMlineStyle(const OdDbObject* pObject);
 // The name of a multiline style; OdError_NotThatKindOfClass for another
-// object, OdError eNotImplementedYet until multiline styles exist.
+// object.
 OdString oddbMlineStyleName(const OdDbObject* pStyle);
 // Scales: the default annotation scales. Nothing until scales exist.
 void oddbAddDefaultScales(OdDbDatabase* pDb);

@@ -144,6 +144,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // Viewports and the VX table:
                                         // Dimension styles:
                                         // Multiline styles:
+                                        L"AcDbMlineStyle",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
