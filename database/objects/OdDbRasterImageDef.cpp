@@ -388,6 +388,8 @@ OdResult OdDbRasterImageDef::setSourceFileName(const OdString& path)
     pImpl->m_fileDependency.setFileName(path, pDb, true);
     pImpl->m_loadFailed = false;
   }
+  // The caller's path may be looked for as it is.
+  pImpl->m_activeNameFromHost = true;
   return kept != eOk ? eFileAccessError : eOk;
 }
 

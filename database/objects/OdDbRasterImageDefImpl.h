@@ -61,7 +61,8 @@ class OdDbRasterImageDefImpl : public OdDbObjectImpl
   OdInt32 m_classVersion = 0;
   OdDbImageFileDependency m_fileDependency;
   OdString m_activeFileName;
-  // Set while the active file name is one the host services answered or a
+  // Set while the name a load looks for (the active file name, or the source
+  // file name when that is empty) is one the host services answered or a
   // caller gave; clear while it is a name read from a drawing, which is then
   // looked for by its plain file name only.
   bool m_activeNameFromHost = false;

@@ -14,12 +14,16 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdResBuf.h"
+#include "OdStaticRxObject.h"
+#include "RxObjectImpl.h"
+#include "Gi/OdGiRasterImage.h"
 
 namespace objects_test
 {
@@ -40,6 +44,61 @@ class Findings : public OdDbAuditInfo
   {
     printError(OdString(), value, validation, defaultValue);
   }
+};
+
+// Host services whose findFile keeps the names asked for and answers a
+// given path (empty: not found).
+class FindFileHost : public OdDbHostAppServices
+{
+ public:
+  OdHatchPatternManager* patternManager() override { return nullptr; }
+  OdString findFile(const OdString& name, OdDbBaseDatabase*, FindFileHint hint) override
+  {
+    asked.push_back(text(name));
+    hints.push_back(int(hint));
+    return answer;
+  }
+  std::vector<std::wstring> asked;
+  std::vector<int> hints;
+  OdString answer;
+};
+
+// An image of a size and a resolution, without pixels.
+class SizedImage : public OdGiRasterImage
+{
+ public:
+  static OdSmartPtr<SizedImage> create(OdUInt32 width, OdUInt32 height, Units units = kNone,
+                                       double xPerUnit = 0, double yPerUnit = 0)
+  {
+    OdSmartPtr<SizedImage> pImage(new OdRxObjectImpl<SizedImage>, kOdRxObjAttach);
+    pImage->m_width = width;
+    pImage->m_height = height;
+    pImage->m_units = units;
+    pImage->m_x = xPerUnit;
+    pImage->m_y = yPerUnit;
+    return pImage;
+  }
+  OdUInt32 pixelWidth() const override { return m_width; }
+  OdUInt32 pixelHeight() const override { return m_height; }
+  Units defaultResolution(double& x, double& y) const override
+  {
+    x = m_x;
+    y = m_y;
+    return m_units;
+  }
+  OdUInt32 colorDepth() const override { return 24; }
+  OdUInt32 numColors() const override { return 0; }
+  OdUInt32 color(OdUInt32) const override { return 0; }
+  OdUInt32 paletteDataSize() const override { return 0; }
+  void paletteData(OdUInt8*) const override {}
+  const OdUInt8* scanLines() const override { return nullptr; }
+  void scanLines(OdUInt8*, OdUInt32, OdUInt32) const override {}
+  PixelFormatInfo pixelFormat() const override { return PixelFormatInfo(); }
+  OdUInt32 scanLinesAlignment() const override { return 4; }
+
+  OdUInt32 m_width = 0, m_height = 0;
+  Units m_units = kNone;
+  double m_x = 0, m_y = 0;
 };
 
 inline ScopedClasses& addLinetypeClasses(ScopedClasses& classes)
@@ -74,8 +133,13 @@ class ObjectsDrawing
     m_byBlock = pLinetypes->byBlockId();
     m_continuous = pLinetypes->getRecordId(L"Continuous");
     m_dashed = pLinetypes->getRecordId(L"Dashed");
+    pImpl->m_pAppServices = &m_host;
   }
-  ~ObjectsDrawing() { m_pDb.release(); }
+  ~ObjectsDrawing()
+  {
+    impl()->m_pAppServices = nullptr;
+    m_pDb.release();
+  }
 
   OdDbDatabaseImpl* impl() const { return OdDbDatabaseImpl::getImpl(m_pDb); }
   OdDbDictionaryPtr nod(int mode = kOpenForRead) const
@@ -95,6 +159,7 @@ class ObjectsDrawing
     return pDict;
   }
 
+  OdStaticRxObject<FindFileHost> m_host;
   OdDbDatabasePtr m_pDb;
   OdDbObjectId m_byLayer, m_byBlock, m_continuous, m_dashed;
 };
