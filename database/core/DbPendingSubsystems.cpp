@@ -27,19 +27,6 @@ bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
 }
 }  // namespace
 
-void oddbAddDefaultMaterials(OdDbDatabase*) {}
-
-void oddbEnsureDefaultMaterials(OdDbDatabase* pDb)
-{
-  OdDbDatabaseImpl* pImpl = pDb->impl();
-  const OdDbObjectId dictId = pDb->getMaterialDictionaryId(false);
-  OdDbDictionaryPtr pDict = OdDbDictionaryPtr(dictId.openObject(kOpenForRead));
-  if (pDict.isNull()) return;
-  pImpl->m_materialByLayerId = pDict->getAt(oddbStandardName(kStdByLayer));
-  pImpl->m_materialByBlockId = pDict->getAt(oddbStandardName(kStdByBlock));
-  pImpl->m_materialGlobalId = pDict->getAt(oddbStandardName(kStdGlobal));
-}
-
 void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
 
 void oddbAddDefaultScales(OdDbDatabase*) {}

@@ -16,9 +16,10 @@ class OdDbSymbolTable;
 class OdRxClass;
 class OdString;
 
-// Materials: the dictionary's "ByLayer", "ByBlock" and "Global" materials.
-// Until materials exist nothing is added; oddbEnsureDefaultMaterials caches
-// the entries the material dictionary already holds.
+// Materials (defined with them): the dictionary's "ByLayer", "ByBlock" and
+// "Global" materials. oddbAddDefaultMaterials adds them to the material
+// dictionary; oddbEnsureDefaultMaterials finds them, making what is missing,
+// and keeps their ids.
 void oddbAddDefaultMaterials(OdDbDatabase* pDb);
 void oddbEnsureDefaultMaterials(OdDbDatabase* pDb);
 // Visual styles: the 24 standard styles. Nothing until visual styles exist.

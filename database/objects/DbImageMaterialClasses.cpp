@@ -1,6 +1,7 @@
 // Registration of the image definition and material classes at the database module's start and stop.
 #include "DbImageMaterialClasses.h"
 
+#include "OdDbMaterial.h"
 #include "OdDbRasterImageDef.h"
 #include "OdDbRasterImageDefReactor.h"
 #include "OdDbRasterImageDefTransReactor.h"
@@ -10,10 +11,12 @@ void oddbRegisterImageMaterialClasses()
   OdDbRasterImageDef::registerClass();
   OdDbRasterImageDefReactor::registerClass();
   OdDbRasterImageDefTransReactor::registerClass();
+  OdDbMaterial::registerClass();
 }
 
 void oddbUnregisterImageMaterialClasses()
 {
+  OdDbMaterial::unregisterClass();
   OdDbRasterImageDefTransReactor::unregisterClass();
   OdDbRasterImageDefReactor::unregisterClass();
   OdDbRasterImageDef::unregisterClass();
