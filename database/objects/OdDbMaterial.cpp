@@ -36,6 +36,14 @@ OdDbMaterialImpl::OdDbMaterialImpl()
   m_givenMaps[kRefraction].m_source = OdGiMaterialMapData::kNoSource;
 }
 
+OdResult OdDbMaterialImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                            OdAuditInfo* pAuditInfo)
+{
+  const OdResult res = OdDbObjectImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  syncGivenMaps();
+  return res;
+}
+
 void OdDbMaterialImpl::syncGivenMaps()
 {
   for (int i = 0; i < kChannelCount; ++i) m_givenMaps[i] = m_storedMaps[i];

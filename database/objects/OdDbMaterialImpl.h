@@ -28,6 +28,10 @@ class OdDbMaterialImpl : public OdDbObjectImpl
     return static_cast<OdDbMaterialImpl*>(pMaterial->impl());
   }
 
+  // After a file is read the filed maps become the given ones.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+
   // The filed maps onto the given ones, and back.
   void syncGivenMaps();
   void syncStoredMaps();

@@ -150,6 +150,29 @@ TEST_F(MaterialFilingTest, DwgRoundTripsCarryWhatEachVersionAndFilerHolds)
   });
 }
 
+// After a file is read, loading hands the filed maps to the getters.
+TEST_F(MaterialFilingTest, AfterLoadingTheGettersAnswerTheFiledMaps)
+{
+  const OdDbObjectId id = addMaterial();
+  OdDbMaterialPtr pSource = id.openObject();
+  OdBinaryData data = writeFile(pSource, 33);
+  OdDbMaterialPtr pBack = OdDbMaterial::createObject();
+  db()->addObject(pBack);
+  readFile(pBack, data, 33);
+  EXPECT_EQ(OdDbMaterialImpl::getImpl(pBack)->upgradeAfterLoad(pBack, 0, 33), eOk);
+  OdGiMaterialColorData color;
+  OdGiMaterialMapData map;
+  pBack->diffuse(color, map);
+  OdGiMaterialMapData expected = mapOf(0);
+  expected.m_mapper.m_vTiling = expected.m_mapper.m_uTiling;
+  EXPECT_TRUE(map == expected);
+  double index = 0;
+  pBack->refraction(index, map);
+  expected = mapOf(5);
+  expected.m_mapper.m_vTiling = expected.m_mapper.m_uTiling;
+  EXPECT_TRUE(map == expected);
+}
+
 // A procedural map keeps its source and the fields after it stay in step,
 // whether or not texture data follows it.
 TEST_F(MaterialFilingTest, ProceduralMapsKeepTheRestOfTheDataInStep)

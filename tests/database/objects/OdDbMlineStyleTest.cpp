@@ -7,6 +7,7 @@
 #include "ObjectsTestSupport.h"
 #include "OdDbMlineStyle.h"
 #include "OdDbMlineStyleImpl.h"
+#include "DbDatabaseAccessors.h"
 #include "DbPendingSubsystems.h"
 
 namespace mline_style_test
@@ -296,6 +297,13 @@ TEST_F(MlineStyleTest, TheStandardStyleComesWithItsDictionary)
   EXPECT_FALSE(oddbIsMlineStyle(pDict));
   EXPECT_EQ(text(oddbMlineStyleName(pStandard)), L"Standard");
   EXPECT_NE(errorCode([&] { oddbMlineStyleName(pDict); }), eOk);
+  // CMLSTYLE by name: the style's id becomes its name and back.
+  OdResBufPtr pValue = OdResBuf::newResBuf(330);
+  pValue->setObjectId(pStandard->objectId());
+  oddbSysVarConvertMlineStyle(m_drawing.m_pDb, pValue, 0);
+  EXPECT_EQ(text(pValue->getString()), L"Standard");
+  oddbSysVarConvertMlineStyle(m_drawing.m_pDb, pValue, 1);
+  EXPECT_EQ(pValue->getObjectId(m_drawing.m_pDb), pStandard->objectId());
 }
 
 TEST_F(MlineStyleTest, GettersAndSettersCheckTheOpenMode)
