@@ -7,6 +7,8 @@
 #include "OdDbRasterImageDef.h"
 #include "OdDbRasterImageDefImpl.h"
 #include "OdDbRasterImageDefReactor.h"
+#include "OdDbObjectReactor.h"
+#include "OdStaticRxObject.h"
 
 namespace raster_image_def_test
 {
@@ -186,4 +188,43 @@ TEST_F(RasterImageDefTest, TheEntityCountSkipsErasedAndForeignReactors)
   EXPECT_EQ(pDef->entityCount(&locked), 1u);
   EXPECT_FALSE(locked);
   EXPECT_EQ(pDef->entityCount(), 1u);
+}
+
+namespace raster_image_def_test
+{
+// Counts the modification notifications of the object it watches.
+class ModifiedCounter : public OdDbObjectReactor
+{
+ public:
+  void modified(const OdDbObject*) override { ++count; }
+  int count = 0;
+};
+}  // namespace raster_image_def_test
+
+// Telling the entities marks each reactor's owner modified, so that its
+// close sends its notifications; foreign reactors hear nothing.
+TEST_F(RasterImageDefTest, UpdatingTheEntitiesMarksTheReactorOwnersModified)
+{
+  OdDbRasterImageDefPtr pDef = addDefinition();
+  OdDbDictionaryPtr pOwner = OdDbDictionary::createObject();
+  const OdDbObjectId ownerId = m_drawing.m_pDb->addObject(pOwner);
+  OdDbRasterImageDefReactorPtr pReactor = OdDbRasterImageDefReactor::createObject();
+  pOwner->setAt(L"reactor", pReactor);
+  pDef->addPersistentReactor(pReactor->objectId());
+  OdStaticRxObject<ModifiedCounter> counter;
+  pOwner->addReactor(&counter);
+  pOwner.release();
+  pReactor.release();
+  pDef->downgradeOpen();
+  const int before = counter.count;
+  pDef->updateEntities();
+  EXPECT_EQ(counter.count, before + 1);
+  pDef->updateEntities();
+  EXPECT_EQ(counter.count, before + 2);
+  // Every change of the definition reaches the entities when it is closed.
+  const OdDbObjectId defId = pDef->objectId();
+  pDef.release();
+  OdDbRasterImageDefPtr(defId.openObject(kOpenForWrite))->setResolutionUnits(2);
+  EXPECT_EQ(counter.count, before + 3);
+  OdDbObjectPtr(ownerId.openObject(kOpenForWrite))->removeReactor(&counter);
 }
