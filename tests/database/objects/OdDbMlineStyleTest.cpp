@@ -6,7 +6,9 @@
 
 #include "ObjectsTestSupport.h"
 #include "OdDbMlineStyle.h"
+#include "OdDbIdMapping.h"
 #include "OdDbMlineStyleImpl.h"
+#include "OdStaticRxObject.h"
 #include "DbDatabaseAccessors.h"
 #include "DbPendingSubsystems.h"
 
@@ -315,4 +317,54 @@ TEST_F(MlineStyleTest, GettersAndSettersCheckTheOpenMode)
   EXPECT_EQ(errorCode([&] { pRead->setFilled(true); }), eNotOpenForWrite);
   EXPECT_EQ(errorCode([&] { pRead->addElement(0, OdCmColor(), OdDbObjectId()); }), eNotOpenForWrite);
   EXPECT_EQ(pRead->numElements(), 0);
+}
+
+namespace mline_style_test
+{
+// A mapping that answers only its clone context and bound block.
+class ContextMapping : public OdDbIdMapping
+{
+ public:
+  void setPair(const OdDbIdMapPair&) override {}
+  bool lookup(OdDbIdMapPair&) const override { return false; }
+  bool remove(const OdDbObjectId&) override { return false; }
+  OdDbIdMappingIterPtr newIterator() override { return OdDbIdMappingIterPtr(); }
+  OdDbDatabase* destinationDatabase() const override { return nullptr; }
+  void setDestinationDatabase(OdDbDatabase*) override {}
+  OdDbDatabase* sourceDatabase() const override { return nullptr; }
+  OdDbObjectId boundBlockId() const override { return m_boundBlock; }
+  OdInt32 cloneContext() const override { return m_context; }
+  OdInt32 duplicateRecordMode() const override { return 1; }
+
+  OdDbObjectId m_boundBlock;
+  OdInt32 m_context = 3;
+};
+}  // namespace mline_style_test
+
+// A clone bound in from an external reference takes the key its dictionary
+// holds it under, made a valid name; other clones keep their name.
+TEST_F(MlineStyleTest, ABoundCloneTakesItsKeyAsName)
+{
+  const OdString key(L"XREF$0$Wall with blanks and a long tail");
+  const struct
+  {
+    OdInt32 context;
+    bool bound;
+    std::wstring name;
+  } cases[] = {
+      {3, true, L"XREF$0$Wall_with_blanks_and_a_l"},
+      {3, false, L"Wall"},
+      {4, true, L"Wall"},
+  };
+  for (const auto& c : cases)
+  {
+    OdDbMlineStylePtr pClone = addStyle(key);
+    OdDbMlineStyleImpl::getImpl(pClone)->m_name = L"Wall";
+    OdStaticRxObject<ContextMapping> mapping;
+    mapping.m_context = c.context;
+    if (c.bound) mapping.m_boundBlock = m_drawing.m_dashed;  // any live id
+    OdDbIdPair pair(pClone->objectId());
+    pClone->appendToOwner(pair, m_drawing.namedDictionary(L"ACAD_MLINESTYLE"), mapping);
+    EXPECT_EQ(text(pClone->name()), c.name);
+  }
 }
