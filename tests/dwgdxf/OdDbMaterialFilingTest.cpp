@@ -8,6 +8,10 @@
 #include "ObjectFilingTestSupport.h"
 #include "OdDbMaterial.h"
 #include "OdDbMaterialImpl.h"
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdFlatMemStream.h"
+#include "OdMemoryStream.h"
+#include "RxObjectImpl.h"
 
 namespace material_filing_test
 {
@@ -323,4 +327,47 @@ TEST_F(MaterialFilingTest, DxfReadingSurvivesOddGroups)
   db()->addObject(pPlain);
   EXPECT_EQ(readDxf(pPlain, "  0\r\nMATERIAL\r\n  1\r\nX\r\n  0\r\nEOF\r\n", 33), eOk);
   EXPECT_TRUE(OdDbMaterialImpl::getImpl(pPlain)->m_name.isEmpty());
+}
+
+namespace material_filing_test
+{
+// ASCII DXF groups written and read as a copy filer does, in memory.
+class MemoryAsciiFiler : public OdDbAsciiDxfFilerImpl
+{
+ public:
+  FilerType filerType() const override { return kCopyFiler; }
+};
+}  // namespace material_filing_test
+
+// In memory the DXF form also carries both tilings and the advanced
+// properties, whose group codes repeat those of map groups.
+TEST_F(MaterialFilingTest, InMemoryDxfCarriesTilingsAndAdvancedProperties)
+{
+  const OdDbObjectId id = addMaterial();
+  static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  m_controller.attachDatabase(33, db());
+  OdStreamBufPtr pOut = OdMemoryStream::createNew();
+  m_controller.setStream(pOut);
+  OdSmartPtr<OdDbDxfFiler> pWriter = OdRxObjectImpl<MemoryAsciiFiler>::createObject();
+  pWriter->setController(&m_controller);
+  OdDbMaterialPtr pSource = id.openObject();
+  pSource->dxfOut(pWriter);
+  pWriter->writeString(0, OdString(L"EOF"));
+  std::string bytes(size_t(pOut->tell()), '\0');
+  pOut->seek(0, OdStreamBuf::kSeekFromStart);
+  pOut->getBytes(&bytes[0], OdUInt32(bytes.size()));
+  EXPECT_EQ(countOf(groupCodes(bytes), 74), 2u);
+
+  m_loader.attachDatabase(33, db());
+  m_input = bytes;
+  OdStreamBufPtr pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+  m_loader.setStream(pIn);
+  OdSmartPtr<OdDbDxfFiler> pReader = OdRxObjectImpl<MemoryAsciiFiler>::createObject();
+  pReader->setController(&m_loader);
+  EXPECT_EQ(pReader->nextGroupCode(), 0);
+  pReader->readString();
+  OdDbMaterialPtr pBack = OdDbMaterial::createObject();
+  db()->addObject(pBack);
+  EXPECT_EQ(pBack->dxfIn(pReader), eOk);
+  expectCarried(pSource, pBack, 33, false);
 }
