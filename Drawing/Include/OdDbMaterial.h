@@ -1,4 +1,5 @@
-// OdDbMaterial: how a surface looks when rendered: colours, six texture channels and rendering properties.
+// OdDbMaterial: how a surface looks when rendered: colours, six texture channels and rendering
+// properties.
 #ifndef OD_ODDBMATERIAL_H
 #define OD_ODDBMATERIAL_H
 

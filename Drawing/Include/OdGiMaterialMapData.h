@@ -1,10 +1,11 @@
-// OdGiMaterialMapData: one map of a material channel: its source, file name, blend factor, placement and texture.
+// OdGiMaterialMapData: one map of a material channel: its source, file name, blend factor,
+// placement and texture.
 #ifndef OD_ODGIMATERIALMAPDATA_H
 #define OD_ODGIMATERIALMAPDATA_H
 
 #include "OdGiMaterialMapperData.h"
-#include "OdString.h"
 #include "OdRxObjectPtr.h"
+#include "OdString.h"
 
 class OdGiMaterialMapData
 {

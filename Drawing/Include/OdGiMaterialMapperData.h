@@ -1,4 +1,5 @@
-// OdGiMaterialMapperData: how a material map is placed: projection, tiling, automatic transform and matrix.
+// OdGiMaterialMapperData: how a material map is placed: projection, tiling, automatic transform and
+// matrix.
 #ifndef OD_ODGIMATERIALMAPPERDATA_H
 #define OD_ODGIMATERIALMAPPERDATA_H
 

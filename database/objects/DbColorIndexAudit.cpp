@@ -18,11 +18,13 @@ bool oddbAuditColorIndex(OdCmColor& color, OdAuditInfo* pAuditInfo, const OdDbOb
   if (pObject)
   {
     OdRxClass* pClass = pObject->getRxClass();
-    name = (pClass ? pClass->name() : OdString()) + L"(" + pObject->getDbHandle().toString() + L"): ";
+    name =
+        (pClass ? pClass->name() : OdString()) + L"(" + pObject->getDbHandle().toString() + L"): ";
   }
   name += odResultMessage(messageId, labelIndex);
   pAuditInfo->printError(name, odResultMessage(eMsgColorIndex, int(index)),
-                         odResultMessage(eMsgNot1255ByBlockOrByLayer), odResultMessage(eMsgSetToByLayer));
+                         odResultMessage(eMsgNot1255ByBlockOrByLayer),
+                         odResultMessage(eMsgSetToByLayer));
   if (pAuditInfo->fixErrors())
   {
     color.setColorMethod(OdCmEntityColor::kByLayer);

@@ -1,4 +1,5 @@
-// The standard materials of a drawing: "ByLayer", "ByBlock" and "Global", made, found and kept by the database.
+// The standard materials of a drawing: "ByLayer", "ByBlock" and "Global", made, found and kept by
+// the database.
 #include "DbAudit.h"
 #include "DbPendingSubsystems.h"
 #include "OdDbDatabase.h"

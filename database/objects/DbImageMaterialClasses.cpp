@@ -1,4 +1,5 @@
-// Registration of the image definition and material classes at the database module's start and stop.
+// Registration of the image definition and material classes at the database module's start and
+// stop.
 #include "DbImageMaterialClasses.h"
 
 #include "OdDbMaterial.h"

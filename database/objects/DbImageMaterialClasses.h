@@ -1,4 +1,5 @@
-// Registration of the image definition and material classes at the database module's start and stop.
+// Registration of the image definition and material classes at the database module's start and
+// stop.
 #ifndef OD_DBIMAGEMATERIALCLASSES_H
 #define OD_DBIMAGEMATERIALCLASSES_H
 

@@ -1,4 +1,5 @@
-// Materials: the properties with their defaults, the name kept in the owner dictionary, drawing flags and the guard against erasing the current material.
+// Materials: the properties with their defaults, the name kept in the owner dictionary, drawing
+// flags and the guard against erasing the current material.
 #include "OdDbMaterial.h"
 
 #include "OdDbDatabase.h"
@@ -7,8 +8,8 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbMaterial, OdDbObject, L"AcDbMaterial", &OdDbMaterial::pseudoConstructor, 23,
-                       14, 0x481, L"MATERIAL", L"ObjectDBX Classes", 0x180)
+ODRX_DEFINE_MEMBERS_EX(OdDbMaterial, OdDbObject, L"AcDbMaterial", &OdDbMaterial::pseudoConstructor,
+                       23, 14, 0x481, L"MATERIAL", L"ObjectDBX Classes", 0x180)
 
 namespace
 {
@@ -228,16 +229,16 @@ void OdDbMaterial::refraction(double& index, OdGiMaterialMapData& map) const
 
 // A getter and a plain setter; an advanced property's setter also marks the
 // material as having advanced properties.
-#define CX_MATERIAL_VALUE(Type, Getter, Setter, Field, Advanced) \
-  Type OdDbMaterial::Getter() const                               \
-  {                                                               \
-    assertReadEnabled();                                          \
-    return materialImpl(this)->Field;                             \
-  }                                                               \
-  void OdDbMaterial::Setter(Type value)                           \
-  {                                                               \
-    assertWriteEnabled();                                         \
-    materialImpl(this)->Field = value;                            \
+#define CX_MATERIAL_VALUE(Type, Getter, Setter, Field, Advanced)      \
+  Type OdDbMaterial::Getter() const                                   \
+  {                                                                   \
+    assertReadEnabled();                                              \
+    return materialImpl(this)->Field;                                 \
+  }                                                                   \
+  void OdDbMaterial::Setter(Type value)                               \
+  {                                                                   \
+    assertWriteEnabled();                                             \
+    materialImpl(this)->Field = value;                                \
     if (Advanced) materialImpl(this)->m_hasAdvancedProperties = true; \
   }
 CX_MATERIAL_VALUE(double, translucence, setTranslucence, m_translucence, false)

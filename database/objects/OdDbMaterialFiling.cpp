@@ -1,4 +1,5 @@
-// Materials in DWG and DXF form: colours, maps and their placement, and the properties of every file version.
+// Materials in DWG and DXF form: colours, maps and their placement, and the properties of every
+// file version.
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbMaterialImpl.h"
@@ -59,7 +60,8 @@ void readMap(OdDbDwgFiler* pFiler, OdGiMaterialMapData& map)
   mapper.m_vTiling = isFileFiler(pFiler) ? mapper.m_uTiling : pFiler->readUInt8();
   mapper.m_autoTransform = pFiler->readUInt8();
   for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 4; ++column) mapper.m_transform.entry[row][column] = pFiler->readDouble();
+    for (int column = 0; column < 4; ++column)
+      mapper.m_transform.entry[row][column] = pFiler->readDouble();
   map.m_source = pFiler->readUInt8();
   if (map.m_source == OdGiMaterialMapData::kFile)
     map.m_sourceFileName = pFiler->readString();
@@ -79,7 +81,8 @@ void writeMap(OdDbDwgFiler* pFiler, const OdGiMaterialMapData& map)
   if (!isFileFiler(pFiler)) pFiler->writeUInt8(OdUInt8(mapper.m_vTiling));
   pFiler->writeUInt8(OdUInt8(mapper.m_autoTransform));
   for (int row = 0; row < 4; ++row)
-    for (int column = 0; column < 4; ++column) pFiler->writeDouble(mapper.m_transform.entry[row][column]);
+    for (int column = 0; column < 4; ++column)
+      pFiler->writeDouble(mapper.m_transform.entry[row][column]);
   pFiler->writeUInt8(OdUInt8(map.m_source));
   if (map.m_source == OdGiMaterialMapData::kFile)
     pFiler->writeString(map.m_sourceFileName);
@@ -95,14 +98,17 @@ struct MapGroups
   int blend, source, fileName, projection, tiling, autoTransform, matrix;
 };
 const MapGroups kMapGroups[OdDbMaterialImpl::kChannelCount] = {
-    {42, 72, 3, 73, 74, 75, 43},         {46, 77, 4, 78, 79, 170, 47},
-    {48, 171, 6, 172, 173, 174, 49},     {141, 175, 7, 176, 177, 178, 142},
-    {143, 179, 8, 270, 271, 272, 144},   {146, 273, 9, 274, 275, 276, 147}};
+    {42, 72, 3, 73, 74, 75, 43},       {46, 77, 4, 78, 79, 170, 47},
+    {48, 171, 6, 172, 173, 174, 49},   {141, 175, 7, 176, 177, 178, 142},
+    {143, 179, 8, 270, 271, 272, 144}, {146, 273, 9, 274, 275, 276, 147}};
 
 class DxfWriter
 {
  public:
-  explicit DxfWriter(OdDbDxfFiler* pFiler) : m_pFiler(pFiler), m_all(pFiler->includesDefaultValues()) {}
+  explicit DxfWriter(OdDbDxfFiler* pFiler)
+      : m_pFiler(pFiler), m_all(pFiler->includesDefaultValues())
+  {
+  }
 
   bool wanted(bool isDefault) const { return m_all || !isDefault; }
 
@@ -117,14 +123,16 @@ class DxfWriter
   void map(int channel, const OdGiMaterialMapData& map, bool sourceAlways)
   {
     const MapGroups& g = kMapGroups[channel];
-    const OdInt32 defaultSource =
-        channel == OdDbMaterialImpl::kRefraction ? OdGiMaterialMapData::kNoSource : OdGiMaterialMapData::kFile;
+    const OdInt32 defaultSource = channel == OdDbMaterialImpl::kRefraction
+                                      ? OdGiMaterialMapData::kNoSource
+                                      : OdGiMaterialMapData::kFile;
     if (wanted(map.m_blendFactor == 1.0)) m_pFiler->writeDouble(g.blend, map.m_blendFactor);
     if (sourceAlways || wanted(map.m_source == defaultSource))
       m_pFiler->writeInt16(g.source, OdInt16(map.m_source));
     if (!map.m_sourceFileName.isEmpty()) m_pFiler->writeString(g.fileName, map.m_sourceFileName);
     const OdGiMaterialMapperData& mapper = map.m_mapper;
-    if (wanted(mapper.m_projection == 1)) m_pFiler->writeInt16(g.projection, OdInt16(mapper.m_projection));
+    if (wanted(mapper.m_projection == 1))
+      m_pFiler->writeInt16(g.projection, OdInt16(mapper.m_projection));
     if (!isFileFiler(m_pFiler) && mapper.m_uTiling != mapper.m_vTiling)
     {
       m_pFiler->writeInt16(g.tiling, OdInt16(mapper.m_uTiling));

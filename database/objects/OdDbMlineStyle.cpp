@@ -1,4 +1,5 @@
-// Multiline styles: fields, the sorted elements, the name rule and its repair, audit and the clone step.
+// Multiline styles: fields, the sorted elements, the name rule and its repair, audit and the clone
+// step.
 #include "OdDbMlineStyle.h"
 
 #include "DbAudit.h"
@@ -190,7 +191,8 @@ void OdDbMlineStyleImpl::audit(OdAuditInfo* pAuditInfo)
   {
     ++nErrors;
     pAuditInfo->printError(pStyle, odResultMessage(eMsgSegmentsAmount, 0),
-                           odResultMessage(eMsgNotIntRange, 1, 16), odResultMessage(eMsgSetToInt, 1));
+                           odResultMessage(eMsgNotIntRange, 1, 16),
+                           odResultMessage(eMsgSetToInt, 1));
     if (fixing)
     {
       OdDbDatabase* pDb = m_pDatabase;
@@ -346,9 +348,15 @@ double OdDbMlineStyle::endAngle() const
   return styleImpl(this)->m_endAngle;
 }
 
-#define CX_MLINESTYLE_FLAG(Getter, Setter, Bit)                                               \
-  void OdDbMlineStyle::Setter(bool value) { setBit(this, OdDbMlineStyleImpl::Bit, value); } \
-  bool OdDbMlineStyle::Getter() const { return hasBit(this, OdDbMlineStyleImpl::Bit); }
+#define CX_MLINESTYLE_FLAG(Getter, Setter, Bit)   \
+  void OdDbMlineStyle::Setter(bool value)         \
+  {                                               \
+    setBit(this, OdDbMlineStyleImpl::Bit, value); \
+  }                                               \
+  bool OdDbMlineStyle::Getter() const             \
+  {                                               \
+    return hasBit(this, OdDbMlineStyleImpl::Bit); \
+  }
 CX_MLINESTYLE_FLAG(filled, setFilled, kFillOn)
 CX_MLINESTYLE_FLAG(showMiters, setShowMiters, kShowMiters)
 CX_MLINESTYLE_FLAG(startSquareCap, setStartSquareCap, kStartSquareCap)
@@ -377,7 +385,8 @@ void OdDbMlineStyle::getElementAt(int index, double& offset, OdCmColor& color,
   linetypeId = element.m_linetypeId;
 }
 
-int OdDbMlineStyle::addElement(double offset, const OdCmColor& color, const OdDbObjectId& linetypeId)
+int OdDbMlineStyle::addElement(double offset, const OdCmColor& color,
+                               const OdDbObjectId& linetypeId)
 {
   assertWriteEnabled();
   return styleImpl(this)->insertElement(color, linetypeId, true, offset);

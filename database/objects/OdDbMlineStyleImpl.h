@@ -1,4 +1,5 @@
-// The implementation record of multiline styles: fields, the sorted insertion, the name rule and the DXF groups.
+// The implementation record of multiline styles: fields, the sorted insertion, the name rule and
+// the DXF groups.
 #ifndef OD_ODDBMLINESTYLEIMPL_H
 #define OD_ODDBMLINESTYLEIMPL_H
 

@@ -1,4 +1,5 @@
-// Image definitions: loading through the host, the image's size and resolution, the image dictionary and the entities told of changes.
+// Image definitions: loading through the host, the image's size and resolution, the image
+// dictionary and the entities told of changes.
 #include "OdDbRasterImageDef.h"
 
 #include <cmath>
@@ -102,11 +103,27 @@ void updateFileDependencyList(OdDbDatabase*, const OdString& /*feature*/, const 
 double oddbRasterUnitsToMillimetres(unsigned units)
 {
   static const double kFoot = 12 * 25.4;
-  static const double kMillimetres[] = {
-      0.0,      1.0,          10.0,       1000.0,          1000000.0,         25.4,
-      kFoot,    3 * kFoot,    5280 * kFoot, 25.4 / 1000000, 0.0254,          1e-10 * 1000,
-      1e-6,     0.001,        100.0,      10000.0,         100000.0,          1e12,
-      1.495978707e14, 9.4607304725808e18, 3.08567758146719e19};
+  static const double kMillimetres[] = {0.0,
+                                        1.0,
+                                        10.0,
+                                        1000.0,
+                                        1000000.0,
+                                        25.4,
+                                        kFoot,
+                                        3 * kFoot,
+                                        5280 * kFoot,
+                                        25.4 / 1000000,
+                                        0.0254,
+                                        1e-10 * 1000,
+                                        1e-6,
+                                        0.001,
+                                        100.0,
+                                        10000.0,
+                                        100000.0,
+                                        1e12,
+                                        1.495978707e14,
+                                        9.4607304725808e18,
+                                        3.08567758146719e19};
   if (units == 0) throw OdError(eInvalidInput);
   return units < sizeof(kMillimetres) / sizeof(kMillimetres[0]) ? kMillimetres[units] : 1.0;
 }
@@ -234,8 +251,8 @@ OdResult OdDbRasterImageDef::load(bool modify)
   OdDbRasterImageDefImpl* pImpl = defImpl(this);
   if (!pImpl->m_pImage.isNull()) return eOk;
   pImpl->m_loaded = true;
-  OdString name =
-      pImpl->m_activeFileName.isEmpty() ? pImpl->m_fileDependency.fileName() : pImpl->m_activeFileName;
+  OdString name = pImpl->m_activeFileName.isEmpty() ? pImpl->m_fileDependency.fileName()
+                                                    : pImpl->m_activeFileName;
   if (!pImpl->m_activeNameFromHost) name = plainFileName(name);
   pImpl->m_activeFileName = findImageFile(database(), name);
   pImpl->m_activeNameFromHost = true;
@@ -257,7 +274,8 @@ OdResult OdDbRasterImageDef::load(bool modify)
         {
           if (pLoaded->imageSource() != OdGiRasterImage::kFromFile ||
               !pLoaded->imageFileName().isEmpty())
-            pLoaded = OdGiRasterImageSourceWrapper::createObject(pLoaded, OdGiRasterImage::kFromFile);
+            pLoaded =
+                OdGiRasterImageSourceWrapper::createObject(pLoaded, OdGiRasterImage::kFromFile);
           pImpl->takeImage(pLoaded);
         }
       }
@@ -428,7 +446,8 @@ OdString OdDbRasterImageDef::suggestName(const OdDbDictionary* pDict, const OdSt
     counter.format(L"%d", n);
     OdString candidate = base;
     if (maxLength > 0 && candidate.getLength() + counter.getLength() > maxLength)
-      candidate = candidate.left(maxLength > counter.getLength() ? maxLength - counter.getLength() : 0);
+      candidate =
+          candidate.left(maxLength > counter.getLength() ? maxLength - counter.getLength() : 0);
     candidate += counter;
     if (!pDict->has(candidate)) return candidate;
   }

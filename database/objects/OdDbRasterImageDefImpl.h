@@ -1,4 +1,5 @@
-// The implementation records of image definitions and their reactors, and the file dependency they keep.
+// The implementation records of image definitions and their reactors, and the file dependency they
+// keep.
 #ifndef OD_ODDBRASTERIMAGEDEFIMPL_H
 #define OD_ODDBRASTERIMAGEDEFIMPL_H
 

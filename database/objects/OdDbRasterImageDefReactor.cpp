@@ -1,4 +1,5 @@
-// Image definition reactors: the entity marked modified when its definition changes; the transient reactor class.
+// Image definition reactors: the entity marked modified when its definition changes; the transient
+// reactor class.
 #include "OdDbRasterImageDefReactor.h"
 
 #include "OdDbDwgFiler.h"
@@ -32,7 +33,8 @@ OdRxObjectPtr OdDbRasterImageDefTransReactor::pseudoConstructor()
 OdRxObjectPtr OdDbRasterImageDefReactor::pseudoConstructor()
 {
   return OdRxObjectPtr(
-      new OdObjectWithImpl<OdDbRasterImageDefReactor, OdDbRasterImageDefReactorImpl>, kOdRxObjAttach);
+      new OdObjectWithImpl<OdDbRasterImageDefReactor, OdDbRasterImageDefReactorImpl>,
+      kOdRxObjAttach);
 }
 
 OdDbRasterImageDefReactor::OdDbRasterImageDefReactor()

@@ -19,9 +19,9 @@ namespace object_filing_test
 {
 const int kFileVersions[] = {19, 20, 21, 22, 23, 25, 27, 29, 31, 33};
 const OdDbFiler::FilerType kOtherKinds[] = {
-    OdDbFiler::kCopyFiler,    OdDbFiler::kUndoFiler,       OdDbFiler::kIdXlateFiler,
-    OdDbFiler::kPageFiler,    OdDbFiler::kDeepCloneFiler,  OdDbFiler::kIdFiler,
-    OdDbFiler::kPurgeFiler,   OdDbFiler::kWblockCloneFiler};
+    OdDbFiler::kCopyFiler,  OdDbFiler::kUndoFiler,       OdDbFiler::kIdXlateFiler,
+    OdDbFiler::kPageFiler,  OdDbFiler::kDeepCloneFiler,  OdDbFiler::kIdFiler,
+    OdDbFiler::kPurgeFiler, OdDbFiler::kWblockCloneFiler};
 
 class ObjectFilingTest : public ::testing::Test
 {

@@ -1,4 +1,5 @@
-// Materials in DWG and DXF form: every version and filer kind, what files leave out, and damaged data.
+// Materials in DWG and DXF form: every version and filer kind, what files leave out, and damaged
+// data.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -6,9 +7,9 @@
 #include <vector>
 
 #include "ObjectFilingTestSupport.h"
+#include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbMaterial.h"
 #include "OdDbMaterialImpl.h"
-#include "OdDbAsciiDxfFilerImpl.h"
 #include "OdFlatMemStream.h"
 #include "OdMemoryStream.h"
 #include "RxObjectImpl.h"
@@ -100,7 +101,8 @@ class MaterialFilingTest : public ObjectFilingTest
 
   // The fields a filer of the kind and version carries compared; maps as
   // filed (a file's maps reach the given maps only after loading).
-  static void expectCarried(const OdDbMaterial* pSource, const OdDbMaterial* pBack, int version, bool file)
+  static void expectCarried(const OdDbMaterial* pSource, const OdDbMaterial* pBack, int version,
+                            bool file)
   {
     const OdDbMaterialImpl* s = OdDbMaterialImpl::getImpl(pSource);
     const OdDbMaterialImpl* b = OdDbMaterialImpl::getImpl(pBack);
@@ -118,7 +120,8 @@ class MaterialFilingTest : public ObjectFilingTest
       OdGiMaterialMapData expected = s->m_storedMaps[channel];
       if (file) expected.m_mapper.m_vTiling = expected.m_mapper.m_uTiling;
       EXPECT_TRUE(b->m_storedMaps[channel] == expected) << channel;
-      EXPECT_TRUE(b->m_givenMaps[channel] == (file ? defaults.m_givenMaps[channel] : expected)) << channel;
+      EXPECT_TRUE(b->m_givenMaps[channel] == (file ? defaults.m_givenMaps[channel] : expected))
+          << channel;
     }
     const bool properties = version > 25;
     EXPECT_EQ(b->m_translucence, properties ? 0.1 : 0.0);
@@ -149,9 +152,9 @@ using namespace material_filing_test;
 TEST_F(MaterialFilingTest, DwgRoundTripsCarryWhatEachVersionAndFilerHolds)
 {
   const OdDbObjectId id = addMaterial();
-  dwgRoundTrips<OdDbMaterial>(id, [](const OdDbMaterial* pSource, const OdDbMaterial* pBack, int version, bool file) {
-    expectCarried(pSource, pBack, version, file);
-  });
+  dwgRoundTrips<OdDbMaterial>(
+      id, [](const OdDbMaterial* pSource, const OdDbMaterial* pBack, int version, bool file)
+      { expectCarried(pSource, pBack, version, file); });
 }
 
 // After a file is read, loading hands the filed maps to the getters.
@@ -193,7 +196,8 @@ TEST_F(MaterialFilingTest, ProceduralMapsKeepTheRestOfTheDataInStep)
     db()->addObject(pBack);
     readFile(pBack, data, version);
     const OdDbMaterialImpl* b = OdDbMaterialImpl::getImpl(pBack);
-    EXPECT_EQ(b->m_storedMaps[OdDbMaterialImpl::kDiffuse].m_source, OdGiMaterialMapData::kProcedural);
+    EXPECT_EQ(b->m_storedMaps[OdDbMaterialImpl::kDiffuse].m_source,
+              OdGiMaterialMapData::kProcedural);
     EXPECT_TRUE(b->m_specularColor == colorOf(9));
     EXPECT_EQ(b->m_glossFactor, 0.125);
   }
@@ -310,14 +314,16 @@ TEST_F(MaterialFilingTest, DxfReadingSurvivesOddGroups)
 {
   std::string groups = "  0\r\nMATERIAL\r\n100\r\nAcDbMaterial\r\n  1\r\nOdd\r\n";
   for (int i = 0; i < 5; ++i) groups += " 43\r\n2.0\r\n";
-  groups += " 44\r\n0.75\r\n277\r\n0\r\n278\r\n1\r\n460\r\n0.5\r\n 95\r\n7\r\n291\r\n1\r\n460\r\n9.0\r\n"
-            "140\r\n0.25\r\n  0\r\nEOF\r\n";
+  groups +=
+      " 44\r\n0.75\r\n277\r\n0\r\n278\r\n1\r\n460\r\n0.5\r\n 95\r\n7\r\n291\r\n1\r\n460\r\n9.0\r\n"
+      "140\r\n0.25\r\n  0\r\nEOF\r\n";
   OdDbMaterialPtr p = OdDbMaterial::createObject();
   db()->addObject(p);
   EXPECT_EQ(readDxf(p, groups, 33), eOk);
   const OdDbMaterialImpl* b = OdDbMaterialImpl::getImpl(p);
   EXPECT_EQ(text(b->m_name), L"Odd");
-  EXPECT_TRUE(b->m_storedMaps[OdDbMaterialImpl::kDiffuse].m_mapper.m_transform.isEqualTo(OdGeMatrix3d()));
+  EXPECT_TRUE(
+      b->m_storedMaps[OdDbMaterialImpl::kDiffuse].m_mapper.m_transform.isEqualTo(OdGeMatrix3d()));
   EXPECT_EQ(b->m_glossFactor, 0.75);
   EXPECT_EQ(b->m_opacityPercentage, 0.25);
   EXPECT_FALSE(b->m_hasAdvancedProperties);

@@ -82,7 +82,10 @@ class MlineStyleFilingTest : public ObjectFilingTest
     }
     return result;
   }
-  static OdUInt16 flags(const OdDbMlineStyle* pStyle) { return OdDbMlineStyleImpl::getImpl(pStyle)->m_flags; }
+  static OdUInt16 flags(const OdDbMlineStyle* pStyle)
+  {
+    return OdDbMlineStyleImpl::getImpl(pStyle)->m_flags;
+  }
 
   static ScopedClasses* s_classes;
 };
@@ -95,15 +98,18 @@ using namespace mline_style_filing_test;
 TEST_F(MlineStyleFilingTest, DwgRoundTripsKeepEveryFieldOfEveryVersionAndFiler)
 {
   const OdDbObjectId id = addStyle();
-  dwgRoundTrips<OdDbMlineStyle>(id, [&](const OdDbMlineStyle* pSource, const OdDbMlineStyle* pBack, int, bool) {
-    EXPECT_EQ(text(pBack->name()), L"Wall");
-    EXPECT_EQ(text(pBack->description()), L"Two lines");
-    EXPECT_EQ(pBack->startAngle(), 0.75);
-    EXPECT_EQ(pBack->endAngle(), 2.0);
-    EXPECT_EQ(pBack->fillColor().colorIndex(), 3);
-    EXPECT_EQ(flags(pBack), 0x773);
-    EXPECT_TRUE(elements(pBack) == elements(pSource));
-  });
+  dwgRoundTrips<OdDbMlineStyle>(
+      id,
+      [&](const OdDbMlineStyle* pSource, const OdDbMlineStyle* pBack, int, bool)
+      {
+        EXPECT_EQ(text(pBack->name()), L"Wall");
+        EXPECT_EQ(text(pBack->description()), L"Two lines");
+        EXPECT_EQ(pBack->startAngle(), 0.75);
+        EXPECT_EQ(pBack->endAngle(), 2.0);
+        EXPECT_EQ(pBack->fillColor().colorIndex(), 3);
+        EXPECT_EQ(flags(pBack), 0x773);
+        EXPECT_TRUE(elements(pBack) == elements(pSource));
+      });
 }
 
 TEST_F(MlineStyleFilingTest, TheDwgFlagLayoutSwapsFillAndMitersAndTheCapArcs)
@@ -129,7 +135,8 @@ TEST_F(MlineStyleFilingTest, LinetypeIndexesOfOlderFilesResolveInTheReadingDrawi
   OdDbLinetypeTableRecordPtr pExtra = OdDbLinetypeTableRecord::createObject();
   pExtra->setName(L"Extra");
   const OdDbObjectId extraId =
-      OdDbLinetypeTablePtr(m_drawing.impl()->m_linetypeTableId.openObject(kOpenForWrite))->add(pExtra);
+      OdDbLinetypeTablePtr(m_drawing.impl()->m_linetypeTableId.openObject(kOpenForWrite))
+          ->add(pExtra);
   pExtra.release();
   OdDbMlineStylePtr pStyle = OdDbMlineStyle::createObject();
   pStyle->addElement(1, OdCmColor(OdCmEntityColor::kByLayer), extraId);
@@ -168,12 +175,15 @@ TEST_F(MlineStyleFilingTest, LinetypeIndexesOfOlderFilesResolveInTheReadingDrawi
 TEST_F(MlineStyleFilingTest, StylesOfMoreThan255ElementsStayReadable)
 {
   const OdDbObjectId id = addStyle(300);
-  dwgRoundTrips<OdDbMlineStyle>(id, [&](const OdDbMlineStyle* pSource, const OdDbMlineStyle* pBack, int, bool file) {
-    std::vector<Element> expected = elements(pSource);
-    if (file) expected.resize(255);
-    EXPECT_TRUE(elements(pBack) == expected);
-    EXPECT_EQ(text(pBack->description()), L"Two lines");
-  });
+  dwgRoundTrips<OdDbMlineStyle>(
+      id,
+      [&](const OdDbMlineStyle* pSource, const OdDbMlineStyle* pBack, int, bool file)
+      {
+        std::vector<Element> expected = elements(pSource);
+        if (file) expected.resize(255);
+        EXPECT_TRUE(elements(pBack) == expected);
+        EXPECT_EQ(text(pBack->description()), L"Two lines");
+      });
 }
 
 // The whole count that follows a full count byte in memory data: a negative
@@ -248,11 +258,17 @@ TEST_F(MlineStyleFilingTest, DxfReadingTakesTheFileAsItComes)
     std::vector<double> offsets;
     std::vector<int> linetypes;  // 0 Continuous, 1 Dashed, 2 ByLayer
   } cases[] = {
-      {"  2\r\n  a b\r\n 71\r\n2\r\n 49\r\n-0.5\r\n 62\r\n1\r\n  6\r\nDASHED\r\n 49\r\n0.5\r\n 62\r\n256\r\n"
+      {"  2\r\n  a b\r\n 71\r\n2\r\n 49\r\n-0.5\r\n 62\r\n1\r\n  6\r\nDASHED\r\n 49\r\n0.5\r\n "
+       "62\r\n256\r\n"
        "  6\r\nBYLAYER\r\n",
-       L"a_b", {-0.5, 0.5}, {1, 2}},
+       L"a_b",
+       {-0.5, 0.5},
+       {1, 2}},
       {" 71\r\n1\r\n 49\r\n0.25\r\n 62\r\n1\r\n  6\r\nNoSuchType\r\n", L"", {0.25}, {0}},
-      {"  2\r\nBig\r\n 71\r\n32767\r\n 49\r\n0.25\r\n 62\r\n1\r\n  6\r\nDashed\r\n", L"Big", {0.25}, {1}},
+      {"  2\r\nBig\r\n 71\r\n32767\r\n 49\r\n0.25\r\n 62\r\n1\r\n  6\r\nDashed\r\n",
+       L"Big",
+       {0.25},
+       {1}},
       {"  2\r\nNeg\r\n 71\r\n-3\r\n  3\r\nDescribed\r\n", L"Neg", {}, {}},
       {"  2\r\nCut\r\n 71\r\n2\r\n 49\r\n0.25\r\n", L"Cut", {0.25}, {-1}},
   };
@@ -268,7 +284,8 @@ TEST_F(MlineStyleFilingTest, DxfReadingTakesTheFileAsItComes)
     for (size_t i = 0; i < back.size(); ++i)
     {
       EXPECT_EQ(back[i].offset, c.offsets[i]);
-      const OdDbObjectId expected[] = {m_drawing.m_continuous, m_drawing.m_dashed, m_drawing.m_byLayer};
+      const OdDbObjectId expected[] = {m_drawing.m_continuous, m_drawing.m_dashed,
+                                       m_drawing.m_byLayer};
       EXPECT_EQ(back[i].linetype, c.linetypes[i] < 0 ? OdDbObjectId() : expected[c.linetypes[i]]);
     }
   }

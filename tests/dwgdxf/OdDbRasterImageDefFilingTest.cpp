@@ -1,4 +1,5 @@
-// Image definitions and their reactors in DWG and DXF form, and what a name read from a drawing may make the host look for.
+// Image definitions and their reactors in DWG and DXF form, and what a name read from a drawing may
+// make the host look for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,7 +20,9 @@ class RasterImageDefFilingTest : public ObjectFilingTest
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes).add<OdDbRasterImageDef>().add<OdDbRasterImageDefReactor>();
+    objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbRasterImageDef>()
+        .add<OdDbRasterImageDefReactor>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -56,15 +59,18 @@ using namespace raster_image_def_filing_test;
 TEST_F(RasterImageDefFilingTest, DwgRoundTripsKeepTheFieldsAndTheActiveNameOnlyThroughUndo)
 {
   const OdDbObjectId id = addDefinition();
-  dwgRoundTrips<OdDbRasterImageDef>(id, [&](const OdDbRasterImageDef*, const OdDbRasterImageDef* pBack, int, bool file) {
-    EXPECT_EQ(text(pBack->sourceFileName()), L"images\\pic.png");
-    EXPECT_EQ(pBack->size(), OdGeVector2d(640, 480));
-    EXPECT_EQ(pBack->pixelSize(), OdGeVector2d(0.25, 0.5));
-    EXPECT_EQ(pBack->resolutionUnits(), 5);
-    EXPECT_FALSE(pBack->isLoaded());
-    EXPECT_EQ(OdDbRasterImageDefImpl::getImpl(pBack)->m_classVersion, 3);
-    (void)file;
-  });
+  dwgRoundTrips<OdDbRasterImageDef>(
+      id,
+      [&](const OdDbRasterImageDef*, const OdDbRasterImageDef* pBack, int, bool file)
+      {
+        EXPECT_EQ(text(pBack->sourceFileName()), L"images\\pic.png");
+        EXPECT_EQ(pBack->size(), OdGeVector2d(640, 480));
+        EXPECT_EQ(pBack->pixelSize(), OdGeVector2d(0.25, 0.5));
+        EXPECT_EQ(pBack->resolutionUnits(), 5);
+        EXPECT_FALSE(pBack->isLoaded());
+        EXPECT_EQ(OdDbRasterImageDefImpl::getImpl(pBack)->m_classVersion, 3);
+        (void)file;
+      });
   OdDbRasterImageDefPtr pSource = id.openObject();
   for (OdDbFiler::FilerType kind : {OdDbFiler::kUndoFiler, OdDbFiler::kCopyFiler})
   {
@@ -103,7 +109,13 @@ TEST_F(RasterImageDefFilingTest, DxfReadingTakesTheGroupsInAnyOrder)
   const std::string tail = "  0\r\nEOF\r\n";
   OdDbRasterImageDefPtr pDef = OdDbRasterImageDef::createObject();
   db()->addObject(pDef);
-  EXPECT_EQ(readDxf(pDef, head + "281\r\n2\r\n280\r\n5\r\n999\r\nnote\r\n 10\r\n3.0\r\n 20\r\n4.0\r\n  1\r\npic.png\r\n" + tail, 33), eOk);
+  EXPECT_EQ(readDxf(pDef,
+                    head +
+                        "281\r\n2\r\n280\r\n5\r\n999\r\nnote\r\n 10\r\n3.0\r\n 20\r\n4.0\r\n  "
+                        "1\r\npic.png\r\n" +
+                        tail,
+                    33),
+            eOk);
   EXPECT_TRUE(pDef->isLoaded());
   EXPECT_EQ(pDef->resolutionUnits(), 2);
   EXPECT_EQ(pDef->size(), OdGeVector2d(3, 4));
@@ -145,7 +157,8 @@ TEST_F(RasterImageDefFilingTest, NamesFromDrawingsAreLookedForWithoutTheirFolder
   m_drawing.m_host.asked.clear();
   pDef->setSourceFileName(L"/abs/dir/pic.png");
   pDef->load();
-  EXPECT_EQ(m_drawing.m_host.asked, (std::vector<std::wstring>{L"/abs/dir/pic.png", L"/abs/dir/pic.png"}));
+  EXPECT_EQ(m_drawing.m_host.asked,
+            (std::vector<std::wstring>{L"/abs/dir/pic.png", L"/abs/dir/pic.png"}));
 }
 
 TEST_F(RasterImageDefFilingTest, CutDwgDataEndsInAnError)
@@ -172,13 +185,15 @@ TEST_F(RasterImageDefFilingTest, ReactorsKeepTheirVersionAndTheirOwner)
   const OdDbObjectId id = db()->addObject(pReactor);
   pReactor->setOwnerId(ownerId);
   pReactor.release();
-  dwgRoundTrips<OdDbRasterImageDefReactor>(id, [&](const OdDbRasterImageDefReactor*, const OdDbRasterImageDefReactor* pBack, int, bool) {
-    EXPECT_EQ(static_cast<OdDbRasterImageDefReactorImpl*>(pBack->impl())->m_classVersion, 2);
-  });
+  dwgRoundTrips<OdDbRasterImageDefReactor>(
+      id,
+      [&](const OdDbRasterImageDefReactor*, const OdDbRasterImageDefReactor* pBack, int, bool) {
+        EXPECT_EQ(static_cast<OdDbRasterImageDefReactorImpl*>(pBack->impl())->m_classVersion, 2);
+      });
   EXPECT_NE(writeDxf(id, 33).find("AcDbRasterImageDefReactor"), std::string::npos);
-  const std::string groups = "  0\r\nIMAGEDEF_REACTOR\r\n100\r\nAcDbRasterImageDefReactor\r\n 90\r\n7\r\n330\r\n" +
-                             std::string(OdAnsiString(ownerId.getHandle().toString()).c_str()) +
-                             "\r\n  0\r\nEOF\r\n";
+  const std::string groups =
+      "  0\r\nIMAGEDEF_REACTOR\r\n100\r\nAcDbRasterImageDefReactor\r\n 90\r\n7\r\n330\r\n" +
+      std::string(OdAnsiString(ownerId.getHandle().toString()).c_str()) + "\r\n  0\r\nEOF\r\n";
   const OdDbObjectId otherOwner = db()->addObject(OdDbDictionary::createObject());
   OdDbRasterImageDefReactorPtr pKeeps = OdDbRasterImageDefReactor::createObject();
   db()->addObject(pKeeps);

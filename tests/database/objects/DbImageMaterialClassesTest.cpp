@@ -1,4 +1,5 @@
-// The registration rows of the multiline style, image definition and material classes, and their start and stop pair.
+// The registration rows of the multiline style, image definition and material classes, and their
+// start and stop pair.
 #include <gtest/gtest.h>
 
 #include "DbImageMaterialClasses.h"
@@ -42,16 +43,16 @@ TEST_F(ImageMaterialClassesTest, ClassesAreRegisteredWithTheirRowsAndRemovedAgai
     OdUInt32 proxyFlags, customFlags;
     bool creates;
   } rows[] = {
-      {&OdDbRasterImageDef::classDesc, L"AcDbRasterImageDef", &OdDbObject::classDesc, L"IMAGEDEF", L"ISM", 21, 0,
-       0x8000, 0x180, true},
+      {&OdDbRasterImageDef::classDesc, L"AcDbRasterImageDef", &OdDbObject::classDesc, L"IMAGEDEF",
+       L"ISM", 21, 0, 0x8000, 0x180, true},
       {&OdDbRasterImageDefReactor::classDesc, L"AcDbRasterImageDefReactor", &OdDbObject::classDesc,
        L"IMAGEDEF_REACTOR", L"ISM", 21, 0, 0x8001, 0x180, true},
       {&OdDbRasterImageDefTransReactor::classDesc, L"OdDbRasterImageDefTransReactor",
        &OdDbObjectReactor::classDesc, L"", L"", 0, 0, 0, 0, false},
-      {&OdDbMaterial::classDesc, L"AcDbMaterial", &OdDbObject::classDesc, L"MATERIAL", L"ObjectDBX Classes", 23, 14,
-       0x481, 0x180, true},
-      {&OdDbMlineStyle::classDesc, L"AcDbMlineStyle", &OdDbObject::classDesc, L"MLINESTYLE", L"ObjectDBX Classes", 19,
-       0, 0, 0x103, true},
+      {&OdDbMaterial::classDesc, L"AcDbMaterial", &OdDbObject::classDesc, L"MATERIAL",
+       L"ObjectDBX Classes", 23, 14, 0x481, 0x180, true},
+      {&OdDbMlineStyle::classDesc, L"AcDbMlineStyle", &OdDbObject::classDesc, L"MLINESTYLE",
+       L"ObjectDBX Classes", 19, 0, 0, 0x103, true},
   };
   oddbRegisterImageMaterialClasses();
   for (const auto& row : rows)

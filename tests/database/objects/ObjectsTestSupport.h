@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../DbClassesTestSupport.h"
+#include "Gi/OdGiRasterImage.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -23,7 +24,6 @@
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
 #include "RxObjectImpl.h"
-#include "Gi/OdGiRasterImage.h"
 
 namespace objects_test
 {

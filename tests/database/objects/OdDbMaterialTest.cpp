@@ -1,4 +1,5 @@
-// Materials: defaults, names kept by the owner dictionary, advanced properties, the standard materials, drawing flags and erasing.
+// Materials: defaults, names kept by the owner dictionary, advanced properties, the standard
+// materials, drawing flags and erasing.
 #include <gtest/gtest.h>
 
 #include "ObjectsTestSupport.h"
@@ -54,7 +55,8 @@ TEST_F(MaterialTest, ANewMaterialHasTheDocumentedDefaults)
   EXPECT_EQ(gloss, 0.5);
   EXPECT_EQ(opacity, 1.0);
   EXPECT_EQ(refraction, 1.0);
-  for (const OdGiMaterialMapData* pMap : {&diffuseMap, &specularMap, &reflectionMap, &opacityMap, &bumpMap})
+  for (const OdGiMaterialMapData* pMap :
+       {&diffuseMap, &specularMap, &reflectionMap, &opacityMap, &bumpMap})
     EXPECT_TRUE(*pMap == OdGiMaterialMapData());
   EXPECT_TRUE(refractionMap == OdGiMaterialMapData(OdGiMaterialMapData::kNoSource));
   EXPECT_EQ(diffuseMap.m_mapper.m_vTiling, 1);
@@ -66,7 +68,8 @@ TEST_F(MaterialTest, ANewMaterialHasTheDocumentedDefaults)
   EXPECT_EQ(p->channelFlags(), 127);
   EXPECT_EQ(p->mode(), 0);
   EXPECT_EQ(p->illuminationModel(), 0);
-  for (double scale : {p->colorBleedScale(), p->indirectBumpScale(), p->reflectanceScale(), p->transmittanceScale()})
+  for (double scale : {p->colorBleedScale(), p->indirectBumpScale(), p->reflectanceScale(),
+                       p->transmittanceScale()})
     EXPECT_EQ(scale, 100.0);
   EXPECT_TRUE(p->twoSided());
   EXPECT_EQ(p->luminanceMode(), 0);

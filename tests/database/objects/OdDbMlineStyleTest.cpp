@@ -1,16 +1,17 @@
-// Multiline styles: the element order, the name rule and its repair, the audit and the standard style.
+// Multiline styles: the element order, the name rule and its repair, the audit and the standard
+// style.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "ObjectsTestSupport.h"
-#include "OdDbMlineStyle.h"
-#include "OdDbIdMapping.h"
-#include "OdDbMlineStyleImpl.h"
-#include "OdStaticRxObject.h"
 #include "DbDatabaseAccessors.h"
 #include "DbPendingSubsystems.h"
+#include "ObjectsTestSupport.h"
+#include "OdDbIdMapping.h"
+#include "OdDbMlineStyle.h"
+#include "OdDbMlineStyleImpl.h"
+#include "OdStaticRxObject.h"
 
 namespace mline_style_test
 {
@@ -95,7 +96,8 @@ TEST_F(MlineStyleTest, AddedElementsStayInDescendingOrderOfOffset)
     OdDbMlineStylePtr pStyle = OdDbMlineStyle::createObject();
     std::vector<int> indexes;
     for (double offset : c.added)
-      indexes.push_back(pStyle->addElement(offset, OdCmColor(OdCmEntityColor::kByLayer), OdDbObjectId()));
+      indexes.push_back(
+          pStyle->addElement(offset, OdCmColor(OdCmEntityColor::kByLayer), OdDbObjectId()));
     EXPECT_EQ(indexes, c.indexes);
     EXPECT_EQ(offsets(pStyle), c.order);
   }
@@ -125,7 +127,8 @@ TEST_F(MlineStyleTest, SetElementReinsertsAndBadIndexesChangeNothing)
   OdDbObjectId linetype;
   for (int bad : {3, -1, 100})
   {
-    EXPECT_EQ(errorCode([&] { pStyle->getElementAt(bad, offset, color, linetype); }), eInvalidIndex);
+    EXPECT_EQ(errorCode([&] { pStyle->getElementAt(bad, offset, color, linetype); }),
+              eInvalidIndex);
     EXPECT_EQ(errorCode([&] { pStyle->setElement(bad, 2.0, color, linetype); }), eInvalidIndex);
     EXPECT_EQ(errorCode([&] { pStyle->removeElementAt(bad); }), eInvalidIndex);
   }
@@ -260,7 +263,8 @@ TEST_F(MlineStyleTest, NameRepairCutsReplacesBlanksAndFindsAFreeKey)
   OdDbDictionaryPtr pDict = m_drawing.namedDictionary(L"ACAD_MLINESTYLE");
   EXPECT_EQ(pDict->getAt(expected.c_str()), pStyle->objectId());
   EXPECT_TRUE(pDict->getAt(longName).isNull());
-  EXPECT_EQ(findings.values.back(), L"MLineStyle name \"" + text(longName) + L"\" / Invalid / Repaired");
+  EXPECT_EQ(findings.values.back(),
+            L"MLineStyle name \"" + text(longName) + L"\" / Invalid / Repaired");
 
   // A short name with a blank gets "_" and no counter; without fixing it is
   // only reported.
@@ -315,7 +319,8 @@ TEST_F(MlineStyleTest, GettersAndSettersCheckTheOpenMode)
   pStyle.release();
   OdDbMlineStylePtr pRead = id.openObject(kOpenForRead);
   EXPECT_EQ(errorCode([&] { pRead->setFilled(true); }), eNotOpenForWrite);
-  EXPECT_EQ(errorCode([&] { pRead->addElement(0, OdCmColor(), OdDbObjectId()); }), eNotOpenForWrite);
+  EXPECT_EQ(errorCode([&] { pRead->addElement(0, OdCmColor(), OdDbObjectId()); }),
+            eNotOpenForWrite);
   EXPECT_EQ(pRead->numElements(), 0);
 }
 

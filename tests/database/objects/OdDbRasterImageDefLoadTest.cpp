@@ -1,4 +1,5 @@
-// Image definitions loading their image through the raster services module: success, no image, no module and a module of another class.
+// Image definitions loading their image through the raster services module: success, no image, no
+// module and a module of another class.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -40,8 +41,12 @@ class FakeRasterServices : public OdRxRasterServices
   {
     return OdGiRasterImagePtr();
   }
-  bool saveRasterImage(const OdGiRasterImage*, const OdString&, const OdRxDictionary*) override { return false; }
-  bool saveRasterImage(const OdGiRasterImage*, OdStreamBuf*, OdUInt32, const OdRxDictionary*) override
+  bool saveRasterImage(const OdGiRasterImage*, const OdString&, const OdRxDictionary*) override
+  {
+    return false;
+  }
+  bool saveRasterImage(const OdGiRasterImage*, OdStreamBuf*, OdUInt32,
+                       const OdRxDictionary*) override
   {
     return false;
   }
@@ -61,7 +66,8 @@ OdRxModule* createRasterServices(const OdString& name)
   return new OdRxStaticModule<FakeRasterServices>(name);
 }
 
-const StaticModuleEntry kWithServices[] = {{L"RxRasterServices", &createRasterServices}, {nullptr, nullptr}};
+const StaticModuleEntry kWithServices[] = {{L"RxRasterServices", &createRasterServices},
+                                           {nullptr, nullptr}};
 
 class RasterImageDefLoadTest : public dbservices::RuntimeFixture
 {

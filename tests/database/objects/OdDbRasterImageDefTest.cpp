@@ -1,13 +1,14 @@
-// Image definitions: resolution units, the image's size and pixel size, loading through the host, the image dictionary and the audit.
+// Image definitions: resolution units, the image's size and pixel size, loading through the host,
+// the image dictionary and the audit.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "ObjectsTestSupport.h"
+#include "OdDbObjectReactor.h"
 #include "OdDbRasterImageDef.h"
 #include "OdDbRasterImageDefImpl.h"
 #include "OdDbRasterImageDefReactor.h"
-#include "OdDbObjectReactor.h"
 #include "OdStaticRxObject.h"
 
 namespace raster_image_def_test
@@ -21,7 +22,9 @@ class RasterImageDefTest : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes).add<OdDbRasterImageDef>().add<OdDbRasterImageDefReactor>();
+    objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbRasterImageDef>()
+        .add<OdDbRasterImageDefReactor>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -48,13 +51,31 @@ TEST_F(RasterImageDefTest, ResolutionUnitsConvertToMillimetres)
   {
     unsigned units;
     double millimetres;
-  } cases[] = {{1, 1.0},         {2, 10.0},     {3, 1000.0},        {4, 1e6},    {5, 25.4},
-               {6, 304.8},       {7, 914.4},    {8, 1609344.0},     {9, 2.54e-5}, {10, 0.0254},
-               {11, 1e-7},       {12, 1e-6},    {13, 0.001},        {14, 100.0}, {15, 10000.0},
-               {16, 100000.0},   {17, 1e12},    {18, 1.495978707e14}, {19, 9.4607304725808e18},
-               {20, 3.08567758146719e19},       {21, 1.0},          {255, 1.0}};
+  } cases[] = {{1, 1.0},
+               {2, 10.0},
+               {3, 1000.0},
+               {4, 1e6},
+               {5, 25.4},
+               {6, 304.8},
+               {7, 914.4},
+               {8, 1609344.0},
+               {9, 2.54e-5},
+               {10, 0.0254},
+               {11, 1e-7},
+               {12, 1e-6},
+               {13, 0.001},
+               {14, 100.0},
+               {15, 10000.0},
+               {16, 100000.0},
+               {17, 1e12},
+               {18, 1.495978707e14},
+               {19, 9.4607304725808e18},
+               {20, 3.08567758146719e19},
+               {21, 1.0},
+               {255, 1.0}};
   for (const auto& c : cases)
-    EXPECT_NEAR(oddbRasterUnitsToMillimetres(c.units), c.millimetres, c.millimetres * 1e-12) << c.units;
+    EXPECT_NEAR(oddbRasterUnitsToMillimetres(c.units), c.millimetres, c.millimetres * 1e-12)
+        << c.units;
   EXPECT_EQ(errorCode([] { oddbRasterUnitsToMillimetres(0); }), eInvalidInput);
 }
 
@@ -168,7 +189,8 @@ TEST_F(RasterImageDefTest, AuditResetsClassVersionsAbove127)
       if (version == 127)
         EXPECT_TRUE(findings.values.empty());
       else
-        EXPECT_EQ(findings.values, std::vector<std::wstring>{L"Class version 128 / Invalid / Set to 0"});
+        EXPECT_EQ(findings.values,
+                  std::vector<std::wstring>{L"Class version 128 / Invalid / Set to 0"});
       EXPECT_EQ(OdDbRasterImageDefImpl::getImpl(pDef)->m_classVersion,
                 version == 128 && fixing ? 0 : version);
     }
