@@ -15,6 +15,7 @@
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLongTransaction.h"
+#include "OdDbMlineStyle.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbRegAppTable.h"
@@ -107,7 +108,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},
-    {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_NOT_BUILT},
+    {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_BUILT(OdDbMlineStyle)},
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},
     {76, L"AcDbLongTransaction", L"LONG_TRANSACTION", L"AcDbObject", 22, 42, 0, 0x183, CX_BUILT(OdDbLongTransaction)},
     {77, L"AcDbPolyline", L"LWPOLYLINE", L"AcDbCurve", 20, 0, 0x8000, 0x183, CX_NOT_BUILT},

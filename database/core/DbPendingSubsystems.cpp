@@ -28,35 +28,7 @@ bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
 }
 }  // namespace
 
-void oddbAddDefaultMaterials(OdDbDatabase*) {}
-
-void oddbEnsureDefaultMaterials(OdDbDatabase* pDb)
-{
-  OdDbDatabaseImpl* pImpl = pDb->impl();
-  const OdDbObjectId dictId = pDb->getMaterialDictionaryId(false);
-  OdDbDictionaryPtr pDict = OdDbDictionaryPtr(dictId.openObject(kOpenForRead));
-  if (pDict.isNull()) return;
-  pImpl->m_materialByLayerId = pDict->getAt(oddbStandardName(kStdByLayer));
-  pImpl->m_materialByBlockId = pDict->getAt(oddbStandardName(kStdByBlock));
-  pImpl->m_materialGlobalId = pDict->getAt(oddbStandardName(kStdGlobal));
-}
-
 void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
-
-void oddbAddStandardMlineStyle(OdDbDatabase*, const OdDbObjectId&) {}
-
-bool oddbIsMlineStyle(const OdDbObject* pObject)
-{
-  return isOfClassName(pObject, L"AcDbMlineStyle");
-}
-
-OdString oddbMlineStyleName(const OdDbObject* pStyle)
-{
-  if (!oddbIsMlineStyle(pStyle))
-    throw OdError_NotThatKindOfClass(pStyle ? pStyle->getRxClass() : nullptr,
-                                     OdDbObject::classDesc());
-  throw OdError(eNotImplementedYet);
-}
 
 void oddbAddDefaultScales(OdDbDatabase*) {}
 

@@ -16,20 +16,21 @@ class OdDbSymbolTable;
 class OdRxClass;
 class OdString;
 
-// Materials: the dictionary's "ByLayer", "ByBlock" and "Global" materials.
-// Until materials exist nothing is added; oddbEnsureDefaultMaterials caches
-// the entries the material dictionary already holds.
+// Materials (defined with them): the dictionary's "ByLayer", "ByBlock" and
+// "Global" materials. oddbAddDefaultMaterials adds them to the material
+// dictionary; oddbEnsureDefaultMaterials finds them, making what is missing,
+// and keeps their ids.
 void oddbAddDefaultMaterials(OdDbDatabase* pDb);
 void oddbEnsureDefaultMaterials(OdDbDatabase* pDb);
 // Visual styles: the 24 standard styles. Nothing until visual styles exist.
 void oddbAddDefaultVisualStyles(OdDbDatabase* pDb);
-// Multiline styles: "Standard" in the new dictionary. Nothing until multiline
-// styles exist.
+// Multiline styles (defined with them): "Standard" in the dictionary, made
+// the current style when the current one is no style.
 void oddbAddStandardMlineStyle(OdDbDatabase* pDb, const OdDbObjectId& dictionaryId);
-// Whether the object is a multiline style; false until they exist.
+// Whether the object is a multiline style.
 bool oddbIsMlineStyle(const OdDbObject* pObject);
 // The name of a multiline style; OdError_NotThatKindOfClass for another
-// object, OdError eNotImplementedYet until multiline styles exist.
+// object.
 OdString oddbMlineStyleName(const OdDbObject* pStyle);
 // Scales: the default annotation scales. Nothing until scales exist.
 void oddbAddDefaultScales(OdDbDatabase* pDb);

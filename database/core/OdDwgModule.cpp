@@ -5,6 +5,7 @@
 
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
+#include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
@@ -233,6 +234,7 @@ const Step kStartSteps[] = {
     // Blocks, linetypes and layers.
     // Annotation scales, context data and draw order.
     // Raster image definitions, multiline styles and materials.
+    {&oddbRegisterImageMaterialClasses, &oddbUnregisterImageMaterialClasses},
     // Proxy graphics and proxy entities.
     // Text style, UCS and view records.
     // The system variable registry, shared by every database of the process.
@@ -243,6 +245,7 @@ void (*const kStopSteps[])() = {
     // Text style, UCS and view records.
     // Proxy graphics and proxy entities.
     // Raster image definitions, multiline styles and materials.
+    &oddbUnregisterImageMaterialClasses,
     // Annotation scales, context data and draw order.
     // Blocks, linetypes and layers.
     // Dimension style records.

@@ -8,6 +8,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbMlineStyleImpl.h"
 #include "OdDbMlnDxfFilerImpl.h"
 #include "OdEncodedText.h"
 #include "OdError.h"
@@ -42,27 +43,8 @@ OdRxObjectPtr LStyleFilerController::loadObject()
 
 namespace
 {
-const wchar_t kMlineStyleClassName[] = L"AcDbMlineStyle";
 const char kBlockStart[] = "MLSTYLE\r\n";
 const char kBlockEnd[] = "0\r\n";
-
-// Placeholders until multiline styles exist ---------------------------------
-
-// The multiline style class, looked up by name: the class itself is not built
-// yet. Null while no class of that name is registered.
-OdRxClass* mlineStyleClass()
-{
-  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
-  if (!pClasses) return nullptr;
-  OdRxObjectPtr pEntry = pClasses->getAt(OdString(kMlineStyleClassName));
-  return static_cast<OdRxClass*>(pEntry.get());
-}
-
-// The style's name (OdDbMlineStyle::name once the class exists).
-OdString mlineStyleName(const OdDbObject*)
-{
-  throw OdError(eNotImplementedYet);
-}
 
 // The database's multiline style dictionary, made (with its default style)
 // when missing.
@@ -70,8 +52,6 @@ OdDbObjectId mlineStyleDictionaryId(OdDbDatabase* pDb)
 {
   return pDb->getMLStyleDictionaryId(true);
 }
-
-// ---------------------------------------------------------------------------
 
 void putText(OdStreamBuf* pStream, const char* text)
 {
@@ -99,16 +79,14 @@ bool isMlineStyle(const OdRxObject* pObject, const OdRxClass* pClass)
 
 // A new multiline style: OdError eNotInitializedYet while the class is not
 // registered.
-OdDbObjectPtr newMlineStyle(OdRxClass* pClass)
+OdDbMlineStylePtr newMlineStyle(OdRxClass* pClass)
 {
   if (!pClass) throw OdError(eNotInitializedYet);
   OdRxObjectPtr pObject = pClass->create();
   if (pObject.isNull()) throw OdError_NotThatKindOfClass(nullptr, pClass);
   if (!isMlineStyle(pObject.get(), pClass))
     throw OdError_NotThatKindOfClass(pObject->getRxClass(), pClass);
-  // Throws OdError_NotThatKindOfClass for an object that is no database object.
-  OdDbObjectPtr pStyle = pObject;
-  return pStyle;
+  return OdDbMlineStylePtr(static_cast<OdDbMlineStyle*>(pObject.get()));
 }
 
 // From three bytes before the end of the block just read, moves on one byte
@@ -154,7 +132,7 @@ void OdDbDatabase::saveMlineStyles(OdStreamBuf* pStream)
   filing.pController->setStream(pStream);
 
   OdDbDictionaryPtr pDict = mlineStyleDictionaryId(this).openObjectOrThrow(kOpenForRead);
-  OdRxClass* pClass = mlineStyleClass();
+  OdRxClass* pClass = OdDbMlineStyle::classDesc();
   for (OdDbDictionaryIteratorPtr pIter = pDict->newIterator(1); !pIter->done(); pIter->next())
   {
     OdDbObjectPtr pStyle = pIter->getObject(kOpenForRead);
@@ -162,7 +140,8 @@ void OdDbDatabase::saveMlineStyles(OdStreamBuf* pStream)
     if (!isMlineStyle(pStyle.get(), pClass))
       throw OdError_NotThatKindOfClass(pStyle->getRxClass(), pClass);
     putText(pStream, kBlockStart);
-    pStyle->writeDxfFields(filing.pFiler.get());
+    OdDbMlineStyleImpl::getImpl(static_cast<OdDbMlineStyle*>(pStyle.get()))
+        ->dxfOutFields(filing.pFiler.get());
     putText(pStream, kBlockEnd);
   }
 }
@@ -200,17 +179,17 @@ void OdDbDatabase::loadMlineStyles(const OdString& pattern, OdStreamBuf* pStream
   OdDbDxfFiler* pFiler = filing.pFiler.get();
   pFiler->seek(OdInt64(start), 0);
 
-  OdRxClass* pClass = mlineStyleClass();
+  OdRxClass* pClass = OdDbMlineStyle::classDesc();
   while (!pParsed->isEof())
   {
     // Every block moves the stream on; text that would not is not read
     // further, so no input keeps the loop going.
     const OdUInt64 blockStart = pParsed->tell();
-    OdDbObjectPtr pStyle = newMlineStyle(pClass);
+    OdDbMlineStylePtr pStyle = newMlineStyle(pClass);
     try
     {
       pFiler->seek(9, 1);
-      pStyle->readDxfFields(pFiler);
+      OdDbMlineStyleImpl::getImpl(pStyle)->dxfInFields(pFiler, pStyle);
       pFiler->seek(-3, 1);
       findNextBlock(pFiler, pParsed.get());
     }
@@ -220,8 +199,10 @@ void OdDbDatabase::loadMlineStyles(const OdString& pattern, OdStreamBuf* pStream
       if (error.code() != eEndOfFile) throw;
     }
     const bool movedOn = pParsed->isEof() || pParsed->tell() > blockStart;
-    const OdString name = mlineStyleName(pStyle.get());
-    if (oddbMatchWildcard(name, pattern)) putStyle(this, name, pStyle, duplicateMode);
+    const OdString name = pStyle->name();
+    // A block without a name (damaged text) has no key to go under.
+    if (!name.isEmpty() && oddbMatchWildcard(name, pattern))
+      putStyle(this, name, pStyle, duplicateMode);
     if (!movedOn) break;
   }
 }

@@ -145,7 +145,11 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // Dimension styles:
                                         L"AcDbDimStyleTableRecord",
                                         // Multiline styles:
+<<<<<<< HEAD
                                         // Text style, UCS and view records:
+=======
+                                        L"AcDbMlineStyle",
+>>>>>>> h7
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
