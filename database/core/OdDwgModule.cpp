@@ -6,6 +6,7 @@
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbProxyClassesRegistration.h"
+#include "DbProxyGraphicsRegistration.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -234,12 +235,14 @@ const Step kStartSteps[] = {
     // Annotation scales, context data and draw order.
     // Raster image definitions, multiline styles and materials.
     // Proxy graphics and proxy entities.
+    {&oddbRegisterProxyGraphicsClasses, &oddbUnregisterProxyGraphicsClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
     // Proxy graphics and proxy entities.
+    &oddbUnregisterProxyGraphicsClasses,
     // Raster image definitions, multiline styles and materials.
     // Annotation scales, context data and draw order.
     // Blocks, linetypes and layers.
