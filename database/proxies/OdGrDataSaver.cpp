@@ -705,6 +705,8 @@ void OdGrDataSaver::writeNarrowText(const OdString& text, OdUInt32& nBytes, bool
   OdArray<char> bytes;
   const int codePage = m_pDb ? int(m_pDb->getDWGCODEPAGE()) : 46;
   if (!text.isEmpty()) odWideToMultiByte(codePage, text.c_str(), text.getLength(), bytes);
+  // The conversion ends the bytes with a zero of its own; the record adds its own.
+  while (!bytes.isEmpty() && bytes[bytes.length() - 1] == 0) bytes.removeLast();
   nBytes = bytes.length();
   if (!bWrite) return;
   if (nBytes) m_filer.writeBytes(bytes.asArrayPtr(), nBytes);
