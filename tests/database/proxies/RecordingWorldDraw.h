@@ -3,6 +3,7 @@
 #define CX_TESTS_RECORDINGWORLDDRAW_H
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "Gi/OdGiWorldDraw.h"
 #include "Gi/OdGiWorldGeometry.h"
 #include "OdCmEntityColor.h"
+#include "OdBinaryData.h"
 #include "OdCmTransparency.h"
 #include "OdDbDatabase.h"
 #include "OdDbObjectId.h"
