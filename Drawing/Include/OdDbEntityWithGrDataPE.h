@@ -3,8 +3,8 @@
 #define OD_ODDBENTITYWITHGRDATAPE_H
 
 #include "OdBinaryData.h"
-#include "OdRxObjectPtr.h"
 #include "OdObjectsAllocator.h"
+#include "OdRxObjectPtr.h"
 #include "RxObject.h"
 
 class OdDbDatabase;

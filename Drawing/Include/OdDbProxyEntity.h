@@ -64,20 +64,23 @@ class OdDbProxyEntity : public OdDbEntity
   // Nothing at all for DXF versions up to AC1009.
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   // With kProxyCanClone a clone like any entity's, else null (no error).
-  OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
+  OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                          bool bPrimary = true) const override;
   // A clone with kProxyCanClone or in clone contexts 3, 4, 6, 9 and 10, else
   // OdError_WithId eNotAllowedForThisProxy naming the original class.
-  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
+  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                            bool bPrimary = true) const override;
   // The original class while the source form is written.
   OdRxClass* saveAsClass(OdRxClass* pClass) const override;
 
   // Transforms the stored graphics (needs kProxyCanTransform, a uniformly
   // scaled orthogonal matrix and a database: else eNotAllowedForThisProxy,
-  // eCannotTransformByNonUniformScalingMatrix or eObjectNotInDatabase) and accumulates the matrix in
-  // the "ACAD_PROXY_DATA" entry of the extension dictionary.
+  // eCannotTransformByNonUniformScalingMatrix or eObjectNotInDatabase) and accumulates the matrix
+  // in the "ACAD_PROXY_DATA" entry of the extension dictionary.
   virtual OdResult applyTransformImpl(const OdGeMatrix3d& xform);
   // Appends the entities the stored graphics explode into; always eOk.
-  virtual OdResult explodeImpl(OdArray<OdRxObjectPtr, OdObjectsAllocator<OdRxObjectPtr> >& entities) const;
+  virtual OdResult explodeImpl(
+      OdArray<OdRxObjectPtr, OdObjectsAllocator<OdRxObjectPtr> >& entities) const;
 
   // The queries; all but graphicsKind need read access (OdError
   // eNotOpenForRead) and the original class (OdError eNoClassId).

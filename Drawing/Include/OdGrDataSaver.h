@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "Gi/OdGiWorldDraw.h"
 #include "Gi/OdGiTypes.h"
+#include "Gi/OdGiWorldDraw.h"
 #include "Gs/OdGsMarker.h"
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
@@ -93,7 +93,8 @@ class OdGrDataSaver : public OdGiWorldDraw
   OdGiSubEntityTraits& subEntityTraits() const override;
   OdGiGeometry& rawGeometry() const override;
   bool isDragging() const override;
-  double deviation(const OdGiDeviationType deviationType, const OdGePoint3d& pointOnCurve) const override;
+  double deviation(const OdGiDeviationType deviationType,
+                   const OdGePoint3d& pointOnCurve) const override;
   OdUInt32 numberOfIsolines() const override;
   OdGiContext* context() const override;
   OdGiWorldGeometry& geometry() const override;
@@ -109,17 +110,21 @@ class OdGrDataSaver : public OdGiWorldDraw
                            const OdGeVector3d& startVector, double sweepAngle, OdGiArcType arcType);
   virtual void circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                            OdGiArcType arcType);
-  virtual void polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal, OdGsMarker baseMarker);
+  virtual void polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal,
+                        OdGsMarker baseMarker);
   virtual void polygon(OdInt32 n, const OdGePoint3d* pts);
   virtual void pline(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs);
   virtual void mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts, const OdGiEdgeData* pEdge,
                     const OdGiFaceData* pFace, const OdGiVertexData* pVertex);
-  virtual void shell(OdInt32 nVertices, const OdGePoint3d* pts, OdInt32 faceListSize, const OdInt32* faceList,
-                     const OdGiEdgeData* pEdge, const OdGiFaceData* pFace, const OdGiVertexData* pVertex);
-  virtual void text(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
-                    double height, double width, double oblique, const OdString& msg);
-  virtual void text(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
-                    const OdChar* msg, OdInt32 length, bool raw, const OdGiTextStyle* pStyle);
+  virtual void shell(OdInt32 nVertices, const OdGePoint3d* pts, OdInt32 faceListSize,
+                     const OdInt32* faceList, const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
+                     const OdGiVertexData* pVertex);
+  virtual void text(const OdGePoint3d& position, const OdGeVector3d& normal,
+                    const OdGeVector3d& direction, double height, double width, double oblique,
+                    const OdString& msg);
+  virtual void text(const OdGePoint3d& position, const OdGeVector3d& normal,
+                    const OdGeVector3d& direction, const OdChar* msg, OdInt32 length, bool raw,
+                    const OdGiTextStyle* pStyle);
   virtual void xline(const OdGePoint3d& p1, const OdGePoint3d& p2);
   virtual void ray(const OdGePoint3d& basePoint, const OdGePoint3d& throughPoint);
   virtual void pushClipBoundary(OdGiClipBoundary* pBoundary);
@@ -146,10 +151,12 @@ class OdGrDataSaver : public OdGiWorldDraw
   class Context;
   void writeNarrowText(const OdString& text, OdUInt32& nBytes, bool bWrite);
   void writeWideText(const OdString& text, OdUInt32& nBytes, bool bWrite);
-  OdUInt32 shellAttributeFlags(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace, const OdGiVertexData* pVertex,
-                               OdUInt32 nEdges, OdUInt32 nFaces, OdUInt32 nVertices, OdUInt32 flags[3]) const;
-  void writeShellAttributes(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace, const OdGiVertexData* pVertex,
-                            OdUInt32 nEdges, OdUInt32 nFaces, OdUInt32 nVertices, const OdUInt32 flags[3]);
+  OdUInt32 shellAttributeFlags(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
+                               const OdGiVertexData* pVertex, OdUInt32 nEdges, OdUInt32 nFaces,
+                               OdUInt32 nVertices, OdUInt32 flags[3]) const;
+  void writeShellAttributes(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
+                            const OdGiVertexData* pVertex, OdUInt32 nEdges, OdUInt32 nFaces,
+                            OdUInt32 nVertices, const OdUInt32 flags[3]);
   void writeIndexArray(OdUInt32 n, OdDbStub* const* ids, bool bLayer);
   void curveOut(const class OdGeCurve3d& curve);
 

@@ -3,8 +3,8 @@
 
 void drawLwPolylineData(OdGiWorldDraw*, const OdUInt8*, OdUInt32) {}
 
-void drawBgra32Image(OdGiWorldDraw*, const OdUInt8*, OdUInt32, OdUInt32, const OdGePoint3d&, const OdGeVector3d&,
-                     const OdGeVector3d&, OdUInt32)
+void drawBgra32Image(OdGiWorldDraw*, const OdUInt8*, OdUInt32, OdUInt32, const OdGePoint3d&,
+                     const OdGeVector3d&, const OdGeVector3d&, OdUInt32)
 {
 }
 

@@ -2,11 +2,11 @@
 #ifndef OD_DBPROXYGRAPHICSPENDING_H
 #define OD_DBPROXYGRAPHICSPENDING_H
 
-#include "OdaCommon.h"
 #include "OdArray.h"
+#include "OdObjectsAllocator.h"
 #include "OdResult.h"
 #include "OdRxObjectPtr.h"
-#include "OdObjectsAllocator.h"
+#include "OdaCommon.h"
 
 class OdDbDatabase;
 class OdDbEntity;
@@ -29,8 +29,8 @@ void drawLwPolylineData(OdGiWorldDraw* pWd, const OdUInt8* pBytes, OdUInt32 nByt
 // Waits for the BGRA raster image of the conveyor nodes and the viewport
 // drawable that hands it to the device; until then nothing is drawn.
 void drawBgra32Image(OdGiWorldDraw* pWd, const OdUInt8* pPixels, OdUInt32 width, OdUInt32 height,
-                     const OdGePoint3d& origin, const OdGeVector3d& uPerPixel, const OdGeVector3d& vPerPixel,
-                     OdUInt32 transparencyMode);
+                     const OdGePoint3d& origin, const OdGeVector3d& uPerPixel,
+                     const OdGeVector3d& vPerPixel, OdUInt32 transparencyMode);
 
 // The drawing's proxy display mode (0 nothing, 1 the stored graphics, 2 a
 // bounding box). Waits for the PROXYSHOW variable; until then 1.

@@ -1,4 +1,5 @@
-// Start and stop of the proxy entity class and the stored-graphics extension in the database module.
+// Start and stop of the proxy entity class and the stored-graphics extension in the database
+// module.
 #ifndef OD_DBPROXYGRAPHICSREGISTRATION_H
 #define OD_DBPROXYGRAPHICSREGISTRATION_H
 

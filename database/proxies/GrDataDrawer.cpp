@@ -77,7 +77,16 @@ bool isDoubleByteCodePage(OdUInt32 codePage)
 {
   switch (codePage)
   {
-    case 22: case 24: case 25: case 26: case 31: case 38: case 39: case 40: case 41: case 42:
+    case 22:
+    case 24:
+    case 25:
+    case 26:
+    case 31:
+    case 38:
+    case 39:
+    case 40:
+    case 41:
+    case 42:
       return true;
     default:
       return false;
@@ -203,8 +212,8 @@ OdUInt8* readVisibility(GrDataDrawer* p, OdUInt32 n)
   return vis;
 }
 
-void readAttributes(GrDataDrawer* p, Attributes& a, OdUInt32 nEdges, OdUInt32 nFaces, OdUInt32 nVertices,
-                    bool bMesh)
+void readAttributes(GrDataDrawer* p, Attributes& a, OdUInt32 nEdges, OdUInt32 nFaces,
+                    OdUInt32 nVertices, bool bMesh)
 {
   OdUInt32 flags = OdUInt32(p->readOptionalInt32());
   if (flags)
@@ -234,7 +243,7 @@ void readAttributes(GrDataDrawer* p, Attributes& a, OdUInt32 nEdges, OdUInt32 nF
     if (flags & kGrAttrOrientation)
     {
       const OdInt32 orientation = p->readInt32();
-      a.vertex.setOrientationFlag(orientation == kOdGiClockwise            ? kOdGiClockwise
+      a.vertex.setOrientationFlag(orientation == kOdGiClockwise          ? kOdGiClockwise
                                   : orientation == kOdGiCounterClockwise ? kOdGiCounterClockwise
                                                                          : kOdGiNoOrientation);
     }
@@ -258,8 +267,8 @@ void hMesh(GrDataDrawer* p, OdGiWorldDraw* pWd)
   const OdUInt64 cap = std::numeric_limits<OdUInt32>::max();
   readAttributes(p, a, OdUInt32(nEdges > cap ? cap : nEdges), OdUInt32(nFaces > cap ? cap : nFaces),
                  OdUInt32(nVertices), true);
-  pWd->geometry().mesh(rows, cols, pts, a.hasEdge ? &a.edge : nullptr, a.hasFace ? &a.face : nullptr,
-                       a.hasVertex ? &a.vertex : nullptr);
+  pWd->geometry().mesh(rows, cols, pts, a.hasEdge ? &a.edge : nullptr,
+                       a.hasFace ? &a.face : nullptr, a.hasVertex ? &a.vertex : nullptr);
 }
 
 void hShell(GrDataDrawer* p, OdGiWorldDraw* pWd)
@@ -285,8 +294,9 @@ void hShell(GrDataDrawer* p, OdGiWorldDraw* pWd)
   }
   Attributes a;
   readAttributes(p, a, OdUInt32(nEdges), nFaces, nVertices, false);
-  pWd->geometry().shell(OdInt32(nVertices), pts, OdInt32(listSize), list, a.hasEdge ? &a.edge : nullptr,
-                        a.hasFace ? &a.face : nullptr, a.hasVertex ? &a.vertex : nullptr);
+  pWd->geometry().shell(OdInt32(nVertices), pts, OdInt32(listSize), list,
+                        a.hasEdge ? &a.edge : nullptr, a.hasFace ? &a.face : nullptr,
+                        a.hasVertex ? &a.vertex : nullptr);
 }
 
 void normalizeOrKeep(OdGeVector3d& v)
@@ -315,8 +325,14 @@ void textOfHeight(GrDataDrawer* p, OdGiWorldDraw* pWd, bool bWide)
   pWd->geometry().text(position, normal, direction, height, width, oblique, text);
 }
 
-void hText(GrDataDrawer* p, OdGiWorldDraw* pWd) { textOfHeight(p, pWd, false); }
-void hUnicodeText(GrDataDrawer* p, OdGiWorldDraw* pWd) { textOfHeight(p, pWd, true); }
+void hText(GrDataDrawer* p, OdGiWorldDraw* pWd)
+{
+  textOfHeight(p, pWd, false);
+}
+void hUnicodeText(GrDataDrawer* p, OdGiWorldDraw* pWd)
+{
+  textOfHeight(p, pWd, true);
+}
 
 void readStyleBlock(GrDataDrawer* p, OdGiTextStyle& style)
 {
@@ -498,9 +514,9 @@ void hPlotStyleName(GrDataDrawer* p, OdGiWorldDraw* pWd)
 {
   const OdUInt32 type = p->readUInt32();
   const OdUInt32 index = p->readUInt32();
-  const OdDb::PlotStyleNameType nameType =
-      type <= OdUInt32(OdDb::kPlotStyleNameById) ? OdDb::PlotStyleNameType(type)
-                                                           : OdDb::kPlotStyleNameByLayer;
+  const OdDb::PlotStyleNameType nameType = type <= OdUInt32(OdDb::kPlotStyleNameById)
+                                               ? OdDb::PlotStyleNameType(type)
+                                               : OdDb::kPlotStyleNameByLayer;
   pWd->subEntityTraits().setPlotStyleName(nameType, p->plotStyleAt(index));
 }
 
@@ -522,7 +538,10 @@ void hPushClipBoundary(GrDataDrawer* p, OdGiWorldDraw* pWd)
   pWd->geometry().pushClipBoundary(&boundary);
 }
 
-void hPopClipBoundary(GrDataDrawer*, OdGiWorldDraw* pWd) { pWd->geometry().popClipBoundary(); }
+void hPopClipBoundary(GrDataDrawer*, OdGiWorldDraw* pWd)
+{
+  pWd->geometry().popClipBoundary();
+}
 
 void pushMatrix(GrDataDrawer* p, OdGiWorldDraw* pWd, const OdGeMatrix3d& m)
 {
@@ -530,7 +549,10 @@ void pushMatrix(GrDataDrawer* p, OdGiWorldDraw* pWd, const OdGeMatrix3d& m)
   p->notePush();
 }
 
-void hPushMatrix(GrDataDrawer* p, OdGiWorldDraw* pWd) { pushMatrix(p, pWd, p->readMatrix()); }
+void hPushMatrix(GrDataDrawer* p, OdGiWorldDraw* pWd)
+{
+  pushMatrix(p, pWd, p->readMatrix());
+}
 
 void hPushNormal(GrDataDrawer* p, OdGiWorldDraw* pWd)
 {
@@ -685,10 +707,11 @@ void hPolygonsWithColors(GrDataDrawer* p, OdGiWorldDraw* pWd)
   if (total * 24 > p->recordRemaining()) throw OdError(eInvalidInput);
   const OdGePoint3d* pts = p->readPoints(OdUInt32(total));
   const OdInt32* arrays[4] = {nullptr, nullptr, nullptr, nullptr};
-  for (int a = 0; a < 4; ++a)
+  // Each optional array is behind its flag word; a record that ends before a
+  // flag word carries no more arrays.
+  for (int a = 0; a < 4 && p->recordRemaining() > 0; ++a)
   {
-    const OdUInt32 flag = OdUInt32(p->readOptionalInt32());
-    if (p->recordRemaining() == 0 && flag == 0 && a > 0) break;
+    const OdUInt32 flag = p->readUInt32();
     if (!(flag & 1)) arrays[a] = p->readInts(n);
   }
   const bool bFillNever = pWd->subEntityTraits().fillType() == kOdGiFillNever;
@@ -702,7 +725,8 @@ void hPolygonsWithColors(GrDataDrawer* p, OdGiWorldDraw* pWd)
       color.setColor(OdUInt32(colors[i]));
       pWd->subEntityTraits().setTrueColor(color);
     }
-    if (transparencies) pWd->subEntityTraits().setTransparency(OdCmTransparency(OdUInt32(transparencies[i])));
+    if (transparencies)
+      pWd->subEntityTraits().setTransparency(OdCmTransparency(OdUInt32(transparencies[i])));
     pWd->geometry().polygon(counts[i], pts);
     pts += counts[i];
   }
@@ -720,12 +744,14 @@ void polylineElement(GrDataDrawer* p, OdGiWorldDraw* pWd)
   pWd->geometry().polyline(OdInt32(n), pts, bNoNormal ? nullptr : &normal, marker);
 }
 
-void hPolylineWithMarker(GrDataDrawer* p, OdGiWorldDraw* pWd) { polylineElement(p, pWd); }
+void hPolylineWithMarker(GrDataDrawer* p, OdGiWorldDraw* pWd)
+{
+  polylineElement(p, pWd);
+}
 
 void hPolylineList(GrDataDrawer* p, OdGiWorldDraw* pWd)
 {
-  do
-    polylineElement(p, pWd);
+  do polylineElement(p, pWd);
   while (p->recordRemaining() > 0);
 }
 
@@ -735,18 +761,58 @@ void hTransparency(GrDataDrawer* p, OdGiWorldDraw* pWd)
 }
 }  // namespace
 
-const GrDataDrawer::Handler GrDataDrawer::handlers[52] = {
-    hNothing,           hExtents,          hCircle,            hCircle3Pt,          hCircularArc,
-    hCircularArc3Pt,    hPolyline,         hPolygon,           hMesh,               hShell,
-    hText,              hTextWithStyle,    hXline,             hRay,                hColorIndex,
-    hNothing,           hLayerIndex,       hNothing,           hLinetypeIndex,      hSelectionMarker,
-    hFillType,          hNothing,          hTrueColor,         hLineWeight,         hLinetypeScale,
-    hThickness,         hPlotStyleName,    hPushClipBoundary,  hPopClipBoundary,    hPushMatrix,
-    hPushNormal,        hPopTransform,     hPolylineWithNormal, hLwPolyline,        hMaterial,
-    hMapper,            hUnicodeText,      hNothing,           hUnicodeTextWithStyle, hPushTranslation2d,
-    hPushScale2d,       hPushIdentity,     hImageBgra32,       hRowOfDots,          hEllipticArc,
-    hNothing,           hPushTranslation3d, hPushScale3d,      hPolygonsWithColors, hPolylineWithMarker,
-    hPolylineList,      hTransparency};
+const GrDataDrawer::Handler GrDataDrawer::handlers[52] = {hNothing,
+                                                          hExtents,
+                                                          hCircle,
+                                                          hCircle3Pt,
+                                                          hCircularArc,
+                                                          hCircularArc3Pt,
+                                                          hPolyline,
+                                                          hPolygon,
+                                                          hMesh,
+                                                          hShell,
+                                                          hText,
+                                                          hTextWithStyle,
+                                                          hXline,
+                                                          hRay,
+                                                          hColorIndex,
+                                                          hNothing,
+                                                          hLayerIndex,
+                                                          hNothing,
+                                                          hLinetypeIndex,
+                                                          hSelectionMarker,
+                                                          hFillType,
+                                                          hNothing,
+                                                          hTrueColor,
+                                                          hLineWeight,
+                                                          hLinetypeScale,
+                                                          hThickness,
+                                                          hPlotStyleName,
+                                                          hPushClipBoundary,
+                                                          hPopClipBoundary,
+                                                          hPushMatrix,
+                                                          hPushNormal,
+                                                          hPopTransform,
+                                                          hPolylineWithNormal,
+                                                          hLwPolyline,
+                                                          hMaterial,
+                                                          hMapper,
+                                                          hUnicodeText,
+                                                          hNothing,
+                                                          hUnicodeTextWithStyle,
+                                                          hPushTranslation2d,
+                                                          hPushScale2d,
+                                                          hPushIdentity,
+                                                          hImageBgra32,
+                                                          hRowOfDots,
+                                                          hEllipticArc,
+                                                          hNothing,
+                                                          hPushTranslation3d,
+                                                          hPushScale3d,
+                                                          hPolygonsWithColors,
+                                                          hPolylineWithMarker,
+                                                          hPolylineList,
+                                                          hTransparency};
 
 // The player ------------------------------------------------------------------------
 
@@ -756,7 +822,8 @@ GrDataDrawer::GrDataDrawer(const OdBinaryData& bytes, OdDbDatabase* pDb)
 }
 
 GrDataDrawer::GrDataDrawer(const OdUInt8* pBytes, OdUInt32 nBytes, OdDbDatabase* pDb)
-    : OdStaticRxObject<OdFlatMemStream>(const_cast<OdUInt8*>(pBytes), pBytes ? nBytes : 0, 0), m_pDb(pDb)
+    : OdStaticRxObject<OdFlatMemStream>(const_cast<OdUInt8*>(pBytes), pBytes ? nBytes : 0, 0),
+      m_pDb(pDb)
 {
 }
 
@@ -1007,7 +1074,8 @@ OdDbObjectId GrDataDrawer::plotStyleAt(OdUInt32 index)
   OdUInt32 i = 0;
   for (OdDbDictionaryIteratorPtr pIter = pDict->newIterator(); !pIter->done(); pIter->next(), ++i)
     if (i == index) return pIter->objectId();
-  OdSmartPtr<OdDbDictionaryWithDefault> pWithDefault = asKindOf<OdDbDictionaryWithDefault>(pDict.get());
+  OdSmartPtr<OdDbDictionaryWithDefault> pWithDefault =
+      asKindOf<OdDbDictionaryWithDefault>(pDict.get());
   return pWithDefault.isNull() ? OdDbObjectId() : pWithDefault->defaultId();
 }
 
@@ -1035,7 +1103,8 @@ bool GrDataDrawer::play(OdGiWorldDraw* pWd)
       const OdUInt32 size = readUInt32();
       m_opcode = readUInt32();
       m_recordEnd = m_recordStart + size;  // 32-bit arithmetic, as the format's
-      if (m_recordEnd < m_recordStart + kHeaderBytes || OdUInt64(m_recordStart) + size > 0xFFFFFFFFull)
+      if (m_recordEnd < m_recordStart + kHeaderBytes ||
+          OdUInt64(m_recordStart) + size > 0xFFFFFFFFull)
       {
         // A size that does not even cover the header: nothing to trust after it.
         m_bError = true;

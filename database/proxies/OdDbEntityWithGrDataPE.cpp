@@ -32,7 +32,9 @@ bool OdDbEntityWithGrDataPEImpl::drawGraphics(const OdDbEntity* pEntity, OdGiWor
   return true;
 }
 
-void oddbExplodeGraphicsData(OdDbDatabase* pDb, const OdBinaryData& bytes, OdRxObjectPtrArray& entities)
+void oddbExplodeGraphicsData(OdDbDatabase* pDb, const OdBinaryData& bytes,
+                             OdRxObjectPtrArray& entities)
 {
-  explodeGraphicsIntoEntities(pDb, bytes.isEmpty() ? nullptr : bytes.asArrayPtr(), bytes.length(), entities);
+  explodeGraphicsIntoEntities(pDb, bytes.isEmpty() ? nullptr : bytes.asArrayPtr(), bytes.length(),
+                              entities);
 }

@@ -22,8 +22,9 @@
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbProxyEntity, OdDbEntity, L"AcDbProxyEntity", &OdDbProxyEntity::pseudoConstructor, 0, 0, 0,
-                       L"ACAD_PROXY_ENTITY", L"ObjectDBX Classes", 0x183)
+ODRX_DEFINE_MEMBERS_EX(OdDbProxyEntity, OdDbEntity, L"AcDbProxyEntity",
+                       &OdDbProxyEntity::pseudoConstructor, 0, 0, 0, L"ACAD_PROXY_ENTITY",
+                       L"ObjectDBX Classes", 0x183)
 
 namespace
 {
@@ -214,18 +215,20 @@ OdResult OdDbProxyEntity::subErase(bool)
   return flagsOf(this) & kProxyCanErase ? eOk : eNotAllowedForThisProxy;
 }
 
-OdDbObjectPtr OdDbProxyEntity::deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary) const
+OdDbObjectPtr OdDbProxyEntity::deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                                         bool bPrimary) const
 {
   if (flagsOf(this) & kProxyCanClone) return OdDbEntity::deepClone(idMap, pOwner, bPrimary);
   return OdDbObjectPtr();
 }
 
-OdDbObjectPtr OdDbProxyEntity::wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary) const
+OdDbObjectPtr OdDbProxyEntity::wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                                           bool bPrimary) const
 {
   const OdInt32 context = idMap.cloneContext();
   // Context 7 also needs a setting of the mapping it does not keep yet.
-  const bool bAllowed = (flagsOf(this) & kProxyCanClone) || context == 3 || context == 4 || context == 6 ||
-                        context == 9 || context == 10;
+  const bool bAllowed = (flagsOf(this) & kProxyCanClone) || context == 3 || context == 4 ||
+                        context == 6 || context == 9 || context == 10;
   if (!bAllowed) throwRefusal(this);
   return OdDbEntity::wblockClone(idMap, pOwner, bPrimary);
 }
@@ -253,17 +256,19 @@ OdResult OdDbProxyEntity::applyTransformImpl(const OdGeMatrix3d& xform)
   // graphics now show: the stored transform, then this one.
   if (extensionDictionary().isNull()) createExtensionDictionary();
   OdDbObjectPtr pDictObject = extensionDictionary().openObject(kOpenForWrite);
-  OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pDictObject->queryInterface(OdDbDictionary::classDesc()));
+  OdDbDictionary* pDict =
+      static_cast<OdDbDictionary*>(pDictObject->queryInterface(OdDbDictionary::classDesc()));
   if (pDict)
   {
     pDict->release();
     const OdString kKey(L"ACAD_PROXY_DATA");
     const OdDbObjectId dataId = pDict->getAt(kKey);
-    OdDbObjectPtr pDataObject = dataId.isNull() ? OdDbObjectPtr() : dataId.openObject(kOpenForWrite);
+    OdDbObjectPtr pDataObject =
+        dataId.isNull() ? OdDbObjectPtr() : dataId.openObject(kOpenForWrite);
     OdDbProxyEntityData* pData =
-        pDataObject.isNull()
-            ? nullptr
-            : static_cast<OdDbProxyEntityData*>(pDataObject->queryInterface(OdDbProxyEntityData::classDesc()));
+        pDataObject.isNull() ? nullptr
+                             : static_cast<OdDbProxyEntityData*>(
+                                   pDataObject->queryInterface(OdDbProxyEntityData::classDesc()));
     if (pData)
     {
       pData->release();
@@ -348,8 +353,8 @@ void OdDbProxyEntity::writeDxfFields(OdDbDxfFiler* pFiler) const
     graphics.clear();
     oddbSaveProxyGraphics(this, graphics, pFiler->dwgVersion());
   }
-  pImpl->dxfOut(pFiler, kProxyEntityClass, OdString(L"AcDbProxyEntity"), OdString(L"AcDbZombieEntity"),
-                &graphics);
+  pImpl->dxfOut(pFiler, kProxyEntityClass, OdString(L"AcDbProxyEntity"),
+                OdString(L"AcDbZombieEntity"), &graphics);
 }
 
 OdResult OdDbProxyEntity::readDxfFields(OdDbDxfFiler* pFiler)

@@ -1,4 +1,5 @@
-// The proxy graphics writer: trait, geometry, text, mesh and shell records, and the bounding-box form.
+// The proxy graphics writer: trait, geometry, text, mesh and shell records, and the bounding-box
+// form.
 #include "OdGrDataSaver.h"
 
 #include <cstring>
@@ -54,7 +55,8 @@ OdCmEntityColor foreground()
 OdInt16 tableIndex(OdDbDatabase* pDb, const OdDbObjectId& id, bool bLayer)
 {
   if (!pDb) return -1;
-  OdDbObjectPtr pObject = (bLayer ? pDb->getLayerTableId() : pDb->getLinetypeTableId()).openObject();
+  OdDbObjectPtr pObject =
+      (bLayer ? pDb->getLayerTableId() : pDb->getLinetypeTableId()).openObject();
   OdSmartPtr<OdDbSymbolTable> pTable = asKindOf<OdDbSymbolTable>(pObject.get());
   if (pTable.isNull()) return -1;
   return OdDbSymbolTableImpl::getImpl(pTable.get())->indexOfId(id);
@@ -124,20 +126,27 @@ class OdGrDataSaver::Geometry : public OdStaticRxObject<OdGiWorldGeometry>
   explicit Geometry(OdGrDataSaver* pSaver) : m_pSaver(pSaver) {}
   OdGeMatrix3d getModelToWorldTransform() const override { return OdGeMatrix3d(); }
   OdGeMatrix3d getWorldToModelTransform() const override { return OdGeMatrix3d(); }
-  void pushModelTransform(const OdGeVector3d& normal) override { m_pSaver->pushModelTransform(normal); }
+  void pushModelTransform(const OdGeVector3d& normal) override
+  {
+    m_pSaver->pushModelTransform(normal);
+  }
   void pushModelTransform(const OdGeMatrix3d& xfm) override { m_pSaver->pushModelTransform(xfm); }
   void popModelTransform() override { m_pSaver->popModelTransform(); }
-  void circle(const OdGePoint3d& c, double r, const OdGeVector3d& n) override { m_pSaver->circle(c, r, n); }
+  void circle(const OdGePoint3d& c, double r, const OdGeVector3d& n) override
+  {
+    m_pSaver->circle(c, r, n);
+  }
   void circle(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c) override
   {
     m_pSaver->circle(a, b, c);
   }
-  void circularArc(const OdGePoint3d& c, double r, const OdGeVector3d& n, const OdGeVector3d& s, double sweep,
-                   OdGiArcType t) override
+  void circularArc(const OdGePoint3d& c, double r, const OdGeVector3d& n, const OdGeVector3d& s,
+                   double sweep, OdGiArcType t) override
   {
     m_pSaver->circularArc(c, r, n, s, sweep, t);
   }
-  void circularArc(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c, OdGiArcType t) override
+  void circularArc(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c,
+                   OdGiArcType t) override
   {
     m_pSaver->circularArc(a, b, c, t);
   }
@@ -152,9 +161,12 @@ class OdGrDataSaver::Geometry : public OdStaticRxObject<OdGiWorldGeometry>
     m_pSaver->onTraitsModified();
     m_pSaver->polygonOut(n, p, pN);
   }
-  void pline(const OdGiPolyline& pl, OdUInt32 from, OdUInt32 num) override { m_pSaver->pline(pl, from, num); }
-  void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e, const OdGiFaceData* f,
-            const OdGiVertexData* v) override
+  void pline(const OdGiPolyline& pl, OdUInt32 from, OdUInt32 num) override
+  {
+    m_pSaver->pline(pl, from, num);
+  }
+  void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e,
+            const OdGiFaceData* f, const OdGiVertexData* v) override
   {
     m_pSaver->mesh(r, c, p, e, f, v);
   }
@@ -163,8 +175,8 @@ class OdGrDataSaver::Geometry : public OdStaticRxObject<OdGiWorldGeometry>
   {
     m_pSaver->shell(nv, p, nf, fl, e, f, v);
   }
-  void text(const OdGePoint3d& pos, const OdGeVector3d& n, const OdGeVector3d& d, double h, double w, double o,
-            const OdString& msg) override
+  void text(const OdGePoint3d& pos, const OdGeVector3d& n, const OdGeVector3d& d, double h,
+            double w, double o, const OdString& msg) override
   {
     m_pSaver->text(pos, n, d, h, w, o, msg);
   }
@@ -202,7 +214,10 @@ class OdGrDataSaver::Geometry : public OdStaticRxObject<OdGiWorldGeometry>
     // View-dependent parts have no place in the stream.
     if (pDrawable) pDrawable->worldDraw(m_pSaver);
   }
-  void pushClipBoundary(OdGiClipBoundary* pBoundary) override { m_pSaver->pushClipBoundary(pBoundary); }
+  void pushClipBoundary(OdGiClipBoundary* pBoundary) override
+  {
+    m_pSaver->pushClipBoundary(pBoundary);
+  }
   void popClipBoundary() override { m_pSaver->popClipBoundary(); }
   void worldLine(const OdGePoint3d points[2]) override
   {
@@ -245,7 +260,10 @@ class OdGrDataSaver::Traits : public OdStaticRxObject<OdGiSubEntityTraits>
   {
     t().mapper.reset(pMapper ? new OdGiMapper(*pMapper) : nullptr);
   }
-  void setTransparency(const OdCmTransparency& transparency) override { t().transparency = transparency; }
+  void setTransparency(const OdCmTransparency& transparency) override
+  {
+    t().transparency = transparency;
+  }
   OdUInt16 color() const override { return OdUInt16(t().colorIndex); }
   OdCmEntityColor trueColor() const override { return t().trueColor; }
   OdDbStub* layer() const override { return t().layer; }
@@ -430,7 +448,8 @@ void OdGrDataSaver::onTraitsModified()
     beginRecord(16, kGrThickness);
     m_filer.writeDouble(cur.thickness);
   }
-  if (cur.plotStyleNameType != last.plotStyleNameType || cur.plotStyleNameId != last.plotStyleNameId)
+  if (cur.plotStyleNameType != last.plotStyleNameType ||
+      cur.plotStyleNameId != last.plotStyleNameId)
   {
     last.plotStyleNameType = cur.plotStyleNameType;
     last.plotStyleNameId = cur.plotStyleNameId;
@@ -442,7 +461,8 @@ void OdGrDataSaver::onTraitsModified()
       if (!pDict.isNull())
       {
         OdInt32 i = 0;
-        for (OdDbDictionaryIteratorPtr pIter = pDict->newIterator(); !pIter->done(); pIter->next(), ++i)
+        for (OdDbDictionaryIteratorPtr pIter = pDict->newIterator(); !pIter->done();
+             pIter->next(), ++i)
           if (pIter->objectId() == cur.plotStyleNameId)
           {
             index = i;
@@ -458,7 +478,8 @@ void OdGrDataSaver::onTraitsModified()
   {
     last.material = cur.material;
     beginRecord(16, kGrMaterial);
-    m_filer.writeInt64(OdInt64(cur.material.isNull() ? OdUInt64(0) : OdUInt64(cur.material.getHandle())));
+    m_filer.writeInt64(
+        OdInt64(cur.material.isNull() ? OdUInt64(0) : OdUInt64(cur.material.getHandle())));
   }
   if (!mappersEqual(cur.mapper.get(), last.mapper.get()))
   {
@@ -518,8 +539,9 @@ void OdGrDataSaver::circle(const OdGePoint3d& p1, const OdGePoint3d& p2, const O
   m_filer.writePoint3d(p3);
 }
 
-void OdGrDataSaver::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
-                                const OdGeVector3d& startVector, double sweepAngle, OdGiArcType arcType)
+void OdGrDataSaver::circularArc(const OdGePoint3d& center, double radius,
+                                const OdGeVector3d& normal, const OdGeVector3d& startVector,
+                                double sweepAngle, OdGiArcType arcType)
 {
   onTraitsModified();
   beginRecord(100, kGrCircularArc);
@@ -542,7 +564,8 @@ void OdGrDataSaver::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, co
   m_filer.writeInt32(arcType);
 }
 
-void OdGrDataSaver::polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal, OdGsMarker)
+void OdGrDataSaver::polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal,
+                             OdGsMarker)
 {
   onTraitsModified();
   if (n < 0) n = 0;
@@ -593,8 +616,9 @@ void OdGrDataSaver::curveOut(const OdGeCurve3d& curve)
 }
 
 OdUInt32 OdGrDataSaver::shellAttributeFlags(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
-                                            const OdGiVertexData* pVertex, OdUInt32 nEdges, OdUInt32 nFaces,
-                                            OdUInt32 nVertices, OdUInt32 flags[3]) const
+                                            const OdGiVertexData* pVertex, OdUInt32 nEdges,
+                                            OdUInt32 nFaces, OdUInt32 nVertices,
+                                            OdUInt32 flags[3]) const
 {
   OdUInt32 size = 12;
   flags[0] = flags[1] = flags[2] = 0;
@@ -633,17 +657,22 @@ void OdGrDataSaver::writeIndexArray(OdUInt32 n, OdDbStub* const* ids, bool bLaye
 }
 
 void OdGrDataSaver::writeShellAttributes(const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
-                                         const OdGiVertexData* pVertex, OdUInt32 nEdges, OdUInt32 nFaces,
-                                         OdUInt32 nVertices, const OdUInt32 flags[3])
+                                         const OdGiVertexData* pVertex, OdUInt32 nEdges,
+                                         OdUInt32 nFaces, OdUInt32 nVertices,
+                                         const OdUInt32 flags[3])
 {
-  auto shorts = [this](OdUInt32 n, const OdUInt16* v) {
+  auto shorts = [this](OdUInt32 n, const OdUInt16* v)
+  {
     for (OdUInt32 i = 0; i < n; ++i) m_filer.writeInt16(OdInt16(v[i]));
     if (n % 2) m_filer.writeInt16(0);
   };
-  auto markers = [this](OdUInt32 n, const OdGsMarker* v) {
-    for (OdUInt32 i = 0; i < n; ++i) m_filer.writeInt32(OdInt32(OdUInt32(OdUInt64(v[i]) & 0xFFFFFFFFu)));
+  auto markers = [this](OdUInt32 n, const OdGsMarker* v)
+  {
+    for (OdUInt32 i = 0; i < n; ++i)
+      m_filer.writeInt32(OdInt32(OdUInt32(OdUInt64(v[i]) & 0xFFFFFFFFu)));
   };
-  auto visibility = [this](OdUInt32 n, const OdUInt8* v) {
+  auto visibility = [this](OdUInt32 n, const OdUInt8* v)
+  {
     for (OdUInt32 i = 0; i < n; ++i) m_filer.writeInt32(v[i]);
   };
   m_filer.writeInt32(OdInt32(flags[0]));
@@ -665,16 +694,19 @@ void OdGrDataSaver::writeShellAttributes(const OdGiEdgeData* pEdge, const OdGiFa
   if (flags[2] & kGrAttrOrientation) m_filer.writeInt32(pVertex->orientationFlag());
 }
 
-void OdGrDataSaver::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts, const OdGiEdgeData* pEdge,
-                         const OdGiFaceData* pFace, const OdGiVertexData* pVertex)
+void OdGrDataSaver::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts,
+                         const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
+                         const OdGiVertexData* pVertex)
 {
   onTraitsModified();
   if (rows < 0 || cols < 0) return;
   const OdUInt32 nVertices = OdUInt32(rows) * OdUInt32(cols);
-  const OdUInt32 nEdges = (rows ? OdUInt32(rows - 1) * cols : 0) + (cols ? OdUInt32(cols - 1) * rows : 0);
+  const OdUInt32 nEdges =
+      (rows ? OdUInt32(rows - 1) * cols : 0) + (cols ? OdUInt32(cols - 1) * rows : 0);
   const OdUInt32 nFaces = rows && cols ? OdUInt32(rows - 1) * OdUInt32(cols - 1) : 0;
   OdUInt32 flags[3];
-  const OdUInt32 attrSize = shellAttributeFlags(pEdge, pFace, pVertex, nEdges, nFaces, nVertices, flags);
+  const OdUInt32 attrSize =
+      shellAttributeFlags(pEdge, pFace, pVertex, nEdges, nFaces, nVertices, flags);
   beginRecord(16 + 24 * nVertices + attrSize, kGrMesh);
   m_filer.writeInt32(rows);
   m_filer.writeInt32(cols);
@@ -682,8 +714,9 @@ void OdGrDataSaver::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts, con
   writeShellAttributes(pEdge, pFace, pVertex, nEdges, nFaces, nVertices, flags);
 }
 
-void OdGrDataSaver::shell(OdInt32 nVertices, const OdGePoint3d* pts, OdInt32 faceListSize, const OdInt32* faceList,
-                          const OdGiEdgeData* pEdge, const OdGiFaceData* pFace, const OdGiVertexData* pVertex)
+void OdGrDataSaver::shell(OdInt32 nVertices, const OdGePoint3d* pts, OdInt32 faceListSize,
+                          const OdInt32* faceList, const OdGiEdgeData* pEdge,
+                          const OdGiFaceData* pFace, const OdGiVertexData* pVertex)
 {
   onTraitsModified();
   if (nVertices < 0 || faceListSize < 0) return;
@@ -724,8 +757,9 @@ void OdGrDataSaver::writeWideText(const OdString& text, OdUInt32& nBytes, bool b
   for (OdUInt32 i = 0; i < pad; ++i) m_filer.writeUInt8(0);
 }
 
-void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
-                         double height, double width, double oblique, const OdString& msg)
+void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal,
+                         const OdGeVector3d& direction, double height, double width, double oblique,
+                         const OdString& msg)
 {
   onTraitsModified();
   const bool bWide = m_version > 25;
@@ -747,8 +781,9 @@ void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal
     writeNarrowText(msg, nBytes, true);
 }
 
-void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal, const OdGeVector3d& direction,
-                         const OdChar* msg, OdInt32 length, bool raw, const OdGiTextStyle* pStyle)
+void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal,
+                         const OdGeVector3d& direction, const OdChar* msg, OdInt32 length, bool raw,
+                         const OdGiTextStyle* pStyle)
 {
   onTraitsModified();
   if (length < 0)
@@ -804,7 +839,8 @@ void OdGrDataSaver::text(const OdGePoint3d& position, const OdGeVector3d& normal
   }
   else
   {
-    const bool bTypeface = !(style.flags() & OdGiTextStyle::kShapeFont) && !style.typeface().isEmpty();
+    const bool bTypeface =
+        !(style.flags() & OdGiTextStyle::kShapeFont) && !style.typeface().isEmpty();
     writeNarrowText(bTypeface ? style.typeface() : style.fileName(), nBytes, true);
     writeNarrowText(style.bigFontFileName(), nBytes, true);
   }
@@ -876,13 +912,16 @@ void oddbDrawBoundingBox(OdDbEntity* pEntity, OdGiWorldDraw* pWd, OdDbDatabase* 
   if (pDb) fillTextStyleFromFirstRecord(pDb, style);
   const OdGePoint3d lo = extents.minPoint();
   const OdGePoint3d hi = extents.maxPoint();
-  pWd->geometry().text(lo, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, name.c_str(), -1, false, &style);
-  OdGePoint3d box[5] = {OdGePoint3d(lo.x, lo.y, lo.z), OdGePoint3d(hi.x, lo.y, lo.z), OdGePoint3d(hi.x, hi.y, lo.z),
-                        OdGePoint3d(lo.x, hi.y, lo.z), OdGePoint3d(lo.x, lo.y, lo.z)};
+  pWd->geometry().text(lo, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, name.c_str(), -1, false,
+                       &style);
+  OdGePoint3d box[5] = {OdGePoint3d(lo.x, lo.y, lo.z), OdGePoint3d(hi.x, lo.y, lo.z),
+                        OdGePoint3d(hi.x, hi.y, lo.z), OdGePoint3d(lo.x, hi.y, lo.z),
+                        OdGePoint3d(lo.x, lo.y, lo.z)};
   pWd->geometry().polyline(5, box, nullptr, kNullSubentIndex);
   if (lo.z == hi.z) return;
-  OdGePoint3d top[5] = {OdGePoint3d(hi.x, hi.y, hi.z), OdGePoint3d(hi.x, lo.y, hi.z), OdGePoint3d(lo.x, lo.y, hi.z),
-                        OdGePoint3d(lo.x, hi.y, hi.z), OdGePoint3d(hi.x, hi.y, hi.z)};
+  OdGePoint3d top[5] = {OdGePoint3d(hi.x, hi.y, hi.z), OdGePoint3d(hi.x, lo.y, hi.z),
+                        OdGePoint3d(lo.x, lo.y, hi.z), OdGePoint3d(lo.x, hi.y, hi.z),
+                        OdGePoint3d(hi.x, hi.y, hi.z)};
   pWd->geometry().polyline(5, top, nullptr, kNullSubentIndex);
   const double corners[4][2] = {{hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}, {lo.x, hi.y}};
   for (const auto& c : corners)

@@ -1,4 +1,5 @@
-// The transforming proxy graphics writers, and the framing of recorded streams for saves and transforms.
+// The transforming proxy graphics writers, and the framing of recorded streams for saves and
+// transforms.
 #include "OdGrDataTransformer.h"
 
 #include <vector>
@@ -40,11 +41,13 @@ OdGrDataTransformer::OdGrDataTransformer() = default;
 
 OdGrDataTransformer::OdGrDataTransformer(const OdGeMatrix3d& xform) : m_xform(xform) {}
 
-void OdGrDataTransformer::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
+void OdGrDataTransformer::circle(const OdGePoint3d& center, double radius,
+                                 const OdGeVector3d& normal)
 {
   if (normal.isZeroLength())
   {
-    OdGrDataSaver::circle(xformed(center, m_xform), radius * m_xform.scale(), xformed(normal, m_xform));
+    OdGrDataSaver::circle(xformed(center, m_xform), radius * m_xform.scale(),
+                          xformed(normal, m_xform));
     return;
   }
   OdGeCircArc3d arc(center, normal, radius);
@@ -52,29 +55,34 @@ void OdGrDataTransformer::circle(const OdGePoint3d& center, double radius, const
   OdGrDataSaver::circle(arc.center(), arc.radius(), arc.normal());
 }
 
-void OdGrDataTransformer::circle(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3)
+void OdGrDataTransformer::circle(const OdGePoint3d& p1, const OdGePoint3d& p2,
+                                 const OdGePoint3d& p3)
 {
   OdGrDataSaver::circle(xformed(p1, m_xform), xformed(p2, m_xform), xformed(p3, m_xform));
 }
 
-void OdGrDataTransformer::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
-                                      const OdGeVector3d& startVector, double sweepAngle, OdGiArcType arcType)
+void OdGrDataTransformer::circularArc(const OdGePoint3d& center, double radius,
+                                      const OdGeVector3d& normal, const OdGeVector3d& startVector,
+                                      double sweepAngle, OdGiArcType arcType)
 {
   if (normal.isZeroLength() || startVector.isZeroLength())
   {
-    OdGrDataSaver::circularArc(xformed(center, m_xform), radius * m_xform.scale(), xformed(normal, m_xform),
-                               xformed(startVector, m_xform), sweepAngle, arcType);
+    OdGrDataSaver::circularArc(xformed(center, m_xform), radius * m_xform.scale(),
+                               xformed(normal, m_xform), xformed(startVector, m_xform), sweepAngle,
+                               arcType);
     return;
   }
   OdGeCircArc3d arc(center, normal, startVector, radius, 0.0, sweepAngle);
   arc.transformBy(m_xform);
-  OdGrDataSaver::circularArc(arc.center(), arc.radius(), arc.normal(), arc.refVec(), arc.endAng(), arcType);
+  OdGrDataSaver::circularArc(arc.center(), arc.radius(), arc.normal(), arc.refVec(), arc.endAng(),
+                             arcType);
 }
 
-void OdGrDataTransformer::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
-                                      OdGiArcType arcType)
+void OdGrDataTransformer::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2,
+                                      const OdGePoint3d& p3, OdGiArcType arcType)
 {
-  OdGrDataSaver::circularArc(xformed(p1, m_xform), xformed(p2, m_xform), xformed(p3, m_xform), arcType);
+  OdGrDataSaver::circularArc(xformed(p1, m_xform), xformed(p2, m_xform), xformed(p3, m_xform),
+                             arcType);
 }
 
 void OdGrDataTransformer::polyline(OdInt32 n, const OdGePoint3d* pts, const OdGeVector3d* pNormal,
@@ -92,8 +100,9 @@ void OdGrDataTransformer::polygon(OdInt32 n, const OdGePoint3d* pts)
   OdGrDataSaver::polygon(OdInt32(out.size()), out.data());
 }
 
-void OdGrDataTransformer::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts, const OdGiEdgeData* pEdge,
-                               const OdGiFaceData* pFace, const OdGiVertexData* pVertex)
+void OdGrDataTransformer::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pts,
+                               const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
+                               const OdGiVertexData* pVertex)
 {
   const OdInt32 n = rows > 0 && cols > 0 ? rows * cols : 0;
   const std::vector<OdGePoint3d> out = xformedPoints(n, pts, m_xform);
@@ -101,28 +110,28 @@ void OdGrDataTransformer::mesh(OdInt32 rows, OdInt32 cols, const OdGePoint3d* pt
 }
 
 void OdGrDataTransformer::shell(OdInt32 nVertices, const OdGePoint3d* pts, OdInt32 faceListSize,
-                                const OdInt32* faceList, const OdGiEdgeData* pEdge, const OdGiFaceData* pFace,
-                                const OdGiVertexData* pVertex)
+                                const OdInt32* faceList, const OdGiEdgeData* pEdge,
+                                const OdGiFaceData* pFace, const OdGiVertexData* pVertex)
 {
   const std::vector<OdGePoint3d> out = xformedPoints(nVertices, pts, m_xform);
   OdGrDataSaver::shell(nVertices, out.data(), faceListSize, faceList, pEdge, pFace, pVertex);
 }
 
 void OdGrDataTransformer::text(const OdGePoint3d& position, const OdGeVector3d& normal,
-                               const OdGeVector3d& direction, double height, double width, double oblique,
-                               const OdString& msg)
+                               const OdGeVector3d& direction, double height, double width,
+                               double oblique, const OdString& msg)
 {
   // The width is a factor of the height: scaling the height scales the text.
-  OdGrDataSaver::text(xformed(position, m_xform), xformed(normal, m_xform), xformed(direction, m_xform),
-                      height * m_xform.scale(), width, oblique, msg);
+  OdGrDataSaver::text(xformed(position, m_xform), xformed(normal, m_xform),
+                      xformed(direction, m_xform), height * m_xform.scale(), width, oblique, msg);
 }
 
 void OdGrDataTransformer::text(const OdGePoint3d& position, const OdGeVector3d& normal,
-                               const OdGeVector3d& direction, const OdChar* msg, OdInt32 length, bool raw,
-                               const OdGiTextStyle* pStyle)
+                               const OdGeVector3d& direction, const OdChar* msg, OdInt32 length,
+                               bool raw, const OdGiTextStyle* pStyle)
 {
-  OdGrDataSaver::text(xformed(position, m_xform), xformed(normal, m_xform), xformed(direction, m_xform), msg,
-                      length, raw, pStyle);
+  OdGrDataSaver::text(xformed(position, m_xform), xformed(normal, m_xform),
+                      xformed(direction, m_xform), msg, length, raw, pStyle);
 }
 
 void OdGrDataTransformer::xline(const OdGePoint3d& p1, const OdGePoint3d& p2)
@@ -183,7 +192,8 @@ void OdGrDataSaverR14::popModelTransform()
 
 namespace
 {
-void recordFramed(OdGrDataSaver& saver, const OdDbEntity* pEntity, int version, bool bFull, OdBinaryData& bytes)
+void recordFramed(OdGrDataSaver& saver, const OdDbEntity* pEntity, int version, bool bFull,
+                  OdBinaryData& bytes)
 {
   OdMemoryStreamPtr pStream = OdMemoryStream::createNew(2048);
   saver.init(pStream.get(), pEntity->database(), version);

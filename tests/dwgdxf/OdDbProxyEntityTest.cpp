@@ -1,4 +1,5 @@
-// Proxy entities: the original class's permissions, transforms of the stored graphics, drawing, and DWG and DXF filing.
+// Proxy entities: the original class's permissions, transforms of the stored graphics, drawing, and
+// DWG and DXF filing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -245,7 +246,8 @@ TEST_F(ProxyEntityTest, EditsAreAllowedOnlyByTheOriginalClassFlags)
   {
     OdDbProxyEntityPtr pProxy = makeProxy(c.flags, circleGraphics());
     EXPECT_EQ(c.erase, pProxy->subErase(true)) << c.flags;
-    EXPECT_EQ(c.transform, pProxy->applyTransformImpl(OdGeMatrix3d::translation(OdGeVector3d(1, 0, 0))))
+    EXPECT_EQ(c.transform,
+              pProxy->applyTransformImpl(OdGeMatrix3d::translation(OdGeVector3d(1, 0, 0))))
         << c.flags;
     // Explode is not guarded.
     OdArray<OdRxObjectPtr, OdObjectsAllocator<OdRxObjectPtr> > entities;
@@ -265,7 +267,8 @@ TEST_F(ProxyEntityTest, EditsAreAllowedOnlyByTheOriginalClassFlags)
   catch (const OdError_WithId& e)
   {
     EXPECT_EQ(eNotAllowedForThisProxy, e.code());
-    EXPECT_NE(std::wstring::npos, std::wstring(e.description().c_str()).find(L"Acme - \"AcmeGadget\""));
+    EXPECT_NE(std::wstring::npos,
+              std::wstring(e.description().c_str()).find(L"Acme - \"AcmeGadget\""));
   }
 }
 
@@ -276,7 +279,8 @@ TEST_F(ProxyEntityTest, TransformsReplaceTheGraphicsAndAccumulateTheMatrix)
   ASSERT_EQ(eOk, pProxy->applyTransformImpl(scale2));
   EXPECT_EQ(Calls({"circle (2,0,0) 2 (0,0,1)"}), playBytes(graphicsOf(pProxy)));
 
-  auto storedTransform = [&]() {
+  auto storedTransform = [&]()
+  {
     OdDbDictionaryPtr pDict = pProxy->extensionDictionary().openObject();
     OdDbProxyEntityDataPtr pData = pDict->getAt(OdString(L"ACAD_PROXY_DATA")).openObject();
     return pData->transform();
@@ -301,14 +305,16 @@ TEST_F(ProxyEntityTest, TransformsReplaceTheGraphicsAndAccumulateTheMatrix)
   stretch.entry[0][0] = 2;
   EXPECT_EQ(eCannotTransformByNonUniformScalingMatrix, pProxy->applyTransformImpl(stretch));
   EXPECT_EQ(before, graphicsOf(pProxy));
-  OdDbProxyEntityPtr pLoose = makeProxy(OdDbProxyEntity::kProxyCanTransform, circleGraphics(), false);
+  OdDbProxyEntityPtr pLoose =
+      makeProxy(OdDbProxyEntity::kProxyCanTransform, circleGraphics(), false);
   EXPECT_EQ(eObjectNotInDatabase, pLoose->applyTransformImpl(scale2));
 }
 
 TEST_F(ProxyEntityTest, TheEntityDrawsItsStoredGraphicsForEveryKindOfDrawing)
 {
   OdDbProxyEntityPtr pProxy = makeProxy(0, circleGraphics());
-  for (OdGiRegenType regen : {kOdGiStandardDisplay, kOdGiForExplode, kOdGiForProxySave, kOdGiForExtents})
+  for (OdGiRegenType regen :
+       {kOdGiStandardDisplay, kOdGiForExplode, kOdGiForProxySave, kOdGiForExtents})
   {
     RecordingDraw draw;
     draw.regen = regen;
@@ -411,10 +417,13 @@ TEST_F(ProxyEntityTest, DamagedGraphicsCountsAreReadErrorsNotHugeAllocations)
     in.kind = OdDbFiler::kCopyFiler;
     in.pDb = m_pDb;
     in.openRead(&bad);
-    EXPECT_NE(eOk, codeOf([&] {
-      const OdResult r = pCopy->readDwgFields(&in);
-      if (r != eOk) throw OdError(r);
-    })) << count;
+    EXPECT_NE(eOk, codeOf(
+                       [&]
+                       {
+                         const OdResult r = pCopy->readDwgFields(&in);
+                         if (r != eOk) throw OdError(r);
+                       }))
+        << count;
     EXPECT_LE(graphicsOf(pCopy).length(), 8u) << count;
   }
 }
@@ -437,7 +446,8 @@ TEST_F(ProxyEntityTest, DxfWritesTheGraphicsAndReadsThemBackValueByValue)
   for (int version : {27, 31})
   {
     const std::string text = writeDxf(pProxy, version);
-    EXPECT_NE(std::string::npos, groups(text).find(version <= 27 ? "|92:72|310:" : "|160:72|310:")) << text;
+    EXPECT_NE(std::string::npos, groups(text).find(version <= 27 ? "|92:72|310:" : "|160:72|310:"))
+        << text;
     OdDbProxyEntityPtr pCopy = OdDbProxyEntity::createObject();
     m_pDb->addObject(pCopy);
     ASSERT_EQ(eOk, readDxf(pCopy, text, version)) << version;
@@ -455,7 +465,8 @@ TEST_F(ProxyEntityTest, DxfChunksGoToTheBufferOfTheLastSizeGroup)
 {
   // 93 = 0 names no data buffer: the chunk after it still belongs to the graphics.
   const std::string record =
-      "  0\nACAD_PROXY_ENTITY\n  5\n2A\n330\n0\n100\nAcDbProxyEntity\n 90\n498\n 91\n500\n 95\n3276825\n 70\n0\n"
+      "  0\nACAD_PROXY_ENTITY\n  5\n2A\n330\n0\n100\nAcDbProxyEntity\n 90\n498\n 91\n500\n "
+      "95\n3276825\n 70\n0\n"
       " 92\n8\n 93\n0\n310\n0800000000000000\n  0\nEOF\n";
   OdDbProxyEntityPtr pCopy = OdDbProxyEntity::createObject();
   m_pDb->addObject(pCopy);

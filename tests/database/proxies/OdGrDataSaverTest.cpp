@@ -1,4 +1,5 @@
-// Recording proxy graphics: records written per primitive and trait, and playing them back unchanged.
+// Recording proxy graphics: records written per primitive and trait, and playing them back
+// unchanged.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -63,7 +64,8 @@ Calls direct(const Drawing& drawing)
 std::vector<std::pair<OdUInt32, OdUInt32>> records(const OdBinaryData& bytes)
 {
   std::vector<std::pair<OdUInt32, OdUInt32>> out;
-  auto word = [&bytes](OdUInt32 at) {
+  auto word = [&bytes](OdUInt32 at)
+  {
     return OdUInt32(bytes[at]) | OdUInt32(bytes[at + 1]) << 8 | OdUInt32(bytes[at + 2]) << 16 |
            OdUInt32(bytes[at + 3]) << 24;
   };
@@ -90,28 +92,31 @@ TEST(OdGrDataSaverTest, RecordedPrimitivesPlayBackAsTheyWereDrawn)
 {
   static const OdUInt16 edgeColors[4] = {3, 3, 3, 3};
   static const OdGeVector3d faceNormals[1] = {OdGeVector3d(0, 0, 1)};
-  static const OdGeVector3d vertexNormals[4] = {OdGeVector3d::kZAxis, OdGeVector3d::kZAxis, OdGeVector3d::kZAxis,
-                                                OdGeVector3d::kZAxis};
-  static const OdGePoint3d quad[4] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0),
-                                      OdGePoint3d(1, 1, 0)};
+  static const OdGeVector3d vertexNormals[4] = {OdGeVector3d::kZAxis, OdGeVector3d::kZAxis,
+                                                OdGeVector3d::kZAxis, OdGeVector3d::kZAxis};
+  static const OdGePoint3d quad[4] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0),
+                                      OdGePoint3d(0, 1, 0), OdGePoint3d(1, 1, 0)};
   const Primitive cases[] = {
       {"circles and arcs",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          d->geometry().circle(OdGePoint3d(1, 2, 3), 4, OdGeVector3d::kZAxis);
          d->geometry().circle(kTri[0], kTri[1], kTri[2]);
-         d->geometry().circularArc(OdGePoint3d(0, 0, 0), 2, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1.5,
-                                   kOdGiArcSector);
+         d->geometry().circularArc(OdGePoint3d(0, 0, 0), 2, OdGeVector3d::kZAxis,
+                                   OdGeVector3d::kXAxis, 1.5, kOdGiArcSector);
          d->geometry().circularArc(kTri[0], kTri[1], kTri[2], kOdGiArcChord);
        }},
       {"polylines and polygons",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          d->geometry().polyline(3, kTri, nullptr, kNullSubentIndex);
          const OdGeVector3d normal(0, 0, 1);
          d->geometry().polyline(2, kTri, &normal, kNullSubentIndex);
          d->geometry().polygon(3, kTri);
        }},
       {"mesh with attributes",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          OdGiEdgeData edges;
          edges.setColors(edgeColors);
          OdGiFaceData faces;
@@ -122,7 +127,8 @@ TEST(OdGrDataSaverTest, RecordedPrimitivesPlayBackAsTheyWereDrawn)
          d->geometry().mesh(2, 2, quad, &edges, &faces, &vertices);
        }},
       {"shell with a hole",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          const OdInt32 faceList[8] = {3, 0, 1, 2, -3, 0, 1, 2};
          static const OdUInt16 faceColors[1] = {7};
          OdGiFaceData faces;
@@ -130,19 +136,21 @@ TEST(OdGrDataSaverTest, RecordedPrimitivesPlayBackAsTheyWereDrawn)
          d->geometry().shell(3, kTri, 8, faceList, nullptr, &faces, nullptr);
        }},
       {"texts",
-       [](OdGiWorldDraw* d) {
-         d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 2.5, 1, 0,
-                            OdString(L"abc"));
+       [](OdGiWorldDraw* d)
+       {
+         d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 2.5,
+                            1, 0, OdString(L"abc"));
          OdGiTextStyle style;
          style.setTextSize(3);
          style.setXScale(0.75);
          style.setUnderlined(true);
          style.setFileName(OdString(L"txt.shx"));
-         d->geometry().text(OdGePoint3d(0, 5, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"styled", -1, true,
-                            &style);
+         d->geometry().text(OdGePoint3d(0, 5, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                            L"styled", -1, true, &style);
        }},
       {"lines, extents, transforms and clips",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          d->geometry().xline(kTri[0], kTri[1]);
          d->geometry().ray(kTri[0], kTri[2]);
          const OdGePoint3d ext[2] = {OdGePoint3d(-1, -1, 0), OdGePoint3d(1, 1, 1)};
@@ -162,7 +170,8 @@ TEST(OdGrDataSaverTest, RecordedPrimitivesPlayBackAsTheyWereDrawn)
          d->geometry().popClipBoundary();
        }},
       {"traits that change before a primitive",
-       [](OdGiWorldDraw* d) {
+       [](OdGiWorldDraw* d)
+       {
          d->subEntityTraits().setColor(5);
          OdCmEntityColor color;
          color.setColor(0xC2102030);
@@ -188,10 +197,12 @@ TEST(OdGrDataSaverTest, RecordedPrimitivesPlayBackAsTheyWereDrawn)
 
 TEST(OdGrDataSaverTest, TypefacesGoInTheFontFileNamesPlaceOfNarrowStyledText)
 {
-  const Drawing drawing = [](OdGiWorldDraw* d) {
+  const Drawing drawing = [](OdGiWorldDraw* d)
+  {
     OdGiTextStyle style;
     style.setFont(OdString(L"Arial"), true, false, 0, 34);
-    d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"t", 1, false, &style);
+    d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"t", 1, false,
+                       &style);
   };
   const Calls wide = play(record(drawing, 33));
   const Calls narrow = play(record(drawing, 25));
@@ -204,12 +215,15 @@ TEST(OdGrDataSaverTest, TypefacesGoInTheFontFileNamesPlaceOfNarrowStyledText)
 TEST(OdGrDataSaverTest, RecordFormsFollowTheVersion)
 {
   const auto opcodes = [](const OdBinaryData& bytes) { return records(bytes); };
-  const Drawing normalPolyline = [](OdGiWorldDraw* d) {
+  const Drawing normalPolyline = [](OdGiWorldDraw* d)
+  {
     const OdGeVector3d normal(0, 0, 1);
     d->geometry().polyline(2, kTri, &normal, 7);
   };
-  EXPECT_EQ(opcodes(record(normalPolyline, 22)), (std::vector<std::pair<OdUInt32, OdUInt32>>{{84, kGrPolylineWithNormal}}));
-  EXPECT_EQ(opcodes(record(normalPolyline, 21)), (std::vector<std::pair<OdUInt32, OdUInt32>>{{60, kGrPolyline}}));
+  EXPECT_EQ(opcodes(record(normalPolyline, 22)),
+            (std::vector<std::pair<OdUInt32, OdUInt32>>{{84, kGrPolylineWithNormal}}));
+  EXPECT_EQ(opcodes(record(normalPolyline, 21)),
+            (std::vector<std::pair<OdUInt32, OdUInt32>>{{60, kGrPolyline}}));
 
   struct TextCase
   {
@@ -225,8 +239,10 @@ TEST(OdGrDataSaverTest, RecordFormsFollowTheVersion)
   for (const TextCase& t : texts)
   {
     const OdBinaryData bytes = record(
-        [&t](OdGiWorldDraw* d) {
-          d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1, 1, 0, OdString(t.text));
+        [&t](OdGiWorldDraw* d)
+        {
+          d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1, 1, 0,
+                             OdString(t.text));
         },
         t.version);
     EXPECT_EQ(records(bytes), (std::vector<std::pair<OdUInt32, OdUInt32>>{{t.size, t.opcode}}))
@@ -237,27 +253,32 @@ TEST(OdGrDataSaverTest, RecordFormsFollowTheVersion)
 TEST(OdGrDataSaverTest, OnlyChangedTraitsAreWritten)
 {
   // The entity's own traits are the starting point: a plain circle is one record.
-  EXPECT_EQ(records(record([](OdGiWorldDraw* d) { d->geometry().circle(OdGePoint3d(), 1, OdGeVector3d::kZAxis); })),
+  EXPECT_EQ(records(record([](OdGiWorldDraw* d)
+                           { d->geometry().circle(OdGePoint3d(), 1, OdGeVector3d::kZAxis); })),
             (std::vector<std::pair<OdUInt32, OdUInt32>>{{64, kGrCircle}}));
   // Setting a trait to the value already stated writes nothing.
-  const OdBinaryData scaleOnly = record([](OdGiWorldDraw* d) {
-    d->subEntityTraits().setLineTypeScale(2);
-    d->geometry().circle(OdGePoint3d(), 1, OdGeVector3d::kZAxis);
-    d->subEntityTraits().setLineTypeScale(2);
-    d->subEntityTraits().setColor(0);
-    d->geometry().circle(OdGePoint3d(), 2, OdGeVector3d::kZAxis);
-  });
-  EXPECT_EQ(records(scaleOnly),
-            (std::vector<std::pair<OdUInt32, OdUInt32>>{{16, kGrLinetypeScale}, {64, kGrCircle}, {64, kGrCircle}}));
+  const OdBinaryData scaleOnly = record(
+      [](OdGiWorldDraw* d)
+      {
+        d->subEntityTraits().setLineTypeScale(2);
+        d->geometry().circle(OdGePoint3d(), 1, OdGeVector3d::kZAxis);
+        d->subEntityTraits().setLineTypeScale(2);
+        d->subEntityTraits().setColor(0);
+        d->geometry().circle(OdGePoint3d(), 2, OdGeVector3d::kZAxis);
+      });
+  EXPECT_EQ(records(scaleOnly), (std::vector<std::pair<OdUInt32, OdUInt32>>{
+                                    {16, kGrLinetypeScale}, {64, kGrCircle}, {64, kGrCircle}}));
   // Dropping a mapper states the default mapper.
-  const OdBinaryData mapperDropped = record([](OdGiWorldDraw* d) {
-    OdGiMapper mapper;
-    mapper.setProjection(OdGiMapper::kSphere);
-    d->subEntityTraits().setMapper(&mapper);
-    d->geometry().polygon(3, kTri);
-    d->subEntityTraits().setMapper(nullptr);
-    d->geometry().polygon(3, kTri);
-  });
+  const OdBinaryData mapperDropped = record(
+      [](OdGiWorldDraw* d)
+      {
+        OdGiMapper mapper;
+        mapper.setProjection(OdGiMapper::kSphere);
+        d->subEntityTraits().setMapper(&mapper);
+        d->geometry().polygon(3, kTri);
+        d->subEntityTraits().setMapper(nullptr);
+        d->geometry().polygon(3, kTri);
+      });
   const Calls calls = play(mapperDropped);
   ASSERT_EQ(4u, calls.size());
   EXPECT_EQ("mapper 4 1 1 1", calls[0]);
@@ -266,7 +287,8 @@ TEST(OdGrDataSaverTest, OnlyChangedTraitsAreWritten)
 
 TEST(OdGrDataSaverTest, SelectionMarkersKeepTheirLow32Bits)
 {
-  const Calls calls = play(record([](OdGiWorldDraw* d) { d->subEntityTraits().setSelectionMarker(0x500000007LL); }));
+  const Calls calls = play(
+      record([](OdGiWorldDraw* d) { d->subEntityTraits().setSelectionMarker(0x500000007LL); }));
   EXPECT_EQ(Calls({"marker 7"}), calls);
 }
 
@@ -277,28 +299,34 @@ TEST(OdGrDataSaverTest, MeshAndShellAttributeArraysAreSizedByTheirCounts)
   static const OdUInt16 colors[7] = {1, 2, 3, 4, 5, 6, 7};
   static const OdGeVector3d normals[6];
   const OdGePoint3d grid[6];
-  const OdBinaryData mesh = record([&](OdGiWorldDraw* d) {
-    OdGiEdgeData edges;
-    edges.setColors(colors);
-    OdGiFaceData faces;
-    faces.setColors(colors);
-    OdGiVertexData vertices;
-    vertices.setNormals(normals);
-    d->geometry().mesh(2, 3, grid, &edges, &faces, &vertices);
-  });
-  EXPECT_EQ(records(mesh), (std::vector<std::pair<OdUInt32, OdUInt32>>{
-                               {16 + 24 * 6 + 12 + 16 + 4 + 24 * 6, kGrMesh}}));
+  const OdBinaryData mesh = record(
+      [&](OdGiWorldDraw* d)
+      {
+        OdGiEdgeData edges;
+        edges.setColors(colors);
+        OdGiFaceData faces;
+        faces.setColors(colors);
+        OdGiVertexData vertices;
+        vertices.setNormals(normals);
+        d->geometry().mesh(2, 3, grid, &edges, &faces, &vertices);
+      });
+  EXPECT_EQ(
+      records(mesh),
+      (std::vector<std::pair<OdUInt32, OdUInt32>>{{16 + 24 * 6 + 12 + 16 + 4 + 24 * 6, kGrMesh}}));
   // One face with one hole: one face colour, edges of both loops.
-  const OdBinaryData shell = record([&](OdGiWorldDraw* d) {
-    const OdInt32 faceList[9] = {4, 0, 1, 2, 3, -3, 0, 1, 2};
-    OdGiEdgeData edges;
-    edges.setColors(colors);
-    OdGiFaceData faces;
-    faces.setColors(colors);
-    d->geometry().shell(4, grid, 9, faceList, &edges, &faces, nullptr);
-  });
-  EXPECT_EQ(records(shell), (std::vector<std::pair<OdUInt32, OdUInt32>>{
-                                {16 + 24 * 4 + 4 * 9 + 12 + 16 + 4, kGrShell}}));
+  const OdBinaryData shell = record(
+      [&](OdGiWorldDraw* d)
+      {
+        const OdInt32 faceList[9] = {4, 0, 1, 2, 3, -3, 0, 1, 2};
+        OdGiEdgeData edges;
+        edges.setColors(colors);
+        OdGiFaceData faces;
+        faces.setColors(colors);
+        d->geometry().shell(4, grid, 9, faceList, &edges, &faces, nullptr);
+      });
+  EXPECT_EQ(
+      records(shell),
+      (std::vector<std::pair<OdUInt32, OdUInt32>>{{16 + 24 * 4 + 4 * 9 + 12 + 16 + 4, kGrShell}}));
   ASSERT_EQ(1u, play(shell).size());
   EXPECT_NE(std::string::npos, play(shell)[0].find("edge c1 face c1"));
 }
@@ -306,9 +334,11 @@ TEST(OdGrDataSaverTest, MeshAndShellAttributeArraysAreSizedByTheirCounts)
 TEST(OdGrDataSaverTest, StyledTextWithANegativeLengthRecordsTheWholeText)
 {
   const OdBinaryData bytes = record(
-      [](OdGiWorldDraw* d) {
+      [](OdGiWorldDraw* d)
+      {
         OdGiTextStyle style;
-        d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"whole", -1, false, &style);
+        d->geometry().text(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"whole", -1,
+                           false, &style);
       },
       25);
   // After the header, three points and the 8-byte text: the narrow byte count.
@@ -328,13 +358,15 @@ TEST(OdGrDataTransformerTest, PrimitivesAreRecordedThroughTheMatrix)
   static const OdGeVector3d faceNormal[1] = {OdGeVector3d(0, 0, 1)};
   const OdBinaryData bytes = recordWith(
       transformer,
-      [](OdGiWorldDraw* d) {
+      [](OdGiWorldDraw* d)
+      {
         d->geometry().circle(OdGePoint3d(1, 0, 0), 1, OdGeVector3d::kZAxis);
-        d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1, 1, 0,
-                           OdString(L"t"));
+        d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 1, 1,
+                           0, OdString(L"t"));
         OdGiTextStyle style;
         style.setTextSize(1.5);
-        d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"s", 1, false, &style);
+        d->geometry().text(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, L"s",
+                           1, false, &style);
         const OdInt32 faceList[4] = {3, 0, 1, 2};
         OdGiFaceData faces;
         faces.setNormals(faceNormal);
@@ -357,7 +389,8 @@ TEST(OdGrDataTransformerTest, TheR14WriterFoldsModelTransformsIntoTheGeometry)
   OdGrDataSaverR14 saver;
   const OdBinaryData bytes = recordWith(
       saver,
-      [&](OdGiWorldDraw* d) {
+      [&](OdGiWorldDraw* d)
+      {
         d->geometry().pushModelTransform(a);
         d->geometry().circle(OdGePoint3d(0, 0, 0), 1, OdGeVector3d::kZAxis);
         d->geometry().pushModelTransform(b);
@@ -369,8 +402,9 @@ TEST(OdGrDataTransformerTest, TheR14WriterFoldsModelTransformsIntoTheGeometry)
         d->geometry().circle(OdGePoint3d(1, 0, 0), 1, OdGeVector3d::kZAxis);
       },
       21);
-  EXPECT_EQ(Calls({"circle (10,0,0) 1 (0,0,1)", "circle (13,0,0) 3 (0,0,1)", "circle (1,0,0) 1 (0,0,1)"}),
-            play(bytes));
+  EXPECT_EQ(
+      Calls({"circle (10,0,0) 1 (0,0,1)", "circle (13,0,0) 3 (0,0,1)", "circle (1,0,0) 1 (0,0,1)"}),
+      play(bytes));
   EXPECT_EQ(3u, records(bytes).size());
 }
 }  // namespace

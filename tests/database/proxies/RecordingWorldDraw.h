@@ -19,8 +19,8 @@
 #include "Gi/OdGiVertexData.h"
 #include "Gi/OdGiWorldDraw.h"
 #include "Gi/OdGiWorldGeometry.h"
-#include "OdCmEntityColor.h"
 #include "OdBinaryData.h"
+#include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
 #include "OdDbDatabase.h"
 #include "OdDbObjectId.h"
@@ -34,8 +34,14 @@ inline std::string num(double v)
   std::snprintf(buf, sizeof buf, "%.6g", v == 0.0 ? 0.0 : v);
   return buf;
 }
-inline std::string pt(const OdGePoint3d& p) { return "(" + num(p.x) + "," + num(p.y) + "," + num(p.z) + ")"; }
-inline std::string vec(const OdGeVector3d& v) { return "(" + num(v.x) + "," + num(v.y) + "," + num(v.z) + ")"; }
+inline std::string pt(const OdGePoint3d& p)
+{
+  return "(" + num(p.x) + "," + num(p.y) + "," + num(p.z) + ")";
+}
+inline std::string vec(const OdGeVector3d& v)
+{
+  return "(" + num(v.x) + "," + num(v.y) + "," + num(v.z) + ")";
+}
 inline std::string pts(OdInt32 n, const OdGePoint3d* p)
 {
   std::string s = std::to_string(n) + "[";
@@ -55,7 +61,10 @@ inline std::string wide(const OdChar* s, OdInt32 n)
   }
   return out;
 }
-inline std::string stub(OdDbStub* p) { return p ? "id" : "null"; }
+inline std::string stub(OdDbStub* p)
+{
+  return p ? "id" : "null";
+}
 
 class Context : public OdStaticRxObject<OdGiContext>
 {
@@ -108,28 +117,32 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     {
       d->add("circle3 " + pt(a) + pt(b) + pt(c));
     }
-    void circularArc(const OdGePoint3d& c, double r, const OdGeVector3d& n, const OdGeVector3d& s, double sw,
-                     OdGiArcType t) override
+    void circularArc(const OdGePoint3d& c, double r, const OdGeVector3d& n, const OdGeVector3d& s,
+                     double sw, OdGiArcType t) override
     {
-      d->add("arc " + pt(c) + " " + num(r) + " " + vec(n) + " " + vec(s) + " " + num(sw) + " " + std::to_string(t));
+      d->add("arc " + pt(c) + " " + num(r) + " " + vec(n) + " " + vec(s) + " " + num(sw) + " " +
+             std::to_string(t));
     }
-    void circularArc(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c, OdGiArcType t) override
+    void circularArc(const OdGePoint3d& a, const OdGePoint3d& b, const OdGePoint3d& c,
+                     OdGiArcType t) override
     {
       d->add("arc3 " + pt(a) + pt(b) + pt(c) + " " + std::to_string(t));
     }
     void polyline(OdInt32 n, const OdGePoint3d* p, const OdGeVector3d* pN, OdGsMarker m) override
     {
-      d->add("polyline " + pts(n, p) + (pN ? " n" + vec(*pN) : std::string()) + " m" + std::to_string(m));
+      d->add("polyline " + pts(n, p) + (pN ? " n" + vec(*pN) : std::string()) + " m" +
+             std::to_string(m));
     }
     void polygon(OdInt32 n, const OdGePoint3d* p) override { d->add("polygon " + pts(n, p)); }
     void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override { d->add("pline"); }
-    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e, const OdGiFaceData* f,
-              const OdGiVertexData* v) override
+    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e,
+              const OdGiFaceData* f, const OdGiVertexData* v) override
     {
-      d->add("mesh " + std::to_string(r) + "x" + std::to_string(c) + " " + pts(r * c, p) + attrs(e, f, v));
+      d->add("mesh " + std::to_string(r) + "x" + std::to_string(c) + " " + pts(r * c, p) +
+             attrs(e, f, v));
     }
-    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl, const OdGiEdgeData* e,
-               const OdGiFaceData* f, const OdGiVertexData* v) override
+    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl,
+               const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v) override
     {
       std::string s = "shell " + pts(nv, p) + " faces";
       for (OdInt32 i = 0; i < nf; ++i) s += " " + std::to_string(fl[i]);
@@ -159,14 +172,14 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
       }
       return s;
     }
-    void text(const OdGePoint3d& p, const OdGeVector3d& n, const OdGeVector3d& dir, double h, double w, double o,
-              const OdString& msg) override
+    void text(const OdGePoint3d& p, const OdGeVector3d& n, const OdGeVector3d& dir, double h,
+              double w, double o, const OdString& msg) override
     {
-      d->add("text " + pt(p) + vec(n) + vec(dir) + " " + num(h) + " " + num(w) + " " + num(o) + " '" +
-             wide(msg.c_str(), msg.getLength()) + "'");
+      d->add("text " + pt(p) + vec(n) + vec(dir) + " " + num(h) + " " + num(w) + " " + num(o) +
+             " '" + wide(msg.c_str(), msg.getLength()) + "'");
     }
-    void text(const OdGePoint3d& p, const OdGeVector3d& n, const OdGeVector3d& dir, const OdChar* msg,
-              OdInt32 len, bool raw, const OdGiTextStyle* st) override
+    void text(const OdGePoint3d& p, const OdGeVector3d& n, const OdGeVector3d& dir,
+              const OdChar* msg, OdInt32 len, bool raw, const OdGiTextStyle* st) override
     {
       OdInt32 n2 = len;
       if (n2 < 0)
@@ -176,26 +189,35 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
       std::string s = "styletext " + pt(p) + vec(n) + vec(dir) + " '" + wide(msg, n2) + "' raw" +
                       std::to_string(raw);
       if (st)
-        s += " size" + num(st->textSize()) + " x" + num(st->xScale()) + " ob" + num(st->obliquingAngle()) +
-             " tr" + num(st->trackingPercent()) + " flags" + std::to_string(st->flags() & 0x9E) + " font'" +
+        s += " size" + num(st->textSize()) + " x" + num(st->xScale()) + " ob" +
+             num(st->obliquingAngle()) + " tr" + num(st->trackingPercent()) + " flags" +
+             std::to_string(st->flags() & 0x9E) + " font'" +
              wide(st->fileName().c_str(), st->fileName().getLength()) + "' tf'" +
              wide(st->typeface().c_str(), st->typeface().getLength()) + "'";
       d->add(s);
     }
-    void xline(const OdGePoint3d& a, const OdGePoint3d& b) override { d->add("xline " + pt(a) + pt(b)); }
-    void ray(const OdGePoint3d& a, const OdGePoint3d& b) override { d->add("ray " + pt(a) + pt(b)); }
+    void xline(const OdGePoint3d& a, const OdGePoint3d& b) override
+    {
+      d->add("xline " + pt(a) + pt(b));
+    }
+    void ray(const OdGePoint3d& a, const OdGePoint3d& b) override
+    {
+      d->add("ray " + pt(a) + pt(b));
+    }
     void nurbs(const OdGeNurbCurve3d&) override { d->add("nurbs"); }
     void ellipArc(const OdGeEllipArc3d& a, const OdGePoint3d*, OdGiArcType) override
     {
-      d->add("ellipArc " + pt(a.center()) + " " + num(a.majorRadius()) + " " + num(a.minorRadius()) + " " +
-             vec(a.majorAxis()) + " " + num(a.startAng()) + " " + num(a.endAng()));
+      d->add("ellipArc " + pt(a.center()) + " " + num(a.majorRadius()) + " " +
+             num(a.minorRadius()) + " " + vec(a.majorAxis()) + " " + num(a.startAng()) + " " +
+             num(a.endAng()));
     }
     void draw(const OdGiDrawable*) override { d->add("draw"); }
     void pushClipBoundary(OdGiClipBoundary* b) override
     {
-      d->add("pushClip " + vec(b->m_vNormal) + pt(b->m_ptPoint) + " " + std::to_string(b->m_Points.length()) +
-             " f" + std::to_string(b->m_bClippingFront) + " b" + std::to_string(b->m_bClippingBack) + " d" +
-             std::to_string(b->m_bDrawBoundary) + " " + num(b->m_dFrontClipZ) + " " + num(b->m_dBackClipZ));
+      d->add("pushClip " + vec(b->m_vNormal) + pt(b->m_ptPoint) + " " +
+             std::to_string(b->m_Points.length()) + " f" + std::to_string(b->m_bClippingFront) +
+             " b" + std::to_string(b->m_bClippingBack) + " d" + std::to_string(b->m_bDrawBoundary) +
+             " " + num(b->m_dFrontClipZ) + " " + num(b->m_dBackClipZ));
     }
     void popClipBoundary() override { d->add("popClip"); }
     void worldLine(const OdGePoint3d p[2]) override { d->add("worldLine " + pt(p[0]) + pt(p[1])); }
@@ -214,7 +236,10 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     RecordingDraw* d = nullptr;
     OdGiFillType fill = kOdGiFillNever;
     void setColor(OdUInt16 c) override { d->add("color " + std::to_string(c)); }
-    void setTrueColor(const OdCmEntityColor& c) override { d->add("trueColor " + std::to_string(c.color())); }
+    void setTrueColor(const OdCmEntityColor& c) override
+    {
+      d->add("trueColor " + std::to_string(c.color()));
+    }
     void setLayer(OdDbStub* id) override { d->add("layer " + stub(id)); }
     void setLineType(OdDbStub* id) override { d->add("linetype " + stub(id)); }
     void setSelectionMarker(OdGsMarker m) override { d->add("marker " + std::to_string(m)); }
@@ -233,8 +258,8 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     void setMaterial(OdDbStub* id) override { d->add("material " + stub(id)); }
     void setMapper(const OdGiMapper* m) override
     {
-      d->add(m ? "mapper " + std::to_string(m->projection()) + " " + std::to_string(m->uTiling()) + " " +
-                     std::to_string(m->vTiling()) + " " + std::to_string(m->autoTransform())
+      d->add(m ? "mapper " + std::to_string(m->projection()) + " " + std::to_string(m->uTiling()) +
+                     " " + std::to_string(m->vTiling()) + " " + std::to_string(m->autoTransform())
                : std::string("mapper none"));
     }
     void setTransparency(const OdCmTransparency& t) override
@@ -249,7 +274,10 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     OdDb::LineWeight lineWeight() const override { return OdDb::LineWeight(0); }
     double lineTypeScale() const override { return 1.0; }
     double thickness() const override { return 0.0; }
-    OdDb::PlotStyleNameType plotStyleNameType() const override { return OdDb::kPlotStyleNameByLayer; }
+    OdDb::PlotStyleNameType plotStyleNameType() const override
+    {
+      return OdDb::kPlotStyleNameByLayer;
+    }
     OdDbStub* plotStyleNameId() const override { return nullptr; }
     OdDbStub* material() const override { return nullptr; }
     const OdGiMapper* mapper() const override { return nullptr; }
