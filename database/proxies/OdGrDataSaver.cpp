@@ -339,9 +339,11 @@ bool OdGrDataSaver::isDragging() const
   return false;
 }
 
+// Drawables that tessellate by the deviation need a positive one: a zero
+// deviation asks for endless subdivision.
 double OdGrDataSaver::deviation(const OdGiDeviationType, const OdGePoint3d&) const
 {
-  return 0.0;
+  return 1e-3;
 }
 
 OdUInt32 OdGrDataSaver::numberOfIsolines() const

@@ -3,6 +3,7 @@
 #define CX_TESTS_RECORDINGWORLDDRAW_H
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -135,39 +136,49 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     }
     void polygon(OdInt32 n, const OdGePoint3d* p) override { d->add("polygon " + pts(n, p)); }
     void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override { d->add("pline"); }
-    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e,
-              const OdGiFaceData* f, const OdGiVertexData* v) override
+    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e, const OdGiFaceData* f,
+              const OdGiVertexData* v) override
     {
+      const long long edges = (r > 0 ? (long long)(r - 1) * c : 0) + (c > 0 ? (long long)(c - 1) * r : 0);
+      const long long faces = r > 0 && c > 0 ? (long long)(r - 1) * (c - 1) : 0;
       d->add("mesh " + std::to_string(r) + "x" + std::to_string(c) + " " + pts(r * c, p) +
-             attrs(e, f, v));
+             attrs(e, f, v, edges, faces, (long long)r * c));
     }
-    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl,
-               const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v) override
+    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl, const OdGiEdgeData* e,
+               const OdGiFaceData* f, const OdGiVertexData* v) override
     {
       std::string s = "shell " + pts(nv, p) + " faces";
+      long long edges = 0, faces = 0;
       for (OdInt32 i = 0; i < nf; ++i) s += " " + std::to_string(fl[i]);
-      d->add(s + attrs(e, f, v));
+      for (OdInt32 i = 0; i < nf; i += 1 + std::abs(fl[i]))
+      {
+        if (fl[i] > 0) ++faces;
+        edges += std::abs(fl[i]);
+      }
+      d->add(s + attrs(e, f, v, edges, faces, nv));
     }
-    static std::string attrs(const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v)
+    // The first entry of each array, when the primitive has any.
+    static std::string attrs(const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v, long long nEdges,
+                             long long nFaces, long long nVertices)
     {
       std::string s;
       if (e)
       {
         s += " edge";
-        if (e->colors()) s += " c" + std::to_string(e->colors()[0]);
-        if (e->visibility()) s += " v" + std::to_string(e->visibility()[0]);
-        if (e->selectionMarkers()) s += " m" + std::to_string(e->selectionMarkers()[0]);
+        if (e->colors() && nEdges > 0) s += " c" + std::to_string(e->colors()[0]);
+        if (e->visibility() && nEdges > 0) s += " v" + std::to_string(e->visibility()[0]);
+        if (e->selectionMarkers() && nEdges > 0) s += " m" + std::to_string(e->selectionMarkers()[0]);
       }
       if (f)
       {
         s += " face";
-        if (f->colors()) s += " c" + std::to_string(f->colors()[0]);
-        if (f->normals()) s += " n" + vec(f->normals()[0]);
+        if (f->colors() && nFaces > 0) s += " c" + std::to_string(f->colors()[0]);
+        if (f->normals() && nFaces > 0) s += " n" + vec(f->normals()[0]);
       }
       if (v)
       {
         s += " vertex";
-        if (v->normals()) s += " n" + vec(v->normals()[0]);
+        if (v->normals() && nVertices > 0) s += " n" + vec(v->normals()[0]);
         s += " o" + std::to_string(v->orientationFlag());
       }
       return s;
