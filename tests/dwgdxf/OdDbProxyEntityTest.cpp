@@ -18,6 +18,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbEntity.h"
 #include "OdDbEntityImpl.h"
+#include "OdDbEntityWithGrDataPE.h"
 #include "OdDbFilerController.h"
 #include "OdDbIdMapping.h"
 #include "OdDbIdMappingImpl.h"
@@ -33,6 +34,7 @@
 #include "OdProxyClass.h"
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
+#include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
 
 namespace proxy_entity_test
@@ -109,6 +111,18 @@ OdBinaryData circleGraphics()
   b.record(kGrCircle, [](StreamBuilder& s) { s.point(1, 0, 0).dbl(1).point(0, 0, 1); });
   return b.finish();
 }
+
+// An entity class of no drawing of its own.
+class PlainEntity : public OdDbEntity
+{
+ public:
+  ODRX_DECLARE_MEMBERS(PlainEntity);
+};
+OdRxObjectPtr PlainEntity::pseudoConstructor()
+{
+  return OdRxObjectPtr(new PlainEntity, kOdRxObjAttach);
+}
+ODRX_USER_CONS_DEFINE_MEMBERS(PlainEntity, OdDbEntity)
 
 class ProxyEntityTest : public ::testing::Test
 {
@@ -326,6 +340,26 @@ TEST_F(ProxyEntityTest, TheEntityDrawsItsStoredGraphicsForEveryKindOfDrawing)
   RecordingDraw draw;
   pLoose->worldDraw(&draw);
   EXPECT_EQ(1u, draw.calls.size());
+}
+
+TEST_F(ProxyEntityTest, EntitiesDrawStoredGraphicsOnlyThroughTheExtension)
+{
+  ScopedClasses classes;
+  classes.add<PlainEntity>();
+  OdSmartPtr<PlainEntity> pEntity = PlainEntity::createObject();
+  const OdBinaryData graphics = circleGraphics();
+  OdUInt8* p = OdDbEntityImpl::getImpl(pEntity)->resizeValueArray(graphics.length());
+  std::memcpy(p, graphics.asArrayPtr(), graphics.length());
+  RecordingDraw without;
+  EXPECT_TRUE(pEntity->worldDraw(&without));
+  EXPECT_TRUE(without.calls.empty());
+
+  PlainEntity::classDesc()->addProtocolExtension(OdDbEntityWithGrDataPE::classDesc(),
+                                                 OdDbEntityWithGrDataPE::createObject());
+  RecordingDraw with;
+  EXPECT_TRUE(pEntity->worldDraw(&with));
+  PlainEntity::classDesc()->removeProtocolExtension(OdDbEntityWithGrDataPE::classDesc());
+  EXPECT_EQ(Calls({"circle (1,0,0) 1 (0,0,1)"}), with.calls);
 }
 
 // DWG ------------------------------------------------------------------------------

@@ -271,10 +271,18 @@ TEST(GrDataDrawerTest, EachRecordBecomesItsDrawingCall)
        {"mesh 2x2 4[(0,0,0)(1,0,0)(0,1,0)(1,1,0)] edge c3 face n(0,0,1)"}},
       // Found by fuzzing: attribute blocks of a primitive without edges or faces.
       {"mesh of one vertex with edge and face colour blocks",
-       [](StreamBuilder& b) {
-         b.record(kGrMesh, [](StreamBuilder& s) {
-           s.u32(1).u32(1).point(0, 0, 0).u32(kGrAttrColors | kGrAttrVisibility).u32(kGrAttrColors).u32(0);
-         });
+       [](StreamBuilder& b)
+       {
+         b.record(kGrMesh,
+                  [](StreamBuilder& s)
+                  {
+                    s.u32(1)
+                        .u32(1)
+                        .point(0, 0, 0)
+                        .u32(kGrAttrColors | kGrAttrVisibility)
+                        .u32(kGrAttrColors)
+                        .u32(0);
+                  });
        },
        {"mesh 1x1 1[(0,0,0)] edge face"}},
       {"shell with a hole; flags words missing at the stream's end count as 0",

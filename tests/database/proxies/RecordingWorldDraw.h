@@ -136,16 +136,17 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
     }
     void polygon(OdInt32 n, const OdGePoint3d* p) override { d->add("polygon " + pts(n, p)); }
     void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override { d->add("pline"); }
-    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e, const OdGiFaceData* f,
-              const OdGiVertexData* v) override
+    void mesh(OdInt32 r, OdInt32 c, const OdGePoint3d* p, const OdGiEdgeData* e,
+              const OdGiFaceData* f, const OdGiVertexData* v) override
     {
-      const long long edges = (r > 0 ? (long long)(r - 1) * c : 0) + (c > 0 ? (long long)(c - 1) * r : 0);
+      const long long edges =
+          (r > 0 ? (long long)(r - 1) * c : 0) + (c > 0 ? (long long)(c - 1) * r : 0);
       const long long faces = r > 0 && c > 0 ? (long long)(r - 1) * (c - 1) : 0;
       d->add("mesh " + std::to_string(r) + "x" + std::to_string(c) + " " + pts(r * c, p) +
              attrs(e, f, v, edges, faces, (long long)r * c));
     }
-    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl, const OdGiEdgeData* e,
-               const OdGiFaceData* f, const OdGiVertexData* v) override
+    void shell(OdInt32 nv, const OdGePoint3d* p, OdInt32 nf, const OdInt32* fl,
+               const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v) override
     {
       std::string s = "shell " + pts(nv, p) + " faces";
       long long edges = 0, faces = 0;
@@ -158,8 +159,8 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
       d->add(s + attrs(e, f, v, edges, faces, nv));
     }
     // The first entry of each array, when the primitive has any.
-    static std::string attrs(const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v, long long nEdges,
-                             long long nFaces, long long nVertices)
+    static std::string attrs(const OdGiEdgeData* e, const OdGiFaceData* f, const OdGiVertexData* v,
+                             long long nEdges, long long nFaces, long long nVertices)
     {
       std::string s;
       if (e)
@@ -167,7 +168,8 @@ class RecordingDraw : public OdStaticRxObject<OdGiWorldDraw>
         s += " edge";
         if (e->colors() && nEdges > 0) s += " c" + std::to_string(e->colors()[0]);
         if (e->visibility() && nEdges > 0) s += " v" + std::to_string(e->visibility()[0]);
-        if (e->selectionMarkers() && nEdges > 0) s += " m" + std::to_string(e->selectionMarkers()[0]);
+        if (e->selectionMarkers() && nEdges > 0)
+          s += " m" + std::to_string(e->selectionMarkers()[0]);
       }
       if (f)
       {
