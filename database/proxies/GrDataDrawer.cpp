@@ -495,9 +495,40 @@ void hTrueColor(GrDataDrawer* p, OdGiWorldDraw* pWd)
   }
 }
 
+// Values of the file become enumerations only when they name one.
+bool isLineWeight(OdInt32 value)
+{
+  static const OdInt32 kValues[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
+                                    70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+  for (OdInt32 v : kValues)
+    if (v == value) return true;
+  return false;
+}
+
+OdGiMapper::Projection projectionOf(OdUInt32 value)
+{
+  return value <= OdGiMapper::kSphere ||
+                 (value >= OdGiMapper::kDgnParametric && value <= OdGiMapper::kDgnSphere)
+             ? OdGiMapper::Projection(value)
+             : OdGiMapper::kPlanar;
+}
+
+OdGiMapper::Tiling tilingOf(OdUInt32 value)
+{
+  return value <= OdGiMapper::kMirror ? OdGiMapper::Tiling(value) : OdGiMapper::kTile;
+}
+
+OdGiMapper::AutoTransform autoTransformOf(OdUInt32 value)
+{
+  // A combination of the flag bits.
+  return value <= 7 ? OdGiMapper::AutoTransform(value) : OdGiMapper::kNone;
+}
+
 void hLineWeight(GrDataDrawer* p, OdGiWorldDraw* pWd)
 {
-  pWd->subEntityTraits().setLineWeight(OdDb::LineWeight(p->readInt32()));
+  const OdInt32 value = p->readInt32();
+  if (!isLineWeight(value)) return;
+  pWd->subEntityTraits().setLineWeight(OdDb::LineWeight(value));
 }
 
 void hLinetypeScale(GrDataDrawer* p, OdGiWorldDraw* pWd)
@@ -590,10 +621,10 @@ void hMapper(GrDataDrawer* p, OdGiWorldDraw* pWd)
   p->readUInt32();
   const OdGeMatrix3d transform = p->readMatrix();
   OdGiMapper mapper;
-  mapper.setProjection(OdGiMapper::Projection(projection));
-  mapper.setUTiling(OdGiMapper::Tiling(tiling));
-  mapper.setVTiling(OdGiMapper::Tiling(tiling));
-  mapper.setAutoTransform(OdGiMapper::AutoTransform(autoTransform));
+  mapper.setProjection(projectionOf(projection));
+  mapper.setUTiling(tilingOf(tiling));
+  mapper.setVTiling(tilingOf(tiling));
+  mapper.setAutoTransform(autoTransformOf(autoTransform));
   mapper.setTransform(transform);
   pWd->subEntityTraits().setMapper(&mapper);
 }

@@ -185,6 +185,16 @@ TEST(GrDataDrawerTest, EachRecordBecomesItsDrawingCall)
          b.record(kGrPlotStyleName, [](StreamBuilder& s) { s.u32(3).u32(0); });
        },
        {"linetype null", "material null", "plotstyle 3 null"}},
+      // Found by fuzzing: values that name no enumerator.
+      {"unknown mapper values and line weights",
+       [](StreamBuilder& b)
+       {
+         b.record(kGrMapper, [](StreamBuilder& s)
+                  { s.u32(0).u32(0).u32(0x4000000).u32(9).u32(99).u32(0).matrix(OdGeMatrix3d()); });
+         b.record(kGrLineWeight, [](StreamBuilder& s) { s.u32(0x7000000); });
+         b.record(kGrLineWeight, [](StreamBuilder& s) { s.u32(OdUInt32(-2)); });
+       },
+       {"mapper 1 1 1 1", "lineweight -2"}},
       {"a mapper's one tiling serves both directions",
        [](StreamBuilder& b)
        {
