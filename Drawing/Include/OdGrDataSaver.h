@@ -17,6 +17,7 @@
 
 class OdDbDatabase;
 class OdDbEntity;
+class OdGeCurve3d;
 class OdGeMatrix3d;
 class OdGePoint3d;
 class OdGeVector3d;
@@ -158,7 +159,7 @@ class OdGrDataSaver : public OdGiWorldDraw
                             const OdGiVertexData* pVertex, OdUInt32 nEdges, OdUInt32 nFaces,
                             OdUInt32 nVertices, const OdUInt32 flags[3]);
   void writeIndexArray(OdUInt32 n, OdDbStub* const* ids, bool bLayer);
-  void curveOut(const class OdGeCurve3d& curve);
+  void curveOut(const OdGeCurve3d& curve);
 
   OdInt32 m_recordCount = 0;
   int m_version = 33;

@@ -15,6 +15,7 @@
 #include "GrDataOpcode.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbEntity.h"
 #include "OdDbEntityImpl.h"
@@ -22,14 +23,20 @@
 #include "OdDbFilerController.h"
 #include "OdDbIdMapping.h"
 #include "OdDbIdMappingImpl.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbLinetypeTable.h"
+#include "OdDbLinetypeTableRecord.h"
 #include "OdDbProxyEntity.h"
 #include "OdDbProxyEntityData.h"
 #include "OdDbProxyEntityImpl.h"
 #include "OdDbStub.h"
+#include "OdDbSymbolTableIterator.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdError_WithId.h"
 #include "OdFlatMemStream.h"
+#include "OdGrDataSaver.h"
 #include "OdMemoryStream.h"
 #include "OdProxyClass.h"
 #include "OdResBuf.h"
@@ -136,7 +143,14 @@ class ProxyEntityTest : public ::testing::Test
         .add<OdDbXrecord>()
         .add<OdProxyClass>()
         .add<OdDbProxyEntityData>()
-        .add<OdDbEntity>();
+        .add<OdDbEntity>()
+        .add<OdDbSymbolTable>()
+        .add<OdDbSymbolTableIterator>()
+        .add<OdDbSymbolTableRecord>()
+        .add<OdDbLinetypeTable>()
+        .add<OdDbLinetypeTableRecord>()
+        .add<OdDbLayerTable>()
+        .add<OdDbLayerTableRecord>();
     oddbRegisterProxyGraphicsClasses();
   }
   static void TearDownTestSuite()
@@ -360,6 +374,64 @@ TEST_F(ProxyEntityTest, EntitiesDrawStoredGraphicsOnlyThroughTheExtension)
   EXPECT_TRUE(pEntity->worldDraw(&with));
   PlainEntity::classDesc()->removeProtocolExtension(OdDbEntityWithGrDataPE::classDesc());
   EXPECT_EQ(Calls({"circle (1,0,0) 1 (0,0,1)"}), with.calls);
+}
+
+TEST_F(ProxyEntityTest, LayersAndLinetypesTravelAsTablePositions)
+{
+  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(m_pDb);
+  OdDbLinetypeTablePtr pLinetypes = OdDbLinetypeTable::createObject();
+  pImpl->m_linetypeTableId = m_pDb->addObject(pLinetypes);
+  OdDbLayerTablePtr pLayers = OdDbLayerTable::createObject();
+  pImpl->m_layerTableId = m_pDb->addObject(pLayers);
+  for (const wchar_t* name : {L"ByBlock", L"ByLayer", L"Continuous", L"Dashed"})
+  {
+    OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
+    pRecord->setName(name);
+    pLinetypes->add(pRecord);
+  }
+  OdDbObjectId layers[2];
+  for (int i = 0; i < 2; ++i)
+  {
+    OdDbLayerTableRecordPtr pRecord = OdDbLayerTableRecord::createObject();
+    pRecord->setName(i ? L"Doors" : L"Walls");
+    layers[i] = pLayers->add(pRecord);
+  }
+  const OdDbObjectId dashed = pLinetypes->getRecordId(L"Dashed");
+  const OdDbObjectId byBlock = pLinetypes->getRecordId(L"ByBlock");
+  const OdDbObjectId stranger = m_pDb->addObject(OdDbXrecord::createObject());
+
+  OdStaticRxObject<OdGrDataSaver> saver;
+  OdMemoryStreamPtr pStream = OdMemoryStream::createNew(2048);
+  saver.init(pStream.get(), m_pDb, 33);
+  saver.filer().writeInt32(0);
+  saver.filer().writeInt32(0);
+  OdGiWorldDraw* d = &saver;
+  const OdGePoint3d pts[2] = {OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)};
+  d->subEntityTraits().setLayer(layers[1]);
+  d->subEntityTraits().setLineType(dashed);
+  d->geometry().polyline(2, pts, nullptr, kNullSubentIndex);
+  // A layer that is no record of the table states nothing; ByBlock has its own position.
+  d->subEntityTraits().setLayer(stranger);
+  d->subEntityTraits().setLineType(byBlock);
+  d->geometry().polyline(2, pts, nullptr, kNullSubentIndex);
+  const OdUInt32 length = OdUInt32(pStream->tell());
+  pStream->seek(0, OdStreamBuf::kSeekFromStart);
+  saver.filer().writeInt32(OdInt32(length));
+  saver.filer().writeInt32(saver.recordCount());
+  OdBinaryData bytes;
+  bytes.resize(length);
+  pStream->seek(0, OdStreamBuf::kSeekFromStart);
+  pStream->getBytes(bytes.begin(), length);
+  EXPECT_EQ(5, saver.recordCount());
+
+  RecordingDraw draw;
+  GrDataDrawer drawer(bytes, m_pDb);
+  drawer.play(&draw);
+  const std::string polyline = "polyline 2[(0,0,0)(1,0,0)] m-1";
+  EXPECT_EQ(
+      Calls({"layer " + recording_draw::stub(layers[1]), "linetype " + recording_draw::stub(dashed),
+             polyline, "linetype " + recording_draw::stub(byBlock), polyline}),
+      draw.calls);
 }
 
 // DWG ------------------------------------------------------------------------------

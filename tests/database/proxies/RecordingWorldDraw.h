@@ -62,9 +62,10 @@ inline std::string wide(const OdChar* s, OdInt32 n)
   }
   return out;
 }
+// An id by its handle.
 inline std::string stub(OdDbStub* p)
 {
-  return p ? "id" : "null";
+  return p ? "h" + std::to_string(OdUInt64(OdDbObjectId(p).getHandle())) : "null";
 }
 
 class Context : public OdStaticRxObject<OdGiContext>
