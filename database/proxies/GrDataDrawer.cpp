@@ -689,9 +689,14 @@ void hImageBgra32(GrDataDrawer* p, OdGiWorldDraw* pWd)
   drawBgra32Image(pWd, pixels, width, height, origin, u, v, transparencyMode);
 }
 
+// The dots of one row record: its 60 bytes carry no data per dot, so a count
+// beyond any drawn row is damage, not a drawing of billions of primitives.
+const OdUInt32 kMaxDotsInRow = 1u << 20;
+
 void hRowOfDots(GrDataDrawer* p, OdGiWorldDraw* pWd)
 {
   const OdUInt32 count = p->readUInt32();
+  if (count > kMaxDotsInRow) throw OdError(eInvalidInput);
   OdGePoint3d dot[2];
   dot[0] = p->readPoint();
   const OdGeVector3d step = p->readVector();

@@ -448,6 +448,16 @@ TEST(GrDataDrawerTest, DamagedStreamsDrawWhatCameBeforeAndBalanceTransforms)
        },
        {"circle (6,0,0) 1 (0,0,1)"},
        0},
+      // Found by fuzzing: a count that drives a loop with no data behind it.
+      {"row of four billion dots",
+       [](StreamBuilder& b)
+       {
+         b.record(kGrRowOfDots,
+                  [](StreamBuilder& s) { s.u32(0xFFFFFFF0).point(0, 0, 0).point(1, 0, 0); });
+         circleAt(b, 8);
+       },
+       {"circle (8,0,0) 1 (0,0,1)"},
+       0},
       {"texts without their terminating zero",
        [](StreamBuilder& b)
        {
