@@ -94,7 +94,7 @@ void dwgInGraphicsWithCommonData(OdDbDwgFiler* pFiler, OdDbProxyEntity* pEntity)
 {
   const OdInt32 n = pFiler->readInt32();
   if (n < 0) throw OdError_DwgObjectImproperlyRead();
-  // Read a piece at a time: a damaged count fails at the end of the data
+  // Read a chunk at a time: a damaged count fails at the end of the data
   // instead of allocating what it claims.
   OdBinaryData bytes;
   const OdUInt32 kChunk = 0x10000;
