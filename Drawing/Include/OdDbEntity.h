@@ -26,6 +26,10 @@ public:
   void transformXData(const OdGeMatrix3d& xform);
 
 protected:
+  // Draws through the entity's OdDbEntityWithGrDataPE when its class (or an
+  // ancestor) has one; without it nothing is drawn and the answer is true.
+  bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
   OdDbEntity();
   // Derived classes pass their own implementation record; the entity owns it.
   explicit OdDbEntity(OdDbEntityImpl* pImpl);

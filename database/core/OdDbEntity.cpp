@@ -2,6 +2,8 @@
 #include "OdDbEntity.h"
 
 #include "OdDbEntityImpl.h"
+#include "OdDbEntityWithGrDataPE.h"
+#include "OdRxClass.h"
 #include "RxDefineMembers.h"
 
 ODRX_DEFINE_MEMBERS_EX(OdDbEntity, OdDbObject, L"AcDbEntity", &OdDbEntity::pseudoConstructor, 19, 0, 0, L"", L"", 0)
@@ -17,6 +19,18 @@ OdDbEntity::OdDbEntity() : OdDbObject(new OdDbEntityImpl) {}
 OdDbEntity::OdDbEntity(OdDbEntityImpl* pImpl) : OdDbObject(pImpl) {}
 
 OdDbEntity::~OdDbEntity() = default;
+
+bool OdDbEntity::worldDrawImpl(OdGiWorldDraw* pWd) const
+{
+  OdRxClass* pPEClass = OdDbEntityWithGrDataPE::classDesc();
+  if (!pPEClass) return true;
+  for (OdRxClass* pClass = getRxClass(); pClass; pClass = pClass->parent())
+  {
+    OdRxObjectPtr pExt = pClass->getProtocolExtension(pPEClass);
+    if (!pExt.isNull()) return static_cast<OdDbEntityWithGrDataPE*>(pExt.get())->drawGraphics(this, pWd);
+  }
+  return true;
+}
 
 // The implementation record ----------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
+#include "DbProxyGraphicsRegistration.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -236,6 +237,7 @@ const Step kStartSteps[] = {
     // Raster image definitions, multiline styles and materials.
     {&oddbRegisterImageMaterialClasses, &oddbUnregisterImageMaterialClasses},
     // Proxy graphics and proxy entities.
+    {&oddbRegisterProxyGraphicsClasses, &oddbUnregisterProxyGraphicsClasses},
     // Text style, UCS and view records.
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
@@ -244,6 +246,7 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // Text style, UCS and view records.
     // Proxy graphics and proxy entities.
+    &oddbUnregisterProxyGraphicsClasses,
     // Raster image definitions, multiline styles and materials.
     &oddbUnregisterImageMaterialClasses,
     // Annotation scales, context data and draw order.

@@ -479,7 +479,7 @@ void OdProxyStuff::dwgInMemory(OdDbDwgFiler* pFiler)
 // DXF ---------------------------------------------------------------------------
 
 void OdProxyStuff::dxfOut(OdDbDxfFiler* pFiler, OdInt32 recordClass, const OdString& marker,
-                          const OdString& zombieMarker) const
+                          const OdString& zombieMarker, const OdBinaryData* pGraphics) const
 {
   if (m_bWriteSource)
   {
@@ -502,6 +502,24 @@ void OdProxyStuff::dxfOut(OdDbDxfFiler* pFiler, OdInt32 recordClass, const OdStr
     pFiler->writeInt32(97, m_maintVersion);
   }
   if (version >= kVersionAC1500) pFiler->writeInt16(70, m_bDxfForm ? 1 : 0);
+  if (pGraphics)
+  {
+    // No graphics: a stream of its header alone (length 8, no records).
+    static const OdUInt8 kEmptyStream[8] = {8, 0, 0, 0, 0, 0, 0, 0};
+    const OdUInt8* pBytes = pGraphics->isEmpty() ? kEmptyStream : pGraphics->asArrayPtr();
+    const OdUInt32 nBytes = pGraphics->isEmpty() ? 8 : pGraphics->length();
+    if (version <= kVersionAC1021)
+      pFiler->writeInt32(92, OdInt32(nBytes));
+    else
+      pFiler->writeInt64(160, OdInt64(nBytes));
+    // Chunks of at most 127 bytes, as binary groups are written.
+    for (OdUInt32 done = 0; done < nBytes;)
+    {
+      const OdUInt32 n = std::min<OdUInt32>(127, nBytes - done);
+      pFiler->writeBinaryChunk(310, pBytes + done, n);
+      done += n;
+    }
+  }
   if (m_bDxfForm)
   {
     for (const OdResBuf* pRb = m_pDxfGroups.get(); pRb; pRb = pRb->next().get()) pFiler->writeResBuf(*pRb);
@@ -525,8 +543,12 @@ void OdProxyStuff::dxfOut(OdDbDxfFiler* pFiler, OdInt32 recordClass, const OdStr
   if (!m_references.isEmpty()) pFiler->writeInt32(94, 0);
 }
 
-OdResult OdProxyStuff::dxfInProxyGroups(OdDbDxfFiler* pFiler)
+OdResult OdProxyStuff::dxfInProxyGroups(OdDbDxfFiler* pFiler, OdBinaryData* pGraphics)
 {
+  OdBinaryData graphics;
+  OdInt64 nGraphicsBytes = -1;
+  // The buffer the chunks go to: chosen by the last size group.
+  OdBinaryData* pTarget = nullptr;
   OdDbFilerController* pController = pFiler->controller();
   OdRxClassPtr pClass;
   bool bUnknownNumber = false;
@@ -585,22 +607,34 @@ OdResult OdProxyStuff::dxfInProxyGroups(OdDbDxfFiler* pFiler)
         // DXF data: every group up to 94 is the object's own.
         bGroups = m_bDxfForm;
         break;
+      case 92:
+        nGraphicsBytes = pFiler->readInt32();
+        if (nGraphicsBytes < 0) return eObjectImproperlyRead;
+        pTarget = &graphics;
+        break;
+      case 160:
+        nGraphicsBytes = pFiler->readInt64();
+        if (nGraphicsBytes < 0) return eObjectImproperlyRead;
+        pTarget = &graphics;
+        break;
       case 93:
       case 161:
         nBinaryBits = pFiler->readInt32();
         if (nBinaryBits < 0) return eObjectImproperlyRead;
+        if (nBinaryBits) pTarget = &m_binaryData;
         break;
       case 96:
       case 162:
         nStringBits = pFiler->readInt32();
         if (nStringBits < 0) return eObjectImproperlyRead;
+        if (nStringBits) pTarget = &m_stringData;
         break;
       case 310:
       case 311:
       {
         OdBinaryData chunk;
         pFiler->readBinaryChunk(chunk);
-        OdBinaryData& data = code == 310 ? m_binaryData : m_stringData;
+        OdBinaryData& data = pTarget ? *pTarget : code == 310 ? m_binaryData : m_stringData;
         data.append(chunk);
         break;
       }
@@ -649,6 +683,9 @@ OdResult OdProxyStuff::dxfInProxyGroups(OdDbDxfFiler* pFiler)
   // Bit counts never claim more than the bytes that came.
   if (nBinaryBits > OdInt64(m_binaryData.length()) * 8 || nStringBits > OdInt64(m_stringData.length()) * 8)
     return eObjectImproperlyRead;
+  // The graphics are what came, never more than the count claimed.
+  if (nGraphicsBytes >= 0 && OdInt64(graphics.length()) > nGraphicsBytes) graphics.resize(OdUInt32(nGraphicsBytes));
+  if (pGraphics) *pGraphics = graphics;
   m_nBinaryBits = nBinaryBits < 0 ? m_binaryData.length() * 8 : OdUInt32(nBinaryBits);
   m_nStringBits = nStringBits < 0 ? m_stringData.length() * 8 : OdUInt32(nStringBits);
   if (!pClass.isNull()) m_pClass = pClass;

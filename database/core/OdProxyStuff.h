@@ -71,12 +71,16 @@ class OdProxyStuff
   // version groups, 70, the data, references and 94), or in source form the
   // recorded groups. marker / zombieMarker: the subclass markers for versions
   // above AC1013 and up to it.
+  // pGraphics: the stored graphics of an entity proxy (92 or 160, then 310
+  // chunks after group 70; empty graphics go as an empty 8-byte stream).
   void dxfOut(OdDbDxfFiler* pFiler, OdInt32 recordClass, const OdString& marker,
-              const OdString& zombieMarker) const;
+              const OdString& zombieMarker, const OdBinaryData* pGraphics = nullptr) const;
   // Reads the proxy groups that follow the marker (already read). Answers
   // eNoClassId when no class was found (an audit reports an unknown class
-  // number), eObjectImproperlyRead for damaged counts.
-  OdResult dxfInProxyGroups(OdDbDxfFiler* pFiler);
+  // number), eObjectImproperlyRead for damaged counts. Chunks 310 and 311 go
+  // to the buffer of the last size group (92/160 graphics, 93/161 data,
+  // 96/162 strings); the graphics land in pGraphics (dropped when null).
+  OdResult dxfInProxyGroups(OdDbDxfFiler* pFiler, OdBinaryData* pGraphics = nullptr);
   // An object of an unknown class read straight from DXF: its remaining
   // groups become DXF data of the filer's version.
   OdResult dxfInSourceGroups(OdDbDxfFiler* pFiler);
