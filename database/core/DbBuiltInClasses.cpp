@@ -21,6 +21,8 @@
 #include "OdDbTextStyleTable.h"
 #include "OdDbUCSTable.h"
 #include "OdDbViewTable.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
 #include "OdDbXrecord.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
@@ -97,8 +99,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {62, L"AcDbUCSTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTable)},
     {63, L"AcDbUCSTableRecord", L"UCS", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {65, L"AcDbViewportTableRecord", L"VPORT", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTable)},
+    {65, L"AcDbViewportTableRecord", L"VPORT", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTableRecord)},
     {66, L"AcDbRegAppTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTable)},
     {67, L"AcDbRegAppTableRecord", L"APPID", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTableRecord)},
     {68, L"AcDbDimStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTable)},

@@ -10,6 +10,8 @@
 #include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
@@ -90,6 +92,10 @@ OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpac
 
 OdDbObjectId oddbViewportTableActiveId(const OdDbSymbolTable* pTable)
 {
+  // The first "*Active" record in item order; another kind of table is asked
+  // by name.
+  if (const OdDbViewportTable* pViewports = dynamic_cast<const OdDbViewportTable*>(pTable))
+    return pViewports->activeViewportId();
   return pTable ? pTable->getRecordId(oddbStandardName(kStdActive), false) : OdDbObjectId();
 }
 
@@ -150,7 +156,13 @@ OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
   return OdDbSymbolTableRecordPtr(pClass->create());
 }
 
-void oddbInitStandardRecord(OdDbSymbolTableRecord*, OdDbStandardRecordKind, int) {}
+void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind,
+                            int measurement)
+{
+  if (kind != kStdRecordViewport) return;
+  if (OdDbViewportTableRecord* pViewport = dynamic_cast<OdDbViewportTableRecord*>(pRecord))
+    pViewport->resetToDefaults(measurement == 1);
+}
 
 void oddbSetLinetypeDescription(OdDbSymbolTableRecord*, const OdString&) {}
 

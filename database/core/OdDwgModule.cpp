@@ -34,6 +34,7 @@
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbAbstractViewTable.h"
+#include "OdDbAbstractViewTableRecord.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -174,6 +175,7 @@ const Step kStartSteps[] = {
     // the abstract view table bases, vertices, dimensions, frames, id buffers.
     CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbCurve), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
+    CX_DB_CLASS(OdDbAbstractViewTableRecord),
 
     // The built-in classes of the fixed DWG object types, from the table into
     // the entries of the DWG class map (rows not built yet are only named).
@@ -274,7 +276,8 @@ void (*const kStopSteps[])() = {
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
-    &oddbUnregisterDbClasses, &OdDbAbstractViewTable::unregisterClass,
+    &oddbUnregisterDbClasses, &OdDbAbstractViewTableRecord::unregisterClass,
+    &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,
     &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,

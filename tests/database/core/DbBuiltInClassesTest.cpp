@@ -142,6 +142,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbLinetypeTableRecord", L"AcDbBlockTable",   L"AcDbBlockTableRecord",
                                         L"AcDbGroup",        L"AcDbLongTransaction",
                                         // Viewports and the VX table:
+                                        L"AcDbViewportTable", L"AcDbViewportTableRecord",
                                         // Dimension styles:
                                         // Multiline styles:
                                         };
