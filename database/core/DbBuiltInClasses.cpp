@@ -23,6 +23,8 @@
 #include "OdDbViewTable.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDbVXTable.h"
+#include "OdDbVXTableRecord.h"
 #include "OdDbXrecord.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
@@ -105,8 +107,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {67, L"AcDbRegAppTableRecord", L"APPID", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTableRecord)},
     {68, L"AcDbDimStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTable)},
     {69, L"AcDbDimStyleTableRecord", L"DIMSTYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbVXTable)},
+    {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbVXTableRecord)},
     {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},
     {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_NOT_BUILT},
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},

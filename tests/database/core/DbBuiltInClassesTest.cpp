@@ -143,6 +143,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbGroup",        L"AcDbLongTransaction",
                                         // Viewports and the VX table:
                                         L"AcDbViewportTable", L"AcDbViewportTableRecord",
+                                        L"AcDbVXTable", L"AcDbVXTableRecord",
                                         // Dimension styles:
                                         // Multiline styles:
                                         };
