@@ -173,7 +173,7 @@ TEST_F(VXTableTest, ALaterDwgSaveErasesTheTable)
     SCOPED_TRACE(c.version);
     OdDbVXTablePtr pTable = table();
     EXPECT_EQ(eOk, OdDbVXTableImpl::getImpl(pTable)->downgradeForSave(pTable, c.format, c.version));
-    EXPECT_EQ(c.erased, pTable->isErased());
+    EXPECT_EQ(c.erased, m_tableId.isErased());
     EXPECT_EQ(c.erased, reserved.isErased());
     EXPECT_EQ(c.erased, first.isErased());
   }

@@ -345,9 +345,9 @@ TEST_F(ViewportTableTest, RepeatedNamesAndTheCurrentViewport)
 
   // Erasing a configuration erases all its records.
   table()->deleteConfiguration(L"*Active");
-  EXPECT_TRUE(record(first, kOpenForRead)->isErased());
-  EXPECT_TRUE(record(second, kOpenForRead)->isErased());
-  EXPECT_TRUE(record(saved, kOpenForRead)->isErased());
+  EXPECT_TRUE(first.isErased());
+  EXPECT_TRUE(second.isErased());
+  EXPECT_TRUE(saved.isErased());
   EXPECT_EQ(eKeyNotFound, codeOf([&] { table()->deleteConfiguration(L"*Active"); }));
   EXPECT_TRUE(table(kOpenForRead)->activeViewportId().isNull());
 }
@@ -629,8 +629,9 @@ TEST_F(ViewportTableTest, TableDataIsKeptPerCornerKey)
   }
   OdDbViewportTablePtr pTable = table();
   OdDbViewportTableImpl* pImpl = OdDbViewportTableImpl::getImpl(pTable);
-  // Version 20 and 26 keep nothing; 25 keeps the table pairs only.
-  pImpl->downgradeForSave(pTable, 0, 20);
+  // Version 20 and 26 keep no table pairs (and a DXF save no record data);
+  // 25 keeps the table pairs only.
+  pImpl->downgradeForSave(pTable, 1, 20);
   pImpl->downgradeForSave(pTable, 0, 26);
   EXPECT_TRUE(pTable->extensionDictionary().isNull());
   pImpl->downgradeForSave(pTable, 1, 25);
