@@ -35,6 +35,7 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbAbstractViewTableRecord.h"
+#include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -231,6 +232,7 @@ const Step kStartSteps[] = {
     // The classes of each later area, one line under its comment (stopped in the reverse order).
     // Section geometry manager, position marker, multileader and visual styles.
     // Viewport table and records, VX table.
+    {&oddbRegisterViewportClasses, &oddbUnregisterViewportClasses},
     // Dimension style records.
     // Blocks, linetypes and layers.
     // Annotation scales, context data and draw order.
@@ -247,6 +249,7 @@ void (*const kStopSteps[])() = {
     // Blocks, linetypes and layers.
     // Dimension style records.
     // Viewport table and records, VX table.
+    &oddbUnregisterViewportClasses,
     // Section geometry manager, position marker, multileader and visual styles.
     &oddbRemoveDatabaseProtocolExtensions,
     &oddbUnregisterProxyClasses,

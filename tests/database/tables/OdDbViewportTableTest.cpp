@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "Ge/OdGeBoundBlock3d.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "../RoundTripTestSupport.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbAbstractViewTableRecord.h"
+#include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbViewportTable.h"
@@ -67,7 +70,10 @@ class ViewportTableTest : public ::testing::Test
         .add<OdDbAbstractViewTable>()
         .add<OdDbAbstractViewTableRecord>()
         .add<OdDbViewportTable>()
-        .add<OdDbViewportTableRecord>();
+        .add<OdDbViewportTableRecord>()
+        .add<OdAbstractViewPE>()
+        .add(&OdDbAbstractViewportDataForDbVpTabRec::classDesc, &oddbRegisterViewportClasses,
+             &oddbUnregisterViewportClasses);
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -90,6 +96,12 @@ class ViewportTableTest : public ::testing::Test
   OdDbViewportTablePtr table(int mode = kOpenForWrite) const
   {
     return OdDbViewportTablePtr(m_tableId.openObject(mode));
+  }
+  // The record's view protocol extension.
+  static OdAbstractViewPEPtr viewExtension(const OdDbObject* pRecord)
+  {
+    OdRxObjectPtr pX(pRecord->queryInterface(OdAbstractViewPE::classDesc()), kOdRxObjAttach);
+    return OdAbstractViewPEPtr(dynamic_cast<OdAbstractViewPE*>(pX.get()));
   }
   static OdDbViewportTableRecordPtr record(const OdDbObjectId& id, int mode = kOpenForWrite)
   {
@@ -504,6 +516,111 @@ TEST_F(ViewportTableTest, ClosingTheCurrentViewportHandsItsUcsToTheDrawing)
   EXPECT_EQ(origin, m_pDb->getUCSORG());
   EXPECT_EQ(yAxis, m_pDb->getUCSYDIR());
   EXPECT_EQ(4.0, m_pDb->getELEVATION());
+}
+
+TEST_F(ViewportTableTest, ViewportsFollowingTheUcsBecomePlanViewsOfIt)
+{
+  const OdDbObjectId active = addViewport(L"*Active");
+  const OdDbObjectId follower = addViewport(L"Follower");
+  const OdDbObjectId other = addViewport(L"Other");
+  for (const OdDbObjectId& id : {follower, other})
+  {
+    OdDbViewportTableRecordPtr pRecord = record(id);
+    pRecord->setTarget(OdGePoint3d(5, 5, 5));
+    pRecord->setCenterPoint(OdGePoint2d(3, 4));
+    pRecord->setUcsFollowModeOn(id == follower);
+  }
+  impl()->m_TILEMODE = true;
+  record(active)->setUcs(OdGePoint3d::kOrigin, OdGeVector3d::kYAxis, OdGeVector3d::kZAxis);
+  OdDbViewportTableRecordPtr pFollower = record(follower, kOpenForRead);
+  EXPECT_EQ(OdGePoint3d::kOrigin, pFollower->target());
+  EXPECT_EQ(OdGePoint2d::kOrigin, pFollower->centerPoint());
+  EXPECT_EQ(OdGeVector3d::kXAxis, pFollower->viewDirection());
+  EXPECT_NEAR(OdGeVector3d::kYAxis.angleTo(OdGeVector3d::kXAxis.perpVector(), OdGeVector3d::kXAxis),
+              pFollower->viewTwist(), 1e-12);
+  OdDbViewportTableRecordPtr pOther = record(other, kOpenForRead);
+  EXPECT_EQ(OdGePoint3d(5, 5, 5), pOther->target());
+  EXPECT_EQ(OdGePoint2d(3, 4), pOther->centerPoint());
+}
+
+// The view protocol extension -----------------------------------------------------------
+
+TEST_F(ViewportTableTest, TheExtensionSeesTheRecordAsACamera)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id);
+  OdAbstractViewPEPtr pView = viewExtension(pRecord);
+  ASSERT_FALSE(pView.isNull());
+  pRecord->setTarget(OdGePoint3d(1, 2, 3));
+  pRecord->setCenterPoint(OdGePoint2d(0, 0));
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), pView->target(pRecord));
+  EXPECT_EQ(OdGeVector3d::kZAxis, pView->direction(pRecord));
+  EXPECT_EQ(OdGeVector3d::kYAxis, pView->upVector(pRecord));
+  pRecord->setCenterPoint(OdGePoint2d(10, 5));
+  EXPECT_EQ(OdGePoint3d(11, 7, 3), pView->target(pRecord));
+  pRecord->setViewDirection(OdGeVector3d(0, 0, 0));
+  EXPECT_EQ(OdGeVector3d::kZAxis, pView->direction(pRecord));
+  EXPECT_TRUE(pView->usesViewOffset(pRecord));
+  EXPECT_EQ(OdGePoint2d(1, 1), pView->upperRightCorner(pRecord));
+
+  pView->setView(pRecord, OdGePoint3d(11, 7, 3), OdGeVector3d::kZAxis, OdGeVector3d::kYAxis, 20, 10,
+                 false, OdGePoint2d(10, 5));
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), pRecord->target());
+  EXPECT_EQ(OdGePoint2d(10, 5), pRecord->centerPoint());
+  EXPECT_EQ(20.0, pRecord->width());
+  EXPECT_EQ(10.0, pRecord->height());
+  EXPECT_NEAR(0.0, pRecord->viewTwist(), 1e-12);
+  EXPECT_EQ(OdGePoint3d(11, 7, 3), pView->target(pRecord));
+
+  pView->setView(pRecord, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis, 20, 10,
+                 true, OdGePoint2d());
+  EXPECT_NEAR(std::acos(-1.0) / 2, pRecord->viewTwist(), 1e-12);
+  EXPECT_TRUE(pRecord->perspectiveEnabled());
+  EXPECT_TRUE(pView->upVector(pRecord).isEqualTo(OdGeVector3d::kXAxis, OdGeTol(1e-12, 1e-12)));
+
+  // A zero field keeps the record's aspect ratio.
+  const struct
+  {
+    double width, height, newWidth, newHeight;
+  } fields[] = {{40, 0, 40, 20}, {0, 30, 60, 30}, {0, 0, 0, 0}};
+  for (const auto& f : fields)
+  {
+    SCOPED_TRACE(f.width);
+    pRecord->setWidth(20);
+    pRecord->setHeight(10);
+    pView->setView(pRecord, OdGePoint3d::kOrigin, OdGeVector3d::kZAxis, OdGeVector3d::kYAxis, f.width,
+                   f.height, false, OdGePoint2d());
+    EXPECT_EQ(f.newWidth, pRecord->width());
+    EXPECT_EQ(f.newHeight, pRecord->height());
+  }
+  // Another object is refused.
+  EXPECT_THROW(pView->target(table(kOpenForRead)), OdError_NotThatKindOfClass);
+}
+
+TEST_F(ViewportTableTest, ExtensionSettersReopenARecordOpenForRead)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id, kOpenForRead);
+  OdAbstractViewPEPtr pView = viewExtension(pRecord);
+  pView->setLensLength(pRecord, 35.0);
+  EXPECT_EQ(35.0, pRecord->lensLength());
+  EXPECT_FALSE(pRecord->isWriteEnabled());
+  // A refused change leaves the record open for read too.
+  EXPECT_EQ(eInvalidInput, codeOf([&] {
+              pView->setViewport(pRecord, OdGePoint2d(0, 0), OdGePoint2d(2, 2));
+            }));
+  EXPECT_FALSE(pRecord->isWriteEnabled());
+  // Without drawing extents a zoom changes nothing; with them the view
+  // takes their middle.
+  pRecord.release();
+  oddbZoomViewportExtents(record(id));
+  EXPECT_EQ(9.0, record(id, kOpenForRead)->height());
+  impl()->m_EXTMIN = OdGePoint3d(0, 0, 0);
+  impl()->m_EXTMAX = OdGePoint3d(100, 50, 0);
+  oddbZoomViewportExtents(record(id));
+  pRecord = record(id, kOpenForRead);
+  EXPECT_NEAR(50.0 * 1.02, pRecord->height(), 1e-9);
+  EXPECT_TRUE(pView->target(pRecord).isEqualTo(OdGePoint3d(50, 25, 0), OdGeTol(1e-9, 1e-9)));
 }
 
 TEST_F(ViewportTableTest, ANewRecordTakesTheTwoDimensionalWireframeStyle)

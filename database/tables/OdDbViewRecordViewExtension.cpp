@@ -1,0 +1,418 @@
+// The view protocol extensions of view and viewport records: the record's
+// view as a camera, the viewport rectangle, the drawing extents, and their
+// attachment to the viewport record class.
+#include "Ge/OdGeBoundBlock3d.h"
+#include "Ge/OdGeMatrix3d.h"
+#include "OdDbAbstractViewTableRecord.h"
+#include "OdDbAbstractViewportDataForDbVpTabRec.h"
+#include "OdDbDatabase.h"
+#include "OdDbViewportTableRecord.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdStaticRxObject.h"
+#include "RxDefineMembers.h"
+
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForAbstractViewTabRec, OdAbstractViewPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForDbVpTabRec,
+                            OdDbAbstractViewportDataForAbstractViewTabRec)
+
+namespace
+{
+const double kSmallOffset = 1e-10;
+const OdGeTol kNormalTol(1e-10, 1e-10);
+
+template <class Record>
+const Record* readable(const OdRxObject* pView)
+{
+  const Record* pRecord = dynamic_cast<const Record*>(pView);
+  if (!pRecord)
+    throw OdError_NotThatKindOfClass(pView ? pView->getRxClass() : nullptr, Record::classDesc());
+  return pRecord;
+}
+
+const OdDbAbstractViewTableRecord* record(const OdRxObject* pView)
+{
+  return readable<OdDbAbstractViewTableRecord>(pView);
+}
+
+// Runs a change on the record, opened for write for the change when it is
+// open for read only.
+template <class Record, class Change>
+void change(OdRxObject* pView, Change apply)
+{
+  OdDbObject* pObject = dynamic_cast<OdDbObject*>(pView);
+  const bool bReopen = pObject && !pObject->isWriteEnabled();
+  if (bReopen) pObject->upgradeOpen();
+  try
+  {
+    apply(const_cast<Record*>(readable<Record>(pView)));
+  }
+  catch (...)
+  {
+    if (bReopen) pObject->downgradeOpen();
+    throw;
+  }
+  if (bReopen) pObject->downgradeOpen();
+}
+
+template <class Change>
+void changeView(OdRxObject* pView, Change apply)
+{
+  change<OdDbAbstractViewTableRecord>(pView, apply);
+}
+
+bool isZero(double value)
+{
+  return !(std::fabs(value) > kSmallOffset);
+}
+
+OdStaticRxObject<OdDbAbstractViewportDataForDbVpTabRec>& viewportExtension()
+{
+  static OdStaticRxObject<OdDbAbstractViewportDataForDbVpTabRec> s_extension;
+  return s_extension;
+}
+}  // namespace
+
+// The common view ---------------------------------------------------------------------
+
+OdGePoint3d OdDbAbstractViewportDataForAbstractViewTabRec::target(const OdRxObject* pView) const
+{
+  const OdDbAbstractViewTableRecord* pRecord = record(pView);
+  const OdGePoint3d t = pRecord->target();
+  const OdGePoint2d c = pRecord->centerPoint();
+  if (!(std::fabs(c.x) > kSmallOffset) && !(std::fabs(c.y) > kSmallOffset)) return t;
+  const OdGeVector3d u = upVector(pView);
+  const OdGeVector3d x = u.crossProduct(direction(pView)).normal(kNormalTol);
+  return t + x * c.x + u * c.y;
+}
+
+OdGeVector3d OdDbAbstractViewportDataForAbstractViewTabRec::direction(const OdRxObject* pView) const
+{
+  const OdGeVector3d d = record(pView)->viewDirection();
+  return d.isZeroLength(OdGeTol(0.0, 0.0)) ? OdGeVector3d::kZAxis : d;
+}
+
+OdGeVector3d OdDbAbstractViewportDataForAbstractViewTabRec::upVector(const OdRxObject* pView) const
+{
+  const OdGeVector3d d = direction(pView);
+  OdGeVector3d up = OdGeVector3d::kYAxis;
+  up.transformBy(OdGeMatrix3d::planeToWorld(d));
+  return up.rotateBy(record(pView)->viewTwist(), -d);
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::fieldWidth(const OdRxObject* pView) const
+{
+  return record(pView)->width();
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::fieldHeight(const OdRxObject* pView) const
+{
+  return record(pView)->height();
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::isPerspective(const OdRxObject* pView) const
+{
+  return record(pView)->perspectiveEnabled();
+}
+
+OdGePoint2d OdDbAbstractViewportDataForAbstractViewTabRec::viewOffset(const OdRxObject* pView) const
+{
+  return record(pView)->centerPoint();
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::usesViewOffset(const OdRxObject*) const
+{
+  return true;
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::viewTwist(const OdRxObject* pView) const
+{
+  return record(pView)->viewTwist();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setView(
+    OdRxObject* pView, const OdGePoint3d& target, const OdGeVector3d& direction,
+    const OdGeVector3d& upVector, double fieldWidth, double fieldHeight, bool isPerspective,
+    const OdGePoint2d& viewOffset) const
+{
+  changeView(pView,
+             [&](OdDbAbstractViewTableRecord* pRecord)
+             {
+               pRecord->setViewDirection(direction);
+               OdGeVector3d x = upVector.crossProduct(direction);
+               if (!isZero(viewOffset.x) || !isZero(viewOffset.y))
+               {
+                 x.normalize(kNormalTol);
+                 pRecord->setTarget(target - x * viewOffset.x - upVector * viewOffset.y);
+                 pRecord->setCenterPoint(viewOffset);
+               }
+               else
+               {
+                 pRecord->setTarget(target);
+                 pRecord->setCenterPoint(OdGePoint2d::kOrigin);
+               }
+               const double width = pRecord->width();
+               const double height = pRecord->height();
+               double newHeight = fieldHeight;
+               double newWidth = fieldWidth;
+               if (!isZero(fieldWidth) && !isZero(fieldHeight))
+               {
+               }
+               else if (isZero(width) || isZero(height) || (isZero(fieldWidth) && isZero(fieldHeight)))
+               {
+               }
+               else if (isZero(fieldHeight))
+               {
+                 // The record's aspect ratio stays.
+                 newHeight = fieldWidth * (height / width);
+               }
+               else
+               {
+                 newWidth = fieldHeight * (width / height);
+               }
+               pRecord->setHeight(newHeight);
+               pRecord->setWidth(newWidth);
+               pRecord->setPerspectiveEnabled(isPerspective);
+               pRecord->setViewTwist(x.angleTo(direction.perpVector(), direction));
+             });
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setLensLength(OdRxObject* pView, double lensLength) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setLensLength(lensLength); });
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::lensLength(const OdRxObject* pView) const
+{
+  return record(pView)->lensLength();
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::isFrontClipOn(const OdRxObject* pView) const
+{
+  return record(pView)->frontClipEnabled();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setFrontClipOn(OdRxObject* pView, bool enable) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setFrontClipEnabled(enable); });
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::isBackClipOn(const OdRxObject* pView) const
+{
+  return record(pView)->backClipEnabled();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setBackClipOn(OdRxObject* pView, bool enable) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setBackClipEnabled(enable); });
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::isFrontClipAtEye(const OdRxObject* pView) const
+{
+  return record(pView)->frontClipAtEye();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setFrontClipAtEye(OdRxObject* pView, bool atEye) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setFrontClipAtEye(atEye); });
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::frontClipDistance(const OdRxObject* pView) const
+{
+  return record(pView)->frontClipDistance();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setFrontClipDistance(OdRxObject* pView,
+                                                                         double distance) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setFrontClipDistance(distance); });
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::backClipDistance(const OdRxObject* pView) const
+{
+  return record(pView)->backClipDistance();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setBackClipDistance(OdRxObject* pView,
+                                                                        double distance) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setBackClipDistance(distance); });
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setRenderMode(OdRxObject* pView, int renderMode) const
+{
+  // Modes the record does not know are stored as 0 by the record.
+  const OdUInt8 mode = renderMode >= 0 && renderMode <= 255 ? OdUInt8(renderMode) : OdUInt8(0xFF);
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setRenderMode(mode); });
+}
+
+int OdDbAbstractViewportDataForAbstractViewTabRec::renderMode(const OdRxObject* pView) const
+{
+  return record(pView)->renderMode();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setBackground(OdRxObject* pView,
+                                                                  OdDbStub* backgroundId) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setBackground(OdDbObjectId(backgroundId)); });
+}
+
+OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::background(const OdRxObject* pView) const
+{
+  return record(pView)->background();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setVisualStyle(OdRxObject* pView,
+                                                                   OdDbStub* visualStyleId) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setVisualStyle(OdDbObjectId(visualStyleId)); });
+}
+
+OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::visualStyle(const OdRxObject* pView) const
+{
+  return record(pView)->visualStyle();
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::isDefaultLightingOn(const OdRxObject* pView) const
+{
+  return record(pView)->isDefaultLightingOn();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setDefaultLightingOn(OdRxObject* pView, bool on) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setDefaultLightingOn(on); });
+}
+
+int OdDbAbstractViewportDataForAbstractViewTabRec::defaultLightingType(const OdRxObject* pView) const
+{
+  return record(pView)->defaultLightingType();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setDefaultLightingType(OdRxObject* pView,
+                                                                           int lightingType) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setDefaultLightingType(OdUInt8(lightingType)); });
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::hasUcs(const OdRxObject* pView) const
+{
+  record(pView);
+  return true;
+}
+
+int OdDbAbstractViewportDataForAbstractViewTabRec::orthoUcsType(const OdRxObject* pView,
+                                                                OdDbStub** /*pBaseUcsId*/) const
+{
+  OdInt32 view = 0;
+  return record(pView)->isUcsOrthographic(view) ? int(view) : 0;
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::setOrthoUcs(OdRxObject* pView, int orthoUcsType,
+                                                                OdDbStub* /*baseUcsId*/) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setUcs(OdInt32(orthoUcsType)); });
+  return true;
+}
+
+OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::namedUcs(const OdRxObject* pView) const
+{
+  return record(pView)->ucsName();
+}
+
+bool OdDbAbstractViewportDataForAbstractViewTabRec::setNamedUcs(OdRxObject* pView, OdDbStub* ucsId) const
+{
+  const_cast<OdDbAbstractViewTableRecord*>(record(pView))->setUcs(OdDbObjectId(ucsId));
+  return true;
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::ucs(const OdRxObject* pView, OdGePoint3d& origin,
+                                                        OdGeVector3d& xAxis, OdGeVector3d& yAxis) const
+{
+  record(pView)->getUcs(origin, xAxis, yAxis);
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setUcs(OdRxObject* pView, const OdGePoint3d& origin,
+                                                           const OdGeVector3d& xAxis,
+                                                           const OdGeVector3d& yAxis) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setUcs(origin, xAxis, yAxis); });
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::elevation(const OdRxObject* pView) const
+{
+  return record(pView)->elevation();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setElevation(OdRxObject* pView, double elevation) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setElevation(elevation); });
+}
+
+// Viewport records -----------------------------------------------------------------
+
+OdGePoint2d OdDbAbstractViewportDataForDbVpTabRec::lowerLeftCorner(const OdRxObject* pView) const
+{
+  return readable<OdDbViewportTableRecord>(pView)->lowerLeftCorner();
+}
+
+OdGePoint2d OdDbAbstractViewportDataForDbVpTabRec::upperRightCorner(const OdRxObject* pView) const
+{
+  return readable<OdDbViewportTableRecord>(pView)->upperRightCorner();
+}
+
+void OdDbAbstractViewportDataForDbVpTabRec::setViewport(OdRxObject* pView, const OdGePoint2d& lowerLeft,
+                                                        const OdGePoint2d& upperRight) const
+{
+  change<OdDbViewportTableRecord>(pView,
+                                  [&](OdDbViewportTableRecord* p)
+                                  {
+                                    p->setLowerLeftCorner(lowerLeft);
+                                    p->setUpperRightCorner(upperRight);
+                                  });
+}
+
+bool OdDbAbstractViewportDataForDbVpTabRec::hasViewport(const OdRxObject* pView) const
+{
+  readable<OdDbViewportTableRecord>(pView);
+  return true;
+}
+
+bool OdDbAbstractViewportDataForDbVpTabRec::viewExtents(const OdRxObject* pView,
+                                                        OdGeBoundBlock3d& extents) const
+{
+  const OdDbViewportTableRecord* pRecord = readable<OdDbViewportTableRecord>(pView);
+  const OdDbDatabase* pDb = pRecord->database();
+  if (!pDb) return false;
+  const OdGePoint3d low = pDb->getEXTMIN();
+  const OdGePoint3d high = pDb->getEXTMAX();
+  // A drawing that was never measured holds an inverted box.
+  if (!(low.x <= high.x && low.y <= high.y && low.z <= high.z)) return false;
+  const OdGeMatrix3d toEye = worldToEye(pView);
+  OdGeBoundBlock3d box;
+  for (int corner = 0; corner < 8; ++corner)
+  {
+    OdGePoint3d point((corner & 1) ? high.x : low.x, (corner & 2) ? high.y : low.y,
+                      (corner & 4) ? high.z : low.z);
+    box.extend(point.transformBy(toEye));
+  }
+  extents = box;
+  return true;
+}
+
+// Registration ------------------------------------------------------------------------
+
+void oddbRegisterViewportClasses()
+{
+  OdDbAbstractViewportDataForAbstractViewTabRec::registerClass();
+  OdDbAbstractViewportDataForDbVpTabRec::registerClass();
+  if (OdAbstractViewPE::classDesc() && OdDbViewportTableRecord::classDesc())
+    OdDbViewportTableRecord::classDesc()->addProtocolExtension(OdAbstractViewPE::classDesc(),
+                                                              &viewportExtension());
+}
+
+void oddbUnregisterViewportClasses()
+{
+  if (OdAbstractViewPE::classDesc() && OdDbViewportTableRecord::classDesc())
+    OdDbViewportTableRecord::classDesc()->removeProtocolExtension(OdAbstractViewPE::classDesc());
+  OdDbAbstractViewportDataForDbVpTabRec::unregisterClass();
+  OdDbAbstractViewportDataForAbstractViewTabRec::unregisterClass();
+}
