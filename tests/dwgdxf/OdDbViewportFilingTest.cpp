@@ -8,6 +8,7 @@
 
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
+#include "DbHeaderDwg.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
 #include "OdDbAbstractViewTable.h"
@@ -633,5 +634,37 @@ TEST_F(ViewportFilingTest, VXRecordFiling)
     {
     }
   }
+}
+// The header ---------------------------------------------------------------------------
+
+TEST_F(ViewportFilingTest, HeaderNamesTheCurrentViewportRecords)
+{
+  // Filers that collect references are told of the records named exactly
+  // "*Active", in table order.
+  class ReferenceList : public KindStream
+  {
+   public:
+    std::vector<OdDbObjectId> references;
+    void addReference(const OdDbObjectId& id, ReferenceType) override { references.push_back(id); }
+  };
+  const OdDbObjectId first = addViewport(L"*Active");
+  addViewport(L"*ACTIVE");
+  addViewport(L"Saved");
+  const OdDbObjectId second = addViewport(L"*Active");
+  OdStaticRxObject<ReferenceList> purge;
+  purge.kind = OdDbFiler::kPurgeFiler;
+  purge.version = 33;
+  purge.pDb = m_pDb;
+  OdBinaryData data;
+  purge.openWrite(&data);
+  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(m_pDb);
+  oddbWriteHeaderDwg(&purge, *pImpl, *pImpl, 0, nullptr);
+  std::vector<OdDbObjectId> viewports;
+  for (const OdDbObjectId& id : purge.references)
+  {
+    OdDbObjectPtr pObject = id.openObject();
+    if (dynamic_cast<OdDbViewportTableRecord*>(pObject.get())) viewports.push_back(id);
+  }
+  EXPECT_EQ((std::vector<OdDbObjectId>{first, second}), viewports);
 }
 }  // namespace viewport_filing_test

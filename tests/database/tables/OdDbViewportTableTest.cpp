@@ -15,6 +15,7 @@
 #include "OdDbAbstractViewTableRecord.h"
 #include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbAuditInfo.h"
+#include "DbPendingSubsystems.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableImpl.h"
@@ -362,6 +363,25 @@ TEST_F(ViewportTableTest, RepeatedNamesAndTheCurrentViewport)
   EXPECT_TRUE(saved.isErased());
   EXPECT_EQ(eKeyNotFound, codeOf([&] { table()->deleteConfiguration(L"*Active"); }));
   EXPECT_TRUE(table(kOpenForRead)->activeViewportId().isNull());
+}
+
+TEST_F(ViewportTableTest, TheDatabaseFindsAndMakesTheCurrentViewportThroughTheTable)
+{
+  addViewport(L"Saved");
+  const OdDbObjectId lower = addViewport(L"*active");
+  addViewport(L"*Active");
+  // The first in item order, whatever the letter case, not the first by name.
+  EXPECT_EQ(lower, oddbViewportTableActiveId(table(kOpenForRead)));
+  EXPECT_EQ(lower, m_pDb->activeViewportId());
+  // A standard "*Active" record made by the standard check gets the
+  // drawing's defaults.
+  OdDbViewportTableRecordPtr pMade = OdDbViewportTableRecord::createObject();
+  pMade->setCenterPoint(OdGePoint2d(1, 1));
+  oddbInitStandardRecord(pMade, kStdRecordViewport, 1);
+  EXPECT_EQ(297.0, pMade->height());
+  EXPECT_EQ(OdGePoint2d(10, 10), pMade->snapIncrement());
+  oddbInitStandardRecord(pMade, kStdRecordTextStyle, 0);
+  EXPECT_EQ(297.0, pMade->height());
 }
 
 TEST_F(ViewportTableTest, AddRefusesOtherRecordsAndEmptyNames)
