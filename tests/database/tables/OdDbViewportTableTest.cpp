@@ -810,6 +810,90 @@ TEST_F(ViewportTableTest, TableDataIsKeptPerCornerKey)
   EXPECT_TRUE(pTable->extensionDictionary().isNull());
 }
 
+TEST_F(ViewportTableTest, TheSunIsKeptByTheTableInOlderFilesAndReturnsToItsRecord)
+{
+  const OdDbObjectId id = addViewport(L"*Active");
+  // Any object stands in for the sun.
+  const OdDbObjectId sun = record(id)->setSun(OdDbDictionary::createObject());
+  EXPECT_EQ(id, OdDbObjectPtr(sun.openObject())->ownerId());
+  OdDbViewportTablePtr pTable = table();
+  OdDbViewportTableImpl* pImpl = OdDbViewportTableImpl::getImpl(pTable);
+  m_host.setSAVEROUNDTRIP(false);
+  pImpl->downgradeForSave(pTable, 0, 25);
+  EXPECT_EQ(id, OdDbObjectPtr(sun.openObject())->ownerId());
+  EXPECT_TRUE(pTable->extensionDictionary().isNull());
+  m_host.setSAVEROUNDTRIP(true);
+  pImpl->downgradeForSave(pTable, 0, 25);
+  OdDbXrecordPtr pXrec = roundTripXrecord(pTable);
+  ASSERT_FALSE(pXrec.isNull());
+  EXPECT_EQ(pXrec->objectId(), OdDbObjectPtr(sun.openObject())->ownerId());
+  EXPECT_EQ(L"VTR_0.000_0.000_1.000_1.000_SUNID", groups(pXrec)[12]);
+  pXrec.release();
+  record(id)->setDefaultLightingOn(false);
+  OdDbViewportTableRecordImpl::getImpl(record(id))->m_sunId = OdDbObjectId::kNull;
+  pImpl->upgradeAfterLoad(pTable, 0, 25);
+  EXPECT_EQ(sun, record(id, kOpenForRead)->sunId());
+  EXPECT_TRUE(record(id, kOpenForRead)->isDefaultLightingOn());
+  EXPECT_EQ(id, OdDbObjectPtr(sun.openObject())->ownerId());
+}
+
+TEST_F(ViewportTableTest, DamagedTablePairsKeepWhatTheyCannotRead)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  record(id)->setGridMajor(7);
+  OdDbViewportTablePtr pTable = table();
+  OdDbXrecordPtr pXrec = pTable->getOrCreateXrecord(L"ACAD_XREC_ROUNDTRIP");
+  const OdString key = oddbViewportRoundTripKey(record(id, kOpenForRead));
+  // GRIDMAJOR with a value of the wrong group, then CONTRAST as the last
+  // item with no value at all.
+  std::vector<std::pair<int, OdString>> items = {{102, key + L"GRIDMAJOR"}, {71, OdString()},
+                                                 {102, L"OTHER"}, {102, key + L"CONTRAST"}};
+  OdResBufPtr pHead, pTail;
+  for (const auto& item : items)
+  {
+    OdResBufPtr pItem = OdResBuf::newResBuf(item.first);
+    if (item.first == 102)
+      pItem->setString(item.second);
+    else
+      pItem->setInt16(3);
+    if (pTail.isNull())
+      pHead = pItem;
+    else
+      pTail->setNext(pItem.get());
+    pTail = pItem;
+  }
+  pXrec->setResBufChain(pHead);
+  pXrec.release();
+  OdDbViewportTableImpl::getImpl(pTable)->upgradeAfterLoad(pTable, 0, 33);
+  EXPECT_EQ(7, record(id, kOpenForRead)->gridMajor());
+  pXrec = roundTripXrecord(pTable);
+  ASSERT_FALSE(pXrec.isNull());
+  EXPECT_EQ((std::vector<std::wstring>{L"71", L"OTHER"}), groups(pXrec));
+}
+
+TEST_F(ViewportTableTest, CopyTakesTheDrawingAidsButNotTheTransientHandle)
+{
+  OdDbViewportTableRecordPtr pSource = OdDbViewportTableRecord::createObject();
+  m_pDb->addObject(pSource);
+  pSource->setSnapBase(OdGePoint2d(1, 2));
+  pSource->setCircleSides(12);
+  pSource->setWidth(3.0);
+  pSource->setUcsPerViewport(false);
+  pSource->setLowerLeftCorner(OdGePoint2d(0.5, 0.5));
+  pSource->setTransientHandle(99);
+  OdDbViewportTableRecordImpl::getImpl(pSource)->m_group68 = 4;
+  OdDbViewportTableRecordPtr pCopy = OdDbViewportTableRecord::createObject();
+  m_pDb->addObject(pCopy);
+  pCopy->copyFrom(pSource);
+  EXPECT_EQ(OdGePoint2d(1, 2), pCopy->snapBase());
+  EXPECT_EQ(12, pCopy->circleSides());
+  EXPECT_EQ(3.0, pCopy->width());
+  EXPECT_FALSE(pCopy->isUcsSavedWithViewport());
+  EXPECT_EQ(OdGePoint2d(0.5, 0.5), pCopy->lowerLeftCorner());
+  EXPECT_EQ(4, OdDbViewportTableRecordImpl::getImpl(pCopy)->m_group68);
+  EXPECT_EQ(0u, pCopy->transientHandle());
+}
+
 TEST_F(ViewportTableTest, LoadingChoosesAVisualStyleAndOlderDrawingsGetTheDefaultAmbientColour)
 {
   const OdDbObjectId flat = addVisualStyle(L"Flat");
