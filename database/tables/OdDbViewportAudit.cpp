@@ -111,11 +111,13 @@ void OdDbViewportTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
       report(odResultMessage(eMsgInvalidClassTypeOf, oddbObjectToString(pSun).c_str()),
              odResultMessage(eMsgInvalid), odResultMessage(eMsgCreated)))
   {
+    // The sun class is looked for first, so that a repair that cannot make a
+    // sun does not leave the record pointing at an erased object.
+    OdRxClass* pSunClass = sunClass();
+    if (!pSunClass) throw OdError(eNotInitializedYet);
     pSun->upgradeOpen();
     pSun->erase(true);
     pSun.release();
-    OdRxClass* pSunClass = sunClass();
-    if (!pSunClass) throw OdError(eNotInitializedYet);
     OdRxObjectPtr pCreated = pSunClass->create();
     OdDbObject* pNewSun = dynamic_cast<OdDbObject*>(pCreated.get());
     if (!pNewSun) throw OdError(eNotInitializedYet);

@@ -15,6 +15,7 @@
 #include "OdDbAbstractViewTableRecord.h"
 #include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbAuditInfo.h"
+#include "DbAudit.h"
 #include "DbPendingSubsystems.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbViewportTable.h"
@@ -495,15 +496,26 @@ TEST_F(ViewportTableTest, AuditRepairsSpacingAxesCentreAndWidth)
   }
 }
 
-TEST_F(ViewportTableTest, AuditReportsAHugeCentre)
+TEST_F(ViewportTableTest, AuditReportsAHugeCentreAndASunOfAnotherClass)
 {
   const OdDbObjectId id = addViewport(L"V");
   record(id)->setCenterPoint(OdGePoint2d(1e101, 0));
+  const OdDbObjectId notASun = record(id)->setSun(OdDbDictionary::createObject());
   Findings findings(false);
   record(id, kOpenForRead)->audit(&findings);
-  ASSERT_EQ(1u, findings.values.size());
+  ASSERT_EQ(2u, findings.values.size());
   EXPECT_EQ(L"Viewport center (1e+101. 0) / Invalid / Set to (0, 0)", findings.values[0]);
+  EXPECT_EQ(L"Invalid class type of " + text(oddbObjectToString(OdDbObjectPtr(notASun.openObject()))) +
+                L" / Invalid / Created",
+            findings.values[1]);
   EXPECT_EQ(OdGePoint2d(1e101, 0), record(id, kOpenForRead)->centerPoint());
+  EXPECT_EQ(notASun, record(id, kOpenForRead)->sunId());
+  // In fix mode the centre is reset and the view zoomed; a new sun needs the
+  // sun class, which is not registered here: the wrong object then stays.
+  Findings fixing(true);
+  EXPECT_EQ(eNotInitializedYet, codeOf([&] { record(id)->audit(&fixing); }));
+  EXPECT_EQ(OdGePoint2d(0, 0), record(id, kOpenForRead)->centerPoint());
+  EXPECT_FALSE(notASun.isErased());
 }
 
 // Closing -----------------------------------------------------------------------------
