@@ -230,11 +230,6 @@ OdResult OdDbViewportTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int 
     }
     storeRemainder(pObject, pDict, pXrec, items);
   }
-  else
-  {
-    pDict.release();
-    pObject->releaseExtensionDictionary();
-  }
   visualStyleFromRenderMode(pObject, version);
   return eOk;
 }
