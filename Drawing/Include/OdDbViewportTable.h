@@ -15,9 +15,6 @@ class OdDbViewportTable : public OdDbAbstractViewTable
   OdDbViewportTable();
   ~OdDbViewportTable() override;
 
-  // Adds a viewport record (OdError_NotThatKindOfClass for another record,
-  // eEmptyRecordName for an empty name); records of the same name are kept.
-  OdDbObjectId add(OdDbSymbolTableRecord* pRecord) override;
   // The first record named "*Active" in item order; null when none.
   OdDbObjectId activeViewportId() const;
   // Makes the record the first item (eKeyNotFound when the table does not
@@ -26,11 +23,14 @@ class OdDbViewportTable : public OdDbAbstractViewTable
   // Erases every record of the name (eKeyNotFound when none has it).
   void deleteConfiguration(const OdString& name);
 
+  // Hands a changed table's current viewport UCS to the drawing (TILEMODE on).
+  void subClose() override;
   // The table's groups, then every record up to "ENDTAB"; a record with an
   // empty name is reported and left out.
   OdResult dxfIn(OdDbDxfFiler* pFiler) override;
-  // Hands a changed table's current viewport UCS to the drawing (TILEMODE on).
-  void subClose() override;
+  // Adds a viewport record (OdError_NotThatKindOfClass for another record,
+  // eEmptyRecordName for an empty name); records of the same name are kept.
+  OdDbObjectId add(OdDbSymbolTableRecord* pRecord) override;
 
  protected:
   explicit OdDbViewportTable(OdDbObjectImpl* pImpl);

@@ -77,11 +77,12 @@ void OdDbViewportTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
       report(odResultMessage(eMsgSnapYIncrement, m_snapIncrement.y), odResultMessage(eMsgNotPositive),
              odResultMessage(eMsgSetToReal, spacing)))
     m_snapIncrement.y = m_snapIncrement.x;
-  if (m_gridIncrement.x < 0.0 &&
+  // NaN counts as below 0 as well.
+  if (!(m_gridIncrement.x >= 0.0) &&
       report(odResultMessage(eMsgGridXIncrement, m_gridIncrement.x),
              odResultMessage(eMsgNotNonNegative), odResultMessage(eMsgSetToReal, 0.0)))
     m_gridIncrement.x = 0.0;
-  if (m_gridIncrement.y < 0.0 &&
+  if (!(m_gridIncrement.y >= 0.0) &&
       report(odResultMessage(eMsgGridYIncrement, m_gridIncrement.y),
              odResultMessage(eMsgNotNonNegative), odResultMessage(eMsgSetToReal, 0.0)))
     m_gridIncrement.y = 0.0;

@@ -417,6 +417,53 @@ TEST_F(ViewportFilingTest, TruncatedDwgRecordsFailWithoutHarm)
   }
 }
 
+TEST_F(ViewportFilingTest, NotANumberFromAFileIsCaughtByTheChecks)
+{
+  // Every double of the record reads as NaN.
+  class NaNStream : public KindStream
+  {
+   public:
+    double readDouble() override
+    {
+      KindStream::readDouble();
+      return std::nan("");
+    }
+    OdGePoint2d readPoint2d() override
+    {
+      KindStream::readPoint2d();
+      return OdGePoint2d(std::nan(""), std::nan(""));
+    }
+  };
+  const OdDbObjectId id = addViewport(L"V");
+  OdBinaryData data =
+      dwg_round_trip::writeStream(m_pDb, OdDbViewportTableRecordPtr(id.openObject()), OdDbFiler::kFileFiler, 33);
+  OdDbViewportTableRecordPtr pBack = newRecord();
+  OdStaticRxObject<NaNStream> in;
+  in.kind = OdDbFiler::kFileFiler;
+  in.version = 33;
+  in.pDb = m_pDb;
+  in.openRead(&data);
+  pBack->dwgIn(&in);
+  EXPECT_EQ(OdGePoint2d(0, 0), pBack->lowerLeftCorner());
+  EXPECT_EQ(OdGePoint2d(1, 1), pBack->upperRightCorner());
+  Findings findings;
+  pBack->audit(&findings);
+  const std::vector<std::wstring> expected = {
+      L"View height nan / Not >0 / Set to 1",
+      L"Lens length nan / Not >0 / Set to 50",
+      L"View direction / Invalid / Set to (0 0 1)",
+      L"Twist angle nan / Invalid / Set to 0",
+      L"View width nan / Not >0 / Set to 1",
+      L"Snap X increment nan / Not >0 / Set to 0.5",
+      L"Snap Y increment nan / Not >0 / Set to 0.5",
+      L"Grid X increment nan / Not >=0 / Set to 0",
+      L"Grid Y increment nan / Not >=0 / Set to 0",
+      L"UCS X-Axis non-unit length /  / Resized",
+      L"UCS Y-Axis non-unit length /  / Resized",
+      L"Viewport center (nan. nan) / Invalid / Set to (0, 0)"};
+  EXPECT_EQ(expected, findings.values);
+}
+
 // DXF ---------------------------------------------------------------------------------
 
 TEST_F(ViewportFilingTest, DxfRoundTripByForm)
