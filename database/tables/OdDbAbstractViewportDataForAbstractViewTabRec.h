@@ -2,7 +2,7 @@
 #ifndef OD_ODDBABSTRACTVIEWPORTDATAFORABSTRACTVIEWTABREC_H
 #define OD_ODDBABSTRACTVIEWPORTDATAFORABSTRACTVIEWTABREC_H
 
-#include "OdAbstractViewPE.h"
+#include "OdDbAbstractViewportData.h"
 
 // Translates between a record's view (target, view direction, twist, centre
 // offset, width, height) and the camera of a graphics view (target,
@@ -11,7 +11,7 @@
 // opens a record that is open for read for write and back for read
 // afterwards, also when the change throws. The extents query is left to the
 // record kinds. Stateless.
-class OdDbAbstractViewportDataForAbstractViewTabRec : public OdAbstractViewPE
+class OdDbAbstractViewportDataForAbstractViewTabRec : public OdDbAbstractViewportData
 {
  public:
   ODRX_DECLARE_MEMBERS(OdDbAbstractViewportDataForAbstractViewTabRec);
@@ -72,6 +72,16 @@ class OdDbAbstractViewportDataForAbstractViewTabRec : public OdAbstractViewPE
               const OdGeVector3d& yAxis) const override;
   double elevation(const OdRxObject* pView) const override;
   void setElevation(OdRxObject* pView, double elevation) const override;
+
+  double brightness(const OdRxObject* pView) const override;
+  void setBrightness(OdRxObject* pView, double brightness) const override;
+  double contrast(const OdRxObject* pView) const override;
+  void setContrast(OdRxObject* pView, double contrast) const override;
+  OdCmColor ambientLightColor(const OdRxObject* pView) const override;
+  void setAmbientLightColor(OdRxObject* pView, const OdCmColor& color) const override;
+  OdDbStub* sunId(const OdRxObject* pView) const override;
+  // The sun must be a sun object (OdError_NotThatKindOfClass otherwise).
+  OdDbStub* setSun(OdRxObject* pView, OdDbObject* pSun) const override;
 };
 
 #endif  // OD_ODDBABSTRACTVIEWPORTDATAFORABSTRACTVIEWTABREC_H

@@ -8,10 +8,13 @@
 #include "OdDbDatabase.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdRxDictionary.h"
+#include "RxSystemRegistry.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForAbstractViewTabRec, OdAbstractViewPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportData, OdAbstractViewPE)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForAbstractViewTabRec, OdDbAbstractViewportData)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForDbVpTabRec,
                             OdDbAbstractViewportDataForAbstractViewTabRec)
 
@@ -347,6 +350,56 @@ void OdDbAbstractViewportDataForAbstractViewTabRec::setElevation(OdRxObject* pVi
   changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setElevation(elevation); });
 }
 
+double OdDbAbstractViewportDataForAbstractViewTabRec::brightness(const OdRxObject* pView) const
+{
+  return record(pView)->brightness();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setBrightness(OdRxObject* pView, double brightness) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setBrightness(brightness); });
+}
+
+double OdDbAbstractViewportDataForAbstractViewTabRec::contrast(const OdRxObject* pView) const
+{
+  return record(pView)->contrast();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setContrast(OdRxObject* pView, double contrast) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setContrast(contrast); });
+}
+
+OdCmColor OdDbAbstractViewportDataForAbstractViewTabRec::ambientLightColor(const OdRxObject* pView) const
+{
+  return record(pView)->ambientLightColor();
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setAmbientLightColor(OdRxObject* pView,
+                                                                         const OdCmColor& color) const
+{
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { p->setAmbientLightColor(color); });
+}
+
+OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::sunId(const OdRxObject* pView) const
+{
+  return record(pView)->sunId();
+}
+
+OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::setSun(OdRxObject* pView, OdDbObject* pSun) const
+{
+  // Sun objects are not part of the database yet: their class is found by
+  // name, and without it no object is one.
+  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
+  OdRxObjectPtr pEntry = pClasses.isNull() ? OdRxObjectPtr() : pClasses->getAt(OdString(L"AcDbSun"));
+  const OdRxClass* pSunClass = dynamic_cast<OdRxClass*>(pEntry.get());
+  if (!pSun || !pSunClass || !pSun->getRxClass()->isDerivedFrom(pSunClass))
+    throw OdError_NotThatKindOfClass(pSun ? pSun->getRxClass() : nullptr, pSunClass);
+  OdDbObjectId id;
+  changeView(pView, [&](OdDbAbstractViewTableRecord* p) { id = p->setSun(pSun); });
+  return id;
+}
+
 // Viewport records -----------------------------------------------------------------
 
 OdGePoint2d OdDbAbstractViewportDataForDbVpTabRec::lowerLeftCorner(const OdRxObject* pView) const
@@ -398,21 +451,81 @@ bool OdDbAbstractViewportDataForDbVpTabRec::viewExtents(const OdRxObject* pView,
   return true;
 }
 
+#define CX_VP_DATA(Type, getter, setter)                                                   \
+  Type OdDbAbstractViewportDataForDbVpTabRec::getter(const OdRxObject* pView) const        \
+  {                                                                                        \
+    return readable<OdDbViewportTableRecord>(pView)->getter();                             \
+  }                                                                                        \
+  void OdDbAbstractViewportDataForDbVpTabRec::setter(OdRxObject* pView, Type value) const  \
+  {                                                                                        \
+    change<OdDbViewportTableRecord>(pView, [&](OdDbViewportTableRecord* p) { p->setter(value); }); \
+  }
+#define CX_VP_DATA_REF(Type, getter, setter)                                                      \
+  Type OdDbAbstractViewportDataForDbVpTabRec::getter(const OdRxObject* pView) const               \
+  {                                                                                               \
+    return readable<OdDbViewportTableRecord>(pView)->getter();                                    \
+  }                                                                                               \
+  void OdDbAbstractViewportDataForDbVpTabRec::setter(OdRxObject* pView, const Type& value) const  \
+  {                                                                                               \
+    change<OdDbViewportTableRecord>(pView, [&](OdDbViewportTableRecord* p) { p->setter(value); }); \
+  }
+
+CX_VP_DATA(bool, isUcsSavedWithViewport, setUcsPerViewport)
+CX_VP_DATA(bool, isUcsFollowModeOn, setUcsFollowModeOn)
+CX_VP_DATA(OdInt16, circleSides, setCircleSides)
+CX_VP_DATA(bool, isGridOn, setGridOn)
+CX_VP_DATA_REF(OdGePoint2d, gridIncrement, setGridIncrement)
+CX_VP_DATA(bool, gridOption1, setGridOption1)
+CX_VP_DATA(bool, gridOption2, setGridOption2)
+CX_VP_DATA(bool, gridOption3, setGridOption3)
+CX_VP_DATA(bool, gridOption4, setGridOption4)
+CX_VP_DATA(OdInt16, gridMajor, setGridMajor)
+CX_VP_DATA(bool, isUcsIconVisible, setUcsIconVisible)
+CX_VP_DATA(bool, isUcsIconAtOrigin, setUcsIconAtOrigin)
+CX_VP_DATA(bool, isSnapOn, setSnapOn)
+CX_VP_DATA(bool, isIsometricSnap, setIsometricSnap)
+CX_VP_DATA(double, snapAngle, setSnapAngle)
+CX_VP_DATA_REF(OdGePoint2d, snapBase, setSnapBase)
+CX_VP_DATA_REF(OdGePoint2d, snapIncrement, setSnapIncrement)
+CX_VP_DATA(OdInt16, snapIsoPair, setSnapIsoPair)
+
+#undef CX_VP_DATA
+#undef CX_VP_DATA_REF
+
+OdUInt64 OdDbAbstractViewportDataForDbVpTabRec::transientHandle(const OdRxObject* pView) const
+{
+  return readable<OdDbViewportTableRecord>(pView)->transientHandle();
+}
+
+void OdDbAbstractViewportDataForDbVpTabRec::setTransientHandle(OdRxObject* pView, OdUInt64 handle) const
+{
+  // A run-time value: the record takes it while open for read.
+  const_cast<OdDbViewportTableRecord*>(readable<OdDbViewportTableRecord>(pView))->setTransientHandle(handle);
+}
+
 // Registration ------------------------------------------------------------------------
 
 void oddbRegisterViewportClasses()
 {
+  OdDbAbstractViewportData::registerClass();
   OdDbAbstractViewportDataForAbstractViewTabRec::registerClass();
   OdDbAbstractViewportDataForDbVpTabRec::registerClass();
-  if (OdAbstractViewPE::classDesc() && OdDbViewportTableRecord::classDesc())
-    OdDbViewportTableRecord::classDesc()->addProtocolExtension(OdAbstractViewPE::classDesc(),
-                                                              &viewportExtension());
+  OdRxClass* pRecordClass = OdDbViewportTableRecord::classDesc();
+  if (!pRecordClass) return;
+  if (OdAbstractViewPE::classDesc())
+    pRecordClass->addProtocolExtension(OdAbstractViewPE::classDesc(), &viewportExtension());
+  pRecordClass->addProtocolExtension(OdDbAbstractViewportData::classDesc(), &viewportExtension());
 }
 
 void oddbUnregisterViewportClasses()
 {
-  if (OdAbstractViewPE::classDesc() && OdDbViewportTableRecord::classDesc())
-    OdDbViewportTableRecord::classDesc()->removeProtocolExtension(OdAbstractViewPE::classDesc());
+  if (OdRxClass* pRecordClass = OdDbViewportTableRecord::classDesc())
+  {
+    pRecordClass->removeProtocolExtension(OdDbAbstractViewportData::classDesc());
+    if (OdAbstractViewPE::classDesc())
+      pRecordClass->removeProtocolExtension(OdAbstractViewPE::classDesc());
+  }
   OdDbAbstractViewportDataForDbVpTabRec::unregisterClass();
   OdDbAbstractViewportDataForAbstractViewTabRec::unregisterClass();
+  OdDbAbstractViewportData::unregisterClass();
 }

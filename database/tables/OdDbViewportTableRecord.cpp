@@ -6,7 +6,7 @@
 
 #include "DbAudit.h"
 #include "DbBuiltInClassMembers.h"
-#include "OdAbstractViewPE.h"
+#include "OdDbAbstractViewportData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbSymbolTableImpl.h"
@@ -310,10 +310,10 @@ void OdDbViewportTableRecord::subClose()
 
 void oddbZoomViewportExtents(OdDbViewportTableRecord* pRecord)
 {
-  OdRxClass* pExtensionClass = OdAbstractViewPE::classDesc();
+  OdRxClass* pExtensionClass = OdDbAbstractViewportData::classDesc();
   OdRxObjectPtr pExtension(pExtensionClass ? pRecord->queryInterface(pExtensionClass) : nullptr,
                            kOdRxObjAttach);
-  const OdAbstractViewPE* pView = dynamic_cast<const OdAbstractViewPE*>(pExtension.get());
+  const OdDbAbstractViewportData* pView = dynamic_cast<const OdDbAbstractViewportData*>(pExtension.get());
   if (!pView || pExtension.get() == pRecord)
     throw OdError_NotThatKindOfClass(pRecord->getRxClass(), pExtensionClass);
   pView->zoomExtents(pRecord, nullptr, 1.02);

@@ -13,6 +13,7 @@
 #include "../RoundTripTestSupport.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbAbstractViewTableRecord.h"
+#include "OdDbAbstractViewportData.h"
 #include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbAuditInfo.h"
 #include "DbAudit.h"
@@ -642,6 +643,22 @@ TEST_F(ViewportTableTest, ExtensionSettersReopenARecordOpenForRead)
               pView->setViewport(pRecord, OdGePoint2d(0, 0), OdGePoint2d(2, 2));
             }));
   EXPECT_FALSE(pRecord->isWriteEnabled());
+  // The drawing aids through the viewport data.
+  OdRxObjectPtr pX(pRecord->queryInterface(OdDbAbstractViewportData::classDesc()), kOdRxObjAttach);
+  const OdDbAbstractViewportData* pData = dynamic_cast<const OdDbAbstractViewportData*>(pX.get());
+  ASSERT_NE(nullptr, pData);
+  pData->setGridOn(pRecord, true);
+  pData->setSnapIncrement(pRecord, OdGePoint2d(2, 3));
+  pData->setTransientHandle(pRecord, 7);
+  EXPECT_TRUE(pRecord->isGridOn());
+  EXPECT_EQ(OdGePoint2d(2, 3), pData->snapIncrement(pRecord));
+  EXPECT_EQ(7u, pRecord->transientHandle());
+  EXPECT_TRUE(pData->isUcsSavedWithViewport(pRecord));
+  EXPECT_FALSE(pRecord->isWriteEnabled());
+  // Only a sun object becomes the sun.
+  EXPECT_THROW(pData->setSun(pRecord, OdDbDictionary::createObject()), OdError_NotThatKindOfClass);
+  EXPECT_TRUE(pRecord->sunId().isNull());
+  EXPECT_THROW(pData->isGridOn(table(kOpenForRead)), OdError_NotThatKindOfClass);
   // Without drawing extents a zoom changes nothing; with them the view
   // takes their middle.
   pRecord.release();
