@@ -672,6 +672,33 @@ TEST_F(ViewportTableTest, ExtensionSettersReopenARecordOpenForRead)
   EXPECT_TRUE(pView->target(pRecord).isEqualTo(OdGePoint3d(50, 25, 0), OdGeTol(1e-9, 1e-9)));
 }
 
+TEST_F(ViewportTableTest, TheDrawingSetsItsCurrentUcsThroughTheCurrentViewport)
+{
+  const OdDbObjectId active = addViewport(L"*Active");
+  impl()->m_TILEMODE = true;
+  m_pDb->setCurrentUcs(OdGePoint3d(1, 2, 3), OdGeVector3d::kYAxis, OdGeVector3d::kZAxis);
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  record(active, kOpenForRead)->getUcs(origin, xAxis, yAxis);
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), origin);
+  EXPECT_EQ(OdGeVector3d::kYAxis, xAxis);
+  // The record keeps its own UCS: the drawing's model-space UCS follows.
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), m_pDb->getUCSORG());
+  // A viewport without its own UCS still gets it, and the flag stays off.
+  record(active)->setUcsPerViewport(false);
+  impl()->m_UCSORGTOP = OdGePoint3d(0, 0, 9);
+  m_pDb->setCurrentUcs(1);
+  OdDbViewportTableRecordPtr pActive = record(active, kOpenForRead);
+  pActive->getUcs(origin, xAxis, yAxis);
+  EXPECT_EQ(OdGePoint3d(0, 0, 9), origin);
+  EXPECT_FALSE(pActive->isUcsSavedWithViewport());
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), m_pDb->getUCSORG());
+  pActive.release();
+  // Without a current viewport the null id cannot be opened.
+  table()->deleteConfiguration(L"*Active");
+  EXPECT_THROW(m_pDb->setCurrentUcs(2), OdError);
+}
+
 TEST_F(ViewportTableTest, ANewRecordTakesTheTwoDimensionalWireframeStyle)
 {
   EXPECT_TRUE(record(addViewport(L"V"), kOpenForRead)->visualStyle().isNull());
