@@ -5,6 +5,8 @@
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbAbstractViewTableRecord.h"
 #include "OdDbAbstractViewportDataForDbVpTabRec.h"
+#include "OdDbAbstractViewportDataForDbViewTabRec.h"
+#include "OdDbAbstractViewTableRecordImpl.h"
 #include "OdDbDatabase.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -16,6 +18,8 @@
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportData, OdAbstractViewPE)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForAbstractViewTabRec, OdDbAbstractViewportData)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForDbVpTabRec,
+                            OdDbAbstractViewportDataForAbstractViewTabRec)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAbstractViewportDataForDbViewTabRec,
                             OdDbAbstractViewportDataForAbstractViewTabRec)
 
 namespace
@@ -72,6 +76,48 @@ OdStaticRxObject<OdDbAbstractViewportDataForDbVpTabRec>& viewportExtension()
 {
   static OdStaticRxObject<OdDbAbstractViewportDataForDbVpTabRec> s_extension;
   return s_extension;
+}
+
+OdStaticRxObject<OdDbAbstractViewportDataForDbViewTabRec>& viewExtension()
+{
+  static OdStaticRxObject<OdDbAbstractViewportDataForDbViewTabRec> s_extension;
+  return s_extension;
+}
+
+// View records belong to another part of the database: their class is found
+// by name, null while it is not registered.
+OdRxClass* viewRecordClass()
+{
+  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
+  OdRxObjectPtr pEntry =
+      pClasses.isNull() ? OdRxObjectPtr() : pClasses->getAt(OdString(L"AcDbViewTableRecord"));
+  return dynamic_cast<OdRxClass*>(pEntry.get());
+}
+
+// The implementation of a view record (OdError_NotThatKindOfClass for another
+// object).
+OdDbAbstractViewTableRecordImpl* viewRecordImpl(const OdRxObject* pView)
+{
+  OdRxClass* pViewClass = viewRecordClass();
+  const OdDbAbstractViewTableRecord* pRecord = dynamic_cast<const OdDbAbstractViewTableRecord*>(pView);
+  if (!pRecord || !pViewClass || !pRecord->getRxClass()->isDerivedFrom(pViewClass))
+    throw OdError_NotThatKindOfClass(pView ? pView->getRxClass() : nullptr, pViewClass);
+  return OdDbAbstractViewTableRecordImpl::getImpl(pRecord);
+}
+
+// Attaches or detaches an extension as both view interfaces of a class.
+void attach(OdRxClass* pClass, OdRxObject* pExtension)
+{
+  if (!pClass) return;
+  if (OdAbstractViewPE::classDesc()) pClass->addProtocolExtension(OdAbstractViewPE::classDesc(), pExtension);
+  pClass->addProtocolExtension(OdDbAbstractViewportData::classDesc(), pExtension);
+}
+
+void detach(OdRxClass* pClass)
+{
+  if (!pClass) return;
+  pClass->removeProtocolExtension(OdDbAbstractViewportData::classDesc());
+  if (OdAbstractViewPE::classDesc()) pClass->removeProtocolExtension(OdAbstractViewPE::classDesc());
 }
 }  // namespace
 
@@ -503,6 +549,63 @@ void OdDbAbstractViewportDataForDbVpTabRec::setTransientHandle(OdRxObject* pView
   const_cast<OdDbViewportTableRecord*>(readable<OdDbViewportTableRecord>(pView))->setTransientHandle(handle);
 }
 
+// Named view records ---------------------------------------------------------------
+
+bool OdDbAbstractViewportDataForDbViewTabRec::hasUcs(const OdRxObject* pView) const
+{
+  const OdDbAbstractViewTableRecordImpl* pImpl = viewRecordImpl(pView);
+  record(pView)->assertReadEnabled();
+  return pImpl->m_ucsSaved;
+}
+
+bool OdDbAbstractViewportDataForDbViewTabRec::viewExtents(const OdRxObject*, OdGeBoundBlock3d&) const
+{
+  return false;
+}
+
+bool OdDbAbstractViewportDataForDbViewTabRec::isUcsSavedWithViewport(const OdRxObject* pView) const
+{
+  return hasUcs(pView);
+}
+
+void OdDbAbstractViewportDataForDbViewTabRec::setUcsPerViewport(OdRxObject* pView, bool ucsPerViewport) const
+{
+  OdDbAbstractViewTableRecordImpl* pImpl = viewRecordImpl(pView);
+  if (ucsPerViewport) return;
+  const_cast<OdDbAbstractViewTableRecord*>(record(pView))->assertWriteEnabled();
+  pImpl->m_ucsSaved = false;
+}
+
+// The drawing aids of a named view: fixed answers, setters that change nothing.
+#define CX_VIEW_CONSTANT(Type, getter, setter, value)                                           \
+  Type OdDbAbstractViewportDataForDbViewTabRec::getter(const OdRxObject*) const { return value; } \
+  void OdDbAbstractViewportDataForDbViewTabRec::setter(OdRxObject*, Type) const {}
+#define CX_VIEW_CONSTANT_REF(Type, getter, setter, value)                                       \
+  Type OdDbAbstractViewportDataForDbViewTabRec::getter(const OdRxObject*) const { return value; } \
+  void OdDbAbstractViewportDataForDbViewTabRec::setter(OdRxObject*, const Type&) const {}
+
+CX_VIEW_CONSTANT(bool, isUcsFollowModeOn, setUcsFollowModeOn, false)
+CX_VIEW_CONSTANT(OdInt16, circleSides, setCircleSides, 100)
+CX_VIEW_CONSTANT(bool, isGridOn, setGridOn, false)
+CX_VIEW_CONSTANT_REF(OdGePoint2d, gridIncrement, setGridIncrement, OdGePoint2d(0, 0))
+CX_VIEW_CONSTANT(bool, gridOption1, setGridOption1, true)
+CX_VIEW_CONSTANT(bool, gridOption2, setGridOption2, true)
+CX_VIEW_CONSTANT(bool, gridOption3, setGridOption3, true)
+CX_VIEW_CONSTANT(bool, gridOption4, setGridOption4, false)
+CX_VIEW_CONSTANT(OdInt16, gridMajor, setGridMajor, 5)
+CX_VIEW_CONSTANT(bool, isUcsIconVisible, setUcsIconVisible, true)
+CX_VIEW_CONSTANT(bool, isUcsIconAtOrigin, setUcsIconAtOrigin, true)
+CX_VIEW_CONSTANT(bool, isSnapOn, setSnapOn, false)
+CX_VIEW_CONSTANT(bool, isIsometricSnap, setIsometricSnap, false)
+CX_VIEW_CONSTANT(double, snapAngle, setSnapAngle, 0.0)
+CX_VIEW_CONSTANT_REF(OdGePoint2d, snapBase, setSnapBase, OdGePoint2d(0, 0))
+CX_VIEW_CONSTANT_REF(OdGePoint2d, snapIncrement, setSnapIncrement, OdGePoint2d(1, 1))
+CX_VIEW_CONSTANT(OdInt16, snapIsoPair, setSnapIsoPair, 0)
+CX_VIEW_CONSTANT(OdUInt64, transientHandle, setTransientHandle, 0)
+
+#undef CX_VIEW_CONSTANT
+#undef CX_VIEW_CONSTANT_REF
+
 // Registration ------------------------------------------------------------------------
 
 void oddbRegisterViewportClasses()
@@ -510,21 +613,16 @@ void oddbRegisterViewportClasses()
   OdDbAbstractViewportData::registerClass();
   OdDbAbstractViewportDataForAbstractViewTabRec::registerClass();
   OdDbAbstractViewportDataForDbVpTabRec::registerClass();
-  OdRxClass* pRecordClass = OdDbViewportTableRecord::classDesc();
-  if (!pRecordClass) return;
-  if (OdAbstractViewPE::classDesc())
-    pRecordClass->addProtocolExtension(OdAbstractViewPE::classDesc(), &viewportExtension());
-  pRecordClass->addProtocolExtension(OdDbAbstractViewportData::classDesc(), &viewportExtension());
+  OdDbAbstractViewportDataForDbViewTabRec::registerClass();
+  attach(OdDbViewportTableRecord::classDesc(), &viewportExtension());
+  attach(viewRecordClass(), &viewExtension());
 }
 
 void oddbUnregisterViewportClasses()
 {
-  if (OdRxClass* pRecordClass = OdDbViewportTableRecord::classDesc())
-  {
-    pRecordClass->removeProtocolExtension(OdDbAbstractViewportData::classDesc());
-    if (OdAbstractViewPE::classDesc())
-      pRecordClass->removeProtocolExtension(OdAbstractViewPE::classDesc());
-  }
+  detach(viewRecordClass());
+  detach(OdDbViewportTableRecord::classDesc());
+  OdDbAbstractViewportDataForDbViewTabRec::unregisterClass();
   OdDbAbstractViewportDataForDbVpTabRec::unregisterClass();
   OdDbAbstractViewportDataForAbstractViewTabRec::unregisterClass();
   OdDbAbstractViewportData::unregisterClass();

@@ -15,6 +15,7 @@
 #include "OdDbAbstractViewTableRecord.h"
 #include "OdDbAbstractViewportData.h"
 #include "OdDbAbstractViewportDataForDbVpTabRec.h"
+#include "OdDbAbstractViewportDataForDbViewTabRec.h"
 #include "OdDbAuditInfo.h"
 #include "DbAudit.h"
 #include "DbPendingSubsystems.h"
@@ -697,6 +698,29 @@ TEST_F(ViewportTableTest, TheDrawingSetsItsCurrentUcsThroughTheCurrentViewport)
   // Without a current viewport the null id cannot be opened.
   table()->deleteConfiguration(L"*Active");
   EXPECT_THROW(m_pDb->setCurrentUcs(2), OdError);
+}
+
+TEST_F(ViewportTableTest, NamedViewsAnswerFixedDrawingAids)
+{
+  OdStaticRxObject<OdDbAbstractViewportDataForDbViewTabRec> views;
+  // Any object, null too, for the fixed answers and the setters that change
+  // nothing.
+  EXPECT_EQ(100, views.circleSides(nullptr));
+  EXPECT_EQ(5, views.gridMajor(nullptr));
+  EXPECT_EQ(OdGePoint2d(1, 1), views.snapIncrement(nullptr));
+  EXPECT_TRUE(views.isUcsIconVisible(nullptr));
+  EXPECT_TRUE(views.gridOption1(nullptr));
+  EXPECT_FALSE(views.gridOption4(nullptr));
+  views.setGridMajor(nullptr, 9);
+  views.setSnapIncrement(nullptr, OdGePoint2d(4, 4));
+  EXPECT_EQ(5, views.gridMajor(nullptr));
+  OdGeBoundBlock3d extents;
+  EXPECT_FALSE(views.viewExtents(nullptr, extents));
+  // The UCS flag belongs to view records only.
+  const OdDbObjectId id = addViewport(L"V");
+  EXPECT_THROW(views.hasUcs(record(id, kOpenForRead)), OdError_NotThatKindOfClass);
+  EXPECT_THROW(views.setUcsPerViewport(record(id), false), OdError_NotThatKindOfClass);
+  EXPECT_TRUE(record(id, kOpenForRead)->isUcsSavedWithViewport());
 }
 
 TEST_F(ViewportTableTest, ANewRecordTakesTheTwoDimensionalWireframeStyle)
