@@ -610,6 +610,33 @@ TEST_F(ViewportFilingTest, DxfTableKeepsRepeatedNamesAndLeavesOutEmptyOnes)
   }
 }
 
+TEST_F(ViewportFilingTest, TableDxfRoundTripKeepsRepeatedNames)
+{
+  const OdDbObjectId first = addViewport(L"*Active");
+  const OdDbObjectId second = addViewport(L"*Active");
+  OdDbViewportTableRecordPtr(second.openObject(kOpenForWrite))->setLowerLeftCorner(OdGePoint2d(0.5, 0));
+  for (int version : {16, 33})
+  {
+    SCOPED_TRACE(version);
+    for (const OdDbObjectId& id : {m_tableId, first, second})
+      static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+    const std::string text = writeDxf(m_tableId, version);
+    EXPECT_NE(text.find("*Active"), text.rfind("*Active")) << text;
+    OdDbViewportTablePtr pBack = OdDbViewportTable::createObject();
+    m_pDb->addObject(pBack);
+    OdStreamBufPtr pIn;
+    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, text, version);
+    m_loader.pFiler = pFiler;
+    EXPECT_EQ(0, pFiler->nextGroupCode());
+    pFiler->readString();
+    EXPECT_EQ(eOk, pBack->dxfIn(pFiler));
+    const OdDbSymbolTableImpl* pImpl = OdDbSymbolTableImpl::getImpl(pBack);
+    ASSERT_EQ(2u, pImpl->items().length());
+    OdDbViewportTableRecordPtr pSecond = pImpl->items()[1].getVal().openObject();
+    EXPECT_EQ(OdGePoint2d(0.5, 0), pSecond->lowerLeftCorner());
+  }
+}
+
 TEST_F(ViewportFilingTest, TableDwgRoundTripKeepsRepeatedNames)
 {
   const OdDbObjectId first = addViewport(L"*Active");
