@@ -23,6 +23,10 @@
 #include "OdDbTextStyleTable.h"
 #include "OdDbUCSTable.h"
 #include "OdDbViewTable.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
+#include "OdDbVXTable.h"
+#include "OdDbVXTableRecord.h"
 #include "OdDbXrecord.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
@@ -99,14 +103,14 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {62, L"AcDbUCSTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTable)},
     {63, L"AcDbUCSTableRecord", L"UCS", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {65, L"AcDbViewportTableRecord", L"VPORT", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTable)},
+    {65, L"AcDbViewportTableRecord", L"VPORT", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTableRecord)},
     {66, L"AcDbRegAppTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTable)},
     {67, L"AcDbRegAppTableRecord", L"APPID", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTableRecord)},
     {68, L"AcDbDimStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTable)},
     {69, L"AcDbDimStyleTableRecord", L"DIMSTYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbDimStyleTableRecord)},
-    {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {70, L"AcDbVXTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbVXTable)},
+    {71, L"AcDbVXTableRecord", L"VX_TABLE_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbVXTableRecord)},
     {72, L"AcDbGroup", L"GROUP", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbGroup)},
     {73, L"AcDbMlineStyle", L"MLINESTYLE", L"AcDbObject", 19, 0, 0, 0x103, CX_BUILT(OdDbMlineStyle)},
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},

@@ -11,6 +11,8 @@
 #include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdDbViewportTable.h"
+#include "OdDbViewportTableRecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
@@ -63,6 +65,10 @@ OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpac
 
 OdDbObjectId oddbViewportTableActiveId(const OdDbSymbolTable* pTable)
 {
+  // The first "*Active" record in item order; another kind of table is asked
+  // by name.
+  if (const OdDbViewportTable* pViewports = dynamic_cast<const OdDbViewportTable*>(pTable))
+    return pViewports->activeViewportId();
   return pTable ? pTable->getRecordId(oddbStandardName(kStdActive), false) : OdDbObjectId();
 }
 
@@ -134,6 +140,9 @@ void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKi
   if (kind == kStdRecordDimStyle && oddbIsDimStyleRecord(pRecord))
     OdDbDimStyleTableRecordImpl::getImpl(static_cast<OdDbDimStyleTableRecord*>(pRecord))
         ->setDefaults(measurement != 0);
+  if (kind == kStdRecordViewport)
+    if (OdDbViewportTableRecord* pViewport = dynamic_cast<OdDbViewportTableRecord*>(pRecord))
+      pViewport->resetToDefaults(measurement != 0);
 }
 
 void oddbSetLinetypeDescription(OdDbSymbolTableRecord*, const OdString&) {}

@@ -42,7 +42,7 @@ void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& b
 // Block table: the model space (or paper space) block it keeps in its slot;
 // an empty slot, or another kind of table, is asked by name.
 OdDbObjectId oddbBlockTableSpaceId(const OdDbSymbolTable* pTable, bool modelSpace);
-// Viewport table: the "*Active" record, looked up by name.
+// Viewport table: its first "*Active" record; another table is asked by name.
 OdDbObjectId oddbViewportTableActiveId(const OdDbSymbolTable* pTable);
 // Layouts: the active viewport of the active layout; null until layouts
 // exist.
@@ -63,8 +63,8 @@ OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className);
 
 // Standard records made by the standard tables check: the text style's
 // data and font "txt", a dimension style's variables and DIMTXSTY, the
-// "*Active" viewport's defaults, each by MEASUREMENT. Nothing until those
-// records exist.
+// "*Active" viewport's defaults, each by MEASUREMENT. Only the viewport's
+// defaults exist so far; the other kinds are left as created.
 enum OdDbStandardRecordKind
 {
   kStdRecordTextStyle,

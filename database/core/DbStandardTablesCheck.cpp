@@ -12,6 +12,7 @@
 #include "OdDbHostAppServices.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbSymbolTablesImpl.h"
+#include "OdDbVXTableImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResultMessages.h"
@@ -395,8 +396,12 @@ void OdDbDatabaseImpl::auditVXTable(OdAuditInfo* pAuditInfo)
     if (findings.fixing()) findings.fixed();
     return;
   }
-  // The viewports' back references: the viewport entities and VX records are
-  // not part of the database yet.
+  // The records against their viewports first; the VX checks end when they
+  // found something.
+  OdDbVXTableImpl* pVXImpl = dynamic_cast<OdDbVXTableImpl*>(pTable->impl());
+  if (pAuditInfo && pVXImpl && !pVXImpl->auditRecords(pAuditInfo)) return;
+  // The viewports' back references: the viewport entities are not part of
+  // the database yet.
   const bool reported = oddbAuditViewportVXRecords(pTable, pAuditInfo);
   if (reported && pAuditInfo)
   {

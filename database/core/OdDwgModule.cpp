@@ -36,6 +36,8 @@
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbAbstractViewTable.h"
+#include "OdDbAbstractViewTableRecord.h"
+#include "OdDbAbstractViewportDataForDbVpTabRec.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -176,6 +178,7 @@ const Step kStartSteps[] = {
     // the abstract view table bases, vertices, dimensions, frames, id buffers.
     CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbCurve), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
+    CX_DB_CLASS(OdDbAbstractViewTableRecord),
 
     // The built-in classes of the fixed DWG object types, from the table into
     // the entries of the DWG class map (rows not built yet are only named).
@@ -231,6 +234,7 @@ const Step kStartSteps[] = {
     // The classes of each later area, one line under its comment (stopped in the reverse order).
     // Section geometry manager, position marker, multileader and visual styles.
     // Viewport table and records, VX table.
+    {&oddbRegisterViewportClasses, &oddbUnregisterViewportClasses},
     // Dimension style records.
     // Blocks, linetypes and layers.
     // Annotation scales, context data and draw order.
@@ -253,6 +257,7 @@ void (*const kStopSteps[])() = {
     // Blocks, linetypes and layers.
     // Dimension style records.
     // Viewport table and records, VX table.
+    &oddbUnregisterViewportClasses,
     // Section geometry manager, position marker, multileader and visual styles.
     &oddbRemoveDatabaseProtocolExtensions,
     &oddbUnregisterProxyClasses,
@@ -282,7 +287,8 @@ void (*const kStopSteps[])() = {
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
-    &oddbUnregisterDbClasses, &OdDbAbstractViewTable::unregisterClass,
+    &oddbUnregisterDbClasses, &OdDbAbstractViewTableRecord::unregisterClass,
+    &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,
     &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,

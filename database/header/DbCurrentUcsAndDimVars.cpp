@@ -2,6 +2,7 @@
 // record, and the UCS of the active viewport.
 #include "DbDimStyleTransferImpl.h"
 #include "Ge/OdGeVector3d.h"
+#include "OdDbAbstractViewportData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdError.h"
@@ -9,21 +10,22 @@
 
 namespace
 {
-// Placeholder until viewports exist: the active viewport's
-// OdDbAbstractViewportData extension. No class has one yet, so every object
-// is refused as one without it. When it exists, setCurrentUcs remembers the
-// viewport's own-UCS flag (hasOwnUcs), sets the UCS through the extension's
-// setUcs of the same form (a null database for the orthographic form) and
-// clears the flag again when it was clear before.
-void setViewportUcs(OdDbObject* pViewport)
-{
-  throw OdError_NotThatKindOfClass(pViewport->getRxClass(), OdDbObject::classDesc());
-}
-
-void setActiveViewportUcs(OdDbDatabase* pDb)
+// The active viewport opened for write and its OdDbAbstractViewportData
+// extension (OdError_NotThatKindOfClass without one). The UCS is set through
+// the extension; a viewport that did not keep its own UCS does not keep it
+// afterwards either.
+template <class SetUcs>
+void setActiveViewportUcs(OdDbDatabase* pDb, SetUcs setUcs)
 {
   OdDbObjectPtr pViewport = pDb->activeViewportId().openObjectOrThrow(kOpenForWrite);
-  setViewportUcs(pViewport);
+  OdRxClass* pDataClass = OdDbAbstractViewportData::classDesc();
+  OdRxObjectPtr pExtension(pDataClass ? pViewport->queryInterface(pDataClass) : nullptr, kOdRxObjAttach);
+  const OdDbAbstractViewportData* pData = dynamic_cast<const OdDbAbstractViewportData*>(pExtension.get());
+  if (!pData || pExtension.get() == pViewport.get())
+    throw OdError_NotThatKindOfClass(pViewport->getRxClass(), pDataClass);
+  const bool bOwnUcs = pData->isUcsSavedWithViewport(pViewport);
+  setUcs(pData, pViewport.get());
+  if (!bOwnUcs) pData->setUcsPerViewport(pViewport, false);
 }
 }  // namespace
 
@@ -34,18 +36,21 @@ void OdDbDatabase::getDimVars(OdDbDimStyleTableRecord* pRecord)
   OdDbDimStyleRecordAccess::setValues(pRecord, *impl());
 }
 
-void OdDbDatabase::setCurrentUcs(OdInt32 /*orthoView*/)
+void OdDbDatabase::setCurrentUcs(OdInt32 orthoView)
 {
-  setActiveViewportUcs(this);
+  setActiveViewportUcs(this, [&](const OdDbAbstractViewportData* pData, OdDbObject* pViewport)
+                       { pData->setOrthoUcs(pViewport, int(orthoView), nullptr); });
 }
 
-void OdDbDatabase::setCurrentUcs(const OdDbObjectId& /*ucsId*/)
+void OdDbDatabase::setCurrentUcs(const OdDbObjectId& ucsId)
 {
-  setActiveViewportUcs(this);
+  setActiveViewportUcs(this, [&](const OdDbAbstractViewportData* pData, OdDbObject* pViewport)
+                       { pData->setNamedUcs(pViewport, ucsId); });
 }
 
-void OdDbDatabase::setCurrentUcs(const OdGePoint3d& /*origin*/, const OdGeVector3d& /*xAxis*/,
-                                 const OdGeVector3d& /*yAxis*/)
+void OdDbDatabase::setCurrentUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
+                                 const OdGeVector3d& yAxis)
 {
-  setActiveViewportUcs(this);
+  setActiveViewportUcs(this, [&](const OdDbAbstractViewportData* pData, OdDbObject* pViewport)
+                       { pData->setUcs(pViewport, origin, xAxis, yAxis); });
 }

@@ -1,6 +1,7 @@
 // The header variables section of DWG data: reader and writer, value for value.
 #include "DbHeaderDwg.h"
 
+#include "DbAudit.h"
 #include "DbDwgFilerUtils.h"
 #include "DbHeaderVars.h"
 #include "DbLineWeights.h"
@@ -11,6 +12,9 @@
 #include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
 #include "OdDimensionInfo.h"
 #include "OdError_DwgObjectImproperlyRead.h"
 
@@ -116,11 +120,21 @@ OdDbObjectId paperSpaceBlockIdForHeader(const OdDbHeaderVars& h)
   return static_cast<const OdDbBlockTable*>(pObject.get())->getPaperSpaceId();
 }
 
-// The records of the viewport table named exactly "*Active". There is no
-// viewport table to walk yet: none.
-OdArray<OdDbObjectId> activeViewportRecordsForHeader(const OdDbHeaderVars& /*h*/)
+// The records of the viewport table named exactly "*Active" (letter case
+// counts), in item order.
+OdArray<OdDbObjectId> activeViewportRecordsForHeader(const OdDbHeaderVars& h)
 {
-  return OdArray<OdDbObjectId>();
+  OdArray<OdDbObjectId> ids;
+  const OdDbObjectPtr pObject = h.m_viewportTableId.openObject(kOpenForRead);
+  const OdDbSymbolTable* pTable = dynamic_cast<const OdDbSymbolTable*>(pObject.get());
+  if (!pTable) return ids;
+  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+  {
+    OdDbSymbolTableRecordPtr pRecord = pIter->getRecord();
+    if (!pRecord.isNull() && pRecord->name() == oddbStandardName(kStdActive))
+      ids.append(pIter->getRecordId());
+  }
+  return ids;
 }
 
 // ---- Writing.

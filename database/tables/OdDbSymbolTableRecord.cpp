@@ -135,8 +135,8 @@ OdString OdDbSymbolTableRecord::name() const
 void OdDbSymbolTableRecord::setName(const OdString& name)
 {
   assertWriteEnabled();
-  if (OdDbSymbolTableRecordImpl::verifyName(
-          name, OdDbSymbolTableRecordImpl::getImpl(this)->allowsLeadingStar()) >= 0)
+  const OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
+  if (pImpl->validateName(name, pImpl->allowsLeadingStar()) >= 0)
     throw OdError(eInvalidSymbolTableName);
   OdDbSymbolTableRecordImpl::getImpl(this)->setName(name, this);
 }
@@ -385,7 +385,7 @@ void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
   }
   else
   {
-    const int bad = verifyName(m_name, allowsLeadingStar());
+    const int bad = validateName(m_name, allowsLeadingStar());
     if (bad < 0) return;
     const int bar = barPosition(m_name);
     if (bar > 0 && bar < bad) newName = m_name.left(bar + 1) + newName;

@@ -52,6 +52,12 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   // Whether names of this record kind may begin with '*' (setName and the
   // name audit check with it).
   virtual bool allowsLeadingStar() const { return false; }
+  // The check setName and the name audit make: verifyName unless the record
+  // kind accepts names of its own.
+  virtual int validateName(const OdString& name, bool bAllowAnonymous) const
+  {
+    return verifyName(name, bAllowAnonymous);
+  }
   virtual OdString getName() const { return m_name; }
   // Renames through the owner table (see OdDbSymbolTableRecord::setName);
   // pRecord is the record itself.

@@ -142,6 +142,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbLinetypeTableRecord", L"AcDbBlockTable",   L"AcDbBlockTableRecord",
                                         L"AcDbGroup",        L"AcDbLongTransaction",
                                         // Viewports and the VX table:
+                                        L"AcDbViewportTable", L"AcDbViewportTableRecord",
+                                        L"AcDbVXTable", L"AcDbVXTableRecord",
                                         // Dimension styles:
                                         L"AcDbDimStyleTableRecord",
                                         // Multiline styles:
