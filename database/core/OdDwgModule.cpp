@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbBlockLinetypeLayerClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbProxyClassesRegistration.h"
@@ -231,6 +232,7 @@ const Step kStartSteps[] = {
     // Viewport table and records, VX table.
     // Dimension style records.
     // Blocks, linetypes and layers.
+    {&oddbRegisterBlockLinetypeLayerClasses, &oddbUnregisterBlockLinetypeLayerClasses},
     // Annotation scales, context data and draw order.
     // Raster image definitions, multiline styles and materials.
     // Proxy graphics and proxy entities.
@@ -243,6 +245,7 @@ void (*const kStopSteps[])() = {
     // Raster image definitions, multiline styles and materials.
     // Annotation scales, context data and draw order.
     // Blocks, linetypes and layers.
+    &oddbUnregisterBlockLinetypeLayerClasses,
     // Dimension style records.
     // Viewport table and records, VX table.
     // Section geometry manager, position marker, multileader and visual styles.

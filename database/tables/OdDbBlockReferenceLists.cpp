@@ -5,6 +5,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
@@ -58,8 +59,14 @@ void reportLimit(const wchar_t* what)
 bool OdDbBlockTableRecord::addReferenceId(const OdDbObjectId& id)
 {
   if (id.isNull()) return false;
-  assertWriteEnabled(false);
   OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(this);
+  if (isDatabaseResident())
+  {
+    assertWriteEnabled(false);
+    if (OdDbDwgFiler* pFiler =
+            OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoAddReference))
+      pFiler->writeSoftPointerId(id);
+  }
   pImpl->m_referenceIds.append(id);
   pImpl->setBlockFlag(OdDbBlockTableRecordImpl::kReferencesChanged, true);
   return true;
@@ -73,7 +80,16 @@ bool OdDbBlockTableRecord::removeReferenceId(const OdDbObjectId& id)
   for (OdUInt32 i = 0; i < refs.length(); ++i)
   {
     if (refs[i] != id) continue;
-    assertWriteEnabled(false);
+    if (isDatabaseResident())
+    {
+      assertWriteEnabled(false);
+      if (OdDbDwgFiler* pFiler =
+              OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoRemoveReference))
+      {
+        pFiler->writeSoftPointerId(id);
+        pFiler->writeInt32(OdInt32(i));
+      }
+    }
     refs[i] = OdDbObjectId::kNull;
     return true;
   }
