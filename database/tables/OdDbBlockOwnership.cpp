@@ -1,6 +1,8 @@
 // Block table records: moving entities between blocks, the block's own undo entries and their replay.
 #include <algorithm>
 
+#include "Gs/OdGsCache.h"
+#include "Gs/OdGsModel.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabase.h"
@@ -80,6 +82,13 @@ OdDbEntityPtr openEntityForWrite(const OdDbObjectId& id)
   if (!oddbIsKindOf(pObject, OdDbEntity::classDesc()))
     throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbEntity::classDesc());
   return OdDbEntityPtr(static_cast<OdDbEntity*>(pObject.get()));
+}
+
+// The graphics model of the drawable's cache node; null without either.
+OdGsModel* modelOf(const OdDbObject* pObject)
+{
+  OdGsCache* pNode = pObject->gsNode();
+  return pNode ? pNode->model() : nullptr;
 }
 
 // The entry count of a recorded move: a negative count, or one beyond the
@@ -334,6 +343,7 @@ void oddbMoveEntitiesToBlock(OdDbBlockTableRecordImpl* pTargetImpl, OdDbBlockTab
     }
   }
   pTargetImpl->setRecordFlag(OdDbBlockTableRecordImpl::kHasAttDefs, hasAttributeDefinitions);
+  OdGsModel* pTargetModel = modelOf(pTarget);
   for (OdUInt32 i = 0; i < entities.length(); ++i)
   {
     OdDbBlockTableRecord* pSource = sources[i].get();
@@ -343,8 +353,12 @@ void oddbMoveEntitiesToBlock(OdDbBlockTableRecordImpl* pTargetImpl, OdDbBlockTab
     OdDbObject::checkWriteAndRecordUndo(pEntity, false, true);
     pEntity->setOwnerId(pTarget->objectId());
     pTargetImpl->m_entities.append(pEntity->objectId());
-    // The graphics cache hears of the move once the graphics system keeps
-    // cache nodes for blocks and entities.
+    // The graphics model that caches the source (or the entity) hears that
+    // the entity left it; the target's model, else that one, that it came.
+    OdGsModel* pFound = modelOf(pSource);
+    if (!pFound) pFound = modelOf(pEntity);
+    if (pFound) pFound->onErased(pEntity, pSource);
+    if (OdGsModel* pAddTo = pTargetModel ? pTargetModel : pFound) pAddTo->onAdded(pEntity, pTarget);
   }
   oddbTidyDrawOrderOfBlocks(sources, pTarget);
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../../runtime/GiNullWorldDraw.h"
+#include "Gs/OdGsCache.h"
+#include "Gs/OdGsModel.h"
 #include "DbUndoTestSupport.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableIterator.h"
@@ -87,6 +89,34 @@ class WarningCounter : public OdRxSystemServices
   int systemCodePage() const override { return 0; }
   void warning(const OdString&) override { ++m_warnings; }
   int m_warnings = 0;
+};
+
+// A graphics model that notes what it hears, and a cache node of it.
+class NotingModel : public OdGsModel
+{
+ public:
+  void onAdded(OdGiDrawable* pAdded, OdGiDrawable* pParent) override { note(L"added", pAdded, pParent); }
+  void onAddedById(OdGiDrawable*, OdDbStub*) override {}
+  void onModified(OdGiDrawable*, OdGiDrawable*) override {}
+  void onModifiedById(OdGiDrawable*, OdDbStub*) override {}
+  void onErased(OdGiDrawable* pErased, OdGiDrawable* pParent) override { note(L"erased", pErased, pParent); }
+  void onErasedById(OdGiDrawable*, OdDbStub*) override {}
+  void note(const wchar_t* what, OdGiDrawable* pChild, OdGiDrawable* pParent)
+  {
+    m_notes.push_back(std::wstring(what) + L" " + text(OdDbObjectId(pChild->id()).getHandle().toString()) + L" in " +
+                      text(OdDbObjectId(pParent->id()).getHandle().toString()));
+  }
+  std::vector<std::wstring> m_notes;
+};
+
+class CacheNode : public OdGsCache
+{
+ public:
+  explicit CacheNode(OdGsModel* pModel) : m_pModel(pModel) {}
+  OdGsModel* model() const override { return m_pModel; }
+  void reset(OdGiDrawable*) override {}
+  bool extents(OdGeExtents3d&) const override { return false; }
+  OdGsModel* m_pModel;
 };
 
 class Findings : public OdDbAuditInfo
@@ -264,6 +294,39 @@ TEST_F(BlockOwnershipTest, MovedEntitiesEndTheTargetListAndUndoPutsThemBack)
   m_pDb->redo();
   EXPECT_EQ((std::vector<OdDbObjectId>{t, c, a, d}), entities(target));
   EXPECT_EQ((std::vector<OdDbObjectId>{b}), entities(source));
+}
+
+// The graphics models that cache the blocks hear of each move.
+TEST_F(BlockOwnershipTest, GraphicsModelsHearOfMovedEntities)
+{
+  const OdDbObjectId source = addBlock(L"Source"), target = addBlock(L"Target");
+  const OdDbObjectId a = append<Dot>(source), b = append<Dot>(source);
+  OdStaticRxObject<NotingModel> sourceModel, targetModel;
+  OdStaticRxObject<CacheNode> sourceNode(&sourceModel), targetNode(&targetModel);
+  auto handle = [](const OdDbObjectId& id) { return text(id.getHandle().toString()); };
+  auto move = [&](const OdDbObjectId& id)
+  {
+    OdDbObjectIdArray ids;
+    ids.append(id);
+    ASSERT_EQ(eOk, block(target)->takeOwnershipOf(ids));
+  };
+
+  // Only the source is cached: its model hears of both sides.
+  block(source)->setGsNode(&sourceNode);
+  move(a);
+  EXPECT_EQ((std::vector<std::wstring>{L"erased " + handle(a) + L" in " + handle(source),
+                                       L"added " + handle(a) + L" in " + handle(target)}),
+            sourceModel.m_notes);
+  // With a cached target, the target's model hears of the arrival.
+  sourceModel.m_notes.clear();
+  block(target)->setGsNode(&targetNode);
+  move(b);
+  EXPECT_EQ((std::vector<std::wstring>{L"erased " + handle(b) + L" in " + handle(source)}),
+            sourceModel.m_notes);
+  EXPECT_EQ((std::vector<std::wstring>{L"added " + handle(b) + L" in " + handle(target)}),
+            targetModel.m_notes);
+  block(source)->setGsNode(nullptr);
+  block(target)->setGsNode(nullptr);
 }
 
 TEST_F(BlockOwnershipTest, AttributeDefinitionsSetTheFlagAndUndoClearsIt)
