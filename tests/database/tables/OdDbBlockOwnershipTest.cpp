@@ -22,6 +22,8 @@
 #include "OdDbXrecord.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecordImpl.h"
+#include "OdDbDeepCloneFiler.h"
+#include "OdDbFiler.h"
 #include "OdDbWblockCloneFiler.h"
 #include "OdInputLimits.h"
 #include "OdRxSystemServices.h"
@@ -139,7 +141,11 @@ class BlockOwnershipTest : public undo_test::UndoSuite
   {
     setUpUndoClasses(true);
     s_classes = new ScopedClasses;
-    s_classes->add<OdDbXrecord>()
+    s_classes->add<OdDbFiler>()
+        .add<OdDbDwgFiler>()
+        .add<OdDbDeepCloneFiler>()
+        .add<OdDbWblockCloneFiler>()
+        .add<OdDbXrecord>()
         .add<OdDbIdBuffer>()
         .add<OdDbSymbolTable>()
         .add<OdDbSymbolTableIterator>()
@@ -644,5 +650,36 @@ TEST_F(BlockWblockTest, AnXrefBlockAlreadyInTheDestinationIsMappedOntoIt)
   EXPECT_EQ(existing, pair.value());
   EXPECT_FALSE(pair.isCloned());
   EXPECT_TRUE(pair.isOwnerXlated());
+}
+TEST_F(BlockWblockTest, AClonedResolvedXrefArrivesDetached)
+{
+  const OdDbObjectId source = xrefBlock(m_pDb, L"Site",
+                                        OdDbBlockTableRecordImpl::kFromXref | OdDbSymbolTableRecordImpl::kResolved);
+  OdDbObjectPtr pClone = block(source)->wblockClone(*m_pMap, nullptr, true);
+  ASSERT_FALSE(pClone.isNull());
+  OdDbBlockTableRecordImpl* pCloneImpl =
+      OdDbBlockTableRecordImpl::getImpl(static_cast<OdDbBlockTableRecord*>(pClone.get()));
+  EXPECT_TRUE(pCloneImpl->isXref());
+  EXPECT_FALSE(pCloneImpl->m_flags & OdDbSymbolTableRecordImpl::kResolved);
+  EXPECT_FALSE(pCloneImpl->m_blockFlags & OdDbBlockTableRecordImpl::kXrefLoadFailed);
+  EXPECT_EQ(m_pDestination.get(), pClone->database());
+  // The source keeps its state, and a second request clones nothing.
+  EXPECT_TRUE(blockImpl(source)->m_flags & OdDbSymbolTableRecordImpl::kResolved);
+  EXPECT_TRUE(block(source)->wblockClone(*m_pMap, nullptr, true).isNull());
+}
+
+// Records saved for undo: the whole entity list comes back.
+TEST_F(BlockOwnershipTest, ASavedEntityListIsRestoredByUndo)
+{
+  const OdDbObjectId blockId = addBlock(L"Door");
+  const OdDbObjectId a = append<Dot>(blockId), b = append<Dot>(blockId);
+  recordUndo();
+  block(blockId)->saveEntityListForUndo();
+  block(blockId)->clearEntityList();
+  EXPECT_TRUE(entities(blockId).empty());
+  m_pDb->undo();
+  EXPECT_EQ((std::vector<OdDbObjectId>{a, b}), entities(blockId));
+  m_pDb->redo();
+  EXPECT_TRUE(entities(blockId).empty());
 }
 }  // namespace block_ownership_test
