@@ -16,6 +16,8 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDgnLSPE.h"
 #include "OdDbDictionary.h"
+#include "OdDbDictionaryWithDefault.h"
+#include "OdDbPlaceHolder.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayerTableRecordImpl.h"
@@ -222,7 +224,9 @@ class LayerOverridesTest : public ::testing::Test
         .add<OdDbLinetypeTableRecord>()
         .add<OdDbLayerTable>()
         .add<OdDbLayerTableRecord>()
-        .add<OdDbDgnLSPE>();
+        .add<OdDbDgnLSPE>()
+        .add<OdDbDictionaryWithDefault>()
+        .add<OdDbPlaceHolder>();
     // The traits interfaces, when the run time has not registered them.
     if (!OdGiDrawableTraits::classDesc()) s_classes->add<OdGiDrawableTraits>();
     if (!OdGiLayerTraits::classDesc()) s_classes->add<OdGiLayerTraits>();
@@ -483,6 +487,31 @@ TEST_F(LayerOverridesTest, PlotStyleNamesGoThroughThePlotStyleRules)
   EXPECT_FALSE(pLayer->hasAnyViewportOverrides());
   pLayer->setColorIndex(12);
   EXPECT_EQ(std::wstring(L"Color_12"), text(pLayer->viewportPlotStyleName(m_viewports[0])));
+}
+
+TEST_F(LayerOverridesTest, NamedPlotStylesAreAddedAndAnsweredPerViewport)
+{
+  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(m_pDb);
+  pImpl->m_PSTYLEMODE = false;
+  OdDbDictionaryWithDefaultPtr pStyles = OdDbDictionaryWithDefault::createObject();
+  pImpl->m_plotStyleNameDictionaryId = m_pDb->addObject(pStyles);
+  const OdDbObjectId normal = pStyles->setAt(L"Normal", OdDbPlaceHolder::createObject());
+  pStyles->setDefaultId(normal);
+  pStyles.release();
+
+  OdDbLayerTableRecordPtr pLayer = layer(m_walls);
+  pLayer->setViewportPlotStyleName(L"Thin", m_viewports[0]);
+  EXPECT_EQ(std::wstring(L"Thin"), text(pLayer->viewportPlotStyleName(m_viewports[0])));
+  bool bFound = true;
+  EXPECT_EQ(std::wstring(L"Normal"), text(pLayer->viewportPlotStyleName(m_viewports[1], &bFound)));
+  EXPECT_FALSE(bFound);
+  // The name now stands in the dictionary; naming it again adds nothing.
+  OdDbDictionaryPtr pDict = OdDbDictionaryPtr(pImpl->m_plotStyleNameDictionaryId.openObject());
+  const OdDbObjectId thin = pDict->getAt(L"Thin");
+  EXPECT_FALSE(thin.isNull());
+  pDict.release();
+  pLayer->setViewportPlotStyleName(L"THIN", m_viewports[1]);
+  EXPECT_EQ(thin, pLayer->viewportPlotStyleNameId(m_viewports[1]));
 }
 
 // Xrecords written by other programs, or damaged, are read with care.
