@@ -8,6 +8,7 @@
 
 class OdDbEntity;
 class OdGeExtents3d;
+class OdGeMatrix3d;
 class OdDbObjectIterator;
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
@@ -110,6 +111,10 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // an empty block, a block met again through its own references, or one
   // nested deeper than the block nesting limit.
   OdResult getGeomExtents(OdGeExtents3d& extents) const;
+  // The box of the entities transformed by the matrix, relative to the base
+  // point; the answer is that of the last entity (eInvalidExtents when the
+  // block is empty).
+  OdResult transformedGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& xform) const;
 
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;

@@ -155,6 +155,12 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // as owner) and marks the draw order to be tidied; answers the id.
   OdDbObjectId appendToEntityList(OdDbBlockTableRecord* pRecord, OdDbEntity* pEntity);
 
+  // The extents of the block's entities relative to its base point; layer
+  // filter bit 1 leaves out entities on frozen layers, bit 2 those on layers
+  // that are off. eInvalidExtents for an empty block or one met again
+  // through its own references.
+  static OdResult geomExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents, int layerFilter);
+
   bool isAnonymous() const { return (m_flags & kAnonymous) != 0; }
   bool isXref() const { return (m_flags & (kFromXref | kOverlaid)) != 0; }
   void setRecordFlag(OdUInt8 bit, bool on)
@@ -200,6 +206,10 @@ void oddbMoveEntitiesToBlock(OdDbBlockTableRecordImpl* pTargetImpl, OdDbBlockTab
                              const OdArray<OdSmartPtr<OdDbEntity> >& entities,
                              const OdArray<OdSmartPtr<OdDbBlockTableRecord> >& sources,
                              const OdArray<OdInt32>& positions, bool hasAttributeDefinitions);
+// The extents of the block's entities transformed by the matrix (layer filter
+// as geomExtents); the answer of the last entity that passed the filter.
+OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
+                                     int layerFilter, const OdGeMatrix3d& xform);
 // Tidies the draw order of each distinct source block once, then the target's.
 void oddbTidyDrawOrderOfBlocks(OdArray<OdSmartPtr<OdDbBlockTableRecord> > sources,
                                OdDbBlockTableRecord* pTarget);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../../runtime/GiNullWorldDraw.h"
+#include "Ge/OdGeExtents3d.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "Gs/OdGsCache.h"
 #include "Gs/OdGsModel.h"
 #include "DbUndoTestSupport.h"
@@ -462,6 +464,24 @@ TEST_F(BlockOwnershipTest, DeepNestingStopsAtTheLimitAndIsReportedOnce)
   // Each top-level drawing starts afresh.
   EXPECT_EQ(OdInputLimits::kMaxBlockNesting, draw.m_dots);
   EXPECT_EQ(2, warnings.m_warnings);
+}
+
+// Transformed extents answer the result of the last entity: an empty block,
+// or one whose last entity has no extents, has none.
+TEST_F(BlockOwnershipTest, TransformedExtentsAnswerTheLastEntitysResult)
+{
+  const OdDbObjectId blockId = addBlock(L"Door");
+  OdGeExtents3d extents;
+  OdGeMatrix3d scale;
+  scale.setToScaling(2.0, OdGePoint3d());
+  for (const OdGeMatrix3d& xform : {OdGeMatrix3d::kIdentity, scale})
+  {
+    EXPECT_EQ(eInvalidExtents, block(blockId)->transformedGeomExtents(extents, xform));
+    EXPECT_FALSE(extents.isValidExtents());
+  }
+  append<Dot>(blockId);
+  EXPECT_EQ(eInvalidExtents, block(blockId)->transformedGeomExtents(extents, scale));
+  EXPECT_EQ(eInvalidExtents, OdDbBlockTableRecordImpl::geomExtents(block(blockId), extents, 3));
 }
 
 // Conversion and audit ------------------------------------------------------------------
