@@ -2,8 +2,8 @@
 #ifndef OD_ODDBDGNLSPE_H
 #define OD_ODDBDGNLSPE_H
 
-#include "RxObject.h"
 #include "OdSmartPtr.h"
+#include "RxObject.h"
 
 class OdDbLinetypeTableRecord;
 class OdGiDrawableTraits;
@@ -23,7 +23,8 @@ class OdDbDgnLSPE : public OdRxObject
   virtual bool setAttributes(const OdDbLinetypeTableRecord* pRecord, OdUInt32& flags,
                              OdGiDrawableTraits* pTraits) const = 0;
   // An object that draws the record's DGN line style.
-  virtual bool createDrawable(const OdDbLinetypeTableRecord* pRecord, OdRxObjectPtr& pDrawable) const = 0;
+  virtual bool createDrawable(const OdDbLinetypeTableRecord* pRecord,
+                              OdRxObjectPtr& pDrawable) const = 0;
   // The attribute step of an object made by createDrawable.
   virtual bool setTraits(const OdRxObject* pDrawable, OdUInt32& flags,
                          OdGiDrawableTraits* pTraits) const = 0;

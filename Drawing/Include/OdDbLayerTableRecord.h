@@ -124,7 +124,8 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord
   void removeViewportPlotStyle(const OdDbObjectId& viewportId);
   OdCmTransparency viewportTransparency(const OdDbObjectId& viewportId,
                                         bool* pIsOverride = nullptr) const;
-  void setViewportTransparency(const OdCmTransparency& transparency, const OdDbObjectId& viewportId);
+  void setViewportTransparency(const OdCmTransparency& transparency,
+                               const OdDbObjectId& viewportId);
   void removeViewportTransparency(const OdDbObjectId& viewportId);
   // The five removers for one viewport (run when the viewport is erased).
   void removeViewportOverrides(const OdDbObjectId& viewportId);

@@ -1,4 +1,5 @@
-// Block table records in the drawing pipeline: drawing the entities of a block, guarded against blocks that insert themselves.
+// Block table records in the drawing pipeline: drawing the entities of a block, guarded against
+// blocks that insert themselves.
 #include <cstdint>
 
 #include "Gi/OdGiContext.h"
@@ -31,7 +32,8 @@ void reportLimit(const wchar_t* what)
   if (t_drawWalk.reported) return;
   t_drawWalk.reported = true;
   if (OdRxSystemServices* pSystem = odrxGetSystemServices())
-    pSystem->warning(OdString(L"Block drawing: ") + what + L" limit reached; deeper blocks left out");
+    pSystem->warning(OdString(L"Block drawing: ") + what +
+                     L" limit reached; deeper blocks left out");
 }
 
 bool isOfClassNamed(const OdRxObject* pObject, const wchar_t* className)

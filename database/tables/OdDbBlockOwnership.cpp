@@ -1,4 +1,5 @@
-// Block table records: moving entities between blocks, the block's own undo entries and their replay.
+// Block table records: moving entities between blocks, the block's own undo entries and their
+// replay.
 #include <algorithm>
 
 #include "Gs/OdGsCache.h"
@@ -271,7 +272,8 @@ OdDbObjectId OdDbBlockTableRecord::appendEntity(OdDbEntity* pEntity)
   OdDbBlockTableRecordImpl* pImpl = blockImplOf(this);
   if (!database()) throw OdError(eNoDatabase);
   const bool hadAttDefs = (pImpl->m_flags & OdDbBlockTableRecordImpl::kHasAttDefs) != 0;
-  if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoAppend))
+  if (OdDbDwgFiler* pFiler =
+          OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoAppend))
     pFiler->writeBool(hadAttDefs);
   const OdDbObjectId id = pImpl->appendToEntityList(this, pEntity);
   if (!hadAttDefs && isAttributeDefinition(pEntity))
@@ -307,7 +309,8 @@ OdResult OdDbBlockTableRecord::takeOwnershipOf(const OdArray<OdDbObjectId>& enti
     if (!hasAttDefs && isAttributeDefinition(pEntity)) hasAttDefs = true;
     const OdDbObjectId ownerId = pEntity->ownerId();
     OdDbObjectPtr pOwner = ownerId.isNull() ? OdDbObjectPtr() : ownerId.openObject(kOpenForWrite);
-    if (pOwner.isNull() || !oddbIsKindOf(pOwner, OdDbBlockTableRecord::classDesc())) return eNotInBlock;
+    if (pOwner.isNull() || !oddbIsKindOf(pOwner, OdDbBlockTableRecord::classDesc()))
+      return eNotInBlock;
     OdDbBlockTableRecord* pSource = static_cast<OdDbBlockTableRecord*>(pOwner.get());
     // An owner id that its block's list does not confirm is no ownership to
     // move: the entity is not in that block.
@@ -330,7 +333,8 @@ void oddbMoveEntitiesToBlock(OdDbBlockTableRecordImpl* pTargetImpl, OdDbBlockTab
   {
     if (OdDbUndoFiler* pFiler = pDb->partialUndoFiler())
     {
-      pFiler->writeRaw64(OdUInt64(reinterpret_cast<std::uintptr_t>(OdDbBlockTableRecord::classDesc())));
+      pFiler->writeRaw64(
+          OdUInt64(reinterpret_cast<std::uintptr_t>(OdDbBlockTableRecord::classDesc())));
       OdDbObjectIdArray owners, ids;
       for (OdUInt32 i = 0; i < sources.length(); ++i)
       {
@@ -383,7 +387,8 @@ void oddbTidyDrawOrderOfBlocks(BlockArray sources, OdDbBlockTableRecord* pTarget
 void OdDbBlockTableRecord::saveEntityListForUndo()
 {
   OdDbObject::checkWriteAndRecordUndo(this, false, true);
-  if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoEntityList))
+  if (OdDbDwgFiler* pFiler =
+          OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoEntityList))
     blockImplOf(this)->m_entities.write(pFiler);
 }
 
@@ -391,7 +396,8 @@ void OdDbBlockTableRecord::setFullNameWithUndo(const OdString& fullName)
 {
   assertWriteEnabled(false);
   OdDbBlockTableRecordImpl* pImpl = blockImplOf(this);
-  if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoFullName))
+  if (OdDbDwgFiler* pFiler =
+          OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoFullName))
     pFiler->writeString(pImpl->m_fullName);
   pImpl->m_fullName = fullName;
 }

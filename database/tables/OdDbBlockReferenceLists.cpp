@@ -44,8 +44,8 @@ OdResult entityExtentsForBlock(const OdDbObjectId& /*entityId*/, OdGeExtents3d& 
 // The extents of one entity under a transformation: a block reference with
 // its own routine, others through a transformed copy. Neither exists yet;
 // every entity answers eInvalidExtents.
-OdResult entityTransformedExtentsForBlock(const OdDbObjectId& /*entityId*/, const OdGeMatrix3d& /*xform*/,
-                                          OdGeExtents3d& /*extents*/)
+OdResult entityTransformedExtentsForBlock(const OdDbObjectId& /*entityId*/,
+                                          const OdGeMatrix3d& /*xform*/, OdGeExtents3d& /*extents*/)
 {
   return eInvalidExtents;
 }
@@ -132,8 +132,8 @@ bool OdDbBlockTableRecord::addReferenceId(const OdDbObjectId& id)
   if (isDatabaseResident())
   {
     assertWriteEnabled(false);
-    if (OdDbDwgFiler* pFiler =
-            OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoAddReference))
+    if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(
+            this, OdDbBlockTableRecordImpl::kUndoAddReference))
       pFiler->writeSoftPointerId(id);
   }
   pImpl->m_referenceIds.append(id);
@@ -152,8 +152,8 @@ bool OdDbBlockTableRecord::removeReferenceId(const OdDbObjectId& id)
     if (isDatabaseResident())
     {
       assertWriteEnabled(false);
-      if (OdDbDwgFiler* pFiler =
-              OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoRemoveReference))
+      if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(
+              this, OdDbBlockTableRecordImpl::kUndoRemoveReference))
       {
         pFiler->writeSoftPointerId(id);
         pFiler->writeInt32(OdInt32(i));
@@ -309,7 +309,8 @@ OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExt
     if (!filter.passes(id)) continue;
     OdGeExtents3d box;
     // The answer is that of the last entity that passed the filter.
-    answer = bIdentity ? entityExtentsForBlock(id, box) : entityTransformedExtentsForBlock(id, xform, box);
+    answer = bIdentity ? entityExtentsForBlock(id, box)
+                       : entityTransformedExtentsForBlock(id, xform, box);
     if (answer == eOk) mergeBox(extents, box);
   }
   if (answer != eOk) return answer;
@@ -322,8 +323,8 @@ OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExt
   return answer;
 }
 
-OdResult OdDbBlockTableRecordImpl::geomExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
-                                               int layerFilter)
+OdResult OdDbBlockTableRecordImpl::geomExtents(const OdDbBlockTableRecord* pBlock,
+                                               OdGeExtents3d& extents, int layerFilter)
 {
   pBlock->assertReadEnabled();
   OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(pBlock);

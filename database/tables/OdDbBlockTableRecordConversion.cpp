@@ -80,7 +80,8 @@ bool isExactlyClassNamed(const OdRxObject* pObject, const wchar_t* className)
 
 bool isKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
 {
-  for (OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass; pClass = pClass->parent())
+  for (OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
   {
     if (pClass->name() == OdString(className)) return true;
   }
@@ -261,10 +262,9 @@ void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     {
       ++nErrors;
       OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
-      pAuditInfo->printError(pRecord.get(),
-                             odResultMessage(bFlag ? eMsgHasAttDefsFlagTrue : eMsgHasAttDefsFlagFalse),
-                             odResultMessage(eMsgDisparity),
-                             odResultMessage(bFlag ? eMsgSetToFalse : eMsgSetToTrue));
+      pAuditInfo->printError(
+          pRecord.get(), odResultMessage(bFlag ? eMsgHasAttDefsFlagTrue : eMsgHasAttDefsFlagFalse),
+          odResultMessage(eMsgDisparity), odResultMessage(bFlag ? eMsgSetToFalse : eMsgSetToTrue));
       if (bFix && !pRecord.isNull())
       {
         pRecord->upgradeOpen();
@@ -274,7 +274,8 @@ void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     }
   }
   // A draw-order entry that holds something else.
-  OdDbObjectPtr pRecordForDict = m_id.isNull() ? OdDbObjectPtr() : m_id.openObject(kOpenForRead, true);
+  OdDbObjectPtr pRecordForDict =
+      m_id.isNull() ? OdDbObjectPtr() : m_id.openObject(kOpenForRead, true);
   const OdDbObjectId dictId =
       pRecordForDict.isNull() ? OdDbObjectId() : pRecordForDict->extensionDictionary();
   if (!dictId.isNull())
@@ -284,7 +285,8 @@ void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
     {
       if (!oddbIsKindOf(pDict, OdDbDictionary::classDesc()))
         throw OdError_NotThatKindOfClass(pDict->getRxClass(), OdDbDictionary::classDesc());
-      const OdDbObjectId entryId = static_cast<OdDbDictionary*>(pDict.get())->getAt(OdString(L"ACAD_SORTENTS"));
+      const OdDbObjectId entryId =
+          static_cast<OdDbDictionary*>(pDict.get())->getAt(OdString(L"ACAD_SORTENTS"));
       if (!entryId.isNull() && !isSortentsTable(entryId.openObject(kOpenForRead, true).get()))
       {
         ++nErrors;

@@ -159,7 +159,8 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // filter bit 1 leaves out entities on frozen layers, bit 2 those on layers
   // that are off. eInvalidExtents for an empty block or one met again
   // through its own references.
-  static OdResult geomExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents, int layerFilter);
+  static OdResult geomExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
+                              int layerFilter);
 
   bool isAnonymous() const { return (m_flags & kAnonymous) != 0; }
   bool isXref() const { return (m_flags & (kFromXref | kOverlaid)) != 0; }

@@ -1,4 +1,5 @@
-// Block table records copied into another drawing: overlays, xref blocks already there, and detached clones.
+// Block table records copied into another drawing: overlays, xref blocks already there, and
+// detached clones.
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
@@ -46,7 +47,8 @@ OdDbObjectPtr OdDbBlockTableRecord::wblockClone(OdDbIdMapping& idMap, OdDbObject
   {
     OdDbDatabase* pDestination = idMap.destinationDatabase();
     if (!pDestination) throw OdError(eNoDatabase);
-    idMap.setPair(OdDbIdMapPair(objectId(), overlayPlaceholderBlock(pDestination), true, bPrimary, true));
+    idMap.setPair(
+        OdDbIdMapPair(objectId(), overlayPlaceholderBlock(pDestination), true, bPrimary, true));
     return OdDbObjectPtr();
   }
 
@@ -75,7 +77,8 @@ OdDbObjectPtr OdDbBlockTableRecord::wblockClone(OdDbIdMapping& idMap, OdDbObject
     throw OdError_NotThatKindOfClass(pCloneObject->getRxClass(), OdDbBlockTableRecord::classDesc());
   OdDbBlockTableRecord* pClone = static_cast<OdDbBlockTableRecord*>(pCloneObject.get());
   OdDbBlockTableRecordImpl* pCloneImpl = OdDbBlockTableRecordImpl::getImpl(pClone);
-  if (pCloneImpl->isXref() && !(pCloneImpl->m_blockFlags & OdDbBlockTableRecordImpl::kXrefUnloaded) &&
+  if (pCloneImpl->isXref() &&
+      !(pCloneImpl->m_blockFlags & OdDbBlockTableRecordImpl::kXrefUnloaded) &&
       (pCloneImpl->m_flags & OdDbSymbolTableRecordImpl::kResolved))
   {
     pClone->assertWriteEnabled();

@@ -1,4 +1,5 @@
-// Layer records in the drawing pipeline: the layer traits, and the per-viewport overrides applied per viewport.
+// Layer records in the drawing pipeline: the layer traits, and the per-viewport overrides applied
+// per viewport.
 #include <cwchar>
 
 #include "DbLineWeights.h"
@@ -32,11 +33,14 @@ OdUInt32 OdDbLayerTableRecord::setAttributesImpl(OdGiDrawableTraits* pTraits) co
   if (pLayerTraits.isNull()) return flags;
   assertReadEnabled();
   OdDbLayerTableRecordImpl* pImpl = OdDbLayerTableRecordImpl::getImpl(this);
-  flags = withBit(flags, OdGiLayerTraits::kLayerZero, ::wcscasecmp(pImpl->m_name.c_str(), L"0") == 0);
-  flags = withBit(flags, OdGiLayerTraits::kFrozen, pImpl->hasFlag(OdDbLayerTableRecordImpl::kFrozen));
+  flags =
+      withBit(flags, OdGiLayerTraits::kLayerZero, ::wcscasecmp(pImpl->m_name.c_str(), L"0") == 0);
+  flags =
+      withBit(flags, OdGiLayerTraits::kFrozen, pImpl->hasFlag(OdDbLayerTableRecordImpl::kFrozen));
   flags = withBit(flags, OdGiLayerTraits::kOff, pImpl->m_off);
   flags = withBit(flags, OdGiLayerTraits::kPlottable, pImpl->plottableForFile());
-  flags = withBit(flags, OdGiLayerTraits::kLocked, pImpl->hasFlag(OdDbLayerTableRecordImpl::kLocked));
+  flags =
+      withBit(flags, OdGiLayerTraits::kLocked, pImpl->hasFlag(OdDbLayerTableRecordImpl::kLocked));
   pLayerTraits->setColor(pImpl->m_color.entityColor());
   pLayerTraits->setPlotStyleName(OdDb::kPlotStyleNameById, pImpl->plotStyleNameId());
   pLayerTraits->setLineType(pImpl->linetypeId());

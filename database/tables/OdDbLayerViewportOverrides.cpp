@@ -26,7 +26,8 @@ struct OverrideKind
 };
 
 const OverrideKind kColor = {L"ADSK_XREC_LAYER_COLOR_OVR", L"{ADSK_LYR_COLOR_OVERRIDE", 420};
-const OverrideKind kLinetype = {L"ADSK_XREC_LAYER_LINETYPE_OVR", L"{ADSK_LYR_LINETYPE_OVERRIDE", 343};
+const OverrideKind kLinetype = {L"ADSK_XREC_LAYER_LINETYPE_OVR", L"{ADSK_LYR_LINETYPE_OVERRIDE",
+                                343};
 const OverrideKind kLineWeight = {L"ADSK_XREC_LAYER_LINEWT_OVR", L"{ADSK_LYR_LINEWT_OVERRIDE", 91};
 const OverrideKind kPlotStyle = {L"ADSK_XREC_LAYER_PLOTSTYLE_OVR", L"{ADSK_LYR_PLOTSTYLE_OVERRIDE",
                                  344};
@@ -81,7 +82,8 @@ bool isMarkItem(const OdResBufPtr& pItem, const wchar_t* text)
 // kNotFound. An entry is a 102 group with the key, a 335 group with the
 // viewport's handle, the value and a 102 "}"; a 102 group may begin an entry
 // wherever it stands, so the walk never steps over one unread.
-size_t seekViewportOverride(const Items& items, const OdDbHandle& viewportHandle, const wchar_t* key)
+size_t seekViewportOverride(const Items& items, const OdDbHandle& viewportHandle,
+                            const wchar_t* key)
 {
   size_t i = 0;
   const size_t n = items.size();
@@ -249,7 +251,8 @@ OdResult plotStyleNameIdOf(OdDbDatabase* pDb, const OdString& name, OdDbObjectId
   if (pDb->getPSTYLEMODE()) return ePlotStyleIsInColorDependentMode;
   OdDbObjectPtr pObject =
       OdDbDatabaseImpl::getImpl(pDb)->m_plotStyleNameDictionaryId.openObject(kOpenForWrite);
-  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbDictionary::classDesc())) return eInvalidDrawing;
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbDictionary::classDesc()))
+    return eInvalidDrawing;
   OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pObject.get());
   id = pDict->getAt(name);
   if (id.isNull())
@@ -269,7 +272,8 @@ void setFound(bool* pIsOverride, bool found)
 
 // Getters ------------------------------------------------------------------------------
 
-OdCmColor OdDbLayerTableRecord::viewportColor(const OdDbObjectId& viewportId, bool* pIsOverride) const
+OdCmColor OdDbLayerTableRecord::viewportColor(const OdDbObjectId& viewportId,
+                                              bool* pIsOverride) const
 {
   assertReadEnabled();
   OdResBufPtr pValue = findViewportOverride(this, viewportId, kColor);
@@ -451,7 +455,8 @@ bool OdDbLayerTableRecord::hasAnyViewportOverrides() const
   if (pDict.isNull() || !oddbIsKindOf(pDict, OdDbDictionary::classDesc())) return false;
   for (const OverrideKind* pKind : kAllKinds)
   {
-    const OdDbObjectId id = static_cast<OdDbDictionary*>(pDict.get())->getAt(OdString(pKind->xrecordName));
+    const OdDbObjectId id =
+        static_cast<OdDbDictionary*>(pDict.get())->getAt(OdString(pKind->xrecordName));
     if (!id.isNull() && !id.isErased()) return true;
   }
   return false;

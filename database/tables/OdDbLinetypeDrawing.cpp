@@ -1,4 +1,5 @@
-// Linetype records in the drawing pipeline: the pattern handed to the linetype traits, and the DGN line-style extension.
+// Linetype records in the drawing pipeline: the pattern handed to the linetype traits, and the DGN
+// line-style extension.
 #include <cmath>
 
 #include "Gi/OdGiLinetypeTraits.h"

@@ -39,7 +39,8 @@ class OdGiLayerTraits : public OdGiDrawableTraits
   virtual void setColor(const OdCmEntityColor& color) = 0;
   virtual void setLineWeight(OdDb::LineWeight lineWeight) = 0;
   virtual void setLineType(OdDbStub* lineTypeId) = 0;
-  virtual void setPlotStyleName(OdDb::PlotStyleNameType type, OdDbStub* plotStyleNameId = nullptr) = 0;
+  virtual void setPlotStyleName(OdDb::PlotStyleNameType type,
+                                OdDbStub* plotStyleNameId = nullptr) = 0;
   virtual void setMaterial(OdDbStub* materialId) = 0;
   virtual void setTransparency(const OdCmTransparency& transparency) = 0;
 };

@@ -6,27 +6,27 @@
 #include <vector>
 
 #include "../../runtime/GiNullWorldDraw.h"
+#include "DbUndoTestSupport.h"
 #include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Gs/OdGsCache.h"
 #include "Gs/OdGsModel.h"
-#include "DbUndoTestSupport.h"
+#include "OdDbAuditInfo.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableIterator.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabaseImpl.h"
-#include "OdDbEntity.h"
-#include "OdDbAuditInfo.h"
+#include "OdDbDeepCloneFiler.h"
 #include "OdDbDictionary.h"
+#include "OdDbEntity.h"
+#include "OdDbFiler.h"
 #include "OdDbIdBuffer.h"
 #include "OdDbIdMappingImpl.h"
-#include "OdDbXrecord.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecordImpl.h"
-#include "OdDbDeepCloneFiler.h"
-#include "OdDbFiler.h"
 #include "OdDbWblockCloneFiler.h"
+#include "OdDbXrecord.h"
 #include "OdInputLimits.h"
 #include "OdRxSystemServices.h"
 #include "OdStaticRxObject.h"
@@ -34,13 +34,16 @@
 
 namespace block_ownership_test
 {
-#define TEST_ENTITY(ClassName, RegName)                                                        \
-  class ClassName : public OdDbEntity                                                          \
-  {                                                                                            \
-   public:                                                                                     \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                           \
-  };                                                                                           \
-  OdRxObjectPtr ClassName::pseudoConstructor() { return OdRxObjectPtr(new ClassName, kOdRxObjAttach); } \
+#define TEST_ENTITY(ClassName, RegName)                                                          \
+  class ClassName : public OdDbEntity                                                            \
+  {                                                                                              \
+   public:                                                                                       \
+    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
+  };                                                                                             \
+  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
+  {                                                                                              \
+    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
+  }                                                                                              \
   ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
                          L"", L"", 0)
 
@@ -99,15 +102,22 @@ class WarningCounter : public OdRxSystemServices
 class NotingModel : public OdGsModel
 {
  public:
-  void onAdded(OdGiDrawable* pAdded, OdGiDrawable* pParent) override { note(L"added", pAdded, pParent); }
+  void onAdded(OdGiDrawable* pAdded, OdGiDrawable* pParent) override
+  {
+    note(L"added", pAdded, pParent);
+  }
   void onAddedById(OdGiDrawable*, OdDbStub*) override {}
   void onModified(OdGiDrawable*, OdGiDrawable*) override {}
   void onModifiedById(OdGiDrawable*, OdDbStub*) override {}
-  void onErased(OdGiDrawable* pErased, OdGiDrawable* pParent) override { note(L"erased", pErased, pParent); }
+  void onErased(OdGiDrawable* pErased, OdGiDrawable* pParent) override
+  {
+    note(L"erased", pErased, pParent);
+  }
   void onErasedById(OdGiDrawable*, OdDbStub*) override {}
   void note(const wchar_t* what, OdGiDrawable* pChild, OdGiDrawable* pParent)
   {
-    m_notes.push_back(std::wstring(what) + L" " + text(OdDbObjectId(pChild->id()).getHandle().toString()) + L" in " +
+    m_notes.push_back(std::wstring(what) + L" " +
+                      text(OdDbObjectId(pChild->id()).getHandle().toString()) + L" in " +
                       text(OdDbObjectId(pParent->id()).getHandle().toString()));
   }
   std::vector<std::wstring> m_notes;
@@ -213,7 +223,10 @@ class BlockOwnershipTest : public undo_test::UndoSuite
       out.push_back(p->objectId());
     return out;
   }
-  static OdDbObjectId ownerOf(const OdDbObjectId& id) { return id.openObject(kOpenForRead)->ownerId(); }
+  static OdDbObjectId ownerOf(const OdDbObjectId& id)
+  {
+    return id.openObject(kOpenForRead)->ownerId();
+  }
   void recordUndo()
   {
     m_pDb->impl()->m_undoDisabled = 0;
@@ -496,9 +509,11 @@ TEST_F(BlockOwnershipTest, AuditChecksTheAttributeDefinitionFlagOfBlocksThatAreN
   };
   const Case cases[] = {
       {"flag missing", true, false, false,
-       L"hasAttributeDefinitions flag is false, but record has AttributeDefinitions / Disparity / Set to True"},
+       L"hasAttributeDefinitions flag is false, but record has AttributeDefinitions / Disparity / "
+       L"Set to True"},
       {"flag without definitions", false, true, false,
-       L"hasAttributeDefinitions flag is true, but record has no AttributeDefinitions / Disparity / Set to False"},
+       L"hasAttributeDefinitions flag is true, but record has no AttributeDefinitions / Disparity "
+       L"/ Set to False"},
       {"layout block", false, true, true, L""},
       {"in order", true, true, false, L""},
   };
@@ -541,7 +556,8 @@ TEST_F(BlockOwnershipTest, AuditTakesOutADrawOrderEntryOfAnotherKind)
     OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecordPtr(blockId.openObject(kOpenForRead));
     blockImpl(blockId)->audit(&findings);
     ASSERT_EQ(1u, findings.values.size());
-    EXPECT_NE(std::wstring::npos, findings.values[0].find(L"is not an OdDbSortentsTable object / Invalid / Removed"));
+    EXPECT_NE(std::wstring::npos,
+              findings.values[0].find(L"is not an OdDbSortentsTable object / Invalid / Removed"));
     OdDbDictionaryPtr pDict = OdDbDictionaryPtr(pBlock->extensionDictionary().openObject());
     EXPECT_EQ(!bFix, !pDict->getAt(L"ACAD_SORTENTS").isNull());
   }
@@ -566,7 +582,8 @@ TEST_F(BlockOwnershipTest, AnUnloadedXrefKeepsItsStateThroughAnR14File)
   // Newer files keep the state in the record itself.
   const OdDbObjectId newer = addBlock(L"Roads");
   OdDbBlockTableRecordPtr pNewer = block(newer);
-  OdDbBlockTableRecordImpl::getImpl(pNewer)->setRecordFlag(OdDbBlockTableRecordImpl::kFromXref, true);
+  OdDbBlockTableRecordImpl::getImpl(pNewer)->setRecordFlag(OdDbBlockTableRecordImpl::kFromXref,
+                                                           true);
   pNewer->setIsUnloaded(true);
   OdDbBlockTableRecordImpl::getImpl(pNewer)->downgradeForSave(pNewer, 0, 23);
   EXPECT_TRUE(pNewer->extensionDictionary().isNull());
@@ -586,7 +603,8 @@ TEST_F(BlockOwnershipTest, OldBlockEntriesNamingOtherObjectsLeaveThemAlone)
   OdDbBlockTableRecordPtr pBlock = block(blockId);
   pBlock->createExtensionDictionary();
   {
-    OdDbDictionaryPtr pDict = OdDbDictionaryPtr(pBlock->extensionDictionary().openObject(kOpenForWrite));
+    OdDbDictionaryPtr pDict =
+        OdDbDictionaryPtr(pBlock->extensionDictionary().openObject(kOpenForWrite));
     OdDbObjectPtr pDot = dot.openObject(kOpenForWrite);
     pDict->setAt(L"ACAD_BLKREFS", pDot);
     pDot->setOwnerId(blockId);
@@ -664,7 +682,8 @@ TEST_F(BlockWblockTest, OverlaysOfABindShareOnePlaceholderBlock)
 TEST_F(BlockWblockTest, AnXrefBlockAlreadyInTheDestinationIsMappedOntoIt)
 {
   const OdDbObjectId source = xrefBlock(m_pDb, L"Site", OdDbBlockTableRecordImpl::kFromXref);
-  const OdDbObjectId existing = xrefBlock(m_pDestination, L"SITE", OdDbBlockTableRecordImpl::kFromXref);
+  const OdDbObjectId existing =
+      xrefBlock(m_pDestination, L"SITE", OdDbBlockTableRecordImpl::kFromXref);
   EXPECT_TRUE(block(source)->wblockClone(*m_pMap, nullptr, true).isNull());
   const OdDbIdMapPair pair = lookup(source);
   EXPECT_EQ(existing, pair.value());
@@ -673,8 +692,8 @@ TEST_F(BlockWblockTest, AnXrefBlockAlreadyInTheDestinationIsMappedOntoIt)
 }
 TEST_F(BlockWblockTest, AClonedResolvedXrefArrivesDetached)
 {
-  const OdDbObjectId source = xrefBlock(m_pDb, L"Site",
-                                        OdDbBlockTableRecordImpl::kFromXref | OdDbSymbolTableRecordImpl::kResolved);
+  const OdDbObjectId source = xrefBlock(
+      m_pDb, L"Site", OdDbBlockTableRecordImpl::kFromXref | OdDbSymbolTableRecordImpl::kResolved);
   OdDbObjectPtr pClone = block(source)->wblockClone(*m_pMap, nullptr, true);
   ASSERT_FALSE(pClone.isNull());
   OdDbBlockTableRecordImpl* pCloneImpl =

@@ -17,13 +17,13 @@
 #include "OdDbDgnLSPE.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryWithDefault.h"
-#include "OdDbPlaceHolder.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLayerTableRecordImpl.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLinetypeTableRecordImpl.h"
+#include "OdDbPlaceHolder.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbXDataSymbolTables.h"
@@ -131,7 +131,10 @@ class SubEntityTraitsTaker : public OdGiSubEntityTraits
   }
   void setMaterial(OdDbStub*) override {}
   void setMapper(const OdGiMapper*) override {}
-  void setTransparency(const OdCmTransparency& transparency) override { m_transparency = transparency; }
+  void setTransparency(const OdCmTransparency& transparency) override
+  {
+    m_transparency = transparency;
+  }
   OdUInt16 color() const override { return 0; }
   OdCmEntityColor trueColor() const override { return m_color; }
   OdDbStub* layer() const override { return nullptr; }
@@ -185,12 +188,16 @@ class TakeOverLineStyle : public OdDbDgnLSPE
 {
  public:
   bool hasDgnLineStyle(const OdDbLinetypeTableRecord*) const override { return true; }
-  bool setAttributes(const OdDbLinetypeTableRecord*, OdUInt32& flags, OdGiDrawableTraits*) const override
+  bool setAttributes(const OdDbLinetypeTableRecord*, OdUInt32& flags,
+                     OdGiDrawableTraits*) const override
   {
     flags |= 0x100000;
     return true;
   }
-  bool createDrawable(const OdDbLinetypeTableRecord*, OdRxObjectPtr&) const override { return false; }
+  bool createDrawable(const OdDbLinetypeTableRecord*, OdRxObjectPtr&) const override
+  {
+    return false;
+  }
   bool setTraits(const OdRxObject*, OdUInt32&, OdGiDrawableTraits*) const override { return false; }
 };
 
@@ -250,7 +257,8 @@ class LayerOverridesTest : public ::testing::Test
     m_zero = addLayer(L"0");
     m_walls = addLayer(L"Walls");
     // Viewports are known by their ids and handles only.
-    for (int i = 0; i < 3; ++i) m_viewports.push_back(m_pDb->addObject(OdDbXrecord::createObject()));
+    for (int i = 0; i < 3; ++i)
+      m_viewports.push_back(m_pDb->addObject(OdDbXrecord::createObject()));
   }
   void TearDown() override
   {
@@ -283,7 +291,8 @@ class LayerOverridesTest : public ::testing::Test
   // The override xrecord of the layer, or null.
   static OdDbXrecordPtr overrideXrecord(const OdDbLayerTableRecord* pLayer, const wchar_t* name)
   {
-    OdDbDictionaryPtr pDict = OdDbDictionaryPtr(pLayer->extensionDictionary().openObject(kOpenForRead));
+    OdDbDictionaryPtr pDict =
+        OdDbDictionaryPtr(pLayer->extensionDictionary().openObject(kOpenForRead));
     if (pDict.isNull()) return OdDbXrecordPtr();
     return OdDbXrecordPtr(pDict->getAt(OdString(name)).openObject(kOpenForRead, true));
   }
@@ -314,8 +323,9 @@ TEST_F(LayerOverridesTest, ColourOverridesAreKeptPerViewportInOneXrecord)
 
   OdDbXrecordPtr pXrec = overrideXrecord(pLayer, kColorXrec);
   ASSERT_FALSE(pXrec.isNull());
-  const std::vector<std::wstring> expected = {L"102 {ADSK_LYR_COLOR_OVERRIDE", L"335", L"420", L"102 }",
-                                              L"102 {ADSK_LYR_COLOR_OVERRIDE", L"335", L"420", L"102 }"};
+  const std::vector<std::wstring> expected = {
+      L"102 {ADSK_LYR_COLOR_OVERRIDE", L"335", L"420", L"102 }",
+      L"102 {ADSK_LYR_COLOR_OVERRIDE", L"335", L"420", L"102 }"};
   EXPECT_EQ(expected, describe(pXrec->resBufChain()));
 
   bool bFound = false;
@@ -545,7 +555,8 @@ TEST_F(LayerOverridesTest, StrangeXrecordDataFindNoOverride)
     return p;
   };
   const std::vector<Case> cases = {
-      {"key differs in case", {mark(L"{adsk_lyr_color_override"), viewport(), value(420), mark(L"}")}},
+      {"key differs in case",
+       {mark(L"{adsk_lyr_color_override"), viewport(), value(420), mark(L"}")}},
       {"entry cut after the viewport", {mark(kColorKey), viewport()}},
       {"value of another kind", {mark(kColorKey), viewport(), value(90), mark(L"}")}},
       {"no viewport group", {mark(kColorKey), value(420), mark(L"}")}},
@@ -585,7 +596,8 @@ TEST_F(LayerOverridesTest, LayerTraitsCarryTheLayerAndItsStates)
     OdUInt32 flags;
   };
   const Case cases[] = {
-      {"layer 0 off and locked", true, true, false, true, true, 0x8000 | 0x20000 | 0x40000 | 0x80000},
+      {"layer 0 off and locked", true, true, false, true, true,
+       0x8000 | 0x20000 | 0x40000 | 0x80000},
       {"frozen, not plottable", false, false, true, false, false, 0x10000},
       {"plain", false, false, false, false, true, 0x40000},
   };
@@ -599,8 +611,8 @@ TEST_F(LayerOverridesTest, LayerTraitsCarryTheLayerAndItsStates)
     pLayer->setPlottable(c.plottable);
     OdStaticRxObject<LayerTraitsTaker> taker;
     EXPECT_EQ(c.flags, pLayer->setAttributes(&taker));
-    const std::vector<std::wstring> order = {L"color", L"plotstyle", L"linetype", L"lineweight",
-                                             L"material", L"transparency"};
+    const std::vector<std::wstring> order = {L"color",      L"plotstyle", L"linetype",
+                                             L"lineweight", L"material",  L"transparency"};
     EXPECT_EQ(order, taker.m_calls);
     EXPECT_EQ(static_cast<OdDbStub*>(m_continuous), taker.m_lineType);
     EXPECT_EQ(OdDb::kPlotStyleNameById, taker.m_plotStyleType);
