@@ -2,8 +2,8 @@
 #ifndef OD_DBBLOCKLINETYPELAYERCLASSES_H
 #define OD_DBBLOCKLINETYPELAYERCLASSES_H
 
-// Registers the DGN line-style extension class and attaches the annotative
-// block extension to the block table record class; the stop undoes both.
+// Registers the class of the DGN line-style extension of linetype records;
+// the stop removes it.
 void oddbRegisterBlockLinetypeLayerClasses();
 void oddbUnregisterBlockLinetypeLayerClasses();
 
