@@ -72,7 +72,7 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
 
   // Makes the entity resident with this record as owner; answers its id.
   // OdError eNullObjectPointer for a null entity, eNoDatabase outside a
-  // database.
+  // database, eInvalidOwnerObject for an entity another live object owns.
   OdDbObjectId appendEntity(OdDbEntity* pEntity);
   // The entity ids in list order from the first (or last) one, erased ones
   // skipped with skipErased. The sorted flag asks for draw order, which a

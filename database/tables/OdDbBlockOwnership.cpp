@@ -253,9 +253,18 @@ OdDbObjectId OdDbBlockTableRecordImpl::appendToEntityList(OdDbBlockTableRecord* 
   if (!pDb) throw OdError(eNoDatabase);
   OdDbObjectId id = pEntity->objectId();
   if (id.isNull())
+  {
     id = pDb->addObject(pEntity, pRecord->objectId());
+  }
   else
+  {
+    // An entity another live object owns would end in two lists: moving
+    // it is takeOwnershipOf's work.
+    const OdDbObjectId ownerId = pEntity->ownerId();
+    if (!ownerId.isNull() && ownerId != pRecord->objectId() && !ownerId.isErased())
+      throw OdError(eInvalidOwnerObject);
     pEntity->setOwnerId(pRecord->objectId());
+  }
   m_entities.append(id);
   if (!m_layoutId.isNull() && !OdDbDatabaseImpl::getImpl(pDb)->isLoading())
     OdDbDatabaseImpl::getImpl(pDb)->m_lastEntityId = id;

@@ -280,6 +280,11 @@ TEST_F(BlockOwnershipTest, AMoveIsAllOrNothingAndEveryIdIsCheckedFirst)
   OdDbObjectPtr(loose.openObject(kOpenForWrite))->setOwnerId(source);
   EXPECT_EQ(eNotInBlock, block(target)->takeOwnershipOf(ids({loose})));
 
+  // Appending cannot take an entity from the block that owns it.
+  EXPECT_THROW(block(target)->appendEntity(OdDbEntityPtr(dot.openObject(kOpenForWrite))), OdError);
+  EXPECT_EQ(source, ownerOf(dot));
+  EXPECT_TRUE(entities(target).empty());
+
   OdDbBlockTableRecordPtr pLoose = OdDbBlockTableRecord::createObject();
   EXPECT_EQ(eBlockTableRecordNotDatabaseResident, pLoose->takeOwnershipOf(ids({dot})));
   EXPECT_EQ(eOk, block(target)->takeOwnershipOf(OdDbObjectIdArray()));
