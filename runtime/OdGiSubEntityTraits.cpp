@@ -1,6 +1,8 @@
 // Traits interfaces: run-time class members and the default bodies of the later traits.
 #include "Gi/OdGiSubEntityTraits.h"
 
+#include "Gi/OdGiLayerTraits.h"
+#include "Gi/OdGiLinetypeTraits.h"
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
 #include "OdString.h"
@@ -8,6 +10,8 @@
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableTraits, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSubEntityTraits, OdGiDrawableTraits)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiLayerTraits, OdGiDrawableTraits)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiLinetypeTraits, OdGiDrawableTraits)
 
 void OdGiSubEntityTraits::setFillPlane(const OdGeVector3d*) {}
 void OdGiSubEntityTraits::setVisualStyle(OdDbStub*) {}

@@ -15,6 +15,8 @@
 #include "Gi/OdGiFill.h"
 #include "Gi/OdGiGeometry.h"
 #include "Gi/OdGiHatchPattern.h"
+#include "Gi/OdGiLayerTraits.h"
+#include "Gi/OdGiLinetypeTraits.h"
 #include "Gi/OdGiMetafile.h"
 #include "Gi/OdGiRasterImage.h"
 #include "Gi/OdGiRasterImageParam.h"
@@ -102,8 +104,6 @@ ODRX_ROOT_PLACEHOLDER(OdEdColorTracker, OdEdInputTracker)
 ODRX_ROOT_PLACEHOLDER(OdSSetTracker, OdEdInputTracker)
 ODRX_ROOT_PLACEHOLDER(GsDrawable, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdGiMaterialTraits, OdGiDrawableTraits)
-ODRX_ROOT_PLACEHOLDER(OdGiLayerTraits, OdGiDrawableTraits)
-ODRX_ROOT_PLACEHOLDER(OdGiLinetypeTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiTextStyleTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiLightTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiViewportTraits, OdGiDrawableTraits)

@@ -8,6 +8,7 @@
 
 class OdDbEntity;
 class OdGeExtents3d;
+class OdGeMatrix3d;
 class OdDbObjectIterator;
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
@@ -60,10 +61,18 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // prefix of an anonymous block ("*U"), which the table numbers. OdError
   // eInvalidBlockName for another '*' name outside undo.
   void setName(const OdString& name) override;
+  // Moves the entities, all or none, to the end of this block's list in the
+  // order given, recording one undo entry. Every id is checked first:
+  // eBlockTableRecordNotDatabaseResident, eObjectToMoveNotAnEntity (also for
+  // an id that does not open for write), eNotOpenForWrite, eNoDatabase,
+  // eWrongDatabase, eIllegalEntityType (viewports, block begin and end),
+  // eNotInBlock (the owner is no block, or its list does not hold the
+  // entity) and eInvalidInput (an id given twice); nothing changes then.
+  virtual OdResult takeOwnershipOf(const OdArray<OdDbObjectId>& entitiesToMove);
 
   // Makes the entity resident with this record as owner; answers its id.
   // OdError eNullObjectPointer for a null entity, eNoDatabase outside a
-  // database.
+  // database, eInvalidOwnerObject for an entity another live object owns.
   OdDbObjectId appendEntity(OdDbEntity* pEntity);
   // The entity ids in list order from the first (or last) one, erased ones
   // skipped with skipErased. The sorted flag asks for draw order, which a
@@ -72,6 +81,14 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
                                           bool sorted = false) const;
   // Empties the entity list without opening or erasing any entity.
   void clearEntityList();
+  // Records the whole entity list for undo before a change of many entities.
+  void saveEntityListForUndo();
+  // Stores the full name (the name the table indexes) with an undo entry;
+  // the table's index is not touched.
+  void setFullNameWithUndo(const OdString& fullName);
+  // Replays the block's own undo entries (appends, moves, the saved list,
+  // the reference list and the full name); others go to the object part.
+  void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
 
   // Appends a block reference id (no duplicate check); false for a null id.
   bool addReferenceId(const OdDbObjectId& id);
@@ -94,17 +111,38 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // an empty block, a block met again through its own references, or one
   // nested deeper than the block nesting limit.
   OdResult getGeomExtents(OdGeExtents3d& extents) const;
+  // The box of the entities transformed by the matrix, relative to the base
+  // point; the answer is that of the last entity (eInvalidExtents when the
+  // block is empty).
+  OdResult transformedGeomExtents(OdGeExtents3d& extents, const OdGeMatrix3d& xform) const;
 
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
 
+  // The wblock step: an overlaid xref reached by a clone that carries a
+  // block id is mapped onto the destination's one shared empty "*U" block;
+  // an xref block whose name the destination's table already holds is mapped
+  // onto that record; otherwise the record is cloned, and a cloned resolved
+  // xref arrives detached. Null when mapped without a clone or already cloned.
+  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner,
+                            bool bPrimary = true) const override;
+
   void copyFrom(const OdRxObject* pSource) override;
   void subHandOverTo(OdDbObject* pOther) override;
 
  protected:
   explicit OdDbBlockTableRecord(OdDbObjectImpl* pImpl);
+
+  // Drawing: the drawable flags with 2 added; the entities drawn in draw
+  // order through the geometry. A block met again while it is being drawn
+  // (it inserts itself, directly or through others) draws nothing; nesting
+  // deeper than OdInputLimits::kMaxBlockNesting, or more nested blocks per
+  // top-level drawing than OdInputLimits::kMaxNestedBlockVisits, are left
+  // out and reported once.
+  OdUInt32 setAttributesImpl(OdGiDrawableTraits* pTraits) const override;
+  bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
 };
 
 typedef OdSmartPtr<OdDbBlockTableRecord> OdDbBlockTableRecordPtr;

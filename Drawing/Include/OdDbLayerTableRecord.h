@@ -93,6 +93,48 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord
   static bool isHidden(const OdDbObjectId& id);
   static bool isReconciled(const OdDbObjectId& id);
 
+  // Per-viewport overrides of the colour, linetype, line weight, plot style
+  // and transparency, kept in xrecords of the extension dictionary with one
+  // entry per viewport. A getter answers the override of the viewport, else
+  // the layer's own value; pIsOverride (may be null) tells which. A null or
+  // erased viewport id has no overrides. Setters create the extension
+  // dictionary and the xrecord when missing; an equal value changes nothing.
+  OdCmColor viewportColor(const OdDbObjectId& viewportId, bool* pIsOverride = nullptr) const;
+  // eInvalidInput for the colours setColor refuses, before anything is written.
+  void setViewportColor(const OdCmColor& color, const OdDbObjectId& viewportId);
+  void removeViewportColor(const OdDbObjectId& viewportId);
+  OdDbObjectId viewportLinetypeObjectId(const OdDbObjectId& viewportId,
+                                        bool* pIsOverride = nullptr) const;
+  void setViewportLinetypeObjectId(const OdDbObjectId& linetypeId, const OdDbObjectId& viewportId);
+  void removeViewportLinetype(const OdDbObjectId& viewportId);
+  // Any 32-bit value is stored and answered as it is.
+  OdDb::LineWeight viewportLineWeight(const OdDbObjectId& viewportId,
+                                      bool* pIsOverride = nullptr) const;
+  void setViewportLineWeight(OdDb::LineWeight lineWeight, const OdDbObjectId& viewportId);
+  void removeViewportLineWeight(const OdDbObjectId& viewportId);
+  OdDbObjectId viewportPlotStyleNameId(const OdDbObjectId& viewportId,
+                                       bool* pIsOverride = nullptr) const;
+  void setViewportPlotStyleNameId(const OdDbObjectId& plotStyleId, const OdDbObjectId& viewportId);
+  // The name of the viewport's plot style id, by the rules of plotStyleName.
+  OdString viewportPlotStyleName(const OdDbObjectId& viewportId, bool* pIsOverride = nullptr) const;
+  // A null or erased viewport id sets the layer's own plot style name.
+  // Otherwise OdError eNoDatabase, ePlotStyleIsInColorDependentMode or
+  // eInvalidDrawing as setPlotStyleName answers them; nothing is written then.
+  void setViewportPlotStyleName(const OdString& name, const OdDbObjectId& viewportId);
+  void removeViewportPlotStyle(const OdDbObjectId& viewportId);
+  OdCmTransparency viewportTransparency(const OdDbObjectId& viewportId,
+                                        bool* pIsOverride = nullptr) const;
+  void setViewportTransparency(const OdCmTransparency& transparency,
+                               const OdDbObjectId& viewportId);
+  void removeViewportTransparency(const OdDbObjectId& viewportId);
+  // The five removers for one viewport (run when the viewport is erased).
+  void removeViewportOverrides(const OdDbObjectId& viewportId);
+  bool hasViewportOverrides(const OdDbObjectId& viewportId) const;
+  // Whether any override xrecord is in the extension dictionary, not erased.
+  bool hasAnyViewportOverrides() const;
+  // Takes the five xrecords out of the extension dictionary (not erased).
+  void removeAllViewportOverrides();
+
   // Erasing layer "0" or the current layer answers eObjectCantBeErased.
   OdResult subErase(bool erasing) override;
 
@@ -105,6 +147,14 @@ class OdDbLayerTableRecord : public OdDbSymbolTableRecord
 
  protected:
   explicit OdDbLayerTableRecord(OdDbObjectImpl* pImpl);
+
+  // Drawing: an OdGiLayerTraits receives the colour, plot style, linetype,
+  // line weight, material and transparency, and the answer carries the
+  // OdGiLayerTraits::LayerFlags. worldDraw answers false when the layer has
+  // per-viewport overrides, so that viewportDraw sets them per viewport.
+  OdUInt32 setAttributesImpl(OdGiDrawableTraits* pTraits) const override;
+  bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+  void viewportDrawImpl(OdGiViewportDraw* pVd) const override;
 };
 
 typedef OdSmartPtr<OdDbLayerTableRecord> OdDbLayerTableRecordPtr;

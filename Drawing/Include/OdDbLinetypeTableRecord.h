@@ -75,6 +75,12 @@ class OdDbLinetypeTableRecord : public OdDbSymbolTableRecord
 
  protected:
   explicit OdDbLinetypeTableRecord(OdDbObjectImpl* pImpl);
+
+  // The linetype pattern for the drawing pipeline: an OdGiLinetypeTraits
+  // receives the dashes, the pattern length and the annotation-scaled scale
+  // (unless a DGN line style serves the record), and the answer carries the
+  // OdGiLinetypeTraits::LinetypeFlags.
+  OdUInt32 setAttributesImpl(OdGiDrawableTraits* pTraits) const override;
 };
 
 typedef OdSmartPtr<OdDbLinetypeTableRecord> OdDbLinetypeTableRecordPtr;

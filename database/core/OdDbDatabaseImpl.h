@@ -262,6 +262,9 @@ public:
   // Dimension style records, their filing, load resolver, extended data and round trip.
 
   // Block ownership transfer, wblock clone, annotative blocks, linetype traits, per-viewport layer overrides.
+  // The empty anonymous block onto which overlaid xrefs reached by a clone
+  // into this database are mapped; created on first use, null until then.
+  OdDbObjectId m_overlayPlaceholderBlockId;
 
   // Annotation scales, object context data, draw order and the sorted entities iterator.
 

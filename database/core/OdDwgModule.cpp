@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbBlockLinetypeLayerClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
@@ -237,6 +238,7 @@ const Step kStartSteps[] = {
     {&oddbRegisterViewportClasses, &oddbUnregisterViewportClasses},
     // Dimension style records.
     // Blocks, linetypes and layers.
+    {&oddbRegisterBlockLinetypeLayerClasses, &oddbUnregisterBlockLinetypeLayerClasses},
     // Annotation scales, context data and draw order.
     // Raster image definitions, multiline styles and materials.
     {&oddbRegisterImageMaterialClasses, &oddbUnregisterImageMaterialClasses},
@@ -255,6 +257,7 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterImageMaterialClasses,
     // Annotation scales, context data and draw order.
     // Blocks, linetypes and layers.
+    &oddbUnregisterBlockLinetypeLayerClasses,
     // Dimension style records.
     // Viewport table and records, VX table.
     &oddbUnregisterViewportClasses,

@@ -1,11 +1,16 @@
 // The reference lists of a block, its external reference status and its extents.
 #include <algorithm>
+#include <map>
 
 #include "Ge/OdGeExtents3d.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
 #include "OdDbEntity.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
 #include "OdInputLimits.h"
@@ -36,6 +41,71 @@ OdResult entityExtentsForBlock(const OdDbObjectId& /*entityId*/, OdGeExtents3d& 
   return eInvalidExtents;
 }
 
+// The extents of one entity under a transformation: a block reference with
+// its own routine, others through a transformed copy. Neither exists yet;
+// every entity answers eInvalidExtents.
+OdResult entityTransformedExtentsForBlock(const OdDbObjectId& /*entityId*/,
+                                          const OdGeMatrix3d& /*xform*/, OdGeExtents3d& /*extents*/)
+{
+  return eInvalidExtents;
+}
+
+// The layer of an entity. Entities do not carry their layer yet: null, which
+// no layer filter leaves out.
+OdDbObjectId entityLayerIdForBlock(const OdDbObjectId& /*entityId*/)
+{
+  return OdDbObjectId();
+}
+
+// Whether entities on their layers pass a layer filter (bit 1 leaves out
+// frozen layers, bit 2 those that are off), each layer looked up once.
+class LayerFilter
+{
+ public:
+  explicit LayerFilter(int filter) : m_filter(filter) {}
+  bool passes(const OdDbObjectId& entityId)
+  {
+    if (m_filter == 0) return true;
+    if (entityId.isNull()) return false;
+    const OdDbObjectId layerId = entityLayerIdForBlock(entityId);
+    if (!m_bLast || layerId != m_lastLayer)
+    {
+      m_bLast = true;
+      m_lastLayer = layerId;
+      std::map<OdDbStub*, int>::const_iterator it = m_cache.find(layerId);
+      if (it == m_cache.end()) it = m_cache.emplace(layerId, flagsOf(layerId)).first;
+      m_lastFlags = it->second;
+    }
+    return m_lastFlags == 0;
+  }
+
+ private:
+  int flagsOf(const OdDbObjectId& layerId) const
+  {
+    OdDbObjectPtr pObject = layerId.isNull() ? OdDbObjectPtr() : layerId.openObject(kOpenForRead);
+    if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbLayerTableRecord::classDesc())) return 0;
+    const OdDbLayerTableRecord* pLayer = static_cast<OdDbLayerTableRecord*>(pObject.get());
+    int flags = 0;
+    if ((m_filter & 1) && pLayer->isFrozen()) flags |= 1;
+    if ((m_filter & 2) && pLayer->isOff()) flags |= 2;
+    return flags;
+  }
+
+  int m_filter;
+  bool m_bLast = false;
+  OdDbObjectId m_lastLayer;
+  int m_lastFlags = 0;
+  std::map<OdDbStub*, int> m_cache;
+};
+
+void mergeBox(OdGeExtents3d& extents, const OdGeExtents3d& box)
+{
+  if (!extents.isValidExtents())
+    extents = box;
+  else
+    extents.addExtents(box);
+}
+
 // How deep block extents are nested on this thread and how many nested
 // blocks one top-level request visited; a limit is reported once per request.
 struct ExtentsWalk
@@ -58,8 +128,14 @@ void reportLimit(const wchar_t* what)
 bool OdDbBlockTableRecord::addReferenceId(const OdDbObjectId& id)
 {
   if (id.isNull()) return false;
-  assertWriteEnabled(false);
   OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(this);
+  if (isDatabaseResident())
+  {
+    assertWriteEnabled(false);
+    if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(
+            this, OdDbBlockTableRecordImpl::kUndoAddReference))
+      pFiler->writeSoftPointerId(id);
+  }
   pImpl->m_referenceIds.append(id);
   pImpl->setBlockFlag(OdDbBlockTableRecordImpl::kReferencesChanged, true);
   return true;
@@ -73,7 +149,16 @@ bool OdDbBlockTableRecord::removeReferenceId(const OdDbObjectId& id)
   for (OdUInt32 i = 0; i < refs.length(); ++i)
   {
     if (refs[i] != id) continue;
-    assertWriteEnabled(false);
+    if (isDatabaseResident())
+    {
+      assertWriteEnabled(false);
+      if (OdDbDwgFiler* pFiler = OdDbBlockTableRecordImpl::partialUndo(
+              this, OdDbBlockTableRecordImpl::kUndoRemoveReference))
+      {
+        pFiler->writeSoftPointerId(id);
+        pFiler->writeInt32(OdInt32(i));
+      }
+    }
     refs[i] = OdDbObjectId::kNull;
     return true;
   }
@@ -200,8 +285,49 @@ int OdDbBlockTableRecord::xrefStatus()
 
 OdResult OdDbBlockTableRecord::getGeomExtents(OdGeExtents3d& extents) const
 {
-  assertReadEnabled();
-  OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(this);
+  return OdDbBlockTableRecordImpl::geomExtents(this, extents, 0);
+}
+
+OdResult OdDbBlockTableRecord::transformedGeomExtents(OdGeExtents3d& extents,
+                                                      const OdGeMatrix3d& xform) const
+{
+  return oddbBlockTransformedExtents(this, extents, 0, xform);
+}
+
+OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
+                                     int layerFilter, const OdGeMatrix3d& xform)
+{
+  pBlock->assertReadEnabled();
+  extents = OdGeExtents3d();
+  OdResult answer = eInvalidExtents;
+  LayerFilter filter(layerFilter);
+  const bool bIdentity = xform.isEqualTo(OdGeMatrix3d::kIdentity);
+  for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, false); !pIter->done();
+       pIter->step(true, true))
+  {
+    const OdDbObjectId id = pIter->objectId();
+    if (!filter.passes(id)) continue;
+    OdGeExtents3d box;
+    // The answer is that of the last entity that passed the filter.
+    answer = bIdentity ? entityExtentsForBlock(id, box)
+                       : entityTransformedExtentsForBlock(id, xform, box);
+    if (answer == eOk) mergeBox(extents, box);
+  }
+  if (answer != eOk) return answer;
+  const OdGePoint3d origin = OdDbBlockTableRecordImpl::getImpl(pBlock)->m_origin;
+  if (!origin.isEqualTo(OdGePoint3d()))
+  {
+    const OdGeVector3d shift = OdGePoint3d() - origin;
+    extents.set(extents.minPoint() + shift, extents.maxPoint() + shift);
+  }
+  return answer;
+}
+
+OdResult OdDbBlockTableRecordImpl::geomExtents(const OdDbBlockTableRecord* pBlock,
+                                               OdGeExtents3d& extents, int layerFilter)
+{
+  pBlock->assertReadEnabled();
+  OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(pBlock);
   // A block met again through its own references.
   if (pImpl->m_blockFlags & OdDbBlockTableRecordImpl::kComputingExtents) return eInvalidExtents;
   ExtentsWalk& walk = t_extentsWalk;
@@ -237,16 +363,15 @@ OdResult OdDbBlockTableRecord::getGeomExtents(OdGeExtents3d& extents) const
   } guard(pImpl, walk);
   extents = OdGeExtents3d();
   OdResult answer = eInvalidExtents;
-  for (OdDbObjectIteratorPtr pIter = newEntityIterator(true, true, false); !pIter->done();
+  LayerFilter filter(layerFilter);
+  for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, false); !pIter->done();
        pIter->step(true, true))
   {
+    if (!filter.passes(pIter->objectId())) continue;
     OdGeExtents3d box;
     // An entity without extents leaves the box of the earlier ones alone.
     if (entityExtentsForBlock(pIter->objectId(), box) != eOk) continue;
-    if (!extents.isValidExtents())
-      extents = box;
-    else
-      extents.addExtents(box);
+    mergeBox(extents, box);
     answer = eOk;
   }
   if (answer == eOk && !pImpl->m_origin.isEqualTo(OdGePoint3d()))

@@ -245,21 +245,6 @@ void OdDbBlockTableRecord::setName(const OdString& name)
   BTR_IMPL->setName(name, this);
 }
 
-OdDbObjectId OdDbBlockTableRecord::appendEntity(OdDbEntity* pEntity)
-{
-  if (!pEntity) throw OdError(eNullObjectPointer);
-  assertWriteEnabled();
-  OdDbDatabase* pDb = database();
-  if (!pDb) throw OdError(eNoDatabase);
-  OdDbObjectId id = pEntity->objectId();
-  if (id.isNull())
-    id = pDb->addObject(pEntity, objectId());
-  else
-    pEntity->setOwnerId(objectId());
-  BTR_IMPL->m_entities.append(id);
-  return id;
-}
-
 OdDbObjectIteratorPtr OdDbBlockTableRecord::newEntityIterator(bool atBeginning, bool skipErased,
                                                               bool /*sorted*/) const
 {

@@ -10,7 +10,9 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbIdBuffer.h"
 #include "OdError.h"
+#include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
 #include "OdResultMessages.h"
 
@@ -69,6 +71,35 @@ void report(OdAuditInfo* pAuditInfo, const OdDbObject* pObject, const OdString& 
 {
   pAuditInfo->printError(pObject, value, odResultMessage(eMsgInvalid), odResultMessage(defaultMessage));
 }
+
+// Whether the object's class, not one derived from it, has the name.
+bool isExactlyClassNamed(const OdRxObject* pObject, const wchar_t* className)
+{
+  return pObject && pObject->getRxClass() && pObject->getRxClass()->name() == OdString(className);
+}
+
+bool isKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
+{
+  for (OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
+  {
+    if (pClass->name() == OdString(className)) return true;
+  }
+  return false;
+}
+
+// ---- Services of subsystems that do not exist yet.
+
+// Attribute definitions and draw-order tables are known by their class
+// names until their classes exist.
+bool isAttributeDefinitionExactly(const OdDbObject* pObject)
+{
+  return isExactlyClassNamed(pObject, L"AcDbAttributeDefinition");
+}
+bool isSortentsTable(const OdDbObject* pObject)
+{
+  return isKindOfClassNamed(pObject, L"AcDbSortentsTable");
+}
 }  // namespace
 
 OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
@@ -97,12 +128,18 @@ OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
     {
       OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pDictObject.get());
       bool bRemoved = false;
-      auto takeOut = [pDict, &bRemoved](const wchar_t* name)
+      const OdDbObjectId recordId = m_id;
+      auto takeOut = [pDict, &bRemoved, recordId](const wchar_t* name)
       {
         const OdDbObjectId id = pDict->getAt(OdString(name));
         if (id.isNull()) return false;
+        // The entry is erased only when it is the id buffer the dictionary
+        // owns: a damaged file may name any object there, the record itself
+        // included, and that object must survive.
         OdDbObjectPtr pEntry = id.openObject(kOpenForWrite);
-        if (!pEntry.isNull()) pEntry->erase(true);
+        if (!pEntry.isNull() && id != recordId && pEntry->ownerId() == pDict->objectId() &&
+            oddbIsKindOf(pEntry, OdDbIdBuffer::classDesc()))
+          pEntry->erase(true);
         pDict->remove(OdString(name));
         bRemoved = true;
         return true;
@@ -166,6 +203,23 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
       setName(OdString(L"*U"), pRecord);
     }
   }
+  // R14 and older keep the unloaded state of an xref in an "ACAD_UNLOAD"
+  // entry of the extension dictionary.
+  if ((m_flags & kFromXref) && (m_blockFlags & kXrefUnloaded) && version <= kLastR14Version)
+  {
+    pRecord->createExtensionDictionary();
+    OdDbObjectPtr pDictObject = pRecord->extensionDictionary().openObject(kOpenForWrite);
+    if (!pDictObject.isNull() && oddbIsKindOf(pDictObject, OdDbDictionary::classDesc()))
+    {
+      if (!OdDbIdBuffer::classDesc()) throw OdError(eNotInitializedYet);
+      OdRxObjectPtr pCreated = OdDbIdBuffer::classDesc()->create();
+      if (!oddbIsKindOf(pCreated.get(), OdDbIdBuffer::classDesc()))
+        throw OdError_NotThatKindOfClass(pCreated.isNull() ? nullptr : pCreated->getRxClass(),
+                                         OdDbIdBuffer::classDesc());
+      static_cast<OdDbDictionary*>(pDictObject.get())
+          ->setAt(OdString(L"ACAD_UNLOAD"), static_cast<OdDbIdBuffer*>(pCreated.get()));
+    }
+  }
   return eOk;
 }
 
@@ -191,6 +245,61 @@ void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
   OdDbSymbolTableRecordImpl::audit(pAuditInfo);
   const bool bFix = pAuditInfo->fixErrors();
   int nErrors = 0;
+  // The attribute definition flag of a block that is not a layout.
+  if (m_layoutId.isNull())
+  {
+    bool bFound = false;
+    for (OdDbObjectIdLinkedArray::iterator it = m_entities.list().begin();
+         !bFound && it != m_entities.list().end(); ++it)
+    {
+      const OdDbObjectId id = *it;
+      if (id.isErased()) continue;
+      OdDbObjectPtr pEntity = id.openObject(kOpenForRead);
+      bFound = isAttributeDefinitionExactly(pEntity.get());
+    }
+    const bool bFlag = (m_flags & kHasAttDefs) != 0;
+    if (bFound != bFlag)
+    {
+      ++nErrors;
+      OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
+      pAuditInfo->printError(
+          pRecord.get(), odResultMessage(bFlag ? eMsgHasAttDefsFlagTrue : eMsgHasAttDefsFlagFalse),
+          odResultMessage(eMsgDisparity), odResultMessage(bFlag ? eMsgSetToFalse : eMsgSetToTrue));
+      if (bFix && !pRecord.isNull())
+      {
+        pRecord->upgradeOpen();
+        pRecord->assertWriteEnabled();
+        setRecordFlag(kHasAttDefs, bFound);
+      }
+    }
+  }
+  // A draw-order entry that holds something else.
+  OdDbObjectPtr pRecordForDict =
+      m_id.isNull() ? OdDbObjectPtr() : m_id.openObject(kOpenForRead, true);
+  const OdDbObjectId dictId =
+      pRecordForDict.isNull() ? OdDbObjectId() : pRecordForDict->extensionDictionary();
+  if (!dictId.isNull())
+  {
+    OdDbObjectPtr pDict = dictId.openObject(kOpenForRead);
+    if (!pDict.isNull())
+    {
+      if (!oddbIsKindOf(pDict, OdDbDictionary::classDesc()))
+        throw OdError_NotThatKindOfClass(pDict->getRxClass(), OdDbDictionary::classDesc());
+      const OdDbObjectId entryId =
+          static_cast<OdDbDictionary*>(pDict.get())->getAt(OdString(L"ACAD_SORTENTS"));
+      if (!entryId.isNull() && !isSortentsTable(entryId.openObject(kOpenForRead, true).get()))
+      {
+        ++nErrors;
+        report(pAuditInfo, pRecordForDict.get(),
+               odResultMessage(eMsgNotSortentsTable, oddbIdToString(entryId).c_str()), eMsgRemoved);
+        if (bFix)
+        {
+          pDict->upgradeOpen();
+          static_cast<OdDbDictionary*>(pDict.get())->removeById(entryId);
+        }
+      }
+    }
+  }
   // The flag the indexed name calls for.
   const OdString& name = m_fullName;
   bool expected;

@@ -32,6 +32,19 @@ class OdDbBlockEntityList
   // is a read error (eDwgObjectImproperlyRead); the list grows as the ids are
   // read, never from the count alone.
   void read(OdDbDwgFiler* pFiler);
+  // The place of the id among the entries that are not erased; -1 when the
+  // list does not hold it.
+  int positionOf(const OdDbObjectId& id) const;
+  // Takes the first entry of the id out; false when there is none.
+  bool remove(const OdDbObjectId& id);
+  // Puts the id before the entry that is at the position when counted over
+  // the entries that are not erased; at the end past the last one.
+  void insertAt(int position, const OdDbObjectId& id);
+  // Takes the last entry off and answers it; the null id for an empty list.
+  OdDbObjectId removeLast();
+  // The first entry that is not erased after the id (from the start for a
+  // null id or one the list does not hold); null when there is none.
+  OdDbObjectId entryAfter(const OdDbObjectId& id) const;
 
  private:
   OdDbObjectIdLinkedArray m_ids;
@@ -117,6 +130,38 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // The record's own checks: the anonymous flag against the indexed name.
   void audit(OdAuditInfo* pAuditInfo) override;
 
+  // Undo entry kinds of the block record.
+  enum UndoKind : OdInt16
+  {
+    kUndoFullName = 0,
+    kUndoAppend = 1,
+    kUndoRedoAppend = 2,
+    kUndoMove = 3,
+    kUndoRedoMove = 4,
+    kUndoEntityList = 5,
+    kUndoAddReference = 6,
+    kUndoRedoAddReference = 7,
+    kUndoRemoveReference = 8,
+    kUndoRedoRemoveReference = 9
+  };
+  // The undo filer that takes a partial entry after the write check, or null.
+  static OdDbDwgFiler* partialUndo(OdDbBlockTableRecord* pRecord, OdInt16 kind);
+
+  OdDbBlockTableRecordImpl* blockImpl() { return this; }
+  // The entity after the id; from the block begin entity (or a null id) the
+  // first entity, of the attached drawing's model space for a resolved xref.
+  OdDbObjectId entityAfter(const OdDbObjectId& id) const;
+  // Appends the entity to the list (id in the record's database, the record
+  // as owner) and marks the draw order to be tidied; answers the id.
+  OdDbObjectId appendToEntityList(OdDbBlockTableRecord* pRecord, OdDbEntity* pEntity);
+
+  // The extents of the block's entities relative to its base point; layer
+  // filter bit 1 leaves out entities on frozen layers, bit 2 those on layers
+  // that are off. eInvalidExtents for an empty block or one met again
+  // through its own references.
+  static OdResult geomExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
+                              int layerFilter);
+
   bool isAnonymous() const { return (m_flags & kAnonymous) != 0; }
   bool isXref() const { return (m_flags & (kFromXref | kOverlaid)) != 0; }
   void setRecordFlag(OdUInt8 bit, bool on)
@@ -155,6 +200,21 @@ void oddbRemoveReferenceIdFromBlock(const OdDbObjectId& blockId, const OdDbObjec
 // base of a space name or of a numbered anonymous name (*U12 -> *U). False
 // when a '*' name above version 16 is not numbered (it is numbered when the
 // block is added).
+// Moves the entities (open for write) from their blocks (open for write, one
+// per entity) to the end of the target's list, recording one undo entry, and
+// tidies the draw order of the blocks involved. The arrays run in parallel.
+void oddbMoveEntitiesToBlock(OdDbBlockTableRecordImpl* pTargetImpl, OdDbBlockTableRecord* pTarget,
+                             const OdArray<OdSmartPtr<OdDbEntity> >& entities,
+                             const OdArray<OdSmartPtr<OdDbBlockTableRecord> >& sources,
+                             const OdArray<OdInt32>& positions, bool hasAttributeDefinitions);
+// The extents of the block's entities transformed by the matrix (layer filter
+// as geomExtents); the answer of the last entity that passed the filter.
+OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExtents3d& extents,
+                                     int layerFilter, const OdGeMatrix3d& xform);
+// Tidies the draw order of each distinct source block once, then the target's.
+void oddbTidyDrawOrderOfBlocks(OdArray<OdSmartPtr<OdDbBlockTableRecord> > sources,
+                               OdDbBlockTableRecord* pTarget);
+
 bool oddbNormalizeBlockName(OdString& name, OdString& fullName, int version);
 
 #endif  // OD_ODDBBLOCKTABLERECORDIMPL_H

@@ -167,6 +167,13 @@ OdCmColor OdDbLayerTableRecord::color() const
 
 void OdDbLayerTableRecord::setColor(const OdCmColor& color)
 {
+  OdDbLayerTableRecordImpl::checkColor(color);
+  assertWriteEnabled();
+  layerImpl(this)->m_color = color;
+}
+
+void OdDbLayerTableRecordImpl::checkColor(const OdCmColor& color)
+{
   switch (color.colorMethod())
   {
     case OdCmEntityColor::kByLayer:
@@ -180,8 +187,6 @@ void OdDbLayerTableRecord::setColor(const OdCmColor& color)
     default:
       break;
   }
-  assertWriteEnabled();
-  layerImpl(this)->m_color = color;
 }
 
 OdInt16 OdDbLayerTableRecord::colorIndex() const

@@ -48,6 +48,12 @@ class OdDbLayerTableRecordImpl : public PlotStyleRef<OdDbSymbolTableRecordImpl>
   bool isLayerZero() const;
   bool isDefpoints() const;
   bool plottableForFile() const { return m_plottable && !isDefpoints(); }
+  // Whether any per-viewport override exists, from overrideCache when it is
+  // valid (bit 0x01), else computed and cached in bit 0x02.
+  bool cachedHasOverrides(const OdDbLayerTableRecord* pRecord);
+  // The colour check of setColor: OdError eInvalidInput for by layer, by
+  // block, by pen, method 199 and index colours outside 1..255.
+  static void checkColor(const OdCmColor& color);
   bool hasFlag(OdUInt8 flag) const { return (m_flags & flag) != 0; }
   void setFlag(OdUInt8 flag, bool on)
   {

@@ -25,6 +25,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbBlockChangeIteratorImpl.h"
+#include "OdDbDgnLSPE.h"
 #include "OdDbFilter.h"
 #include "OdDbGroup.h"
 #include "OdDbGroupIterator.h"
@@ -170,6 +171,7 @@ const ClassCase kClasses[] = {
     {&OdDbMatchProperties::classDesc, L"OdDbMatchProperties", &OdRxObject::classDesc, L""},
     {&OdDbHyperlinkCollection::classDesc, L"OdDbHyperlinkCollection", &OdRxObject::classDesc, L""},
     {&OdDbSectionablePE::classDesc, L"OdDbSectionablePE", &OdRxObject::classDesc, L""},
+    {&OdDbDgnLSPE::classDesc, L"OdDbDgnLSPE", &OdRxObject::classDesc, L""},
     {&OdDbGroup::classDesc, L"AcDbGroup", &OdDbObject::classDesc, L"GROUP"},
     {&OdDbGroupIterator::classDesc, L"OdDbGroupIterator", &OdRxObject::classDesc, L""},
     {&OdDbBlockChangeIteratorImpl::classDesc, L"OdDbBlockChangeIteratorImpl", &OdRxObject::classDesc, L""},
