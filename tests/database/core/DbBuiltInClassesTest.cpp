@@ -147,11 +147,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // Dimension styles:
                                         L"AcDbDimStyleTableRecord",
                                         // Multiline styles:
-<<<<<<< HEAD
-                                        // Text style, UCS and view records:
-=======
                                         L"AcDbMlineStyle",
->>>>>>> h7
+                                        // Text style, UCS and view records:
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
