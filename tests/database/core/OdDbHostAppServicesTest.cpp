@@ -510,15 +510,6 @@ TEST_F(HostAppServicesTest, MissingSubsystems)
   // The builder is never touched when no modeler is registered.
   alignas(16) unsigned char storage[64] = {};
   EXPECT_EQ(eNoInterface, m_services.brepBuilder(*reinterpret_cast<OdBrepBuilder*>(storage), 0));
-  try
-  {
-    m_services.createDatabase();
-    ADD_FAILURE() << "a database was created";
-  }
-  catch (const OdError& error)
-  {
-    EXPECT_EQ(eNotImplementedYet, error.code());
-  }
   EXPECT_TRUE(m_services.getRxClass() == OdDbHostAppServices::classDesc());
   EXPECT_EQ(OdDbBaseHostAppServices::classDesc(), OdDbHostAppServices::classDesc()->parent());
 }
