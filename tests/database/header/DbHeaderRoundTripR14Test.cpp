@@ -8,7 +8,6 @@
 
 #include "DbHeaderRoundTripR14.h"
 #include "DbLineWeights.h"
-#include "OdDbDatabaseReactor.h"
 #include "OdError.h"
 #include "RoundTripTestSupport.h"
 
@@ -212,12 +211,7 @@ TEST_F(HeaderRoundTripR14Test, DamagedEntriesAreReportedOneByOne)
 // announced as any change is.
 TEST_F(HeaderRoundTripR14Test, ValuesTheSettersRefuseKeepTheHeaderValue)
 {
-  struct Names : OdDbDatabaseReactor
-  {
-    void headerSysVarChanged(const OdDbDatabase*, const OdString& name) override { changed.push_back(text(name)); }
-    std::vector<std::wstring> changed;
-  };
-  OdStaticRxObject<Names> names;
+  OdStaticRxObject<ChangedNames> names;
   putRecord(L"TSTACKSIZE", chain({rbInt32(90, 200)}));  // 25 to 125
   putRecord(L"INSUNITS", chain({rbInt32(90, 21)}));     // 0 to 20
   putRecord(L"PSVPSCALE", chain({rbReal(40, -1.0)}));   // not below 0

@@ -56,45 +56,37 @@ class DatabaseLog : public OdDbDatabaseReactor
   int heard = 0;
 };
 
-OdResBufPtr buffer(int code)
+// A new buffer of the code holding the value, given through the setter.
+template <class T, class V>
+OdResBufPtr valueOf(int code, void (OdResBuf::*set)(T), const V& value)
 {
-  return OdResBuf::newResBuf(code);
+  OdResBufPtr p = OdResBuf::newResBuf(code);
+  (p.get()->*set)(value);
+  return p;
 }
 OdResBufPtr int16Value(OdInt16 value)
 {
-  OdResBufPtr p = buffer(OdResBuf::kRtShort);
-  p->setInt16(value);
-  return p;
+  return valueOf(OdResBuf::kRtShort, &OdResBuf::setInt16, value);
 }
 OdResBufPtr int8Value(OdInt8 value)
 {
-  OdResBufPtr p = buffer(280);
-  p->setInt8(value);
-  return p;
+  return valueOf(280, &OdResBuf::setInt8, value);
 }
 OdResBufPtr int32Value(OdInt32 value)
 {
-  OdResBufPtr p = buffer(OdResBuf::kRtLong);
-  p->setInt32(value);
-  return p;
+  return valueOf(OdResBuf::kRtLong, &OdResBuf::setInt32, value);
 }
 OdResBufPtr boolValue(bool value)
 {
-  OdResBufPtr p = buffer(290);
-  p->setBool(value);
-  return p;
+  return valueOf(290, &OdResBuf::setBool, value);
 }
 OdResBufPtr realValue(double value)
 {
-  OdResBufPtr p = buffer(OdResBuf::kRtDouble);
-  p->setDouble(value);
-  return p;
+  return valueOf(OdResBuf::kRtDouble, &OdResBuf::setDouble, value);
 }
 OdResBufPtr textValue(const wchar_t* value)
 {
-  OdResBufPtr p = buffer(OdResBuf::kRtString);
-  p->setString(OdString(value));
-  return p;
+  return valueOf(OdResBuf::kRtString, &OdResBuf::setString, OdString(value));
 }
 
 // The stored value of a buffer of the numeric kinds as a double, the text

@@ -4,7 +4,6 @@
 
 #include "DbDictionaryVarEntries.h"
 #include "OdAuditInfo.h"
-#include "OdDbDatabaseReactor.h"
 #include "OdError.h"
 #include "RoundTripTestSupport.h"
 
@@ -225,12 +224,7 @@ TEST_F(VarDictRoundTripTest, LaterFilesPasses)
 // and the entries after it are still applied and announced.
 TEST_F(VarDictRoundTripTest, ValuesTheSettersRefuseKeepTheHeaderValue)
 {
-  struct Names : OdDbDatabaseReactor
-  {
-    void headerSysVarChanged(const OdDbDatabase*, const OdString& name) override { changed.push_back(text(name)); }
-    std::vector<std::wstring> changed;
-  };
-  OdStaticRxObject<Names> names;
+  OdStaticRxObject<ChangedNames> names;
   struct Case
   {
     const wchar_t* name;
