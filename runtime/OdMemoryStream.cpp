@@ -20,16 +20,6 @@ OdMemoryStreamPtr OdMemoryStream::createNew(OdUInt32 pageDataSize)
   return pStream;
 }
 
-// A page record: links, the stream offset of its first byte, then the data.
-struct OdMemoryStreamPages::Page
-{
-  Page* pNext;
-  Page* pPrev;
-  OdUInt64 start;
-
-  OdUInt8* data() { return reinterpret_cast<OdUInt8*>(this + 1); }
-};
-
 namespace
 {
 // More than the address space of the machine can hold: reserving it would only
@@ -187,12 +177,7 @@ void OdMemoryStreamPages::getBytes(void* pDest, OdUInt32 nBytes)
   }
 }
 
-void OdMemoryStreamPages::putByte(OdUInt8 value)
-{
-  putBytes(&value, 1);
-}
-
-void OdMemoryStreamPages::putBytes(const void* pSource, OdUInt32 nBytes)
+void OdMemoryStreamPages::putBytesPaged(const void* pSource, OdUInt32 nBytes)
 {
   if (nBytes == 0) return;
   // Pages first, so that running out of memory leaves the data as it was.

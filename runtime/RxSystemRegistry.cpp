@@ -13,6 +13,7 @@
 namespace
 {
 std::atomic<OdRxDictionary*> g_pSystemRegistry(nullptr);
+std::atomic<OdUInt64> g_registryChangeCount(0);
 
 // The registry entry `name` as a dictionary; a checked cast, so an entry of
 // another class throws OdError_NotThatKindOfClass.
@@ -33,6 +34,17 @@ OdRxDictionary* odrxGetSystemRegistry()
 void odrxSetSystemRegistry(OdRxDictionary* pRegistry)
 {
   g_pSystemRegistry.store(pRegistry, std::memory_order_release);
+  odrxNoteRegistryChange();
+}
+
+OdUInt64 odrxRegistryChangeCount()
+{
+  return g_registryChangeCount.load(std::memory_order_acquire);
+}
+
+void odrxNoteRegistryChange()
+{
+  g_registryChangeCount.fetch_add(1, std::memory_order_acq_rel);
 }
 
 OdRxDictionaryPtr odrxGetClassDictionary()

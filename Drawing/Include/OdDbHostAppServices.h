@@ -61,7 +61,7 @@ typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;
   X(bool, bool, DWFOSNAP, true)                                   \
   X(bool, bool, DGNOSNAP, true)                                   \
   X(OdInt8, OdInt8, OLEQUALITY, 3)                                \
-  X(bool, bool, OLEHIDE, false)                                   \
+  X(OdInt8, OdInt8, OLEHIDE, 0)                                   \
   X(OdInt16, OdInt16, ISAVEPERCENT, 50)                           \
   X(OdInt16, OdInt16, DEMANDLOAD, 3)                              \
   X(OdInt16, OdInt16, LAYLOCKFADECTL, 50)                         \
@@ -219,6 +219,24 @@ class OdDbHostAppServices : public OdDbBaseHostAppServices
   // The database's file name followed by ".history".
   virtual OdString historyFileName(const OdDbDatabase* pDb) const;
 
+  // VERTICALAPPLICATIONSMODE (-1 at first) and PERSISTENTUNDOMODE (0 at
+  // first), stored as given; the mixed-case forms are the same values.
+  OdInt32 getVERTICALAPPLICATIONSMODE() const
+  {
+    return m_verticalApplicationsMode;
+  }
+  void setVERTICALAPPLICATIONSMODE(OdInt32 mode)
+  {
+    m_verticalApplicationsMode = mode;
+  }
+  OdInt32 getPERSISTENTUNDOMODE() const
+  {
+    return m_persistentUndoMode;
+  }
+  void setPERSISTENTUNDOMODE(OdInt32 mode)
+  {
+    m_persistentUndoMode = mode;
+  }
   OdInt32 getVerticalApplicationsMode() const
   {
     return m_verticalApplicationsMode;
@@ -229,11 +247,11 @@ class OdDbHostAppServices : public OdDbBaseHostAppServices
   }
   bool getPersistentUndoMode() const
   {
-    return m_persistentUndoMode;
+    return m_persistentUndoMode != 0;
   }
   void setPersistentUndoMode(bool mode)
   {
-    m_persistentUndoMode = mode;
+    m_persistentUndoMode = mode ? 1 : 0;
   }
 
  private:
@@ -242,7 +260,7 @@ class OdDbHostAppServices : public OdDbBaseHostAppServices
 #undef ODDB_HOSTAPP_FIELD
   OdInt16 m_MtMode;
   OdInt32 m_verticalApplicationsMode;
-  bool m_persistentUndoMode;
+  OdInt32 m_persistentUndoMode;
   OdMutex m_layoutManagerMutex;
   OdMutex m_validatorMutex;
   OdMutex m_pwdCacheMutex;

@@ -2,6 +2,8 @@
 #ifndef OD_ODMEMORYSTREAMIMPL_H
 #define OD_ODMEMORYSTREAMIMPL_H
 
+#include <cstring>
+
 #include "OdStreamBuf.h"
 #include "OdString.h"
 
@@ -21,7 +23,15 @@ class OdMemoryStreamDummyBase
 class OdMemoryStreamPages
 {
  public:
-  struct Page;
+  // A page record: links, the stream offset of its first byte, then the data.
+  struct Page
+  {
+    Page* pNext;
+    Page* pPrev;
+    OdUInt64 start;
+
+    OdUInt8* data() { return reinterpret_cast<OdUInt8*>(this + 1); }
+  };
 
   OdMemoryStreamPages() = default;
   ~OdMemoryStreamPages();
@@ -40,12 +50,47 @@ class OdMemoryStreamPages
   void truncate();
   OdUInt8 getByte();
   void getBytes(void* pDest, OdUInt32 nBytes);
-  void putByte(OdUInt8 value);
-  void putBytes(const void* pSource, OdUInt32 nBytes);
+  // Writes that stay inside the current page, short of its end, are done
+  // here; the others (new pages, the page boundary) by the paged forms.
+  void putByte(OdUInt8 value)
+  {
+    if (OdUInt8* pAt = roomInCurrentPage(1))
+    {
+      *pAt = value;
+      advanceWritten(1);
+      return;
+    }
+    putBytesPaged(&value, 1);
+  }
+  void putBytes(const void* pSource, OdUInt32 nBytes)
+  {
+    if (OdUInt8* pAt = roomInCurrentPage(nBytes))
+    {
+      std::memcpy(pAt, pSource, nBytes);
+      advanceWritten(nBytes);
+      return;
+    }
+    putBytesPaged(pSource, nBytes);
+  }
   // "MemoryStream0x%p.TMP" with the given stream address.
   static OdString fileName(const void* pStream);
 
  private:
+  // Where nBytes (at least 1) can go in the current page with room to spare
+  // after them; null otherwise.
+  OdUInt8* roomInCurrentPage(OdUInt32 nBytes) const
+  {
+    if (!m_pCurrent || nBytes == 0 || m_position < m_pCurrent->start) return nullptr;
+    const OdUInt64 offset = m_position - m_pCurrent->start;
+    if (offset >= m_pageDataSize || nBytes >= m_pageDataSize - offset) return nullptr;
+    return m_pCurrent->data() + offset;
+  }
+  void advanceWritten(OdUInt32 nBytes)
+  {
+    m_position += nBytes;
+    if (m_position > m_length) m_length = m_position;
+  }
+  void putBytesPaged(const void* pSource, OdUInt32 nBytes);
   void appendPage();
   void freeAll();
   void moveTo(OdUInt64 target);

@@ -8,6 +8,7 @@
 #include "OdError.h"
 #include "OdRxDictionary.h"
 #include "OdString.h"
+#include "RxSystemRegistry.h"
 #include "lessnocase.h"
 
 // One entry of a run-time dictionary. A freed item (a hole) keeps its key, has
@@ -55,7 +56,10 @@ class OdRxDictionaryImpl
 public:
   typedef typename Base::ItemArray ItemArray;
 
-  OdRxDictionaryImpl() : m_freeHead(-2), m_numErased(0) {}
+  // Making and destroying a dictionary count as registry changes: a new one
+  // may take the place of an old one at the same address.
+  OdRxDictionaryImpl() : m_freeHead(-2), m_numErased(0) { odrxNoteRegistryChange(); }
+  ~OdRxDictionaryImpl() { odrxNoteRegistryChange(); }
 
   OdRxObjectPtr getAt(const OdString& key) const override
   {
@@ -84,6 +88,7 @@ public:
       OdRxDictionaryItemImpl& existing = this->m_items[id];
       OdRxObjectPtr previous = existing.getVal();
       existing.setVal(pObject);
+      odrxNoteRegistryChange();
       if (pRetId)
         *pRetId = id;
       return previous;
@@ -118,6 +123,7 @@ public:
         throw;
       }
     }
+    odrxNoteRegistryChange();
     if (pRetId)
       *pRetId = id;
     return OdRxObjectPtr();
@@ -131,6 +137,7 @@ public:
     OdRxDictionaryItemImpl& existing = this->m_items[id];
     OdRxObjectPtr previous = existing.getVal();
     existing.setVal(pObject);
+    odrxNoteRegistryChange();
     return previous;
   }
 
@@ -141,6 +148,7 @@ public:
       return false;
     this->m_items[id].setKey(newKey);
     this->m_bSorted = false;
+    odrxNoteRegistryChange();
     return true;
   }
 
@@ -259,6 +267,7 @@ private:
       ++m_numErased;
     }
     this->m_sortedItems.removeAt(position);
+    odrxNoteRegistryChange();
     return result;
   }
 

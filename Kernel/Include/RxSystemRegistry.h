@@ -16,6 +16,13 @@ OdRxDictionary* odrxGetSystemRegistry();
 // the registry goes; no reference is taken.
 void odrxSetSystemRegistry(OdRxDictionary* pRegistry);
 
+// A count that moves on with every change of the entries of any run-time
+// dictionary, with the making and destruction of one and with every
+// odrxSetSystemRegistry. A cache of something looked up in the registry stays
+// true while the count it was made under is the count now.
+OdUInt64 odrxRegistryChangeCount();
+void odrxNoteRegistryChange();
+
 // The registry's entry "ClassDictionary" (class names to class descriptors) and
 // "ServiceDictionary" (service names to services). Null without a registry or
 // entry; an entry that is not a dictionary throws OdError_NotThatKindOfClass.

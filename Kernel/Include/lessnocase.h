@@ -18,6 +18,17 @@ struct lessnocase;
 template <>
 struct lessnocase<OdString>
 {
+  // towlower of one character. ASCII is folded here, without asking the
+  // locale: every locale folds A-Z to a-z and leaves the rest of ASCII alone,
+  // except for 'I', which some (Turkish) fold to a dotless i; 'I' and
+  // everything beyond ASCII go to towlower.
+  static wint_t fold(wchar_t c)
+  {
+    if (OdUInt32(c) < 0x80 && c != L'I')
+      return (c >= L'A' && c <= L'Z') ? wint_t(c - L'A' + L'a') : wint_t(c);
+    return ::towlower(wint_t(c));
+  }
+
   bool operator()(const OdString& left, const OdString& right) const
   {
     const wchar_t* a = left.c_str();
@@ -26,8 +37,8 @@ struct lessnocase<OdString>
     {
       if (*a != *b)
       {
-        const wint_t la = ::towlower(wint_t(*a));
-        const wint_t lb = ::towlower(wint_t(*b));
+        const wint_t la = fold(*a);
+        const wint_t lb = fold(*b);
         if (la != lb) return int(la - lb) < 0;
       }
       else if (*a == 0)

@@ -236,10 +236,6 @@ public:
   std::set<OdDbObjectId> m_recomposeIds;
   // The save type of the save in progress.
   OdInt32 m_saveTypeInProgress = 0;
-  // The host services the round trip asks (SAVEROUNDTRIP, warnings, meters);
-  // not owned, null for none. Stands in for the database's own host services
-  // until the database keeps them.
-  OdDbHostAppServices* m_pRoundTripServices = nullptr;
   // The count of annotative objects as their callers report them; while it
   // is above 0 the registry entry of ANNOTATIVEDWG has no setter (shared by
   // every database). The count is not kept from going below 0; the setter

@@ -145,7 +145,7 @@ OdDbHostAppServices::OdDbHostAppServices()
 #undef ODDB_HOSTAPP_INIT
           m_MtMode(1),
       m_verticalApplicationsMode(-1),
-      m_persistentUndoMode(false)
+      m_persistentUndoMode(0)
 {
 }
 

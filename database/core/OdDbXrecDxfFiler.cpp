@@ -16,6 +16,16 @@ namespace
 {
 const int kXrecFilerVersion = 33;
 const int kXrecFilerMaintRelease = 4;
+
+// A new item of the group code holding the value, given through the buffer's
+// setter of that kind.
+template <class T, class V>
+OdResBufPtr newItem(int code, void (OdResBuf::*set)(T), const V& value)
+{
+  OdResBufPtr pRb = OdResBuf::newResBuf(code);
+  (pRb.get()->*set)(value);
+  return pRb;
+}
 }  // namespace
 
 OdDbXrecDxfFiler::OdDbXrecDxfFiler(OdDbXrecord* pXrecord, OdDbDatabase* pDb)
@@ -213,9 +223,7 @@ void OdDbXrecDxfFiler::append(OdResBuf* pRb)
 
 void OdDbXrecDxfFiler::writeStringChars(int code, const OdString& value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setString(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setString, value));
 }
 
 void OdDbXrecDxfFiler::writeString(int code, const OdString& value)
@@ -225,16 +233,12 @@ void OdDbXrecDxfFiler::writeString(int code, const OdString& value)
 
 void OdDbXrecDxfFiler::writeBool(int code, bool value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setBool(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setBool, value));
 }
 
 void OdDbXrecDxfFiler::writeInt8(int code, OdInt8 value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setInt8(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setInt8, value));
 }
 
 void OdDbXrecDxfFiler::writeUInt8(int code, OdUInt8 value)
@@ -244,9 +248,7 @@ void OdDbXrecDxfFiler::writeUInt8(int code, OdUInt8 value)
 
 void OdDbXrecDxfFiler::writeInt16(int code, OdInt16 value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setInt16(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setInt16, value));
 }
 
 void OdDbXrecDxfFiler::writeUInt16(int code, OdUInt16 value)
@@ -256,9 +258,7 @@ void OdDbXrecDxfFiler::writeUInt16(int code, OdUInt16 value)
 
 void OdDbXrecDxfFiler::writeInt32(int code, OdInt32 value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setInt32(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setInt32, value));
 }
 
 void OdDbXrecDxfFiler::writeUInt32(int code, OdUInt32 value)
@@ -269,9 +269,7 @@ void OdDbXrecDxfFiler::writeUInt32(int code, OdUInt32 value)
 void OdDbXrecDxfFiler::writeInt64(int code, OdInt64 value)
 {
   if (oddbDxfCodeType(code) != OdDxfCode::kInteger64) throw OdError_InvalidResBuf();
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setInt64(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setInt64, value));
 }
 
 void OdDbXrecDxfFiler::writeUInt64(int code, OdUInt64 value)
@@ -281,16 +279,12 @@ void OdDbXrecDxfFiler::writeUInt64(int code, OdUInt64 value)
 
 void OdDbXrecDxfFiler::writeHandle(int code, OdDbHandle value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setHandle(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setHandle, value));
 }
 
 void OdDbXrecDxfFiler::writeObjectId(int code, OdDbObjectId value)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setObjectId(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setObjectId, value));
 }
 
 void OdDbXrecDxfFiler::writeAngle(int code, double value, int precision)
@@ -300,9 +294,7 @@ void OdDbXrecDxfFiler::writeAngle(int code, double value, int precision)
 
 void OdDbXrecDxfFiler::writeDouble(int code, double value, int)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setDouble(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setDouble, value));
 }
 
 void OdDbXrecDxfFiler::writePoint2d(int code, const OdGePoint2d& value, int precision)
@@ -312,9 +304,7 @@ void OdDbXrecDxfFiler::writePoint2d(int code, const OdGePoint2d& value, int prec
 
 void OdDbXrecDxfFiler::writePoint3d(int code, const OdGePoint3d& value, int)
 {
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setPoint3d(value);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setPoint3d, value));
 }
 
 void OdDbXrecDxfFiler::writeVector2d(int code, const OdGeVector2d& value, int precision)
@@ -338,7 +328,5 @@ void OdDbXrecDxfFiler::writeBinaryChunk(int code, const OdUInt8* pBytes, OdUInt3
   OdBinaryData bytes;
   bytes.resize(nBytes);
   if (nBytes) std::memcpy(bytes.begin(), pBytes, nBytes);
-  OdResBufPtr pRb = OdResBuf::newResBuf(code);
-  pRb->setBinaryChunk(bytes);
-  append(pRb);
+  append(newItem(code, &OdResBuf::setBinaryChunk, bytes));
 }

@@ -513,13 +513,13 @@ void OdDbDatabase::loadHeaderRoundTripR14()
   };
 
   take(L"TSTACKALIGN", 90, [&](const OdResBuf* p)
-       { storeHeaderVarForRoundTrip(L"TSTACKALIGN", pImpl->m_TSTACKALIGN, OdInt16(OdUInt16(p->getInt32()))); });
+       { storeHeaderVarForRoundTrip(this, L"TSTACKALIGN", &OdDbDatabase::setTSTACKALIGN, OdInt16(OdUInt16(p->getInt32()))); });
   take(L"TSTACKSIZE", 90, [&](const OdResBuf* p)
-       { storeHeaderVarForRoundTrip(L"TSTACKSIZE", pImpl->m_TSTACKSIZE, OdInt16(OdUInt16(p->getInt32()))); });
+       { storeHeaderVarForRoundTrip(this, L"TSTACKSIZE", &OdDbDatabase::setTSTACKSIZE, OdInt16(OdUInt16(p->getInt32()))); });
   take(L"HYPERLINKBASE", 1,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"HYPERLINKBASE", pImpl->m_HYPERLINKBASE, p->getString()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"HYPERLINKBASE", &OdDbDatabase::setHYPERLINKBASE, p->getString()); });
   take(L"STYLESHEET", 1,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"STYLESHEET", pImpl->m_STYLESHEET, p->getString()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"STYLESHEET", &OdDbDatabase::setSTYLESHEET, p->getString()); });
   take(L"LAYOUTDICT", 340, storeDictionaryId(pImpl->m_layoutDictionaryId));
   take(L"PLOTSETDICT", 340, storeDictionaryId(pImpl->m_plotSettingsDictionaryId));
   take(L"PLOTSTYLNAMDICT", 340, storeDictionaryId(pImpl->m_plotStyleNameDictionaryId));
@@ -527,33 +527,47 @@ void OdDbDatabase::loadHeaderRoundTripR14()
        [&](const OdResBuf* p)
        {
          const OdInt32 packed = p->getInt32();
-         storeHeaderVarForRoundTrip(L"CELWEIGHT", pImpl->m_CELWEIGHT, oddbLineWeightFromIndex(OdUInt8(packed & 0x1F)));
-         storeHeaderVarForRoundTrip(L"ENDCAPS", pImpl->m_ENDCAPS, OdInt32((packed >> 5) & 3));
-         storeHeaderVarForRoundTrip(L"JOINSTYLE", pImpl->m_JOINSTYLE, OdInt32((packed >> 7) & 3));
-         storeHeaderVarForRoundTrip(L"LWDISPLAY", pImpl->m_LWDISPLAY, (packed & 0x200) == 0);
-         storeHeaderVarForRoundTrip(L"XEDIT", pImpl->m_XEDIT, (packed & 0x400) == 0);
-         storeHeaderVarForRoundTrip(L"EXTNAMES", pImpl->m_EXTNAMES, (packed & 0x800) != 0);
+         // Six variables in one entry: each refused value is reported on its
+         // own and the others are still applied.
+         auto each = [&](auto&& store)
+         {
+           try
+           {
+             store();
+           }
+           catch (const OdError&)
+           {
+             roundTripWarning(this, eInvalidRoundTripR14Data);
+           }
+         };
+         each([&] { storeHeaderVarForRoundTrip(this, L"CELWEIGHT", &OdDbDatabase::setCELWEIGHT,
+                                               oddbLineWeightFromIndex(OdUInt8(packed & 0x1F))); });
+         each([&] { storeHeaderVarForRoundTrip(this, L"ENDCAPS", &OdDbDatabase::setENDCAPS, OdInt32((packed >> 5) & 3)); });
+         each([&] { storeHeaderVarForRoundTrip(this, L"JOINSTYLE", &OdDbDatabase::setJOINSTYLE, OdInt32((packed >> 7) & 3)); });
+         each([&] { storeHeaderVarForRoundTrip(this, L"LWDISPLAY", &OdDbDatabase::setLWDISPLAY, (packed & 0x200) == 0); });
+         each([&] { storeHeaderVarForRoundTrip(this, L"XEDIT", &OdDbDatabase::setXEDIT, (packed & 0x400) == 0); });
+         each([&] { storeHeaderVarForRoundTrip(this, L"EXTNAMES", &OdDbDatabase::setEXTNAMES, (packed & 0x800) != 0); });
          pImpl->m_PSTYLEMODE = (packed & 0x2000) != 0;
-         storeHeaderVarForRoundTrip(L"OLESTARTUP", pImpl->m_OLESTARTUP, (packed & 0x4000) != 0);
+         each([&] { storeHeaderVarForRoundTrip(this, L"OLESTARTUP", &OdDbDatabase::setOLESTARTUP, (packed & 0x4000) != 0); });
        });
   take(L"INSUNITS", 90,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"INSUNITS", pImpl->m_INSUNITS, p->getInt32()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"INSUNITS", &OdDbDatabase::setINSUNITS, p->getInt32()); });
   take(L"CEPSNTYPE", 90,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"CEPSNTYPE", pImpl->m_CEPSNTYPE, p->getInt32()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"CEPSNTYPE", &OdDbDatabase::setCEPSNTYPE, p->getInt32()); });
   take(L"CEPSNID", 340,
        [&](const OdResBuf* p)
        {
          const OdDbObjectId id = resolveReference<OdDbPlaceHolder>(this, p);
-         if (!id.isNull()) storeHeaderVarForRoundTrip(L"CEPSNID", pImpl->m_CEPSNID, id);
+         if (!id.isNull()) storeHeaderVarForRoundTrip(this, L"CEPSNID", &OdDbDatabase::setCEPSNID, id);
        });
   take(L"FINGERPRINTGUID", 1, [&](const OdResBuf* p)
-       { storeHeaderVarForRoundTrip(L"FINGERPRINTGUID", pImpl->m_FINGERPRINTGUID, p->getString()); });
+       { storeHeaderVarForRoundTrip(this, L"FINGERPRINTGUID", &OdDbDatabase::setFINGERPRINTGUID, p->getString()); });
   take(L"VERSIONGUID", 1,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"VERSIONGUID", pImpl->m_VERSIONGUID, p->getString()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"VERSIONGUID", &OdDbDatabase::setVERSIONGUID, p->getString()); });
   take(L"PSVPSCALE", 40,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"PSVPSCALE", pImpl->m_PSVPSCALE, p->getDouble()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"PSVPSCALE", &OdDbDatabase::setPSVPSCALE, p->getDouble()); });
   take(L"PUCSORTHOVIEW", 70, [&](const OdResBuf* p)
-       { storeHeaderVarForRoundTrip(L"PUCSORTHOVIEW", pImpl->m_PUCSORTHOVIEW, p->getInt16()); });
+       { storeHeaderVarForRoundTrip(this, L"PUCSORTHOVIEW", &OdDbDatabase::setPUCSORTHOVIEW, p->getInt16()); });
   take(L"PUCSORTHOREF", 340,
        [&](const OdResBuf* p)
        {
@@ -564,7 +578,7 @@ void OdDbDatabase::loadHeaderRoundTripR14()
        [&](const OdResBuf* p)
        {
          const OdDbObjectId id = resolveUcsReference(this, p);
-         if (!id.isNull()) storeHeaderVarForRoundTrip(L"PUCSBASE", pImpl->m_PUCSBASE, id);
+         if (!id.isNull()) storeHeaderVarForRoundTrip(this, L"PUCSBASE", &OdDbDatabase::setPUCSBASE, id);
        });
   take(L"UCSORTHOREF", 340,
        [&](const OdResBuf* p)
@@ -576,27 +590,27 @@ void OdDbDatabase::loadHeaderRoundTripR14()
        [&](const OdResBuf* p)
        {
          const OdDbObjectId id = resolveUcsReference(this, p);
-         if (!id.isNull()) storeHeaderVarForRoundTrip(L"UCSBASE", pImpl->m_UCSBASE, id);
+         if (!id.isNull()) storeHeaderVarForRoundTrip(this, L"UCSBASE", &OdDbDatabase::setUCSBASE, id);
        });
   struct Origin
   {
     const wchar_t* key;
-    OdGePoint3d OdDbHeaderVars::*field;
+    void (OdDbDatabase::*setter)(OdGePoint3d);
   };
   static const Origin kPaperOrigins[] = {
-      {L"PUCSORGTOP", &OdDbHeaderVars::m_PUCSORGTOP},     {L"PUCSORGBOTTOM", &OdDbHeaderVars::m_PUCSORGBOTTOM},
-      {L"PUCSORGLEFT", &OdDbHeaderVars::m_PUCSORGLEFT},   {L"PUCSORGRIGHT", &OdDbHeaderVars::m_PUCSORGRIGHT},
-      {L"PUCSORGFRONT", &OdDbHeaderVars::m_PUCSORGFRONT}, {L"PUCSORGBACK", &OdDbHeaderVars::m_PUCSORGBACK},
-      {L"UCSORGTOP", &OdDbHeaderVars::m_UCSORGTOP},       {L"UCSORGBOTTOM", &OdDbHeaderVars::m_UCSORGBOTTOM},
-      {L"UCSORGLEFT", &OdDbHeaderVars::m_UCSORGLEFT},     {L"UCSORGRIGHT", &OdDbHeaderVars::m_UCSORGRIGHT},
-      {L"UCSORGFRONT", &OdDbHeaderVars::m_UCSORGFRONT},
+      {L"PUCSORGTOP", &OdDbDatabase::setPUCSORGTOP},     {L"PUCSORGBOTTOM", &OdDbDatabase::setPUCSORGBOTTOM},
+      {L"PUCSORGLEFT", &OdDbDatabase::setPUCSORGLEFT},   {L"PUCSORGRIGHT", &OdDbDatabase::setPUCSORGRIGHT},
+      {L"PUCSORGFRONT", &OdDbDatabase::setPUCSORGFRONT}, {L"PUCSORGBACK", &OdDbDatabase::setPUCSORGBACK},
+      {L"UCSORGTOP", &OdDbDatabase::setUCSORGTOP},       {L"UCSORGBOTTOM", &OdDbDatabase::setUCSORGBOTTOM},
+      {L"UCSORGLEFT", &OdDbDatabase::setUCSORGLEFT},     {L"UCSORGRIGHT", &OdDbDatabase::setUCSORGRIGHT},
+      {L"UCSORGFRONT", &OdDbDatabase::setUCSORGFRONT},
   };
-  OdDbHeaderVars& vars = *pImpl;
   for (const Origin& o : kPaperOrigins)
-    take(o.key, 10, [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(o.key, vars.*o.field, p->getPoint3d()); });
+    take(o.key, 10,
+         [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, o.key, o.setter, p->getPoint3d()); });
   take(L"UCSORTHOVIEW", 70,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"UCSORTHOVIEW", pImpl->m_UCSORTHOVIEW, p->getInt16()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"UCSORTHOVIEW", &OdDbDatabase::setUCSORTHOVIEW, p->getInt16()); });
   take(L"UCSORGBACK", 10,
-       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(L"UCSORGBACK", pImpl->m_UCSORGBACK, p->getPoint3d()); });
+       [&](const OdResBuf* p) { storeHeaderVarForRoundTrip(this, L"UCSORGBACK", &OdDbDatabase::setUCSORGBACK, p->getPoint3d()); });
   take(L"DIMSTYLEDATA", 1000, [&](const OdResBuf* p) { applyDimStyleData(this, p); });
 }

@@ -21,6 +21,7 @@ bool isLive(const OdArray<OdDbDatabaseReactorPtr>& reactors, const OdDbDatabaseR
 template <class Fn>
 void walkReactors(const OdDbDatabaseImpl* pImpl, Fn fn)
 {
+  if (pImpl->m_reactors.isEmpty()) return;
   const OdArray<OdDbDatabaseReactorPtr> snapshot = pImpl->m_reactors;
   for (unsigned i = 0; i < snapshot.size(); ++i)
   {

@@ -15,16 +15,24 @@
 #include "OdError_InvalidSysvarValue.h"
 #include "OdJulianDateTime.h"
 #include "OdResBuf.h"
+#include "OdRxEventImpl.h"
 
 namespace
 {
-// Tells the editor reactors that a variable will change (before) or has
-// changed. There are no editor reactors in the system yet: nobody to tell.
-void notifyEditors(OdDbDatabase* /*pDb*/, const wchar_t* /*name*/, bool /*before*/) {}
+// Tells the editor reactors of the registered event object that a variable
+// will change (before) or has changed; the object is looked up each time.
+void notifyEditors(OdDbDatabase* pDb, const wchar_t* name, bool before)
+{
+  OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
+  if (pEvent.isNull()) return;
+  if (before)
+    pEvent->fireSysVarWillChange(pDb, OdString(name));
+  else
+    pEvent->fireSysVarChanged(pDb, OdString(name));
+}
 
-// The refusal of a value: the invalid-value error naming the variable. (The
-// forms that carry the limits, and their texts, belong to the error contexts
-// of system variables, which are not there yet.)
+// The refusal of a value: the invalid-value error naming the variable, with
+// the limits where it has them.
 [[noreturn]] void refuse(const wchar_t* name)
 {
   throw odMakeInvalidSysvarValueError(name);
@@ -60,8 +68,16 @@ template <class T>
 void checkRange(const wchar_t* name, const T& value, double lo, double hi)
 {
   // NaN fails both comparisons and is refused like any value out of range.
-  if constexpr (std::is_arithmetic<T>::value)
-    if (!(double(value) >= lo && double(value) <= hi)) refuse(name);
+  if constexpr (std::is_floating_point<T>::value)
+  {
+    if (!(double(value) >= lo && double(value) <= hi))
+      throw odMakeInvalidSysvarValueError(OdString(name), lo, hi);
+  }
+  else if constexpr (std::is_arithmetic<T>::value)
+  {
+    if (!(double(value) >= lo && double(value) <= hi))
+      throw odMakeInvalidSysvarValueError(OdString(name), OdInt32(lo), OdInt32(hi));
+  }
 }
 
 bool isStandardLineWeight(OdInt32 weight)
@@ -133,7 +149,7 @@ CX_HOST_SET(SAVEFIDELITY, readInt16, 0, 1, h.setSAVEFIDELITY(v))
 CX_HOST_SET(DWFOSNAP, readFlag, kAny, kAny, h.setDWFOSNAP(v))
 CX_HOST_SET(DGNOSNAP, readFlag, kAny, kAny, h.setDGNOSNAP(v))
 CX_HOST_SET(OLEQUALITY, readInt8, 0, 3, h.setOLEQUALITY(OdInt8(v)))
-CX_HOST_SET(OLEHIDE, readInt8, 0, 3, h.setOLEHIDE(v != 0))
+CX_HOST_SET(OLEHIDE, readInt8, 0, 3, h.setOLEHIDE(OdInt8(v)))
 CX_HOST_SET(ISAVEPERCENT, readInt16, 0, 100, h.setISAVEPERCENT(v))
 CX_HOST_SET(DEMANDLOAD, readInt16, 0, 3, h.setDEMANDLOAD(v))
 CX_HOST_SET(LAYLOCKFADECTL, readInt16, -90, 90, h.setLAYLOCKFADECTL(v))
@@ -172,6 +188,8 @@ CX_HOST_SET(RECOMPUTEDIMBLOCKSREQUIRED, readFlag, kAny, kAny, h.setRecomputeDimB
 CX_HOST_SET(ALLOWSAVINGEMPTYACISOBJECTS, readFlag, kAny, kAny, h.setAllowSavingEmptyAcisObjects(v))
 CX_HOST_SET(RESTOREHATCHFROMBLKREF, readFlag, kAny, kAny, h.setRestoreHatchFromBlkRef(v))
 CX_HOST_SET(MTMODE, readInt16, kAny, kAny, h.setMtMode(v))
+CX_HOST_SET(VERTICALAPPLICATIONSMODE, readInt32, kAny, kAny, h.setVERTICALAPPLICATIONSMODE(v))
+CX_HOST_SET(PERSISTENTUNDOMODE, readFlag, kAny, kAny, h.setPERSISTENTUNDOMODE(v ? 1 : 0))
 
 #undef CX_HOST_SET
 
@@ -180,7 +198,7 @@ void oddbSysVarSetACISPROXYMODE(OdDbDatabase* pDb, const OdResBuf* pValue)
 {
   if (!pDb) return;
   const OdUInt8 value = readInt8(pValue);
-  if (value > 1) refuse(L"AcisProxyMode");
+  if (value > 1) throw odMakeInvalidSysvarValueError(OdString(L"AcisProxyMode"), OdInt32(0), OdInt32(1));
   setHostVariable(pDb, L"ACISPROXYMODE", value,
                   [](OdDbHostAppServices& h, OdUInt8 v) { h.setAcisProxyMode(v != 0); });
 }
@@ -189,7 +207,8 @@ void oddbSysVarSetACISSAVEASMODE(OdDbDatabase* pDb, const OdResBuf* pValue)
 {
   if (!pDb) return;
   const OdInt16 value = readInt16(pValue);
-  if (value < 0 || value > 1) refuse(L"AcisSaveAsMode");
+  if (value < 0 || value > 1)
+    throw odMakeInvalidSysvarValueError(OdString(L"AcisSaveAsMode"), OdInt32(0), OdInt32(1));
   setHostVariable(pDb, L"ACISSAVEASMODE", value, [](OdDbHostAppServices& h, OdInt16 v) { h.setAcisSaveAsMode(v); });
 }
 
@@ -271,7 +290,7 @@ void oddbSysVarSetBINDTYPE(OdDbDatabase* pDb, const OdResBuf* pValue)
 {
   if (!pDb) return;
   const OdInt16 value = pValue->getInt16();
-  if (value < 0 || value > 1) refuse(L"BINDTYPE");
+  if (value < 0 || value > 1) throw odMakeInvalidSysvarValueError(OdString(L"BINDTYPE"), OdInt32(0), OdInt32(1));
   OdInt16& field = OdDbDatabaseImpl::getImpl(pDb)->m_BINDTYPE;
   recordDatabaseVarUndo(pDb, 332, [&](OdDbUndoFiler* pFiler) { pFiler->writeInt16(field); });
   notifyEditors(pDb, L"BINDTYPE", true);

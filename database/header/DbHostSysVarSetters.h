@@ -10,11 +10,12 @@ class OdDbDatabase;
 class OdResBuf;
 
 // The application variables (those of OdDbHostAppServices, by the names the
-// registry gives them in capitals). Each reads its value with the accessor of
+// registry gives them in capitals, in the registry's order). Each reads its value with the accessor of
 // its kind (a buffer of another kind throws OdError_InvalidResBuf), checks its
-// range (OdError_InvalidSysvarValue naming the variable; nothing changed or
-// told), tells the editor reactors, stores through the database's host
-// services and tells them again. A null database does nothing.
+// range (OdError_InvalidSysvarValue naming the variable and, but for
+// LWDEFAULT, the limits; nothing changed or told), tells the editor reactors,
+// stores through the database's host services and tells them again. A null
+// database does nothing.
 #define ODDB_HOST_SYSVAR_SETTERS(X)                                                                    \
   X(PLOTTRANSPARENCYOVERRIDE) X(ATTREQ) X(ATTDIA) X(BLIPMODE) X(DELOBJ) X(FILEDIA) X(COORDS) X(DRAGMODE) \
   X(OSMODE) X(PICKFIRST) X(PICKBOX) X(APERTURE) X(PICKADD) X(PICKSTYLE) X(LWDISPSCALE) X(LWDEFAULT)       \
@@ -29,7 +30,7 @@ class OdResBuf;
   X(POINTCLOUDPOINTMAXLEGACY) X(POINTCLOUDLOD) X(REVCLOUDCREATEMODE) X(REVCLOUDGRIPS) X(LTGAPSELECTION)   \
   X(SAVEROUNDTRIP) X(R12SAVEDEVIATION) X(R12SAVEACCURACY) X(ACISSAVEASMODE) X(PLINECACHE)                 \
   X(DXFTEXTADJUSTALIGNMENT) X(RECOMPUTEDIMBLOCKSREQUIRED) X(ALLOWSAVINGEMPTYACISOBJECTS)                  \
-  X(RESTOREHATCHFROMBLKREF) X(MTMODE)
+  X(RESTOREHATCHFROMBLKREF) X(MTMODE) X(VERTICALAPPLICATIONSMODE) X(PERSISTENTUNDOMODE)
 
 #define ODDB_DECLARE_HOST_SYSVAR_SETTER(NAME) void oddbSysVarSet##NAME(OdDbDatabase* pDb, const OdResBuf* pValue);
 ODDB_HOST_SYSVAR_SETTERS(ODDB_DECLARE_HOST_SYSVAR_SETTER)

@@ -4,11 +4,13 @@
 #define OD_DBROUNDTRIPSERVICES_H
 
 #include <cmath>
+#include <type_traits>
 
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdDbObjectId.h"
 #include "OdArray.h"
+#include "OdDbDatabase.h"
 #include "OdError_InvalidSysvarValue.h"
 #include "OdResult.h"
 #include "OdRxClass.h"
@@ -78,33 +80,38 @@ void roundTripDecomposeDataStorage(OdDbDatabase* pDb);
 // when the flag is off and the object is missing).
 void roundTripSetWipeoutFrame(OdDbDatabase* pDb, OdInt16 wipeoutFrame);
 
-// Stores a header value the round trip gives back to the header. The typed
-// header setters (OdDbDatabase::set<NAME>, with their checks, undo records and
-// notifications) take over here once they exist; until then the value goes
-// into the field as it is. Reals that are not finite are refused as the
-// setters refuse them: OdError_InvalidSysvarValue naming the variable, the
-// field unchanged.
-template <class T, class V>
-void storeHeaderVarForRoundTrip(const wchar_t* name, T& field, const V& value)
+// The refusal of a real or a point that is not finite, as the setters
+// refuse them: OdError_InvalidSysvarValue naming the variable.
+template <class V>
+void roundTripCheckFinite(const wchar_t*, const V&)
 {
-  field = T(value);
-  (void)name;
 }
-inline void storeHeaderVarForRoundTrip(const wchar_t* name, double& field, double value)
+inline void roundTripCheckFinite(const wchar_t* name, double value)
 {
   if (!std::isfinite(value)) throw odMakeInvalidSysvarValueError(name);
-  field = value;
 }
-inline void storeHeaderVarForRoundTrip(const wchar_t* name, OdGePoint2d& field, const OdGePoint2d& value)
+inline void roundTripCheckFinite(const wchar_t* name, const OdGePoint2d& value)
 {
   if (!std::isfinite(value.x) || !std::isfinite(value.y)) throw odMakeInvalidSysvarValueError(name);
-  field = value;
 }
-inline void storeHeaderVarForRoundTrip(const wchar_t* name, OdGePoint3d& field, const OdGePoint3d& value)
+inline void roundTripCheckFinite(const wchar_t* name, const OdGePoint3d& value)
 {
   if (!std::isfinite(value.x) || !std::isfinite(value.y) || !std::isfinite(value.z))
     throw odMakeInvalidSysvarValueError(name);
-  field = value;
+}
+
+// Stores a header value the round trip gives back to the header through the
+// variable's typed setter (OdDbDatabase::set<NAME>), so that a value from a
+// file passes the same check as any other: a refused value throws
+// OdError_InvalidSysvarValue and the header keeps its value; a taken one is
+// recorded for undo and announced like every change. Reals and points that
+// are not finite are refused before the setter is asked.
+template <class P, class V>
+void storeHeaderVarForRoundTrip(OdDbDatabase* pDb, const wchar_t* name, void (OdDbDatabase::*setter)(P),
+                                const V& value)
+{
+  roundTripCheckFinite(name, value);
+  (pDb->*setter)(static_cast<typename std::decay<P>::type>(value));
 }
 
 // The object as a T, null when it is null or of another class (the

@@ -161,66 +161,37 @@ CX_SPACE_GETTER(UCSYDIR, setVector3d)
 
 // ---- two-space setters: no range; the database setters of the space store.
 
-void setINSBASE(OdDbDatabase* pDb, const OdResBuf* pValue)
-{
-  if (!pDb) return;
-  const OdGePoint3d point = pValue->getPoint3d();
-  if (point.isEqualTo(getINSBASE(pDb)->getPoint3d())) return;
-  const OdString name(L"INSBASE");
-  oddbSysVarWillChange(pDb, name);
-  if (modelSpaceIsCurrent(pDb))
-    CX_CALL_SETTER(INSBASE, pDb, point);
-  else
-    CX_CALL_SETTER(PINSBASE, pDb, point);
-  oddbSysVarChanged(pDb, name);
-}
-
 OdGePoint2d point2dOf(const OdGePoint3d& point)
 {
   return OdGePoint2d(point.x, point.y);
 }
 
-void setLIMMIN(OdDbDatabase* pDb, const OdResBuf* pValue)
-{
-  if (!pDb) return;
-  const OdGePoint2d point = point2dOf(pValue->getPoint3d());
-  if (point.isEqualTo(point2dOf(getLIMMIN(pDb)->getPoint3d()))) return;
-  const OdString name(L"LIMMIN");
-  oddbSysVarWillChange(pDb, name);
-  if (modelSpaceIsCurrent(pDb))
-    CX_CALL_SETTER(LIMMIN, pDb, point);
-  else
-    CX_CALL_SETTER(PLIMMIN, pDb, point);
-  oddbSysVarChanged(pDb, name);
-}
+// NAME and its paper-space twin PNAME: the value read from the buffer (VALUE,
+// of pValue) ends the call when SAME (of value and pDb) finds it held by the
+// current space already; otherwise the change is announced as NAME and stored
+// by the setter of the current space.
+#define CX_TWO_SPACE_SETTER(NAME, VALUE, SAME)               \
+  void set##NAME(OdDbDatabase* pDb, const OdResBuf* pValue) \
+  {                                                         \
+    if (!pDb) return;                                       \
+    const auto value = VALUE;                               \
+    if (SAME) return;                                       \
+    const OdString name(L## #NAME);                         \
+    oddbSysVarWillChange(pDb, name);                        \
+    if (modelSpaceIsCurrent(pDb))                           \
+      CX_CALL_SETTER(NAME, pDb, value);                     \
+    else                                                    \
+      CX_CALL_SETTER(P##NAME, pDb, value);                  \
+    oddbSysVarChanged(pDb, name);                           \
+  }
 
-void setLIMMAX(OdDbDatabase* pDb, const OdResBuf* pValue)
-{
-  if (!pDb) return;
-  const OdGePoint2d point = point2dOf(pValue->getPoint3d());
-  if (point.isEqualTo(point2dOf(getLIMMAX(pDb)->getPoint3d()))) return;
-  const OdString name(L"LIMMAX");
-  oddbSysVarWillChange(pDb, name);
-  if (modelSpaceIsCurrent(pDb))
-    CX_CALL_SETTER(LIMMAX, pDb, point);
-  else
-    CX_CALL_SETTER(PLIMMAX, pDb, point);
-  oddbSysVarChanged(pDb, name);
-}
-
-void setLIMCHECK(OdDbDatabase* pDb, const OdResBuf* pValue)
-{
-  if (!pDb) return;
-  const bool flag = (pValue->getInt8() & 0xFF) != 0;
-  if (flag == (getLIMCHECK(pDb)->getInt16() != 0)) return;
-  const OdString name(L"LIMCHECK");
-  oddbSysVarWillChange(pDb, name);
-  if (modelSpaceIsCurrent(pDb))
-    CX_CALL_SETTER(LIMCHECK, pDb, flag);
-  else
-    CX_CALL_SETTER(PLIMCHECK, pDb, flag);
-  oddbSysVarChanged(pDb, name);
-}
+CX_TWO_SPACE_SETTER(INSBASE, pValue->getPoint3d(), value.isEqualTo(getINSBASE(pDb)->getPoint3d()))
+CX_TWO_SPACE_SETTER(LIMMIN, point2dOf(pValue->getPoint3d()),
+                    value.isEqualTo(point2dOf(getLIMMIN(pDb)->getPoint3d())))
+CX_TWO_SPACE_SETTER(LIMMAX, point2dOf(pValue->getPoint3d()),
+                    value.isEqualTo(point2dOf(getLIMMAX(pDb)->getPoint3d())))
+CX_TWO_SPACE_SETTER(LIMCHECK, (pValue->getInt8() & 0xFF) != 0, value == (getLIMCHECK(pDb)->getInt16() != 0))
+#undef CX_TWO_SPACE_SETTER
 
 // ---- UCSNAME and WORLDUCS
 

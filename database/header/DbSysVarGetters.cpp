@@ -2,6 +2,7 @@
 // variable of a database into a new result buffer of the variable's type.
 #include <cmath>
 
+#include "DbHostSysVarRegistry.h"
 #include "DbHostSysVarSetters.h"
 #include "DbSysVarConverters.h"
 #include "DbSysVarRegistryImpl.h"
@@ -715,8 +716,13 @@ const Entry kHeaderVars[] = {
     {L"CENTERLTYPE", &oddbSysVarGetCENTERLTYPE, true},
     {L"CENTERLTYPEFILE", &oddbSysVarGetCENTERLTYPEFILE, true},
     {L"CENTERMARKEXE", &oddbSysVarGetCENTERMARKEXE, true},
-    // The application settings kept by the host services join with the
-    // database's access to them; TDCREATE and TDUPDATE with local time.
+};
+
+// After the application variables of the host services: the variables kept
+// outside the header and the local creation and update times.
+const Entry kFurtherVars[] = {
+    {L"TDCREATE", &oddbSysVarGetTDCREATE, false},
+    {L"TDUPDATE", &oddbSysVarGetTDUPDATE, false},
     {L"UNDOMARKS", &oddbSysVarGetUNDOMARKS, false},
     {L"USERS1", &oddbSysVarGetUSERS1, true},
     {L"USERS2", &oddbSysVarGetUSERS2, true},
@@ -724,8 +730,6 @@ const Entry kHeaderVars[] = {
     {L"USERS4", &oddbSysVarGetUSERS4, true},
     {L"USERS5", &oddbSysVarGetUSERS5, true},
     {L"BINDTYPE", &oddbSysVarGetBINDTYPE, true},
-    {L"TDCREATE", &oddbSysVarGetTDCREATE, false},
-    {L"TDUPDATE", &oddbSysVarGetTDUPDATE, false},
 };
 
 template <size_t N>
@@ -753,4 +757,6 @@ void oddbRegisterDimSysVars()
 void oddbRegisterHeaderSysVars()
 {
   registerAll(kHeaderVars);
+  oddbRegisterHostSysVars();
+  registerAll(kFurtherVars);
 }

@@ -33,37 +33,25 @@ OdDbObjectId oddbSysVarTableId(const OdDbDatabase* pDb, OdSysVarOwnerTable table
 OdDbObjectId oddbSysVarDictionaryId(const OdDbDatabase* pDb, OdSysVarOwnerDictionary dictionary)
 {
   typedef OdDbObjectId (OdDbDatabase::*Getter)(bool);
-  Getter getter = nullptr;
-  switch (dictionary)
+  struct Row
   {
-    case kSysVarMaterialDictionary:
-      getter = &OdDbDatabase::getMaterialDictionaryId;
-      break;
-    case kSysVarVisualStyleDictionary:
-      getter = &OdDbDatabase::getVisualStyleDictionaryId;
-      break;
-    case kSysVarSectionViewStyleDictionary:
-      getter = &OdDbDatabase::getSectionViewStyleDictionaryId;
-      break;
-    case kSysVarDetailViewStyleDictionary:
-      getter = &OdDbDatabase::getDetailViewStyleDictionaryId;
-      break;
-    case kSysVarMLeaderStyleDictionary:
-      getter = &OdDbDatabase::getMLeaderStyleDictionaryId;
-      break;
-    case kSysVarTableStyleDictionary:
-      getter = &OdDbDatabase::getTableStyleDictionaryId;
-      break;
-    case kSysVarMlineStyleDictionary:
-      getter = &OdDbDatabase::getMLStyleDictionaryId;
-      break;
-    case kSysVarLayoutDictionary:
-      getter = &OdDbDatabase::getLayoutDictionaryId;
-      break;
-    case kSysVarPlotStyleNameDictionary:
-      getter = &OdDbDatabase::getPlotStyleNameDictionaryId;
-      break;
-  }
+    OdSysVarOwnerDictionary dictionary;
+    Getter getter;
+  };
+  static const Row kRows[] = {
+      {kSysVarMaterialDictionary, &OdDbDatabase::getMaterialDictionaryId},
+      {kSysVarVisualStyleDictionary, &OdDbDatabase::getVisualStyleDictionaryId},
+      {kSysVarSectionViewStyleDictionary, &OdDbDatabase::getSectionViewStyleDictionaryId},
+      {kSysVarDetailViewStyleDictionary, &OdDbDatabase::getDetailViewStyleDictionaryId},
+      {kSysVarMLeaderStyleDictionary, &OdDbDatabase::getMLeaderStyleDictionaryId},
+      {kSysVarTableStyleDictionary, &OdDbDatabase::getTableStyleDictionaryId},
+      {kSysVarMlineStyleDictionary, &OdDbDatabase::getMLStyleDictionaryId},
+      {kSysVarLayoutDictionary, &OdDbDatabase::getLayoutDictionaryId},
+      {kSysVarPlotStyleNameDictionary, &OdDbDatabase::getPlotStyleNameDictionaryId},
+  };
+  Getter getter = nullptr;
+  for (const Row& row : kRows)
+    if (row.dictionary == dictionary) getter = row.getter;
   if (!getter) return OdDbObjectId();
   // The getters look a missing cache up in the named objects dictionary and
   // raise an error without one; here that is simply no dictionary.

@@ -45,8 +45,9 @@ void oddbSetResBufPoint2d(const OdGePoint2d& value, OdResBuf* pRb);
 void oddbSetResBufObjectId(const OdDbObjectId& value, OdResBuf* pRb);
 void oddbSetResBufColor(const OdCmColor& value, OdResBuf* pRb);
 
-// Register the dimension variables, then the header variables and those the
-// database record keeps without getter, with their getter callbacks.
+// Register the dimension variables, then the header variables, the host
+// application's variables and those the database record keeps without
+// getter, with their getter callbacks.
 void oddbRegisterDimSysVars();
 void oddbRegisterHeaderSysVars();
 

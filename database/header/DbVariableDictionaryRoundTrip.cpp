@@ -3,7 +3,11 @@
 // save and applied after a load (files up to R15 and R18 and later).
 #include "DbDictionaryVarEntries.h"
 #include "DbRoundTripServices.h"
+#include <type_traits>
+
 #include "Ge/OdGePoint2d.h"
+#include "OdCmColor.h"
+#include "OdCmTransparency.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseSummaryInfo.h"
@@ -39,6 +43,63 @@ enum class VarKind
 // default the save compares with (numbers, flags and both point coordinates
 // in `number`, texts in `text`; the other kinds have fixed defaults); whether
 // it is one of the variables of R18 and later files too.
+// A value read from an entry, in the member its kind uses.
+struct LoadedValue
+{
+  OdInt32 integer = 0;
+  double real = 0.0;
+  OdGePoint2d point;
+  OdString text;
+  OdDbObjectId id;
+  OdCmColor color;
+};
+
+// The value in the parameter type of the variable's setter.
+inline bool valueAs(const LoadedValue& v, bool*)
+{
+  return v.integer != 0;
+}
+inline OdInt8 valueAs(const LoadedValue& v, OdInt8*)
+{
+  return OdInt8(v.integer);
+}
+inline OdInt16 valueAs(const LoadedValue& v, OdInt16*)
+{
+  return OdInt16(v.integer);
+}
+inline double valueAs(const LoadedValue& v, double*)
+{
+  return v.real;
+}
+inline const OdGePoint2d& valueAs(const LoadedValue& v, OdGePoint2d*)
+{
+  return v.point;
+}
+inline const OdString& valueAs(const LoadedValue& v, OdString*)
+{
+  return v.text;
+}
+inline OdDbObjectId valueAs(const LoadedValue& v, OdDbObjectId*)
+{
+  return v.id;
+}
+inline const OdCmColor& valueAs(const LoadedValue& v, OdCmColor*)
+{
+  return v.color;
+}
+inline OdCmTransparency valueAs(const LoadedValue& v, OdCmTransparency*)
+{
+  return OdCmTransparency(OdUInt32(v.integer));
+}
+
+// Hands the value to a typed setter, in the setter's parameter type.
+template <class P>
+void callSetter(OdDbDatabase* pDb, void (OdDbDatabase::*setter)(P), const LoadedValue& value)
+{
+  typedef typename std::decay<P>::type Param;
+  (pDb->*setter)(valueAs(value, static_cast<Param*>(nullptr)));
+}
+
 struct VarRow
 {
   const wchar_t* name;
@@ -47,18 +108,23 @@ struct VarRow
   const wchar_t* text;
   bool laterFiles;
   void* (*field)(OdDbHeaderVars&);
+  // The variable's typed setter: a loaded value passes its check, is
+  // recorded for undo and announced.
+  void (*set)(OdDbDatabase*, const LoadedValue&);
 };
 
 #define VAR_FIELD(member) [](OdDbHeaderVars& h) -> void* { return &h.member; }
-#define VAR_NUM(name, kind, def, later) {L## #name, VarKind::kind, def, nullptr, later, VAR_FIELD(m_##name)}
-#define VAR_TEXT(name, def, later) {L## #name, VarKind::kText, 0, def, later, VAR_FIELD(m_##name)}
-#define VAR_OTHER(name, kind) {L## #name, VarKind::kind, 0, nullptr, true, VAR_FIELD(m_##name)}
+#define VAR_SET(name) [](OdDbDatabase* pDb, const LoadedValue& v) { callSetter(pDb, &OdDbDatabase::set##name, v); }
+#define VAR_NUM(name, kind, def, later) \
+  {L## #name, VarKind::kind, def, nullptr, later, VAR_FIELD(m_##name), VAR_SET(name)}
+#define VAR_TEXT(name, def, later) {L## #name, VarKind::kText, 0, def, later, VAR_FIELD(m_##name), VAR_SET(name)}
+#define VAR_OTHER(name, kind) {L## #name, VarKind::kind, 0, nullptr, true, VAR_FIELD(m_##name), VAR_SET(name)}
 
 // In the order of both passes, which is the order the reactors see.
 const VarRow kVarRows[] = {
     VAR_OTHER(CTABLESTYLE, kTableStyle),
     VAR_OTHER(CMLEADERSTYLE, kMLeaderStyle),
-    {L"CANNOSCALE", VarKind::kAnnoScale, 0, nullptr, true, nullptr},
+    {L"CANNOSCALE", VarKind::kAnnoScale, 0, nullptr, true, nullptr, nullptr},
     VAR_NUM(ANNOALLVISIBLE, kBool, 1, true),
     VAR_NUM(ANNOTATIVEDWG, kInt8, 0, true),
     VAR_NUM(MSLTSCALE, kBool, 1, true),
@@ -137,6 +203,7 @@ const VarRow kVarRows[] = {
 };
 
 #undef VAR_FIELD
+#undef VAR_SET
 #undef VAR_NUM
 #undef VAR_TEXT
 #undef VAR_OTHER
@@ -153,79 +220,72 @@ OdUInt32 transparencyWord(OdInt32 stored)
   return OdUInt32(stored);
 }
 
-// Applies one entry's value to the header. An entry without a value (empty
-// text for numbers, flags and points) changes nothing. Decoders and the store
-// throw OdError for a value they refuse.
+// Applies one entry's value to the header through the variable's setter. An
+// entry without a value (empty text for numbers, flags and points) changes
+// nothing. Decoders and setters throw OdError for a value they refuse, and
+// reals and points that are not finite are refused before the setter.
 void applyEntry(OdDbDatabase* pDb, const VarRow& row, const OdDbDictionaryVar* pVar)
 {
+  LoadedValue value;
   switch (row.kind)
   {
     case VarKind::kInt8:
     case VarKind::kInt16:
     {
-      int value = 0;
-      if (!pVar->readIntValue(value)) return;
-      if (row.kind == VarKind::kInt8)
-        storeHeaderVarForRoundTrip(row.name, fieldOf<OdInt8>(pDb, row), OdInt8(OdUInt8(value & 0xFF)));
-      else
-        storeHeaderVarForRoundTrip(row.name, fieldOf<OdInt16>(pDb, row), OdInt16(OdUInt16(value & 0xFFFF)));
-      return;
+      int number = 0;
+      if (!pVar->readIntValue(number)) return;
+      // The low 8 or 16 bits, as a signed number.
+      value.integer = row.kind == VarKind::kInt8 ? OdInt32(OdInt8(OdUInt8(number & 0xFF)))
+                                                 : OdInt32(OdInt16(OdUInt16(number & 0xFFFF)));
+      break;
     }
     case VarKind::kBool:
     {
-      bool value = false;
-      if (pVar->readBoolValue(value)) storeHeaderVarForRoundTrip(row.name, fieldOf<OdInt8>(pDb, row), OdInt8(value ? 1 : 0));
-      return;
+      bool flag = false;
+      if (!pVar->readBoolValue(flag)) return;
+      value.integer = flag ? 1 : 0;
+      break;
     }
     case VarKind::kDouble:
-    {
-      double value = 0.0;
-      if (pVar->readDoubleValue(value)) storeHeaderVarForRoundTrip(row.name, fieldOf<double>(pDb, row), value);
-      return;
-    }
+      if (!pVar->readDoubleValue(value.real)) return;
+      roundTripCheckFinite(row.name, value.real);
+      break;
     case VarKind::kPoint:
-    {
-      OdGePoint2d value(0.0, 0.0);
-      if (pVar->readPoint2dValue(value)) storeHeaderVarForRoundTrip(row.name, fieldOf<OdGePoint2d>(pDb, row), value);
-      return;
-    }
+      if (!pVar->readPoint2dValue(value.point)) return;
+      roundTripCheckFinite(row.name, value.point);
+      break;
     case VarKind::kText:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdString>(pDb, row), pVar->valueText());
-      return;
+      value.text = pVar->valueText();
+      break;
     case VarKind::kTableStyle:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdDbObjectId>(pDb, row),
-                                 oddbDecodeTableStyleVar(pDb, pVar->valueText()));
-      return;
+      value.id = oddbDecodeTableStyleVar(pDb, pVar->valueText());
+      break;
     case VarKind::kMLeaderStyle:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdDbObjectId>(pDb, row),
-                                 oddbDecodeMLeaderStyleVar(pDb, pVar->valueText()));
-      return;
+      value.id = oddbDecodeMLeaderStyleVar(pDb, pVar->valueText());
+      break;
     case VarKind::kDetailViewStyle:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdDbObjectId>(pDb, row),
-                                 oddbDecodeDetailViewStyleVar(pDb, pVar->valueText()));
-      return;
+      value.id = oddbDecodeDetailViewStyleVar(pDb, pVar->valueText());
+      break;
     case VarKind::kSectionViewStyle:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdDbObjectId>(pDb, row),
-                                 oddbDecodeSectionViewStyleVar(pDb, pVar->valueText()));
-      return;
+      value.id = oddbDecodeSectionViewStyleVar(pDb, pVar->valueText());
+      break;
     case VarKind::kAnnoScale:
       roundTripSetAnnoScale(pDb, pVar->valueText());
       return;
     case VarKind::kLayer:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdDbObjectId>(pDb, row),
-                                 oddbDecodeLayerVar(pDb, pVar->valueText()));
-      return;
+      value.id = oddbDecodeLayerVar(pDb, pVar->valueText());
+      break;
     case VarKind::kColor:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdCmColor>(pDb, row), oddbDecodeColorVar(pVar->valueText()));
-      return;
+      value.color = oddbDecodeColorVar(pVar->valueText());
+      break;
     case VarKind::kTransparency:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdInt32>(pDb, row),
-                                 OdInt32(oddbDecodeTransparencyVar(pVar->valueText())));
-      return;
+      value.integer = OdInt32(oddbDecodeTransparencyVar(pVar->valueText()));
+      break;
     case VarKind::kPackedTransparency:
-      storeHeaderVarForRoundTrip(row.name, fieldOf<OdInt32>(pDb, row), oddbDecodeInt32Var(pVar->valueText()));
-      return;
+      value.integer = oddbDecodeInt32Var(pVar->valueText());
+      break;
   }
+  row.set(pDb, value);
 }
 
 // Stores one header value with the writer of its kind.

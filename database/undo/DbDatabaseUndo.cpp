@@ -7,6 +7,9 @@
 #include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "RxObjectImpl.h"
+
+#include <typeinfo>
 
 namespace
 {
@@ -29,6 +32,10 @@ OdDbUndoFilerImpl* undoFilerOf(const OdDbDatabase* pDb)
 OdDbUndoFilerImpl* checkedUndoFiler(OdRxObject* pFiler)
 {
   if (!pFiler) return nullptr;
+  // Every write of an undo record asks: the filer the database makes itself is
+  // recognised by its exact type, without the search of a dynamic cast.
+  if (typeid(*pFiler) == typeid(OdRxObjectImpl<OdDbUndoFilerImpl>))
+    return static_cast<OdRxObjectImpl<OdDbUndoFilerImpl>*>(pFiler);
   OdDbUndoFilerImpl* pUndo = dynamic_cast<OdDbUndoFilerImpl*>(pFiler);
   if (!pUndo) throw OdError_NotThatKindOfClass(pFiler->getRxClass(), OdDbDwgFiler::classDesc());
   return pUndo;

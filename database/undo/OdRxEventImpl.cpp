@@ -12,33 +12,105 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdRxEvent)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
 
-OdRxEventPtr odrxLookupEvent()
+namespace
+{
+const OdString& eventEntryName()
+{
+  static const OdString kServiceName(L"OdRxEvent");
+  return kServiceName;
+}
+
+// Where the event service was found, per thread: its entry's id in the
+// registry and the service object (only compared, never used through this
+// pointer), valid while the registry, the event class and the registry
+// change count are those it was made under. Every header variable change asks
+// twice; the id spares the search by name, and the entry is still taken from
+// the registry under its lock, so the object is held as the registry holds it.
+struct EventEntryCache
+{
+  OdUInt64 changeCount = 0;
+  const OdRxDictionary* pRegistry = nullptr;
+  const OdRxClass* pEventClass = nullptr;
+  OdUInt32 id = 0;
+  bool found = false;
+  // The service answers the event interface with itself.
+  const OdRxObject* pSelfEvent = nullptr;
+};
+thread_local EventEntryCache t_eventEntry;
+
+// The service entry's object through the cache; null when there is none.
+// Sets selfEvent when the object is its own event interface.
+OdRxObjectPtr eventService(OdRxDictionary* pRegistry, bool& selfEvent)
+{
+  selfEvent = false;
+  EventEntryCache& cache = t_eventEntry;
+  const OdUInt64 count = odrxRegistryChangeCount();
+  if (cache.changeCount != count || cache.pRegistry != pRegistry ||
+      cache.pEventClass != OdRxEvent::classDesc())
+  {
+    cache = EventEntryCache();
+    cache.changeCount = count;
+    cache.pRegistry = pRegistry;
+    cache.pEventClass = OdRxEvent::classDesc();
+    const OdUInt32 id = pRegistry->idAt(eventEntryName());
+    cache.found = id != 0xFFFFFFFF;
+    cache.id = id;
+  }
+  if (!cache.found) return OdRxObjectPtr();
+  OdRxObjectPtr pService = pRegistry->getAt(cache.id);
+  selfEvent = !pService.isNull() && pService.get() == cache.pSelfEvent;
+  return pService;
+}
+}  // namespace
+
+namespace
+{
+// The registered service's event interface, one reference held by the
+// result; null when none is registered or it has no such interface.
+OdRxObjectPtr lookupEventObject()
 {
   OdRxDictionary* pRegistry = odrxGetSystemRegistry();
   if (!pRegistry || !OdRxEvent::classDesc())
-    return OdRxEventPtr();
-  // Every change of a header variable asks twice: the key is made once.
-  static const OdString kServiceName(L"OdRxEvent");
-  OdRxObjectPtr pService = pRegistry->getAt(kServiceName);
-  if (pService.isNull())
-    return OdRxEventPtr();
+    return OdRxObjectPtr();
+  bool selfEvent = false;
+  OdRxObjectPtr pService = eventService(pRegistry, selfEvent);
+  if (pService.isNull() || selfEvent)
+    return pService;
   OdRxObject* pEvent = pService->queryInterface(OdRxEvent::classDesc());
-  return OdRxEventPtr(static_cast<OdRxEvent*>(pEvent), kOdRxObjAttach);
+  // Remember a service that is its own event interface, while the cache is
+  // the one made for this registry state.
+  if (pEvent == pService.get() && t_eventEntry.changeCount == odrxRegistryChangeCount())
+    t_eventEntry.pSelfEvent = pEvent;
+  return OdRxObjectPtr(pEvent, kOdRxObjAttach);
+}
+}  // namespace
+
+OdRxEventPtr odrxLookupEvent()
+{
+  OdRxObjectPtr pEvent = lookupEventObject();
+  return OdRxEventPtr(static_cast<OdRxEvent*>(pEvent.detach()), kOdRxObjAttach);
 }
 
 OdRxEventImplPtr OdRxEventImpl::lookup()
 {
-  OdRxEventPtr pEvent = odrxLookupEvent();
+  OdRxObjectPtr pEvent = lookupEventObject();
   if (pEvent.isNull())
     return OdRxEventImplPtr();
-  return OdRxEventImplPtr(OdRxObjectPtr(pEvent));
+  // The object made by the module is of this very class; others are checked.
+  const OdRxClass* pImplClass = OdRxEventImpl::classDesc();
+  if (pImplClass && pEvent->getRxClass() == pImplClass)
+    return OdRxEventImplPtr(static_cast<OdRxEventImpl*>(pEvent.detach()), kOdRxObjAttach);
+  return OdRxEventImplPtr(pEvent);
 }
 
 OdRxEventImpl::~OdRxEventImpl()
 {
   // Last first.
   while (!m_reactors.isEmpty())
+  {
     m_reactors.removeLast();
+    m_numReactors.store(m_reactors.size(), std::memory_order_release);
+  }
 }
 
 void OdRxEventImpl::addReactor(OdRxEventReactor* pReactor)
@@ -50,6 +122,7 @@ void OdRxEventImpl::addReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
       return;
   m_reactors.append(OdRxEventReactorPtr(pReactor));
+  m_numReactors.store(m_reactors.size(), std::memory_order_release);
 }
 
 void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
@@ -62,6 +135,7 @@ void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
     {
       m_reactors.removeAt(i);
+      m_numReactors.store(m_reactors.size(), std::memory_order_release);
       return;
     }
   }
@@ -70,6 +144,10 @@ void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
 template <class TCall>
 void OdRxEventImpl::deliver(TCall call)
 {
+  // A reactor added meanwhile by another thread is told from the next
+  // broadcast on, as one added during a broadcast.
+  if (m_numReactors.load(std::memory_order_acquire) == 0)
+    return;
   OdMutexAutoLock<> lock(m_mutex);
   const OdArray<OdRxEventReactorPtr> snapshot = m_reactors;
   for (unsigned i = 0; i < snapshot.size(); ++i)

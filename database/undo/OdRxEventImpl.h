@@ -2,6 +2,8 @@
 #ifndef OD_ODRXEVENTIMPL_H
 #define OD_ODRXEVENTIMPL_H
 
+#include <atomic>
+
 #include "OdArray.h"
 #include "OdMutex.h"
 #include "OdRxEvent.h"
@@ -61,6 +63,9 @@ class OdRxEventImpl : public OdRxEvent
   void deliver(TCall call);
 
   OdArray<OdRxEventReactorPtr> m_reactors;
+  // The length of m_reactors, readable without the lock: a broadcast to an
+  // empty list needs no lock at all.
+  std::atomic<unsigned> m_numReactors{0};
   OdMutex m_mutex;
 };
 

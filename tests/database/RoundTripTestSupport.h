@@ -13,6 +13,7 @@
 #include "DbSymbolTableXData.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseReactor.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryVar.h"
@@ -77,6 +78,13 @@ inline void registerRoundTripClasses(ScopedClasses& classes)
       .add<OdDbRegAppTable>()
       .add<OdDbRegAppTableRecord>();
 }
+
+// The names the database's reactors are told have changed, in order.
+struct ChangedNames : OdDbDatabaseReactor
+{
+  void headerSysVarChanged(const OdDbDatabase*, const OdString& name) override { changed.push_back(::text(name)); }
+  std::vector<std::wstring> changed;
+};
 
 class RoundTripFixture : public ::testing::Test
 {

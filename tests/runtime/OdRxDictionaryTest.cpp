@@ -414,3 +414,53 @@ TEST_F(OdRxRegistryTest, StandardDictionariesComeFromTheRegistry)
   EXPECT_EQ(pClasses.get(), odrxGetClassDictionary().get());
   EXPECT_THROW(odrxGetServiceDictionary(), OdError_NotThatKindOfClass);
 }
+
+// The case-insensitive order answers as wcscasecmp does, also for the ASCII
+// characters it folds without asking the locale: those between the capitals
+// and the small letters, 'I' and 'i', and letters beyond ASCII.
+TEST(OdRxDictionaryTest, CaseInsensitiveOrderIsThatOfWcscasecmp)
+{
+  const wchar_t* const names[] = {L"",      L"A",     L"a",     L"Z",     L"z",       L"[",    L"_",
+                                  L"`",     L"@",     L"I",     L"i",     L"PICKBOX", L"pickbox",
+                                  L"PickBoxes", L"DIMADEC", L"DIM_ADEC", L"dim[", L"\u00c9t\u00e9",
+                                  L"\u00e9T\u00c9", L"\u0130", L"3DDWFPREC", L"ltScale", L"LTSCALE"};
+  const lessnocase<OdString> less;
+  for (const wchar_t* a : names)
+    for (const wchar_t* b : names)
+    {
+      const int c = ::wcscasecmp(a, b);
+      EXPECT_EQ(c < 0, less(OdString(a), OdString(b))) << std::wstring(a).size() << " " << std::wstring(b).size();
+    }
+}
+
+// Every change of a dictionary's entries moves the registry change count on,
+// and so does making one; a lookup that changes nothing leaves it.
+TEST(OdRxDictionaryTest, ChangesMoveTheRegistryChangeCountOn)
+{
+  OdRxDictionaryPtr pDict = odrxCreateSyncDictionary();
+  OdUInt64 count = odrxRegistryChangeCount();
+  const auto moved = [&count]() {
+    const OdUInt64 now = odrxRegistryChangeCount();
+    const bool changed = now != count;
+    count = now;
+    return changed;
+  };
+  OdUInt32 id = 0;
+  pDict->putAt(L"a", newObject(), &id);
+  EXPECT_TRUE(moved());
+  pDict->putAt(L"A", newObject());
+  EXPECT_TRUE(moved());
+  pDict->putAt(id, newObject());
+  EXPECT_TRUE(moved());
+  EXPECT_FALSE(pDict->getAt(L"a").isNull());
+  EXPECT_TRUE(pDict->has(id));
+  EXPECT_FALSE(moved());
+  pDict->resetKey(id, L"b");
+  EXPECT_TRUE(moved());
+  pDict->remove(L"b");
+  EXPECT_TRUE(moved());
+  pDict->remove(L"b");
+  EXPECT_FALSE(moved());
+  OdRxDictionaryPtr pOther = odrxCreateSyncDictionary();
+  EXPECT_TRUE(moved());
+}

@@ -206,6 +206,38 @@ TEST_F(HeaderRoundTripR14Test, DamagedEntriesAreReportedOneByOne)
   EXPECT_EQ(0u, roundTrip()->numEntries());
 }
 
+// The values go through the typed setters: one the setter refuses is
+// reported on its own and the header keeps its value; one it takes is
+// announced as any change is.
+TEST_F(HeaderRoundTripR14Test, ValuesTheSettersRefuseKeepTheHeaderValue)
+{
+  OdStaticRxObject<ChangedNames> names;
+  putRecord(L"TSTACKSIZE", chain({rbInt32(90, 200)}));  // 25 to 125
+  putRecord(L"INSUNITS", chain({rbInt32(90, 21)}));     // 0 to 20
+  putRecord(L"PSVPSCALE", chain({rbReal(40, -1.0)}));   // not below 0
+  putRecord(L"PUCSORTHOVIEW", chain({rbInt16(70, 7)}));  // 0 to 6
+  putRecord(L"UCSORTHOVIEW", chain({rbInt16(70, 2)}));
+  putRecord(L"LWETCUNION", chain({rbInt32(90, 5 | (2 << 5) | 0x400)}));
+  const OdInt16 stackSize = m_pDb->getTSTACKSIZE();
+  const OdInt32 units = m_pDb->getINSUNITS();
+  const double scale = m_pDb->getPSVPSCALE();
+  const OdInt16 paperView = m_pDb->getPUCSORTHOVIEW();
+  m_pDb->addReactor(&names);
+  m_pDb->loadHeaderRoundTripR14();
+  m_pDb->removeReactor(&names);
+  EXPECT_EQ(stackSize, m_pDb->getTSTACKSIZE());
+  EXPECT_EQ(units, m_pDb->getINSUNITS());
+  EXPECT_EQ(scale, m_pDb->getPSVPSCALE());
+  EXPECT_EQ(paperView, m_pDb->getPUCSORTHOVIEW());
+  EXPECT_EQ(2, m_pDb->getUCSORTHOVIEW());
+  EXPECT_EQ(2, m_pDb->getENDCAPS());
+  EXPECT_FALSE(m_pDb->getXEDIT());
+  EXPECT_EQ(4u, m_host.warnings.size());
+  EXPECT_NE(names.changed.end(), std::find(names.changed.begin(), names.changed.end(), L"UCSORTHOVIEW"));
+  EXPECT_NE(names.changed.end(), std::find(names.changed.begin(), names.changed.end(), L"ENDCAPS"));
+  EXPECT_EQ(names.changed.end(), std::find(names.changed.begin(), names.changed.end(), L"TSTACKSIZE"));
+}
+
 TEST_F(HeaderRoundTripR14Test, DimStyleDataLayout)
 {
   struct Case

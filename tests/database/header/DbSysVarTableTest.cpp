@@ -26,6 +26,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryVar.h"
 #include "OdDbDictionaryWithDefault.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbPlaceHolder.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
@@ -108,6 +109,13 @@ OdResBufPtr idValue(const OdDbObjectId& id)
   return pRb;
 }
 
+// Host services for the drawing, which keep the application variables.
+class TableHost : public OdDbHostAppServices
+{
+ public:
+  OdHatchPatternManager* patternManager() override { return nullptr; }
+};
+
 class SysVarTable : public dbservices::RuntimeFixture
 {
  protected:
@@ -128,10 +136,12 @@ class SysVarTable : public dbservices::RuntimeFixture
         .add<OdDbPlaceHolder>();
     oddbBuildDimSysVarRegistry();
     m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
+    impl()->m_pAppServices = &m_host;
   }
   void TearDown() override
   {
     m_pDb->removeReactor(&m_recorder);
+    impl()->m_pAppServices = nullptr;
     m_pDb.release();
     oddbFreeSysVarRegistry();
     m_classes.reset();
@@ -188,6 +198,7 @@ class SysVarTable : public dbservices::RuntimeFixture
   }
 
   std::unique_ptr<ScopedClasses> m_classes;
+  OdStaticRxObject<TableHost> m_host;
   OdDbDatabasePtr m_pDb;
   NameRecorder m_recorder;
 };
@@ -497,7 +508,7 @@ TEST_F(SysVarTable, EntriesCarryTheConvertersOfTheirKind)
 TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
 {
   // The 91 entries of this group come after those of the header builder.
-  EXPECT_EQ(78u + 187u + 9u + 91u, g_pSysVarDict->numEntries());
+  EXPECT_EQ(78u + 187u + 82u + 9u + 91u, g_pSysVarDict->numEntries());
   struct Case
   {
     const wchar_t* name;

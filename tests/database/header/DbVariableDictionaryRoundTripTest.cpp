@@ -80,7 +80,9 @@ TEST_F(VarDictRoundTripTest, LoadPassAppliesAndReports)
   m_pDb->loadVariableDictionaryR15(0);
   EXPECT_EQ(L"3", entry(L"INDEXCTL"));
   EXPECT_EQ(3, m_pDb->getINDEXCTL());
-  EXPECT_EQ(4464, m_pDb->getLIGHTINGUNITS());
+  // 70000 gives the setter its low 16 bits, 4464, which it refuses.
+  EXPECT_EQ(2, m_pDb->getLIGHTINGUNITS());
+  EXPECT_EQ(L"(none)", entry(L"LIGHTINGUNITS"));
   EXPECT_EQ(1, m_pDb->getLAYEREVAL());  // empty text: not applied
   EXPECT_EQ(L"", entry(L"LAYEREVAL"));
   EXPECT_EQ(OdGePoint2d(1.5, 2), m_pDb->getHPORIGIN());
@@ -94,7 +96,7 @@ TEST_F(VarDictRoundTripTest, LoadPassAppliesAndReports)
   EXPECT_EQ(0x03000000u, OdUInt32(impl()->m_HPTRANSPARENCY));
   EXPECT_EQ(L"(none)", entry(L"HPTRANSPARENCY"));
   EXPECT_EQ(L"(none)", entry(L"CTABLESTYLE"));
-  EXPECT_EQ(3u, m_host.warnings.size());
+  EXPECT_EQ(4u, m_host.warnings.size());
   EXPECT_FALSE(variables()->getAt(L"HPLAYER").isNull());
 }
 
@@ -105,7 +107,7 @@ TEST_F(VarDictRoundTripTest, SaveAndLoadCarryEveryKind)
   OdDbHeaderVars& h = *impl();
   h.m_CMLEADERSTYLE = fancy;
   h.m_ANNOALLVISIBLE = 0;
-  h.m_DRAWORDERCTL = -2;
+  h.m_DRAWORDERCTL = 1;
   h.m_HPORIGIN = OdGePoint2d(3, -4);
   h.m_MSOLESCALE = 2.5;
   h.m_HPLAYER = L"Hatch";
@@ -118,7 +120,7 @@ TEST_F(VarDictRoundTripTest, SaveAndLoadCarryEveryKind)
   m_pDb->saveVariableDictionaryR15();
   EXPECT_EQ(L"Fancy", entry(L"CMLEADERSTYLE"));
   EXPECT_EQ(L"0", entry(L"ANNOALLVISIBLE"));
-  EXPECT_EQ(L"-2", entry(L"DRAWORDERCTL"));
+  EXPECT_EQ(L"1", entry(L"DRAWORDERCTL"));
   EXPECT_EQ(L"3.000000;-4.000000", entry(L"HPORIGIN"));
   EXPECT_EQ(L"2.500000", entry(L"MSOLESCALE"));
   EXPECT_EQ(L"Hatch", entry(L"HPLAYER"));
@@ -134,7 +136,7 @@ TEST_F(VarDictRoundTripTest, SaveAndLoadCarryEveryKind)
   m_pDb->loadVariableDictionaryR15(0);
   EXPECT_EQ(fancy, h.m_CMLEADERSTYLE);
   EXPECT_EQ(0, h.m_ANNOALLVISIBLE);
-  EXPECT_EQ(-2, h.m_DRAWORDERCTL);
+  EXPECT_EQ(1, h.m_DRAWORDERCTL);
   EXPECT_EQ(OdGePoint2d(3, -4), h.m_HPORIGIN);
   EXPECT_EQ(2.5, h.m_MSOLESCALE);
   EXPECT_EQ(L"Hatch", text(h.m_HPLAYER));
@@ -215,6 +217,47 @@ TEST_F(VarDictRoundTripTest, LaterFilesPasses)
 
   m_pDb->removeVariableDictionaryVars();
   EXPECT_EQ((std::vector<std::wstring>{L"DBCSTATE"}), entryNames());
+}
+
+// Every value goes through the variable's typed setter: a value the setter
+// refuses is reported once and its entry erased, the header keeps its value,
+// and the entries after it are still applied and announced.
+TEST_F(VarDictRoundTripTest, ValuesTheSettersRefuseKeepTheHeaderValue)
+{
+  OdStaticRxObject<ChangedNames> names;
+  struct Case
+  {
+    const wchar_t* name;
+    const wchar_t* value;
+  };
+  const Case refused[] = {
+      {L"LIGHTINGUNITS", L"70000"},  // its low 16 bits, 4464, are out of range
+      {L"FRAME", L"4"},
+      {L"DWFFRAME", L"-1"},
+      {L"MSOLESCALE", L"-2"},
+      {L"VSADRAFTANGLEHIGH", L"91"},
+  };
+  for (const Case& c : refused) putEntry(c.name, c.value);
+  putEntry(L"SKYSTATUS", L"2");
+  putEntry(L"CENTERMARKEXE", L"0");
+  const OdInt16 lightingUnits = m_pDb->getLIGHTINGUNITS();
+  const OdInt16 frame = m_pDb->getFRAME();
+  const OdInt8 dwfFrame = m_pDb->getDWFFRAME();
+  const double oleScale = m_pDb->getMSOLESCALE();
+  const double draftAngle = m_pDb->getVSADRAFTANGLEHIGH();
+  m_pDb->addReactor(&names);
+  m_pDb->loadVariableDictionary();
+  m_pDb->removeReactor(&names);
+  EXPECT_EQ(lightingUnits, m_pDb->getLIGHTINGUNITS());
+  EXPECT_EQ(frame, m_pDb->getFRAME());
+  EXPECT_EQ(dwfFrame, m_pDb->getDWFFRAME());
+  EXPECT_EQ(oleScale, m_pDb->getMSOLESCALE());
+  EXPECT_EQ(draftAngle, m_pDb->getVSADRAFTANGLEHIGH());
+  for (const Case& c : refused) EXPECT_EQ(L"(none)", entry(c.name)) << c.name;
+  EXPECT_EQ(sizeof(refused) / sizeof(refused[0]), m_host.warnings.size());
+  EXPECT_EQ(2, m_pDb->getSKYSTATUS());
+  EXPECT_FALSE(m_pDb->getCENTERMARKEXE());
+  EXPECT_EQ((std::vector<std::wstring>{L"SKYSTATUS", L"CENTERMARKEXE"}), names.changed);
 }
 
 TEST_F(VarDictRoundTripTest, LaterFilesSaveMakesNoDictionaryForDefaults)

@@ -689,6 +689,37 @@ TEST_F(Events, LookupAndRegistration)
   EXPECT_TRUE(odrxLookupEvent().isNull());
 }
 
+// The lookup remembers where the service stands, and follows every change of
+// the registry: a replaced entry, a removed and restored one, a registry put
+// in the place of another.
+TEST_F(Events, LookupFollowsTheRegistry)
+{
+  EXPECT_EQ(m_pEvent.get(), OdRxEventImpl::lookup().get());
+  OdRxEventImplPtr pSecond = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  odrxGetSystemRegistry()->putAt(L"OdRxEvent", pSecond);
+  EXPECT_EQ(pSecond.get(), OdRxEventImpl::lookup().get());
+  EXPECT_EQ(pSecond.get(), odrxLookupEvent().get());
+  // Another entry takes the place the removed one leaves.
+  odrxGetSystemRegistry()->remove(L"OdRxEvent");
+  EXPECT_TRUE(OdRxEventImpl::lookup().isNull());
+  odrxGetSystemRegistry()->putAt(L"AAAA", newLog());
+  odrxGetSystemRegistry()->putAt(L"OdRxEvent", m_pEvent);
+  EXPECT_EQ(m_pEvent.get(), OdRxEventImpl::lookup().get());
+  odrxGetSystemRegistry()->remove(L"AAAA");
+  EXPECT_EQ(m_pEvent.get(), OdRxEventImpl::lookup().get());
+  // Another registry without the entry, then back.
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  OdRxDictionaryPtr pOther = odrxCreateSyncDictionary();
+  odrxSetSystemRegistry(pOther.get());
+  EXPECT_TRUE(odrxLookupEvent().isNull());
+  odrxSetSystemRegistry(pRegistry);
+  EXPECT_EQ(m_pEvent.get(), odrxLookupEvent().get());
+  // The entry holds the only reference the lookup leaves behind.
+  const OdInt32 count = m_pEvent->refCount();
+  { OdRxEventImplPtr pLooked = OdRxEventImpl::lookup(); }
+  EXPECT_EQ(count, m_pEvent->refCount());
+}
+
 // A reactor that detaches the next one keeps it from this notification; one
 // attached during a notification first hears the next one.
 TEST_F(Events, ReactorsChangedDuringADelivery)
