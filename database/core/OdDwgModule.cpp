@@ -9,6 +9,7 @@
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
+#include "DbStyleObjectClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
@@ -228,6 +229,7 @@ const Step kStartSteps[] = {
 
     // The classes of each later area, one line under its comment (stopped in the reverse order).
     // Section geometry manager, position marker, multileader and visual styles.
+    {&oddbRegisterStyleObjectClasses, &oddbUnregisterStyleObjectClasses},
     // Viewport table and records, VX table.
     // Dimension style records.
     // Blocks, linetypes and layers.
@@ -246,6 +248,7 @@ void (*const kStopSteps[])() = {
     // Dimension style records.
     // Viewport table and records, VX table.
     // Section geometry manager, position marker, multileader and visual styles.
+    &oddbUnregisterStyleObjectClasses,
     &oddbRemoveDatabaseProtocolExtensions,
     &oddbUnregisterProxyClasses,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,
