@@ -40,8 +40,6 @@ void oddbEnsureDefaultMaterials(OdDbDatabase* pDb)
   pImpl->m_materialGlobalId = pDict->getAt(oddbStandardName(kStdGlobal));
 }
 
-void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
-
 void oddbAddStandardMlineStyle(OdDbDatabase*, const OdDbObjectId&) {}
 
 bool oddbIsMlineStyle(const OdDbObject* pObject)

@@ -21,7 +21,8 @@ class OdString;
 // the entries the material dictionary already holds.
 void oddbAddDefaultMaterials(OdDbDatabase* pDb);
 void oddbEnsureDefaultMaterials(OdDbDatabase* pDb);
-// Visual styles: the 24 standard styles. Nothing until visual styles exist.
+// Visual styles: adds the standard styles (24) the dictionary lacks; defined
+// with visual styles.
 void oddbAddDefaultVisualStyles(OdDbDatabase* pDb);
 // Multiline styles: "Standard" in the new dictionary. Nothing until multiline
 // styles exist.

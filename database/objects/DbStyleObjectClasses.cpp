@@ -2,13 +2,16 @@
 #include "DbStyleObjectClasses.h"
 
 #include "OdDbMLeaderStyle.h"
+#include "OdDbVisualStyle.h"
 
 void oddbRegisterStyleObjectClasses()
 {
   OdDbMLeaderStyle::registerClass();
+  OdDbVisualStyle::registerClass();
 }
 
 void oddbUnregisterStyleObjectClasses()
 {
+  OdDbVisualStyle::unregisterClass();
   OdDbMLeaderStyle::unregisterClass();
 }
