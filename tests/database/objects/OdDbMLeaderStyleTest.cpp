@@ -16,6 +16,12 @@
 #include "OdDbMLeaderStyle.h"
 #include "OdDbMLeaderStyleImpl.h"
 #include "OdError.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbXDataSymbolTables.h"
+#include "OdDbXrecord.h"
+#include "OdResBuf.h"
+#include "DbSymbolTableXData.h"
 
 namespace mleader_style_test
 {
@@ -246,5 +252,132 @@ TEST_F(MLeaderStyleTest, AuditRepairsLeaderPointCounts)
       EXPECT_EQ(std::wstring(expected.c_str()), std::wstring(audit.m_lines[0].c_str()));
     }
   }
+}
+}  // namespace mleader_style_test
+
+namespace mleader_style_test
+{
+class MLeaderStyleRoundTripTest : public MLeaderStyleTest
+{
+ protected:
+  void SetUp() override
+  {
+    m_classes.add<OdResBuf>()
+        .add<OdDbXrecord>()
+        .add<OdDbRegAppTable>()
+        .add<OdDbRegAppTableRecord>();
+    MLeaderStyleTest::SetUp();
+    odSetXDataSymbolTables(oddbSymbolTableXDataHook());
+    OdDbRegAppTablePtr pApps = OdDbRegAppTable::createObject();
+    OdDbDatabaseImpl::getImpl(m_pDb)->m_regAppTableId = m_pDb->addObject(pApps);
+  }
+  void TearDown() override
+  {
+    MLeaderStyleTest::TearDown();
+    odSetXDataSymbolTables(nullptr);
+  }
+  static OdDbMLeaderStyleImpl* impl(const OdDbMLeaderStyle* pStyle) { return OdDbMLeaderStyleImpl::getImpl(pStyle); }
+  // The codes and texts of the round-trip record, or empty without one.
+  static std::vector<std::wstring> record(const OdDbObject* pObject)
+  {
+    std::vector<std::wstring> items;
+    OdDbDictionaryPtr pExt = pObject->extensionDictionary().openObject();
+    if (pExt.isNull()) return items;
+    OdDbXrecordPtr pRecord = pExt->getAt(OdString(L"ACAD_XREC_ROUNDTRIP")).openObject();
+    if (pRecord.isNull()) return items;
+    for (OdResBufPtr p = pRecord->resBufChain(); !p.isNull(); p = p->next())
+    {
+      OdString text;
+      if (p->restype() == 102)
+        text = p->getString();
+      else if (p->restype() == 298)
+        text = p->getBool() ? L"true" : L"false";
+      else
+        text.format(L"%d", int(p->getInt16()));
+      OdString line;
+      line.format(L"%d %ls", p->restype(), text.c_str());
+      items.push_back(line.c_str());
+    }
+    return items;
+  }
+};
+
+TEST_F(MLeaderStyleRoundTripTest, OlderVersionsCarryWhatTheyCannotHold)
+{
+  OdDbMLeaderStylePtr pStyle = resident(L"S");
+  // Defaults need no record.
+  EXPECT_EQ(eOk, impl(pStyle)->downgradeForSave(pStyle, 0, 29));
+  EXPECT_TRUE(record(pStyle).empty());
+  // Version 29 keeps the attachments itself: only the 2012 block.
+  pStyle->setTextAttachmentDirection(1);
+  pStyle->setExtendLeaderToText(true);
+  EXPECT_EQ(eOk, impl(pStyle)->downgradeForSave(pStyle, 0, 29));
+  EXPECT_EQ(std::vector<std::wstring>({L"102 ACAD_ROUNDTRIP_2012_MLEADER_STYLE", L"298 true"}), record(pStyle));
+  // Newer versions hold everything.
+  OdDbMLeaderStylePtr pOther = resident(L"T");
+  pOther->setExtendLeaderToText(true);
+  EXPECT_EQ(eOk, impl(pOther)->downgradeForSave(pOther, 0, 31));
+  EXPECT_TRUE(record(pOther).empty());
+}
+
+TEST_F(MLeaderStyleRoundTripTest, LoadTakesTheCarriedValuesBack)
+{
+  OdDbMLeaderStylePtr pStyle = resident(L"S");
+  const struct
+  {
+    int code;
+    const wchar_t* text;
+    OdInt16 value;
+  } items[] = {{102, L"ACAD_ROUNDTRIP_2012_MLEADER_STYLE", 0}, {298, nullptr, 1},
+               {102, L"ACAD_ROUNDTRIP_2010_MLEADER_STYLE", 0}, {272, nullptr, 1},
+               {273, nullptr, 2}, {274, nullptr, 3}, {70, nullptr, 7}};
+  OdResBufPtr pHead;
+  OdResBuf* pLast = nullptr;
+  for (const auto& item : items)
+  {
+    OdResBufPtr p = OdResBuf::newResBuf(item.code);
+    if (item.text)
+      p->setString(OdString(item.text));
+    else if (item.code == 298)
+      p->setBool(item.value != 0);
+    else
+      p->setInt16(item.value);
+    if (pLast)
+      pLast->setNext(p.get());
+    else
+      pHead = p;
+    pLast = p.get();
+  }
+  pStyle->getOrCreateXrecord(OdString(L"ACAD_XREC_ROUNDTRIP"))->setResBufChain(pHead);
+  EXPECT_EQ(eOk, impl(pStyle)->upgradeAfterLoad(pStyle, 0, 25));
+  EXPECT_TRUE(pStyle->extendLeaderToText());
+  EXPECT_EQ(1, pStyle->textAttachmentDirection());
+  EXPECT_EQ(2, pStyle->textAttachmentType(4));
+  EXPECT_EQ(3, pStyle->textAttachmentType(3));
+  // The record and the dictionary that held only it are gone.
+  EXPECT_TRUE(record(pStyle).empty());
+  EXPECT_TRUE(pStyle->extensionDictionary().isNull() || pStyle->extensionDictionary().isErased());
+  // Loading sets values, not the changed flag.
+  EXPECT_FALSE(oddbMLeaderStyleChanged(pStyle));
+}
+
+TEST_F(MLeaderStyleRoundTripTest, UnknownBlocksAreLeftAlone)
+{
+  OdDbMLeaderStylePtr pStyle = resident(L"S");
+  OdResBufPtr pHead = OdResBuf::newResBuf(102);
+  pHead->setString(OdString(L"SOMEONE_ELSES_BLOCK"));
+  OdResBufPtr pValue = OdResBuf::newResBuf(272);
+  pValue->setInt16(1);
+  pHead->setNext(pValue.get());
+  pStyle->getOrCreateXrecord(OdString(L"ACAD_XREC_ROUNDTRIP"))->setResBufChain(pHead);
+  EXPECT_EQ(eOk, impl(pStyle)->upgradeAfterLoad(pStyle, 0, 25));
+  EXPECT_EQ(0, pStyle->textAttachmentDirection());
+  EXPECT_EQ(2u, record(pStyle).size());
+
+  // The oldest versions cannot hold a style at all.
+  const OdDbObjectId id = pStyle->objectId();
+  EXPECT_EQ(eOk, impl(pStyle)->downgradeForSave(pStyle, 0, 16));
+  pStyle.release();
+  EXPECT_TRUE(id.isErased());
 }
 }  // namespace mleader_style_test
