@@ -35,10 +35,10 @@
 namespace checkin_merge_test
 {
 // An entity with a value and one reference to another object.
-class Piece : public OdDbEntity
+class Shape : public OdDbEntity
 {
  public:
-  ODRX_DECLARE_MEMBERS(Piece);
+  ODRX_DECLARE_MEMBERS(Shape);
   OdInt32 value = 0;
   OdDbObjectId link;
 
@@ -64,12 +64,12 @@ class Piece : public OdDbEntity
     pBlock->appendEntity(this);
   }
 };
-typedef OdSmartPtr<Piece> PiecePtr;
-OdRxObjectPtr Piece::pseudoConstructor()
+typedef OdSmartPtr<Shape> ShapePtr;
+OdRxObjectPtr Shape::pseudoConstructor()
 {
-  return OdRxObjectPtr(new Piece, kOdRxObjAttach);
+  return OdRxObjectPtr(new Shape, kOdRxObjAttach);
 }
-ODRX_USER_CONS_DEFINE_MEMBERS(Piece, OdDbEntity)
+ODRX_USER_CONS_DEFINE_MEMBERS(Shape, OdDbEntity)
 
 class DeletionWatch : public OdDbDatabaseReactor
 {
@@ -113,7 +113,7 @@ class CheckInMergeTest : public ::testing::Test
         .add<OdDbBlockTableIterator>()
         .add<OdDbBlockTableRecord>()
         .add<OdDbRegAppTableRecord>()
-        .add<Piece>();
+        .add<Shape>();
     oddbStartLongTransactionManager();
   }
   static void TearDownTestSuite()
@@ -151,18 +151,18 @@ class CheckInMergeTest : public ::testing::Test
     pBlock->setName(OdString(name));
     return pTable->add(pBlock);
   }
-  OdDbObjectId piece(const OdDbObjectId& owner, const wchar_t*, OdInt32 value,
+  OdDbObjectId shape(const OdDbObjectId& owner, const wchar_t*, OdInt32 value,
                      const OdDbObjectId& link = OdDbObjectId())
   {
     OdDbBlockTableRecordPtr pOwner = owner.openObject(kOpenForWrite);
-    PiecePtr pPiece = Piece::createObject();
-    pPiece->value = value;
-    pPiece->link = link;
-    return pOwner->appendEntity(pPiece);
+    ShapePtr pShape = Shape::createObject();
+    pShape->value = value;
+    pShape->link = link;
+    return pOwner->appendEntity(pShape);
   }
-  static PiecePtr open(const OdDbObjectId& id, int mode = kOpenForRead)
+  static ShapePtr open(const OdDbObjectId& id, int mode = kOpenForRead)
   {
-    return PiecePtr(id.openObject(mode));
+    return ShapePtr(id.openObject(mode));
   }
   OdDbObjectId cloneOf(const OdDbObjectId& transId, const OdDbObjectId& source)
   {
@@ -171,19 +171,19 @@ class CheckInMergeTest : public ::testing::Test
     EXPECT_TRUE(pTrans->activeIdMap()->lookup(pair));
     return pair.value();
   }
-  // The live pieces the origin holds, by value.
-  std::map<OdInt32, OdDbObjectId> livePieces()
+  // The live shapes the origin holds, by value.
+  std::map<OdInt32, OdDbObjectId> liveShapes()
   {
-    std::map<OdInt32, OdDbObjectId> pieces;
+    std::map<OdInt32, OdDbObjectId> shapes;
     OdDbBlockTableRecordPtr pOrigin = m_origin.openObject();
     for (OdDbObjectIteratorPtr pIter = pOrigin->newEntityIterator(); !pIter->done(); pIter->step())
     {
       const OdDbObjectId id = pIter->objectId();
       if (id.isErased()) continue;
-      PiecePtr pPiece = open(id);
-      if (pPiece.get()) pieces[pPiece->value] = id;
+      ShapePtr pShape = open(id);
+      if (pShape.get()) shapes[pShape->value] = id;
     }
-    return pieces;
+    return shapes;
   }
 
   static ScopedClasses* s_classes;
@@ -204,10 +204,10 @@ OdRxDictionaryPtr* CheckInMergeTest::s_pRegistry = nullptr;
 
 TEST_F(CheckInMergeTest, EditedContentTakesTheSourceIdentity)
 {
-  const OdDbObjectId b = piece(m_origin, L"b", 2);
-  const OdDbObjectId a = piece(m_origin, L"a", 1, b);
+  const OdDbObjectId b = shape(m_origin, L"b", 2);
+  const OdDbObjectId a = shape(m_origin, L"a", 1, b);
   // Outside the edit, a reference to the source.
-  const OdDbObjectId watcher = piece(m_elsewhere, L"watcher", 100, a);
+  const OdDbObjectId watcher = shape(m_elsewhere, L"watcher", 100, a);
 
   OdDbObjectId transId;
   OdArray<OdDbObjectId> ids;
@@ -219,7 +219,7 @@ TEST_F(CheckInMergeTest, EditedContentTakesTheSourceIdentity)
 
   // Edit one clone, and add an entity that refers to it.
   open(cloneA, kOpenForWrite)->value = 10;
-  piece(m_destination, L"added", 5, cloneA);
+  shape(m_destination, L"added", 5, cloneA);
 
   ASSERT_EQ(eOk, m_pManager->checkIn(transId, m_errors, false));
 
@@ -233,12 +233,12 @@ TEST_F(CheckInMergeTest, EditedContentTakesTheSourceIdentity)
 
   // The old content is gone; the added entity came over and refers to the
   // source, not to a copy.
-  const std::map<OdInt32, OdDbObjectId> pieces = livePieces();
-  EXPECT_EQ(0u, pieces.count(1));
-  ASSERT_EQ(3u, pieces.size());
-  EXPECT_EQ(a, pieces.at(10));
-  EXPECT_EQ(b, pieces.at(2));
-  EXPECT_EQ(a, open(pieces.at(5))->link);
+  const std::map<OdInt32, OdDbObjectId> shapes = liveShapes();
+  EXPECT_EQ(0u, shapes.count(1));
+  ASSERT_EQ(3u, shapes.size());
+  EXPECT_EQ(a, shapes.at(10));
+  EXPECT_EQ(b, shapes.at(2));
+  EXPECT_EQ(a, open(shapes.at(5))->link);
 
   // The edit's clones are gone and the transaction is closed.
   EXPECT_TRUE(cloneA.isErased());
@@ -248,8 +248,8 @@ TEST_F(CheckInMergeTest, EditedContentTakesTheSourceIdentity)
 
 TEST_F(CheckInMergeTest, CloneRemovedFromTheWorkSetErasesItsSourceAndKeepsTheOthers)
 {
-  const OdDbObjectId a = piece(m_origin, L"a", 1);
-  const OdDbObjectId b = piece(m_origin, L"b", 2);
+  const OdDbObjectId a = shape(m_origin, L"a", 1);
+  const OdDbObjectId b = shape(m_origin, L"b", 2);
   OdDbObjectId transId;
   OdArray<OdDbObjectId> ids;
   ids.push_back(a);
@@ -263,17 +263,17 @@ TEST_F(CheckInMergeTest, CloneRemovedFromTheWorkSetErasesItsSourceAndKeepsTheOth
   EXPECT_TRUE(a.isErased());
   EXPECT_FALSE(b.isErased());
   EXPECT_EQ(20, open(b)->value);
-  const std::map<OdInt32, OdDbObjectId> pieces = livePieces();
-  ASSERT_EQ(1u, pieces.size());
-  EXPECT_EQ(b, pieces.at(20));
+  const std::map<OdInt32, OdDbObjectId> shapes = liveShapes();
+  ASSERT_EQ(1u, shapes.size());
+  EXPECT_EQ(b, shapes.at(20));
 }
 
 TEST_F(CheckInMergeTest, DatabaseWithAnOpenLongTransactionCanBeReleased)
 {
   // A transaction whose mapping names its own database as source (as the
   // undo of a check-out makes it) must not keep that database alive.
-  const OdDbObjectId a = piece(m_origin, L"a", 1);
-  const OdDbObjectId clone = piece(m_destination, L"a", 1);
+  const OdDbObjectId a = shape(m_origin, L"a", 1);
+  const OdDbObjectId clone = shape(m_destination, L"a", 1);
   OdDbLongTransactionPtr pTrans = OdDbLongTransaction::createObject();
   m_pDb->addObject(pTrans);
   OdSmartPtr<OdDbIdMappingImpl> pMap(new OdRxObjectImpl<OdDbIdMappingImpl>(), kOdRxObjAttach);
