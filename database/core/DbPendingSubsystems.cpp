@@ -30,7 +30,6 @@ bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
 }
 }  // namespace
 
-void oddbAddDefaultVisualStyles(OdDbDatabase*) {}
 
 void oddbAddDefaultScales(OdDbDatabase*) {}
 

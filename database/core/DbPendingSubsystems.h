@@ -22,7 +22,8 @@ class OdString;
 // and keeps their ids.
 void oddbAddDefaultMaterials(OdDbDatabase* pDb);
 void oddbEnsureDefaultMaterials(OdDbDatabase* pDb);
-// Visual styles: the 24 standard styles. Nothing until visual styles exist.
+// Visual styles: adds the standard styles (24) the dictionary lacks; defined
+// with visual styles.
 void oddbAddDefaultVisualStyles(OdDbDatabase* pDb);
 // Multiline styles (defined with them): "Standard" in the dictionary, made
 // the current style when the current one is no style.

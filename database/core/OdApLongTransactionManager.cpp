@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "DbCheckInMerge.h"
 #include "DbCloneOperations.h"
 #include "OdApLongTransactionReactor.h"
 #include "OdDbDatabase.h"
@@ -60,15 +61,6 @@ bool isAssociativeDimension(const OdDbEntity*)
 // Carries the draw order of the origin block over to the destination block
 // (and back at check-in); there are no draw-order tables yet.
 void carryDrawOrder(const OdDbObjectIdArray&, OdDbIdMapping&, const OdDbObjectId&) {}
-
-// The merge of the check-in: each copy takes its source object's identity
-// and their references are translated. It waits for the identity swap
-// through two combined mappings; until then a check-in with live members
-// fails with eNotImplementedYet and is rolled back.
-void mergeCheckIn(OdDbLongTransaction*, OdDbIdMapping&, OdDbIdMapping&)
-{
-  throw OdError(eNotImplementedYet);
-}
 
 class OdApLongTransactionManagerImpl;
 
@@ -366,7 +358,7 @@ OdResult OdApLongTransactionManagerImpl::checkIn(const OdDbObjectId& transId, Od
       else
         oddbWblockCloneList(checkInList.begin(), checkInList.end(), originBlock, *pCheckInMap);
       oddbTranslateCloneIds(*pCheckInMap);
-      if (pCheckOutMap) mergeCheckIn(pTrans, *pCheckOutMap, *pCheckInMap);
+      if (pCheckOutMap) oddbMergeCheckIn(pTrans, pairs, *pCheckInMap);
       pTrans->restoreCurrentLayer();
     }
     if (!keepObjs) pTrans->eraseWorkSetObjects(false);

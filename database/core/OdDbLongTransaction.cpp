@@ -59,8 +59,6 @@ OdDbObjectId entityLayerId(const OdDbEntity*)
 }
 void setEntityLayerId(OdDbEntity*, const OdDbObjectId&) {}
 
-// Entity visibility (0 visible, 1 invisible); entities keep none yet.
-void setEntityVisibility(OdDbEntity*, int) {}
 
 // Creates the locked layer of the edited reference in the layer table of the
 // database; there is no layer table yet, so there is no layer.
@@ -272,6 +270,9 @@ void writeUndoRecord(OdDbLongTransaction* pTransaction, UndoCode code, bool bWit
   if (bWithMapping) writeIdMappingToUndo(pFiler, pImpl->m_pIdMap.get());
 }
 }  // namespace
+
+// Entity visibility (0 visible, 1 invisible); entities keep none yet.
+void oddbSetEntityVisibility(OdDbEntity*, int) {}
 
 OdString oddbRefEditLayerName(const OdString& baseName, bool (*bExists)(const OdString& name, void* pContext),
                               void* pContext)
@@ -514,7 +515,7 @@ void OdDbLongTransaction::prepareEditedReference(const OdDbObjectId& entityId)
     OdDbObjectPtr pSource = pair.key().openObjectOrThrow(kOpenForWrite);
     if (!isOfClass(pSource, OdDbEntity::classDesc()))
       throw OdError_NotThatKindOfClass(pSource->getRxClass(), OdDbEntity::classDesc());
-    setEntityVisibility(static_cast<OdDbEntity*>(pSource.get()), 1);
+    oddbSetEntityVisibility(static_cast<OdDbEntity*>(pSource.get()), 1);
   }
 }
 
@@ -543,7 +544,7 @@ void OdDbLongTransaction::showOriginals()
     if (pSource.isNull()) continue;
     if (!isOfClass(pSource, OdDbEntity::classDesc()))
       throw OdError_NotThatKindOfClass(pSource->getRxClass(), OdDbEntity::classDesc());
-    setEntityVisibility(static_cast<OdDbEntity*>(pSource.get()), 0);
+    oddbSetEntityVisibility(static_cast<OdDbEntity*>(pSource.get()), 0);
   }
 }
 

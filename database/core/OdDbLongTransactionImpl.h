@@ -7,7 +7,12 @@
 #include "OdDbIdMapping.h"
 #include "OdDbObjectImpl.h"
 
+class OdDbEntity;
 class OdDbLongTransaction;
+
+// Shows (0) or hides (1) an entity for the long transactions; entities keep
+// no visibility yet.
+void oddbSetEntityVisibility(OdDbEntity* pEntity, int visibility);
 
 // The fields after the object part: type, blocks, edited reference and its
 // saved layer, the work set (id order), the check-out's id mapping and the

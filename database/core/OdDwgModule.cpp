@@ -12,6 +12,7 @@
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
+#include "DbStyleObjectClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
@@ -234,6 +235,7 @@ const Step kStartSteps[] = {
 
     // The classes of each later area, one line under its comment (stopped in the reverse order).
     // Section geometry manager, position marker, multileader and visual styles.
+    {&oddbRegisterStyleObjectClasses, &oddbUnregisterStyleObjectClasses},
     // Viewport table and records, VX table.
     {&oddbRegisterViewportClasses, &oddbUnregisterViewportClasses},
     // Dimension style records.
@@ -262,6 +264,7 @@ void (*const kStopSteps[])() = {
     // Viewport table and records, VX table.
     &oddbUnregisterViewportClasses,
     // Section geometry manager, position marker, multileader and visual styles.
+    &oddbUnregisterStyleObjectClasses,
     &oddbRemoveDatabaseProtocolExtensions,
     &oddbUnregisterProxyClasses,
     &OdDbHyperlinkCollection::unregisterClass, &OdDbMatchProperties::unregisterClass,

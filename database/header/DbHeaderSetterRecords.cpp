@@ -1,7 +1,8 @@
-// Placeholders for the text style records and multileader styles that the
-// header variable setters reach: neither class exists yet, so no id names one.
+// Placeholders for the text style records that the header variable setters
+// reach, and the multileader style values they read.
 #include "DbHeaderSetterRecords.h"
 
+#include "OdDbMLeaderStyle.h"
 #include "OdDbObjectId.h"
 
 // Placeholder until text style table records exist: no id is one, so TEXTSTYLE
@@ -15,9 +16,14 @@ bool oddbTextStyleLastHeight(const OdDbObjectId&, double&)
 // give the height to.
 void oddbSetTextStyleLastHeight(const OdDbObjectId&, double) {}
 
-// Placeholder until multileader styles exist: no id opens as one, so
-// MLEADERSCALE keeps to its sign rule and CMLEADERSTYLE leaves it alone.
-bool oddbMLeaderStyleScale(const OdDbObjectId&, bool&, double&)
+// The annotative flag and scale of the multileader style the id names; false
+// when it names none, so that MLEADERSCALE keeps to its sign rule.
+bool oddbMLeaderStyleScale(const OdDbObjectId& styleId, bool& annotative, double& scale)
 {
-  return false;
+  OdDbObjectPtr pObject = styleId.openObject();
+  const OdDbMLeaderStyle* pStyle = dynamic_cast<const OdDbMLeaderStyle*>(pObject.get());
+  if (!pStyle) return false;
+  annotative = pStyle->annotative();
+  scale = pStyle->scale();
+  return true;
 }

@@ -50,14 +50,22 @@ OdDbIdMappingImpl::OdDbIdMappingImpl(OdInt32 cloneContext, OdInt32 duplicateReco
     : m_cloneContext(cloneContext),
       m_duplicateRecordMode(duplicateRecordMode),
       m_bWblockObjects(bWblockObjects),
-      m_pSourceDb(pSourceDb),
+      m_pSourceDb(nullptr),
       m_pDestinationDb(pDestinationDb),
       m_keys(kKeyListPageSize)
 {
   (void)m_bWblockObjects;
+  m_sourceWatch.m_pOwner = this;
+  setSourceDatabase(pSourceDb);
 }
 
 OdDbIdMappingImpl::~OdDbIdMappingImpl()
+{
+  if (m_pSourceDb) m_pSourceDb->removeReactor(&m_sourceWatch);
+  releaseKeys();
+}
+
+void OdDbIdMappingImpl::releaseKeys()
 {
   // Every stub the mapping touched leaves without mapping bits and datum.
   if (m_keys.length() == 0) return;
@@ -71,6 +79,35 @@ OdDbIdMappingImpl::~OdDbIdMappingImpl()
       oddbClearStubExtValue(pStub, OdDbStub::kHasMappedId);
     }
   }
+  m_keys.rewind();
+  m_keys.truncate();
+}
+
+void OdDbIdMappingImpl::setSourceDatabase(OdDbDatabase* pDb)
+{
+  if (pDb == m_pSourceDb) return;
+  if (m_pSourceDb) m_pSourceDb->removeReactor(&m_sourceWatch);
+  m_pSourceDb = pDb;
+  if (m_pSourceDb) m_pSourceDb->addReactor(&m_sourceWatch);
+  updateSourceHold();
+}
+
+void OdDbIdMappingImpl::updateSourceHold()
+{
+  OdDbDatabase* pHeld = (m_pSourceDb && m_pSourceDb != m_pDestinationDb) ? m_pSourceDb : nullptr;
+  if (m_pSourceHold.get() != pHeld) m_pSourceHold = pHeld;
+}
+
+void OdDbIdMappingImpl::SourceWatch::databaseDeleting(const OdDbDatabase* pDb)
+{
+  if (!m_pOwner || pDb != m_pOwner->m_pSourceDb) return;
+  // The stubs still exist while the database is told; afterwards they are
+  // freed with it.
+  m_pOwner->releaseKeys();
+  m_pOwner->m_pSourceDb->removeReactor(this);
+  m_pOwner->m_pSourceDb = nullptr;
+  if (m_pOwner->m_pDestinationDb == pDb) m_pOwner->m_pDestinationDb = nullptr;
+  m_pOwner->updateSourceHold();
 }
 
 void OdDbIdMappingImpl::setPair(const OdDbIdMapPair& idPair)
@@ -144,17 +181,18 @@ OdDbIdMappingIterPtr OdDbIdMappingImpl::newIterator()
 
 OdDbDatabase* OdDbIdMappingImpl::destinationDatabase() const
 {
-  return m_pDestinationDb ? m_pDestinationDb : m_pSourceDb.get();
+  return m_pDestinationDb ? m_pDestinationDb : m_pSourceDb;
 }
 
 void OdDbIdMappingImpl::setDestinationDatabase(OdDbDatabase* pDb)
 {
   m_pDestinationDb = pDb;
+  updateSourceHold();
 }
 
 OdDbDatabase* OdDbIdMappingImpl::sourceDatabase() const
 {
-  return m_pSourceDb.get();
+  return m_pSourceDb;
 }
 
 OdDbObjectId OdDbIdMappingImpl::boundBlockId() const

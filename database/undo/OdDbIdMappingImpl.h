@@ -4,8 +4,10 @@
 
 #include "OdBlob.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseReactor.h"
 #include "OdDbIdMapping.h"
 #include "OdDbIdMappingIter.h"
+#include "OdStaticRxObject.h"
 
 struct OdDbStub;
 
@@ -13,8 +15,14 @@ struct OdDbStub;
 // mapping and hold the three entry flags, and the clone's id is the stub's
 // mapped-id extension value. Finding or setting an entry is one stub access.
 // The mapping keeps only the list of stubs it touched, to iterate over them and
-// to clear them again when it is destroyed; the stubs must outlive the mapping,
-// and one source id can be a key of only one mapping at a time.
+// to clear them again when it is destroyed; one source id can be a key of only
+// one mapping at a time. A source database other than the destination is held
+// counted, so that its stubs outlive the mapping. A source that is also the
+// destination is only watched: an object of that database may hold the
+// mapping (an open long transaction does), and a counted hold would keep the
+// database alive for ever. When a watched source is deleted first, the mapping
+// clears its stubs while they still exist and forgets them, so that it never
+// reaches freed stubs.
 class OdDbIdMappingImpl : public OdDbIdMapping
 {
  public:
@@ -39,7 +47,7 @@ class OdDbIdMappingImpl : public OdDbIdMapping
   OdInt32 duplicateRecordMode() const override;
 
   // What the creator of a clone operation sets before cloning starts.
-  void setSourceDatabase(OdDbDatabase* pDb) { m_pSourceDb = pDb; }
+  void setSourceDatabase(OdDbDatabase* pDb);
   void setBoundBlockId(const OdDbObjectId& blockId) { m_boundBlockId = blockId; }
   void setCloneContext(OdInt32 cloneContext) { m_cloneContext = cloneContext; }
   void setDuplicateRecordMode(OdInt32 mode) { m_duplicateRecordMode = mode; }
@@ -53,12 +61,24 @@ class OdDbIdMappingImpl : public OdDbIdMapping
   OdInt32 m_cloneContext;
   OdInt32 m_duplicateRecordMode;
   bool m_bWblockObjects;
-  // Held counted: the destructor clears the mapping marks of the source's
-  // stubs, which must not be freed before that.
-  OdDbDatabasePtr m_pSourceDb;
+  // Tells the mapping that its source database is being deleted.
+  class SourceWatch : public OdDbDatabaseReactor
+  {
+   public:
+    OdDbIdMappingImpl* m_pOwner = nullptr;
+    void databaseDeleting(const OdDbDatabase* pDb) override;
+  };
+  // Clears the mapping bits of every listed stub and empties the list.
+  void releaseKeys();
+  // Holds the source counted unless it is the destination.
+  void updateSourceHold();
+
+  OdDbDatabase* m_pSourceDb;
+  OdDbDatabasePtr m_pSourceHold;
   OdDbDatabase* m_pDestinationDb;
   OdDbObjectId m_boundBlockId;
   OdBlob m_keys;
+  OdStaticRxObject<SourceWatch> m_sourceWatch;
 };
 
 // Walks the key list of one OdDbIdMappingImpl, skipping stubs whose entry was
