@@ -9,6 +9,7 @@
 class OdDbEntity;
 class OdGeExtents3d;
 class OdDbObjectIterator;
+class OdDbSortentsTable;
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
 // A block definition owned by the block table; it owns its entities. Every
@@ -66,12 +67,18 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // database.
   OdDbObjectId appendEntity(OdDbEntity* pEntity);
   // The entity ids in list order from the first (or last) one, erased ones
-  // skipped with skipErased. The sorted flag asks for draw order, which a
-  // block without a draw-order table answers in list order.
+  // skipped with skipErased. The sorted flag asks for draw order: a block
+  // with a draw order table answers an OdDbSortedEntitiesIterator, one
+  // without it the list order.
   OdDbObjectIteratorPtr newEntityIterator(bool atBeginning = true, bool skipErased = true,
                                           bool sorted = false) const;
   // Empties the entity list without opening or erasing any entity.
   void clearEntityList();
+  // The draw order table under "ACAD_SORTENTS" in the extension dictionary,
+  // opened for write, with this block as its block id. Null when there is
+  // none (or the entry is of another class) and createIfNotFound is false;
+  // otherwise the dictionary and the table are made when missing.
+  OdSmartPtr<OdDbSortentsTable> getSortentsTable(bool createIfNotFound = false);
 
   // Appends a block reference id (no duplicate check); false for a null id.
   bool addReferenceId(const OdDbObjectId& id);
@@ -102,6 +109,8 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
 
   void copyFrom(const OdRxObject* pSource) override;
   void subHandOverTo(OdDbObject* pOther) override;
+  // Tidies the draw order table when the entity list may have changed.
+  void subClose() override;
 
  protected:
   explicit OdDbBlockTableRecord(OdDbObjectImpl* pImpl);

@@ -264,6 +264,10 @@ public:
   // Block ownership transfer, wblock clone, annotative blocks, linetype traits, per-viewport layer overrides.
 
   // Annotation scales, object context data, draw order and the sorted entities iterator.
+  // The object context manager (made on first demand) and the current
+  // annotation scale of model space (null until first asked for or set).
+  OdRxObjectPtr m_pObjectContextManager;
+  OdRxObjectPtr m_pCurrentAnnotationScale;
 
   // Raster image definitions, multiline styles and materials.
 

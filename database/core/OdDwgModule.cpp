@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbProxyClassesRegistration.h"
@@ -232,6 +233,7 @@ const Step kStartSteps[] = {
     // Dimension style records.
     // Blocks, linetypes and layers.
     // Annotation scales, context data and draw order.
+    {&oddbRegisterAnnotationScaleClasses, &oddbUnregisterAnnotationScaleClasses},
     // Raster image definitions, multiline styles and materials.
     // Proxy graphics and proxy entities.
     // The system variable registry, shared by every database of the process.
@@ -242,6 +244,7 @@ void (*const kStopSteps[])() = {
     // Proxy graphics and proxy entities.
     // Raster image definitions, multiline styles and materials.
     // Annotation scales, context data and draw order.
+    &oddbUnregisterAnnotationScaleClasses,
     // Blocks, linetypes and layers.
     // Dimension style records.
     // Viewport table and records, VX table.

@@ -9,6 +9,7 @@
 #include "DbSysVarRegistryImpl.h"
 #include "DbSysVarSetters.h"
 #include "DbSystemServices.h"
+#include "OdDbAnnotationScale.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
@@ -41,11 +42,14 @@ void setCurrentLayoutById(OdDbDatabase*, const OdDbObjectId&)
   throw OdError(eNotImplementedYet);
 }
 
-// Placeholder until annotation scales exist: the factor of the current
-// annotation scale, false when there is none.
-bool currentAnnotationScaleFactor(const OdDbDatabase*, double&)
+// The factor of the current annotation scale, false when there is none. The
+// scale's own result is not looked at: a failed ratio leaves the value.
+bool currentAnnotationScaleFactor(const OdDbDatabase* pDb, double& factor)
 {
-  return false;
+  OdDbAnnotationScalePtr pScale = pDb->getCANNOSCALE();
+  if (pScale.isNull()) return false;
+  pScale->getScale(factor);
+  return true;
 }
 
 // Placeholder until dimension style records and their annotative protocol

@@ -10,6 +10,7 @@
 class OdDbBlockTable;
 class OdDbBlockTableImpl;
 class OdDbDwgFiler;
+class OdDbSortentsTable;
 
 // The entities a block owns, in insertion order. It stands in for the shared
 // entity container of the block reference subsystem and offers only what the
@@ -114,6 +115,9 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // Gives an anonymous dynamic block back the true name its extended data
   // keep, when that name is valid and free in the table.
   void restoreDynamicBlockTrueName(OdDbBlockTableRecord* pRecord, OdDbBlockTable* pTable);
+  // Brings the draw order table (null: looked up) in line with a changed
+  // entity list: its exceptions are recorded and its full order is dropped.
+  void tidySortentsTable(OdDbBlockTableRecord* pRecord, OdDbSortentsTable* pTable);
   // The record's own checks: the anonymous flag against the indexed name.
   void audit(OdAuditInfo* pAuditInfo) override;
 
@@ -156,5 +160,10 @@ void oddbRemoveReferenceIdFromBlock(const OdDbObjectId& blockId, const OdDbObjec
 // when a '*' name above version 16 is not numbered (it is numbered when the
 // block is added).
 bool oddbNormalizeBlockName(OdString& name, OdString& fullName, int version);
+
+// The sorted walk of a block that has a draw order table (tidied first when
+// its entity list changed); null when the block has none.
+OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pBlock, bool atBeginning,
+                                                  bool skipErased);
 
 #endif  // OD_ODDBBLOCKTABLERECORDIMPL_H
