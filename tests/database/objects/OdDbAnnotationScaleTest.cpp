@@ -494,4 +494,43 @@ TEST_F(AnnotationScaleTest, UndoReplayOfTheCurrentScaleLooksTheNameUp)
       EXPECT_TRUE(pHeld.isNull());
   }
 }
+TEST_F(AnnotationScaleTest, PaperSpaceUsesTheModelScaleAndRefusesChanges)
+{
+  oddbLoadAnnotationScales(listOf({L"1:1", L"1:2"}));
+  OdDbAnnotationScalePtr pOne = m_pDb->getCANNOSCALE();
+  OdDbDatabaseImpl::getImpl(m_pDb)->m_TILEMODE = false;
+  // No viewport of a layout has a scale of its own: the model scale answers.
+  EXPECT_EQ(pOne.get(), m_pDb->getCANNOSCALE().get());
+  // Paper space itself is active: the change is refused and nothing moves.
+  OdDbAnnotationScalePtr pHalf = collection(kScales)->getContext(L"1:2");
+  EXPECT_NE(eOk, errorCode([&] { m_pDb->setCANNOSCALE(pHalf); }));
+  EXPECT_EQ(pOne.get(), m_pDb->getModelCANNOSCALE().get());
+}
+
+TEST_F(AnnotationScaleTest, RenameUndoRecordRestoresTheName)
+{
+  oddbLoadAnnotationScales(listOf({L"1:1", L"1:2"}));
+  OdDbScalePtr pScale = OdDbAnnotationScalePtr(collection(kScales)->getContext(L"1:2"))->data().scaleId.openObject(kOpenForWrite);
+  pScale->setScaleName(L"half");
+  OdBinaryData data;
+  {
+    OdStaticRxObject<dwg_round_trip::KindStream> out;
+    out.kind = OdDbFiler::kUndoFiler;
+    out.openWrite(&data);
+    out.writeInt16(0);
+    out.writeString(L"1:2");
+    out.writeInt16(5);
+    out.truncateToUsed();
+  }
+  OdStaticRxObject<dwg_round_trip::KindStream> in;
+  in.kind = OdDbFiler::kUndoFiler;
+  in.openRead(&data);
+  pScale->applyUndoRecord(&in, OdDbScale::classDesc());
+  EXPECT_EQ(L"1:2", text(pScale->scaleName()));
+  EXPECT_TRUE(collection(kScales)->hasContext(L"1:2"));
+  EXPECT_FALSE(collection(kViews)->hasContext(L"half"));
+  // Another operation code changes nothing.
+  pScale->applyUndoRecord(&in, OdDbScale::classDesc());
+  EXPECT_EQ(L"1:2", text(pScale->scaleName()));
+}
 }  // namespace annotation_scale_test

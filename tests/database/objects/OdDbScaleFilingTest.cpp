@@ -280,4 +280,16 @@ TEST_F(ScaleFilingTest, ContextDataOfOlderVersions)
     EXPECT_FALSE(id.isErased()) << version;
   }
 }
+TEST_F(ScaleFilingTest, ContextDataRecordsCutShortFail)
+{
+  OdDbAnnotScaleObjectContextDataPtr pData = dataOfHalf();
+  OdBinaryData whole = writeDwg(pData, OdDbFiler::kCopyFiler);
+  for (OdUInt32 keep : {OdUInt32(0), OdUInt32(whole.size() / 2), OdUInt32(whole.size() - 1)})
+  {
+    OdBinaryData data = whole;
+    data.resize(keep);
+    OdDbAnnotScaleObjectContextDataPtr pBack = fresh<OdDbAnnotScaleObjectContextData>();
+    EXPECT_NE(eOk, errorCode([&] { readDwg(pBack, data, OdDbFiler::kCopyFiler); })) << keep;
+  }
+}
 }  // namespace scale_filing_test
