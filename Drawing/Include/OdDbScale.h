@@ -43,6 +43,11 @@ class OdDbScale : public OdDbObject
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
+  // A clone enters the scale list dictionary under a unique name ("_XREF"
+  // added to a name the list does not hold), or is folded onto a scale of
+  // the same name and units there. OdError eInvalidOwnerObject for an owner
+  // that is not a dictionary.
+  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap) override;
 
  protected:
   explicit OdDbScale(OdDbObjectImpl* pImpl);

@@ -6,6 +6,11 @@
 
 void oddbHandOverToProxyForSave(OdDbObject*, int, int) {}
 
+bool oddbExchangeScaleIds(OdDbObject*, const OdDbObjectId&, OdDbObject*)
+{
+  return false;
+}
+
 OdDbAnnotationScale* oddbActiveViewportAnnotationScale(OdDbDatabase*)
 {
   return nullptr;

@@ -6,11 +6,18 @@
 class OdDbAnnotationScale;
 class OdDbDatabase;
 class OdDbObject;
+class OdDbObjectId;
 
 // Saving to an older version: a proxy object takes over the object's data for
 // that version and its identity. Nothing happens until proxies can be made
 // for saving, so the object is written as it is.
 void oddbHandOverToProxyForSave(OdDbObject* pObject, int saveType, int version);
+
+// Deep clone of a SCALE object folded onto an equal scale of the destination
+// with duplicate-record mode 2: the clone takes the existing object's id and
+// the destination dictionary as persistent reactor. False until objects can
+// exchange their ids; the clone then goes to the destination database.
+bool oddbExchangeScaleIds(OdDbObject* pClone, const OdDbObjectId& existingId, OdDbObject* pDictionary);
 
 // Paper space: the annotation scale of the active viewport of the current
 // layout. Null until layouts and viewports exist (the model scale answers).

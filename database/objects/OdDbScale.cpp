@@ -14,6 +14,7 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbIdMapping.h"
 #include "OdDbScaleImpl.h"
 #include "OdDbUndoFiler.h"
 #include "OdObjectWithImpl.h"
@@ -321,6 +322,40 @@ void OdDbScale::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     return;
   }
   if (pFiler->readInt16() == kUndoRename) setScaleName(pFiler->readString());
+}
+
+void OdDbScale::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap)
+{
+  if (!oddbObjectIsKindOf(pOwnerObject, OdDbDictionary::classDesc())) throw OdError(eInvalidOwnerObject);
+  OdDbDictionary* pDictionary = static_cast<OdDbDictionary*>(pOwnerObject);
+  removePersistentReactor(impl()->ownerId());
+  const OdString name = implOf(this)->m_name;
+  OdString newName;
+  OdDbObjectId existingId;
+  bool collided = oddbMakeUniqueScaleName(name, pDictionary, this, newName, existingId);
+  const bool xrefNamed = name.getLength() >= 5 && name.right(5) == OdString(L"_XREF");
+  if (!collided || (existingId.isNull() && !ownerIdMap.boundBlockId().isNull() &&
+                    (ownerIdMap.cloneContext() & 0xe) == 0 && !xrefNamed))
+  {
+    OdString xrefName = name;
+    xrefName += L"_XREF";
+    collided = oddbMakeUniqueScaleName(xrefName, pDictionary, this, newName, existingId);
+  }
+  if (collided && !existingId.isNull())
+  {
+    // Folded onto the equal scale of the destination.
+    idPair.setValue(existingId);
+    if (ownerIdMap.duplicateRecordMode() != 2 || !oddbExchangeScaleIds(this, existingId, pDictionary))
+    {
+      OdDbDatabase* pDestination = ownerIdMap.destinationDatabase();
+      setOwnerId(pDestination ? pDestination->objectId() : OdDbObjectId());
+    }
+    return;
+  }
+  // Assigned, not renamed: a rename would move the destination's context of
+  // the old name, which belongs to another scale.
+  if (newName != name) assignScaleName(newName);
+  pDictionary->setAt(OdString(L"*A"), this);
 }
 
 OdResult OdDbScaleImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)

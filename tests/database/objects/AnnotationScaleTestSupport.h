@@ -11,6 +11,9 @@
 #include "DbClassesTestSupport.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionaryVar.h"
+#include "OdDbIdMapping.h"
+#include "OdDbIdMappingImpl.h"
+#include "OdDbIdMappingIter.h"
 #include "OdDbObjectContext.h"
 #include "OdDbObjectContextData.h"
 #include "OdDbObjectIterator.h"
@@ -47,7 +50,11 @@ class ScaleDrawingTest : public ::testing::Test
         .add<OdDbDictionaryVar>()
         .add<OdDbObjectIterator>()
         .add<OdDbObjectContext>()
-        .add<OdDbObjectContextData>();
+        .add<OdDbObjectContextData>()
+        .add<OdDbIdMapping>()
+        .add<OdDbIdMappingIter>()
+        .add<OdDbIdMappingImpl>()
+        .add<OdDbIdMappingIterImpl>();
     oddbRegisterAnnotationScaleClasses();
   }
   static void TearDownTestSuite()

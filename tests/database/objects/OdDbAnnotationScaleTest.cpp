@@ -17,6 +17,7 @@
 #include "OdDbAnnotationScaleView.h"
 #include "OdDbAnnotationScaleViewCollection.h"
 #include "OdDbDictionaryIterator.h"
+#include "OdDbIdMapping.h"
 #include "OdDbObjectContextCollection.h"
 #include "OdDbObjectContextManager.h"
 #include "OdDbScale.h"
@@ -532,5 +533,49 @@ TEST_F(AnnotationScaleTest, RenameUndoRecordRestoresTheName)
   // Another operation code changes nothing.
   pScale->applyUndoRecord(&in, OdDbScale::classDesc());
   EXPECT_EQ(L"1:2", text(pScale->scaleName()));
+}
+TEST_F(AnnotationScaleTest, ClonedScalesEnterTheListUniquelyOrFold)
+{
+  oddbLoadAnnotationScales(listOf({L"1:1", L"1:2", L"1:3_XREF"}));
+  OdDbDictionaryPtr pList = scaleList(kOpenForWrite);
+  struct Case
+  {
+    const wchar_t* name;
+    double drawing;
+    const wchar_t* expected;  // null: folded onto the scale of equal units
+  } cases[] = {
+      {L"1:3", 5.0, L"1:3_XREF(2)"},
+      {L"1:3", 3.0, nullptr},
+      {L"1:7", 7.0, L"1:7_XREF"},
+      {L"1:2", 2.0, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(text(c.name));
+    OdDbScalePtr pClone = OdDbScale::createObject();
+    pClone->setScaleName(c.name);
+    pClone->setDrawingUnits(c.drawing);
+    m_pDb->addObject(pClone);
+    const OdUInt32 before = pList->numEntries();
+    OdDbIdMappingPtr pMap = oddbCreateIdMapping(0);
+    OdDbIdPair pair(OdDbObjectId(), pClone->objectId(), true);
+    ASSERT_EQ(eOk, errorCode([&] { pClone->appendToOwner(pair, pList, *pMap); }));
+    if (c.expected)
+    {
+      EXPECT_EQ(std::wstring(c.expected), text(pClone->scaleName()));
+      EXPECT_EQ(before + 1, pList->numEntries());
+      EXPECT_EQ(pClone->objectId(), pair.value());
+    }
+    else
+    {
+      EXPECT_EQ(before, pList->numEntries());
+      EXPECT_NE(pClone->objectId(), pair.value());
+      EXPECT_EQ(c.drawing, OdDbScalePtr(pair.value().openObject())->drawingUnits());
+    }
+  }
+  OdDbScalePtr pStray = OdDbScale::createObject();
+  OdDbIdMappingPtr pMap = oddbCreateIdMapping(0);
+  OdDbIdPair pair;
+  EXPECT_EQ(eInvalidOwnerObject, errorCode([&] { pStray->appendToOwner(pair, pStray, *pMap); }));
 }
 }  // namespace annotation_scale_test
