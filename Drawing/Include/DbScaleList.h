@@ -21,6 +21,7 @@ void oddbCreateDefaultScaleList(OdDbDatabase* pDb);
 void oddbLoadAnnotationScales(const OdDbObjectId& scaleListId);
 // Register a context made from the SCALE object unless its name is taken.
 void oddbAddScaleContext(const OdDbScale* pScale, OdDbAnnotationScaleCollection* pCollection);
-void oddbAddScaleViewContext(const OdDbScale* pScale, OdDbAnnotationScaleViewCollection* pCollection);
+void oddbAddScaleViewContext(const OdDbScale* pScale,
+                             OdDbAnnotationScaleViewCollection* pCollection);
 
 #endif  // OD_DBSCALELIST_H

@@ -21,7 +21,8 @@ class OdDbObjectContextManager : public OdRxObject
 
   // eInvalidInput for an empty name or a null collection; eOk otherwise, also
   // when the name is taken (the collection registered first stays).
-  OdResult registerContextCollection(const OdString& collectionName, OdDbObjectContextCollection* pCollection);
+  OdResult registerContextCollection(const OdString& collectionName,
+                                     OdDbObjectContextCollection* pCollection);
   // eKeyNotFound when the name is not registered.
   OdResult unregisterContextCollection(const OdString& collectionName);
   // The collection registered under exactly that name (no reference added),

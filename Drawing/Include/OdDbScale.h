@@ -47,7 +47,8 @@ class OdDbScale : public OdDbObject
   // added to a name the list does not hold), or is folded onto a scale of
   // the same name and units there. OdError eInvalidOwnerObject for an owner
   // that is not a dictionary.
-  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap) override;
+  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject,
+                     OdDbIdMapping& ownerIdMap) override;
 
  protected:
   explicit OdDbScale(OdDbObjectImpl* pImpl);
@@ -60,8 +61,8 @@ typedef OdSmartPtr<OdDbScale> OdDbScalePtr;
 // first colliding entry whose units equal those of `pScale` (within 1e-10).
 // True when base collided. OdError_NotThatKindOfClass for an entry that is
 // not a SCALE object.
-bool oddbMakeUniqueScaleName(const OdString& base, const OdDbDictionary* pDictionary, const OdDbScale* pScale,
-                             OdString& name, OdDbObjectId& existingId);
+bool oddbMakeUniqueScaleName(const OdString& base, const OdDbDictionary* pDictionary,
+                             const OdDbScale* pScale, OdString& name, OdDbObjectId& existingId);
 // Whether the database's scale list has an entry named `base`; with `pName`
 // the unique name is made as above, counting from 1.
 bool oddbUniqueScaleNameInDatabase(const OdString& base, OdString* pName, OdDbDatabase* pDb);

@@ -20,15 +20,17 @@ class OdDbSortedEntitiesIterator : public OdDbObjectIterator
 
   // Makes the block's id the table's block id, builds the order and starts.
   // OdError_InvalidIndex when started from the top over an empty order.
-  static OdDbObjectIteratorPtr createObject(OdDbSortentsTable* pTable, const OdDbBlockTableRecord* pBlock,
-                                            bool atBeginning, bool skipErased);
+  static OdDbObjectIteratorPtr createObject(OdDbSortentsTable* pTable,
+                                            const OdDbBlockTableRecord* pBlock, bool atBeginning,
+                                            bool skipErased);
 
   void start(bool atBeginning = true, bool skipErased = true) override;
   bool done() const override;
   OdDbObjectId objectId() const override;
   // Null when the entity does not open; OdError_NotThatKindOfClass for an
   // object that is not an entity.
-  OdDbEntityPtr entity(OdDbOpenMode openMode = kOpenForRead, bool openErasedEntity = false) override;
+  OdDbEntityPtr entity(OdDbOpenMode openMode = kOpenForRead,
+                       bool openErasedEntity = false) override;
   void step(bool forward = true, bool skipErased = true) override;
   // Always true: a null id goes to the bottom, any other id to the first
   // entry carrying the entity's effective sort handle.

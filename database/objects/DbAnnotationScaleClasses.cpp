@@ -19,7 +19,10 @@ struct Step
   void (*run)();
   void (*undo)();
 };
-#define CX_CLASS(ClassName) {&ClassName::registerClass, &ClassName::unregisterClass}
+#define CX_CLASS(ClassName)                                \
+  {                                                        \
+    &ClassName::registerClass, &ClassName::unregisterClass \
+  }
 
 // Parents before children; the context and context data bases come with the
 // proxy classes, which start earlier.

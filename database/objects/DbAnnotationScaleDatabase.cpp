@@ -32,11 +32,13 @@ OdDbAnnotationScalePtr asScale(OdRxObject* pObject)
 }
 
 // The scale the variable dictionary's "CANNOSCALE" entry names, or null.
-OdDbAnnotationScalePtr scaleNamedByVariableDictionary(OdDbDatabase* pDb, OdDbObjectContextCollection* pCollection)
+OdDbAnnotationScalePtr scaleNamedByVariableDictionary(OdDbDatabase* pDb,
+                                                      OdDbObjectContextCollection* pCollection)
 {
   OdDbObjectPtr pNodObject = pDb->getNamedObjectsDictionaryId().openObjectOrThrow(kOpenForRead);
   OdDbDictionary* pNod = oddbCastOrThrow<OdDbDictionary>(pNodObject.get());
-  OdDbObjectPtr pVarsObject = pNod->getAt(OdString(L"AcDbVariableDictionary")).openObject(kOpenForRead);
+  OdDbObjectPtr pVarsObject =
+      pNod->getAt(OdString(L"AcDbVariableDictionary")).openObject(kOpenForRead);
   if (pVarsObject.isNull()) return OdDbAnnotationScalePtr();
   OdDbDictionary* pVars = oddbCastOrThrow<OdDbDictionary>(pVarsObject.get());
   OdDbObjectPtr pVarObject = pVars->getAt(OdString(L"CANNOSCALE")).openObject(kOpenForRead);
@@ -57,26 +59,32 @@ OdDbObjectContextManagerPtr OdDbDatabase::objectContextManager() const
     // A database made before the module started (tests of single classes)
     // goes without the scale collections.
     OdDbDatabase* pDb = const_cast<OdDbDatabase*>(this);
-    if (OdDbAnnotationScaleCollection::classDesc() && OdDbAnnotationScaleViewCollection::classDesc())
+    if (OdDbAnnotationScaleCollection::classDesc() &&
+        OdDbAnnotationScaleViewCollection::classDesc())
     {
-      pManager->registerContextCollection(OdString(kScalesName), oddbCreateAnnotationScaleCollection(pDb).get());
-      pManager->registerContextCollection(OdString(kViewsName), oddbCreateAnnotationScaleViewCollection(pDb).get());
+      pManager->registerContextCollection(OdString(kScalesName),
+                                          oddbCreateAnnotationScaleCollection(pDb).get());
+      pManager->registerContextCollection(OdString(kViewsName),
+                                          oddbCreateAnnotationScaleViewCollection(pDb).get());
     }
   }
-  return OdDbObjectContextManagerPtr(static_cast<OdDbObjectContextManager*>(pImpl->m_pObjectContextManager.get()));
+  return OdDbObjectContextManagerPtr(
+      static_cast<OdDbObjectContextManager*>(pImpl->m_pObjectContextManager.get()));
 }
 
 OdDbAnnotationScalePtr OdDbDatabase::getModelCANNOSCALE() const
 {
   OdDbDatabaseImpl* pImpl = impl();
-  if (!pImpl->m_pCurrentAnnotationScale.isNull()) return asScale(pImpl->m_pCurrentAnnotationScale.get());
+  if (!pImpl->m_pCurrentAnnotationScale.isNull())
+    return asScale(pImpl->m_pCurrentAnnotationScale.get());
   // Without scale collections (a database made before their classes were
   // registered) there is no scale to find.
   OdDbObjectContextCollection* pCollection = scaleCollection(this);
   if (!pCollection) return OdDbAnnotationScalePtr();
   OdDbDatabase* pDb = const_cast<OdDbDatabase*>(this);
   oddbLoadAnnotationScales(pDb->getScaleListDictionaryId(true));
-  if (!pImpl->m_pCurrentAnnotationScale.isNull()) return asScale(pImpl->m_pCurrentAnnotationScale.get());
+  if (!pImpl->m_pCurrentAnnotationScale.isNull())
+    return asScale(pImpl->m_pCurrentAnnotationScale.get());
   OdDbAnnotationScalePtr pResult = scaleNamedByVariableDictionary(pDb, pCollection);
   if (pResult.isNull()) pResult = asScale(pCollection->getContext(OdString(L"1:1")).get());
   if (pResult.isNull()) pResult = asScale(pCollection->newIterator()->getContext().get());
@@ -88,7 +96,8 @@ OdDbAnnotationScalePtr OdDbDatabase::getModelCANNOSCALE() const
 OdDbAnnotationScalePtr OdDbDatabase::getCANNOSCALE() const
 {
   if (getTILEMODE()) return getModelCANNOSCALE();
-  OdDbAnnotationScalePtr pViewportScale = oddbActiveViewportAnnotationScale(const_cast<OdDbDatabase*>(this));
+  OdDbAnnotationScalePtr pViewportScale =
+      oddbActiveViewportAnnotationScale(const_cast<OdDbDatabase*>(this));
   if (!pViewportScale.isNull()) return pViewportScale;
   return getModelCANNOSCALE();
 }
@@ -100,23 +109,27 @@ void OdDbDatabase::setCANNOSCALE(OdDbAnnotationScalePtr& scale)
     setCurrentAnnotationScale(scale.get());
     return;
   }
-  if (!oddbSetActiveViewportAnnotationScale(this, scale.get())) setCurrentAnnotationScale(scale.get());
+  if (!oddbSetActiveViewportAnnotationScale(this, scale.get()))
+    setCurrentAnnotationScale(scale.get());
 }
 
 void OdDbDatabase::setCurrentAnnotationScale(const OdDbAnnotationScale* pScale)
 {
   oddbLoadAnnotationScales(getScaleListDictionaryId(true));
   static const OdString kName(L"CANNOSCALE");
-  OdDbHeaderSetter::fireWillChange(this, kName, &OdDbDatabaseReactor::headerSysVarCANNOSCALEWillChange);
+  OdDbHeaderSetter::fireWillChange(this, kName,
+                                   &OdDbDatabaseReactor::headerSysVarCANNOSCALEWillChange);
   OdDbDatabaseImpl* pImpl = impl();
   if (OdDbDwgFiler* pFiler = OdDbHeaderSetter::recordChange(this, 139))
   {
     OdString oldName;
     if (!pImpl->m_pCurrentAnnotationScale.isNull())
-      oldName = static_cast<OdDbAnnotationScale*>(pImpl->m_pCurrentAnnotationScale.get())->getName();
+      oldName =
+          static_cast<OdDbAnnotationScale*>(pImpl->m_pCurrentAnnotationScale.get())->getName();
     pFiler->writeString(oldName);
   }
   pImpl->m_pCurrentAnnotationScale = const_cast<OdDbAnnotationScale*>(pScale);
-  if (OdDbObjectContextCollection* pCollection = scaleCollection(this)) pCollection->setCurrentContext(pScale);
+  if (OdDbObjectContextCollection* pCollection = scaleCollection(this))
+    pCollection->setCurrentContext(pScale);
   OdDbHeaderSetter::fireChanged(this, kName, &OdDbDatabaseReactor::headerSysVarCANNOSCALEChanged);
 }

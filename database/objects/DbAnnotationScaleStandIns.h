@@ -17,7 +17,8 @@ void oddbHandOverToProxyForSave(OdDbObject* pObject, int saveType, int version);
 // with duplicate-record mode 2: the clone takes the existing object's id and
 // the destination dictionary as persistent reactor. False until objects can
 // exchange their ids; the clone then goes to the destination database.
-bool oddbExchangeScaleIds(OdDbObject* pClone, const OdDbObjectId& existingId, OdDbObject* pDictionary);
+bool oddbExchangeScaleIds(OdDbObject* pClone, const OdDbObjectId& existingId,
+                          OdDbObject* pDictionary);
 
 // Paper space: the annotation scale of the active viewport of the current
 // layout. Null until layouts and viewports exist (the model scale answers).

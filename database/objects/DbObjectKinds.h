@@ -18,7 +18,8 @@ template <class T>
 T* oddbCastOrThrow(OdRxObject* pObject)
 {
   if (!pObject) return nullptr;
-  if (!oddbObjectIsKindOf(pObject, T::classDesc())) throw OdError_NotThatKindOfClass(pObject->getRxClass(), T::classDesc());
+  if (!oddbObjectIsKindOf(pObject, T::classDesc()))
+    throw OdError_NotThatKindOfClass(pObject->getRxClass(), T::classDesc());
   return static_cast<T*>(pObject);
 }
 

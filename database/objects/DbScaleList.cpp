@@ -2,6 +2,7 @@
 #include "DbScaleList.h"
 
 #include "DbObjectKinds.h"
+#include "OdAuditInfo.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbAnnotationScaleCollection.h"
 #include "OdDbAnnotationScaleCollectionImpl.h"
@@ -14,7 +15,6 @@
 #include "OdDbObjectContextManager.h"
 #include "OdDbProxyObject.h"
 #include "OdDbScale.h"
-#include "OdAuditInfo.h"
 
 namespace
 {
@@ -104,7 +104,8 @@ void oddbAddScaleContext(const OdDbScale* pScale, OdDbAnnotationScaleCollection*
   if (pScale && pCollection) addTied(pScale, pCollection->impl(), false);
 }
 
-void oddbAddScaleViewContext(const OdDbScale* pScale, OdDbAnnotationScaleViewCollection* pCollection)
+void oddbAddScaleViewContext(const OdDbScale* pScale,
+                             OdDbAnnotationScaleViewCollection* pCollection)
 {
   if (pScale && pCollection) addTied(pScale, pCollection->impl(), true);
 }
@@ -136,7 +137,8 @@ void oddbCreateDefaultScaleList(OdDbDatabase* pDb)
     pList->setAt(OdString(row.key), pScale);
     OdDbAnnotationScalePtr pContext = tiedContext<OdDbAnnotationScale>(pScale.get());
     if (pScales) pScales->put(pContext->data().name, pContext.get());
-    if (pViews) pViews->put(pContext->data().name, tiedContext<OdDbAnnotationScaleView>(pScale.get()).get());
+    if (pViews)
+      pViews->put(pContext->data().name, tiedContext<OdDbAnnotationScaleView>(pScale.get()).get());
     if (first)
     {
       OdDbDatabaseImpl::getImpl(pDb)->m_pCurrentAnnotationScale = pContext.get();

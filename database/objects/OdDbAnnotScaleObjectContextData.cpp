@@ -12,7 +12,8 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbAnnotScaleObjectContextData, OdDbObjectContextData, L"AcDbAnnotScaleObjectContextData",
+ODRX_DEFINE_MEMBERS_EX(OdDbAnnotScaleObjectContextData, OdDbObjectContextData,
+                       L"AcDbAnnotScaleObjectContextData",
                        &OdDbAnnotScaleObjectContextData::pseudoConstructor, 27, 0, 0x481,
                        L"ACDB_ANNOTSCALEOBJECTCONTEXTDATA_CLASS", L"ObjectDBX Classes", 0x180)
 
@@ -28,8 +29,9 @@ OdDbAnnotScaleObjectContextDataImpl* implOf(const OdDbAnnotScaleObjectContextDat
 
 OdRxObjectPtr OdDbAnnotScaleObjectContextData::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdObjectWithImpl<OdDbAnnotScaleObjectContextData, OdDbAnnotScaleObjectContextDataImpl>,
-                       kOdRxObjAttach);
+  return OdRxObjectPtr(
+      new OdObjectWithImpl<OdDbAnnotScaleObjectContextData, OdDbAnnotScaleObjectContextDataImpl>,
+      kOdRxObjAttach);
 }
 
 OdDbAnnotScaleObjectContextData::OdDbAnnotScaleObjectContextData()
@@ -37,7 +39,8 @@ OdDbAnnotScaleObjectContextData::OdDbAnnotScaleObjectContextData()
 {
 }
 
-OdDbAnnotScaleObjectContextData::OdDbAnnotScaleObjectContextData(OdDbObjectImpl* pImpl) : OdDbObjectContextData(pImpl)
+OdDbAnnotScaleObjectContextData::OdDbAnnotScaleObjectContextData(OdDbObjectImpl* pImpl)
+    : OdDbObjectContextData(pImpl)
 {
 }
 
@@ -73,7 +76,8 @@ void OdDbAnnotScaleObjectContextData::setContext(const OdDbObjectContext* pConte
   OdDbObjectContextData::setContext(pContext);
   // A null context leaves the data without one and keeps the scale id.
   if (pContext)
-    implOf(this)->m_scaleId = OdDbObjectId(reinterpret_cast<OdDbStub*>(std::uintptr_t(pContext->uniqueIdentifier())));
+    implOf(this)->m_scaleId =
+        OdDbObjectId(reinterpret_cast<OdDbStub*>(std::uintptr_t(pContext->uniqueIdentifier())));
 }
 
 OdResult OdDbAnnotScaleObjectContextData::getScale(double& scale) const
@@ -105,10 +109,11 @@ void OdDbAnnotScaleObjectContextDataImpl::writeDwgFields(OdDbDwgFiler* pFiler) c
   pFiler->writeHardPointerId(m_scaleId);
 }
 
-OdResult OdDbAnnotScaleObjectContextDataImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
-                                                               OdAuditInfo* pAuditInfo)
+OdResult OdDbAnnotScaleObjectContextDataImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
+                                                               int version, OdAuditInfo* pAuditInfo)
 {
-  const OdResult result = OdDbObjectContextDataImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  const OdResult result =
+      OdDbObjectContextDataImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (!m_scaleId.isNull()) resolveContext();
   return result;
 }
@@ -120,7 +125,8 @@ void OdDbAnnotScaleObjectContextDataImpl::resolveContext()
   OdDbDatabase* pDb = m_scaleId.database();
   if (!pDb) return;
   OdDbObjectContextManagerPtr pManager = pDb->objectContextManager();
-  OdDbObjectContextCollection* pScales = pManager->contextCollection(OdString(L"ACDB_ANNOTATIONSCALES"));
+  OdDbObjectContextCollection* pScales =
+      pManager->contextCollection(OdString(L"ACDB_ANNOTATIONSCALES"));
   if (!pScales) return;
   m_pContext = pScales->getContext(static_cast<OdDbScale*>(pObject.get())->scaleName());
 }

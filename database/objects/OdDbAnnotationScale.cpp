@@ -107,7 +107,8 @@ OdResult OdDbAnnotationScale::setDrawingUnits(double drawingUnits)
 {
   if (!(drawingUnits > 0.0)) return eInvalidInput;
   m_data.drawingUnits = drawingUnits;
-  if (m_data.scaleId.isValid()) openScale(m_data.scaleId, kOpenForWrite)->setDrawingUnits(drawingUnits);
+  if (m_data.scaleId.isValid())
+    openScale(m_data.scaleId, kOpenForWrite)->setDrawingUnits(drawingUnits);
   return eOk;
 }
 

@@ -2,6 +2,7 @@
 #include "OdDbAnnotationScaleCollection.h"
 
 #include "DbObjectKinds.h"
+#include "DbScaleList.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbAnnotationScaleCollectionImpl.h"
 #include "OdDbAnnotationScaleView.h"
@@ -11,7 +12,6 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbObjectContextManager.h"
 #include "OdDbObjectImpl.h"
-#include "DbScaleList.h"
 #include "OdDbScale.h"
 #include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
@@ -20,7 +20,8 @@ OdRxObjectPtr OdDbAnnotationScaleCollection::pseudoConstructor()
 {
   return OdRxObjectImpl<OdDbAnnotationScaleCollection>::createObject();
 }
-ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleCollection, OdDbObjectContextCollection, L"OdDbAnnotationScaleCollection",
+ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleCollection, OdDbObjectContextCollection,
+                       L"OdDbAnnotationScaleCollection",
                        &OdDbAnnotationScaleCollection::pseudoConstructor, 0, 0, 0, L"", L"", 0)
 
 OdRxObjectPtr OdDbAnnotationScaleViewCollection::pseudoConstructor()
@@ -28,8 +29,8 @@ OdRxObjectPtr OdDbAnnotationScaleViewCollection::pseudoConstructor()
   return OdRxObjectImpl<OdDbAnnotationScaleViewCollection>::createObject();
 }
 ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleViewCollection, OdDbObjectContextCollection,
-                       L"OdDbAnnotationScaleViewCollection", &OdDbAnnotationScaleViewCollection::pseudoConstructor,
-                       0, 0, 0, L"", L"", 0)
+                       L"OdDbAnnotationScaleViewCollection",
+                       &OdDbAnnotationScaleViewCollection::pseudoConstructor, 0, 0, 0, L"", L"", 0)
 
 OdRxObjectPtr OdDbAnnotationScaleCollectionIterator::pseudoConstructor()
 {
@@ -37,15 +38,18 @@ OdRxObjectPtr OdDbAnnotationScaleCollectionIterator::pseudoConstructor()
 }
 ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleCollectionIterator, OdDbObjectContextCollectionIterator,
                        L"OdDbAnnotationScaleCollectionIterator",
-                       &OdDbAnnotationScaleCollectionIterator::pseudoConstructor, 0, 0, 0, L"", L"", 0)
+                       &OdDbAnnotationScaleCollectionIterator::pseudoConstructor, 0, 0, 0, L"", L"",
+                       0)
 
 OdRxObjectPtr OdDbAnnotationScaleViewCollectionIterator::pseudoConstructor()
 {
   return OdRxObjectImpl<OdDbAnnotationScaleViewCollectionIterator>::createObject();
 }
-ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleViewCollectionIterator, OdDbObjectContextCollectionIterator,
+ODRX_DEFINE_MEMBERS_EX(OdDbAnnotationScaleViewCollectionIterator,
+                       OdDbObjectContextCollectionIterator,
                        L"OdDbAnnotationScaleViewCollectionIterator",
-                       &OdDbAnnotationScaleViewCollectionIterator::pseudoConstructor, 0, 0, 0, L"", L"", 0)
+                       &OdDbAnnotationScaleViewCollectionIterator::pseudoConstructor, 0, 0, 0, L"",
+                       L"", 0)
 
 namespace
 {
@@ -82,7 +86,8 @@ OdString OdDbAnnotationScaleCollectionImpl::name() const
   return OdString(m_bView ? kViewsName : kScalesName);
 }
 
-OdDbObjectContextPtr OdDbAnnotationScaleCollectionImpl::currentContext(const OdDbObject* pRequestingObject)
+OdDbObjectContextPtr OdDbAnnotationScaleCollectionImpl::currentContext(
+    const OdDbObject* pRequestingObject)
 {
   if (!m_pCurrent.isNull() || !pRequestingObject) return m_pCurrent;
   OdDbDatabase* pDb = pRequestingObject->impl()->m_pDatabase;
@@ -110,7 +115,8 @@ OdResult OdDbAnnotationScaleCollectionImpl::setCurrentContext(const OdDbObjectCo
   return eOk;
 }
 
-OdResult OdDbAnnotationScaleCollectionImpl::addContext(const OdDbObjectContext* pContext, bool unitScale)
+OdResult OdDbAnnotationScaleCollectionImpl::addContext(const OdDbObjectContext* pContext,
+                                                       bool unitScale)
 {
   if (!pContext || !oddbObjectIsKindOf(pContext, contextClass())) return eInvalidInput;
   const OdDbAnnotationScale* pScale = static_cast<const OdDbAnnotationScale*>(pContext);
@@ -118,7 +124,8 @@ OdResult OdDbAnnotationScaleCollectionImpl::addContext(const OdDbObjectContext* 
   if (contextName.isEmpty()) return eInvalidInput;
   if (m_contexts.count(contextName)) return eOk;
   if (!m_pDb) return eNoDatabase;
-  OdDbObjectPtr pListObject = m_pDb->getScaleListDictionaryId(true).openObjectOrThrow(kOpenForWrite);
+  OdDbObjectPtr pListObject =
+      m_pDb->getScaleListDictionaryId(true).openObjectOrThrow(kOpenForWrite);
   OdDbDictionary* pList = oddbCastOrThrow<OdDbDictionary>(pListObject.get());
   OdDbScalePtr pNew = createThroughClass<OdDbScale>();
   pNew->setDrawingUnits(pScale->drawingUnits());
@@ -141,7 +148,8 @@ OdResult OdDbAnnotationScaleCollectionImpl::removeContext(const OdString& contex
   auto found = m_contexts.find(contextName);
   if (found == m_contexts.end()) return eKeyNotFound;
   OdDbObjectContextPtr pContext = found->second;
-  const OdDbObjectId scaleId(reinterpret_cast<OdDbStub*>(std::uintptr_t(pContext->uniqueIdentifier())));
+  const OdDbObjectId scaleId(
+      reinterpret_cast<OdDbStub*>(std::uintptr_t(pContext->uniqueIdentifier())));
   if (scaleId.isValid())
   {
     // The erase takes the name out of both collections.
@@ -154,7 +162,8 @@ OdResult OdDbAnnotationScaleCollectionImpl::removeContext(const OdString& contex
   return eOk;
 }
 
-OdDbObjectContextPtr OdDbAnnotationScaleCollectionImpl::getContext(const OdString& contextName) const
+OdDbObjectContextPtr OdDbAnnotationScaleCollectionImpl::getContext(
+    const OdString& contextName) const
 {
   auto found = m_contexts.find(contextName);
   return found == m_contexts.end() ? OdDbObjectContextPtr() : found->second;
@@ -174,7 +183,8 @@ OdDbObjectContextCollectionIteratorPtr OdDbAnnotationScaleCollectionImpl::newIte
     pIter->m_walk.attach(&m_contexts);
     return OdDbObjectContextCollectionIteratorPtr(pIter.get());
   }
-  OdSmartPtr<OdDbAnnotationScaleCollectionIterator> pIter = createThroughClass<OdDbAnnotationScaleCollectionIterator>();
+  OdSmartPtr<OdDbAnnotationScaleCollectionIterator> pIter =
+      createThroughClass<OdDbAnnotationScaleCollectionIterator>();
   pIter->m_walk.attach(&m_contexts);
   return OdDbObjectContextCollectionIteratorPtr(pIter.get());
 }
@@ -184,10 +194,12 @@ OdDbAnnotationScaleCollectionImpl* oddbScaleCollectionImpl(OdDbDatabase* pDb, bo
   if (!pDb) return nullptr;
   OdDbObjectContextManagerPtr pManager = pDb->objectContextManager();
   if (pManager.isNull()) return nullptr;
-  OdDbObjectContextCollection* pCollection = pManager->contextCollection(OdString(view ? kViewsName : kScalesName));
+  OdDbObjectContextCollection* pCollection =
+      pManager->contextCollection(OdString(view ? kViewsName : kScalesName));
   if (view)
   {
-    if (!oddbObjectIsKindOf(pCollection, OdDbAnnotationScaleViewCollection::classDesc())) return nullptr;
+    if (!oddbObjectIsKindOf(pCollection, OdDbAnnotationScaleViewCollection::classDesc()))
+      return nullptr;
     return static_cast<OdDbAnnotationScaleViewCollection*>(pCollection)->impl();
   }
   if (!oddbObjectIsKindOf(pCollection, OdDbAnnotationScaleCollection::classDesc())) return nullptr;
@@ -196,7 +208,10 @@ OdDbAnnotationScaleCollectionImpl* oddbScaleCollectionImpl(OdDbDatabase* pDb, bo
 
 // The scale collection --------------------------------------------------------------
 
-OdDbAnnotationScaleCollection::OdDbAnnotationScaleCollection() : m_pImpl(new OdDbAnnotationScaleCollectionImpl(false)) {}
+OdDbAnnotationScaleCollection::OdDbAnnotationScaleCollection()
+    : m_pImpl(new OdDbAnnotationScaleCollectionImpl(false))
+{
+}
 
 OdDbAnnotationScaleCollection::~OdDbAnnotationScaleCollection()
 {
@@ -208,7 +223,8 @@ OdString OdDbAnnotationScaleCollection::name() const
   return m_pImpl->name();
 }
 
-OdDbObjectContextPtr OdDbAnnotationScaleCollection::currentContext(const OdDbObject* pRequestingObject) const
+OdDbObjectContextPtr OdDbAnnotationScaleCollection::currentContext(
+    const OdDbObject* pRequestingObject) const
 {
   return m_pImpl->currentContext(pRequestingObject);
 }
@@ -262,7 +278,8 @@ OdResult OdDbAnnotationScaleCollection::addUnitScaleContext(OdDbAnnotationScale*
 {
   if (!m_pImpl->m_pDb) return eOk;
   if (!pContext) return eInvalidInput;
-  OdDbObjectPtr pListObject = m_pImpl->m_pDb->getScaleListDictionaryId(true).openObjectOrThrow(kOpenForRead);
+  OdDbObjectPtr pListObject =
+      m_pImpl->m_pDb->getScaleListDictionaryId(true).openObjectOrThrow(kOpenForRead);
   OdDbDictionary* pList = oddbCastOrThrow<OdDbDictionary>(pListObject.get());
   for (OdDbDictionaryIteratorPtr pIter = pList->newIterator(); !pIter->done(); pIter->next())
     openScaleOrThrow(pIter->objectId(), kOpenForWrite)->setIsUnitScale(false);
@@ -270,7 +287,8 @@ OdResult OdDbAnnotationScaleCollection::addUnitScaleContext(OdDbAnnotationScale*
   return m_pImpl->addContext(pContext, true);
 }
 
-OdResult OdDbAnnotationScaleCollection::renameContext(const OdString& oldName, const OdString& newName)
+OdResult OdDbAnnotationScaleCollection::renameContext(const OdString& oldName,
+                                                      const OdString& newName)
 {
   if (oldName.isEmpty() || newName.isEmpty()) return eInvalidInput;
   if (m_pImpl->hasContext(newName)) return eDuplicateKey;
@@ -293,7 +311,8 @@ void OdDbAnnotationScaleCollection::addScaleById(const OdDbObjectId& scaleId)
 
 OdDbAnnotationScaleCollectionPtr oddbCreateAnnotationScaleCollection(OdDbDatabase* pDb)
 {
-  OdDbAnnotationScaleCollectionPtr pCollection = createThroughClass<OdDbAnnotationScaleCollection>();
+  OdDbAnnotationScaleCollectionPtr pCollection =
+      createThroughClass<OdDbAnnotationScaleCollection>();
   pCollection->impl()->m_pDb = pDb;
   return pCollection;
 }
@@ -315,7 +334,8 @@ OdString OdDbAnnotationScaleViewCollection::name() const
   return m_pImpl->name();
 }
 
-OdDbObjectContextPtr OdDbAnnotationScaleViewCollection::currentContext(const OdDbObject* pRequestingObject) const
+OdDbObjectContextPtr OdDbAnnotationScaleViewCollection::currentContext(
+    const OdDbObject* pRequestingObject) const
 {
   return m_pImpl->currentContext(pRequestingObject);
 }
@@ -350,7 +370,8 @@ bool OdDbAnnotationScaleViewCollection::locked() const
   return true;
 }
 
-OdDbObjectContextPtr OdDbAnnotationScaleViewCollection::getContext(const OdString& contextName) const
+OdDbObjectContextPtr OdDbAnnotationScaleViewCollection::getContext(
+    const OdString& contextName) const
 {
   return m_pImpl->getContext(contextName);
 }
@@ -373,7 +394,8 @@ void OdDbAnnotationScaleViewCollection::addScaleById(const OdDbObjectId& scaleId
 
 OdDbAnnotationScaleViewCollectionPtr oddbCreateAnnotationScaleViewCollection(OdDbDatabase* pDb)
 {
-  OdDbAnnotationScaleViewCollectionPtr pCollection = createThroughClass<OdDbAnnotationScaleViewCollection>();
+  OdDbAnnotationScaleViewCollectionPtr pCollection =
+      createThroughClass<OdDbAnnotationScaleViewCollection>();
   pCollection->impl()->m_pDb = pDb;
   return pCollection;
 }

@@ -15,7 +15,10 @@ class OdRxClass;
 // Names in code point order, case-sensitive.
 struct OdDbContextNameLess
 {
-  bool operator()(const OdString& a, const OdString& b) const { return std::wcscmp(a.c_str(), b.c_str()) < 0; }
+  bool operator()(const OdString& a, const OdString& b) const
+  {
+    return std::wcscmp(a.c_str(), b.c_str()) < 0;
+  }
 };
 typedef std::map<OdString, OdDbObjectContextPtr, OdDbContextNameLess> OdDbContextMap;
 
@@ -38,7 +41,10 @@ class OdDbAnnotationScaleCollectionImpl
   bool hasContext(const OdString& contextName) const;
   OdDbObjectContextCollectionIteratorPtr newIterator() const;
   // Registers the context under its name, replacing any entry of that name.
-  void put(const OdString& contextName, OdDbObjectContext* pContext) { m_contexts[contextName] = pContext; }
+  void put(const OdString& contextName, OdDbObjectContext* pContext)
+  {
+    m_contexts[contextName] = pContext;
+  }
   // Takes the entry out; false when there was none.
   bool take(const OdString& contextName) { return m_contexts.erase(contextName) != 0; }
 

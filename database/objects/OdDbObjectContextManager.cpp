@@ -29,8 +29,8 @@ OdDbObjectContextManager::~OdDbObjectContextManager()
   delete m_pImpl;
 }
 
-OdResult OdDbObjectContextManager::registerContextCollection(const OdString& collectionName,
-                                                             OdDbObjectContextCollection* pCollection)
+OdResult OdDbObjectContextManager::registerContextCollection(
+    const OdString& collectionName, OdDbObjectContextCollection* pCollection)
 {
   if (collectionName.isEmpty() || !pCollection) return eInvalidInput;
   auto& collections = m_pImpl->m_collections;
@@ -46,7 +46,8 @@ OdResult OdDbObjectContextManager::unregisterContextCollection(const OdString& c
   return m_pImpl->m_collections.erase(collectionName) ? eOk : eKeyNotFound;
 }
 
-OdDbObjectContextCollection* OdDbObjectContextManager::contextCollection(const OdString& collectionName) const
+OdDbObjectContextCollection* OdDbObjectContextManager::contextCollection(
+    const OdString& collectionName) const
 {
   auto found = m_pImpl->m_collections.find(collectionName);
   return found == m_pImpl->m_collections.end() ? nullptr : found->second.get();

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "DbObjectKinds.h"
 #include "DbAnnotationScaleStandIns.h"
+#include "DbObjectKinds.h"
 #include "DbRoundTripServices.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbAnnotationScaleCollectionImpl.h"
@@ -20,8 +20,8 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbScale, OdDbObject, L"AcDbScale", &OdDbScale::pseudoConstructor, 27, 1, 0x481, L"SCALE",
-                       L"ObjectDBX Classes", 0x180)
+ODRX_DEFINE_MEMBERS_EX(OdDbScale, OdDbObject, L"AcDbScale", &OdDbScale::pseudoConstructor, 27, 1,
+                       0x481, L"SCALE", L"ObjectDBX Classes", 0x180)
 
 namespace
 {
@@ -44,7 +44,8 @@ OdDbDwgFiler* partialUndoFiler(OdDbScale* pScale)
 
 // Moves the context of one collection from the old key to the new one,
 // replacing whatever the new key held.
-void moveContext(OdDbAnnotationScaleCollectionImpl* pCollection, const OdString& from, const OdString& to)
+void moveContext(OdDbAnnotationScaleCollectionImpl* pCollection, const OdString& from,
+                 const OdString& to)
 {
   if (!pCollection) return;
   OdDbObjectContextPtr pContext = pCollection->getContext(from);
@@ -72,11 +73,13 @@ OdDbObjectContextPtr contextOf(const OdDbScale* pScale, OdRxClass* pClass)
 
 // Erasing: the name leaves the collection; a current context that stood for
 // this SCALE object gives way to the database's current annotation scale.
-void dropFromCollection(OdDbDatabase* pDb, OdDbAnnotationScaleCollectionImpl* pCollection, const OdDbScale* pScale)
+void dropFromCollection(OdDbDatabase* pDb, OdDbAnnotationScaleCollectionImpl* pCollection,
+                        const OdDbScale* pScale)
 {
   if (!pCollection) return;
   pCollection->take(implOf(pScale)->m_name);
-  const OdUInt64 ownId = OdUInt64(reinterpret_cast<std::uintptr_t>(static_cast<OdDbStub*>(pScale->objectId())));
+  const OdUInt64 ownId =
+      OdUInt64(reinterpret_cast<std::uintptr_t>(static_cast<OdDbStub*>(pScale->objectId())));
   if (!pCollection->m_pCurrent.isNull() && pCollection->m_pCurrent->uniqueIdentifier() == ownId)
   {
     OdDbAnnotationScalePtr pCurrent = pDb->getCANNOSCALE();
@@ -91,8 +94,9 @@ bool sameUnits(double a, double b)
 
 // The scan of both unique-name procedures: restarts from the first entry at
 // every collision, counting up from `counter`.
-bool scanForUniqueName(const OdString& base, const OdDbDictionary* pDictionary, const OdDbScale* pScale, int counter,
-                       OdString& name, OdDbObjectId* pExistingId)
+bool scanForUniqueName(const OdString& base, const OdDbDictionary* pDictionary,
+                       const OdDbScale* pScale, int counter, OdString& name,
+                       OdDbObjectId* pExistingId)
 {
   name = base;
   if (pExistingId) *pExistingId = OdDbObjectId();
@@ -101,7 +105,8 @@ bool scanForUniqueName(const OdString& base, const OdDbDictionary* pDictionary, 
   while (restart)
   {
     restart = false;
-    for (OdDbDictionaryIteratorPtr pIter = pDictionary->newIterator(); !pIter->done(); pIter->next())
+    for (OdDbDictionaryIteratorPtr pIter = pDictionary->newIterator(); !pIter->done();
+         pIter->next())
     {
       OdDbObjectPtr pObject = pIter->objectId().openObjectOrThrow(kOpenForRead);
       const OdDbScale* pEntry = oddbCastOrThrow<OdDbScale>(pObject.get());
@@ -324,9 +329,11 @@ void OdDbScale::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
   if (pFiler->readInt16() == kUndoRename) setScaleName(pFiler->readString());
 }
 
-void OdDbScale::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap)
+void OdDbScale::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject,
+                              OdDbIdMapping& ownerIdMap)
 {
-  if (!oddbObjectIsKindOf(pOwnerObject, OdDbDictionary::classDesc())) throw OdError(eInvalidOwnerObject);
+  if (!oddbObjectIsKindOf(pOwnerObject, OdDbDictionary::classDesc()))
+    throw OdError(eInvalidOwnerObject);
   OdDbDictionary* pDictionary = static_cast<OdDbDictionary*>(pOwnerObject);
   removePersistentReactor(impl()->ownerId());
   const OdString name = implOf(this)->m_name;
@@ -345,7 +352,8 @@ void OdDbScale::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDb
   {
     // Folded onto the equal scale of the destination.
     idPair.setValue(existingId);
-    if (ownerIdMap.duplicateRecordMode() != 2 || !oddbExchangeScaleIds(this, existingId, pDictionary))
+    if (ownerIdMap.duplicateRecordMode() != 2 ||
+        !oddbExchangeScaleIds(this, existingId, pDictionary))
     {
       OdDbDatabase* pDestination = ownerIdMap.destinationDatabase();
       setOwnerId(pDestination ? pDestination->objectId() : OdDbObjectId());
@@ -375,8 +383,8 @@ OdResult OdDbScaleImpl::downgradeForSave(OdDbObject* pObject, int saveType, int 
   return eOk;
 }
 
-bool oddbMakeUniqueScaleName(const OdString& base, const OdDbDictionary* pDictionary, const OdDbScale* pScale,
-                             OdString& name, OdDbObjectId& existingId)
+bool oddbMakeUniqueScaleName(const OdString& base, const OdDbDictionary* pDictionary,
+                             const OdDbScale* pScale, OdString& name, OdDbObjectId& existingId)
 {
   return scanForUniqueName(base, pDictionary, pScale, 2, name, &existingId);
 }

@@ -8,7 +8,10 @@
 class OdDbScaleImpl : public OdDbObjectImpl
 {
  public:
-  static OdDbScaleImpl* getImpl(const OdDbScale* pScale) { return static_cast<OdDbScaleImpl*>(pScale->impl()); }
+  static OdDbScaleImpl* getImpl(const OdDbScale* pScale)
+  {
+    return static_cast<OdDbScaleImpl*>(pScale->impl());
+  }
 
   // Version 16 and lower erase the object; 17 to 21 erase it or, for DXF with
   // round-trip saving on, hand it over to a proxy.

@@ -20,10 +20,11 @@ OdDbSortentsTableImpl* tableImpl(const OdDbSortentsTablePtr& pTable)
 }  // namespace
 
 OdDbObjectIteratorPtr OdDbSortedEntitiesIterator::createObject(OdDbSortentsTable* pTable,
-                                                               const OdDbBlockTableRecord* pBlock, bool atBeginning,
-                                                               bool skipErased)
+                                                               const OdDbBlockTableRecord* pBlock,
+                                                               bool atBeginning, bool skipErased)
 {
-  OdSmartPtr<OdDbSortedEntitiesIterator> pIter(new OdRxObjectImpl<OdDbSortedEntitiesIterator>, kOdRxObjAttach);
+  OdSmartPtr<OdDbSortedEntitiesIterator> pIter(new OdRxObjectImpl<OdDbSortedEntitiesIterator>,
+                                               kOdRxObjAttach);
   pIter->m_pTable = pTable;
   OdDbSortentsTableImpl::getImpl(pTable)->m_blockId = pBlock->objectId();
   pIter->start(atBeginning, skipErased);
@@ -111,7 +112,8 @@ bool OdDbSortedEntitiesIterator::seek(const OdDbEntity* pEntity)
   return seek(pEntity ? pEntity->objectId() : OdDbObjectId());
 }
 
-void OdDbSortedEntitiesIterator::startAt(const OdDbObjectId& objectId, bool atBeginning, bool skipErased)
+void OdDbSortedEntitiesIterator::startAt(const OdDbObjectId& objectId, bool atBeginning,
+                                         bool skipErased)
 {
   tableImpl(m_pTable)->buildDrawOrder();
   m_bAtBeginning = atBeginning;

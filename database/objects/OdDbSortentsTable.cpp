@@ -1,4 +1,5 @@
-// Draw order tables: the recorded exceptions, their DWG and DXF records and the full order of a block.
+// Draw order tables: the recorded exceptions, their DWG and DXF records and the full order of a
+// block.
 #include "OdDbSortentsTable.h"
 
 #include "DbObjectKinds.h"
@@ -12,8 +13,9 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbSortentsTable, OdDbObject, L"AcDbSortentsTable", &OdDbSortentsTable::pseudoConstructor,
-                       20, 0, 0x8000, L"SORTENTSTABLE", L"ObjectDBX Classes", 0x180)
+ODRX_DEFINE_MEMBERS_EX(OdDbSortentsTable, OdDbObject, L"AcDbSortentsTable",
+                       &OdDbSortentsTable::pseudoConstructor, 20, 0, 0x8000, L"SORTENTSTABLE",
+                       L"ObjectDBX Classes", 0x180)
 
 namespace
 {
@@ -43,7 +45,8 @@ void sortByOwnHandle(OdDbObjectIdArray& ids)
       unsigned a = runs[r], aEnd = runs[r + 1];
       unsigned b = aEnd, bEnd = r + 2 < runs.length() ? runs[r + 2] : aEnd;
       while (a < aEnd && b < bEnd)
-        buffer[out++] = OdUInt64(ids[b].getHandle()) < OdUInt64(ids[a].getHandle()) ? ids[b++] : ids[a++];
+        buffer[out++] =
+            OdUInt64(ids[b].getHandle()) < OdUInt64(ids[a].getHandle()) ? ids[b++] : ids[a++];
       while (a < aEnd) buffer[out++] = ids[a++];
       while (b < bEnd) buffer[out++] = ids[b++];
     }
@@ -114,8 +117,8 @@ void OdDbSortentsTableImpl::buildDrawOrder()
   {
     const OdUInt64 own = OdUInt64(entry->first.getHandle());
     while (i < ids.length() && OdUInt64(ids[i].getHandle()) < own) ++i;
-    const bool inBlock = own >= firstHandle && i < ids.length() && OdUInt64(ids[i].getHandle()) == own &&
-                         ids[i] == entry->first;
+    const bool inBlock = own >= firstHandle && i < ids.length() &&
+                         OdUInt64(ids[i].getHandle()) == own && ids[i] == entry->first;
     if (inBlock)
       flagged[i] = 1;
     else
@@ -125,7 +128,8 @@ void OdDbSortentsTableImpl::buildDrawOrder()
   m_drawOrder.reserve(ids.length());
   unsigned a = 0;
   auto b = m_entitiesBySortHandle.begin();
-  auto appendList = [&](OdUInt64 sortHandle, const std::list<OdDbObjectId>& list) {
+  auto appendList = [&](OdUInt64 sortHandle, const std::list<OdDbObjectId>& list)
+  {
     for (const OdDbObjectId& id : list)
       if (id.isValid()) m_drawOrder.push_back(HandlePair{OdDbHandle(sortHandle), id});
   };
@@ -149,7 +153,8 @@ void OdDbSortentsTableImpl::syncIndexes()
 {
   if (m_bIndexesCurrent) return;
   for (const HandlePair& pair : m_drawOrder)
-    if (OdUInt64(pair.sortHandle) != OdUInt64(pair.entityId.getHandle())) setSortHandle(pair.sortHandle, pair.entityId);
+    if (OdUInt64(pair.sortHandle) != OdUInt64(pair.entityId.getHandle()))
+      setSortHandle(pair.sortHandle, pair.entityId);
   m_bIndexesCurrent = true;
 }
 
@@ -171,7 +176,8 @@ unsigned OdDbSortentsTableImpl::indexOf(const OdDbObjectId& entityId) const
 
 OdRxObjectPtr OdDbSortentsTable::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSortentsTable, OdDbSortentsTableImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbSortentsTable, OdDbSortentsTableImpl>,
+                       kOdRxObjAttach);
 }
 
 OdDbSortentsTable::OdDbSortentsTable() : OdDbObject(new OdDbSortentsTableImpl) {}

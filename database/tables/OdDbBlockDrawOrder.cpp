@@ -20,10 +20,12 @@ OdDbSortentsTablePtr findTable(const OdDbBlockTableRecord* pBlock)
   const OdDbObjectId dictId = pBlock->extensionDictionary();
   if (dictId.isNull() || dictId.isErased()) return OdDbSortentsTablePtr();
   OdDbObjectPtr pDictObject = dictId.openObject(kOpenForRead);
-  if (!oddbObjectIsKindOf(pDictObject.get(), OdDbDictionary::classDesc())) return OdDbSortentsTablePtr();
-  OdDbObjectPtr pEntry =
-      static_cast<OdDbDictionary*>(pDictObject.get())->openAt(OdString(kSortentsKey), kOpenForWrite);
-  if (!oddbObjectIsKindOf(pEntry.get(), OdDbSortentsTable::classDesc())) return OdDbSortentsTablePtr();
+  if (!oddbObjectIsKindOf(pDictObject.get(), OdDbDictionary::classDesc()))
+    return OdDbSortentsTablePtr();
+  OdDbObjectPtr pEntry = static_cast<OdDbDictionary*>(pDictObject.get())
+                             ->openAt(OdString(kSortentsKey), kOpenForWrite);
+  if (!oddbObjectIsKindOf(pEntry.get(), OdDbSortentsTable::classDesc()))
+    return OdDbSortentsTablePtr();
   return OdDbSortentsTablePtr(static_cast<OdDbSortentsTable*>(pEntry.get()));
 }
 }  // namespace
@@ -38,7 +40,8 @@ OdDbSortentsTablePtr OdDbBlockTableRecord::getSortentsTable(bool createIfNotFoun
     dictId = extensionDictionary();
   }
   OdDbObjectPtr pDictObject = dictId.openObject(kOpenForRead);
-  if (!oddbObjectIsKindOf(pDictObject.get(), OdDbDictionary::classDesc())) return OdDbSortentsTablePtr();
+  if (!oddbObjectIsKindOf(pDictObject.get(), OdDbDictionary::classDesc()))
+    return OdDbSortentsTablePtr();
   OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pDictObject.get());
   OdDbObjectPtr pEntry = pDict->openAt(OdString(kSortentsKey), kOpenForWrite);
   OdDbSortentsTablePtr pTable;
@@ -60,7 +63,8 @@ OdDbSortentsTablePtr OdDbBlockTableRecord::getSortentsTable(bool createIfNotFoun
   return pTable;
 }
 
-void OdDbBlockTableRecordImpl::tidySortentsTable(OdDbBlockTableRecord* pRecord, OdDbSortentsTable* pTable)
+void OdDbBlockTableRecordImpl::tidySortentsTable(OdDbBlockTableRecord* pRecord,
+                                                 OdDbSortentsTable* pTable)
 {
   OdDbSortentsTablePtr pFound;
   if (!pTable)
@@ -78,15 +82,15 @@ void OdDbBlockTableRecordImpl::tidySortentsTable(OdDbBlockTableRecord* pRecord, 
 void OdDbBlockTableRecord::subClose()
 {
   OdDbBlockTableRecordImpl* pImpl = OdDbBlockTableRecordImpl::getImpl(this);
-  if ((pImpl->m_blockFlags & OdDbBlockTableRecordImpl::kTidyDrawOrder) && (isModified() || isNotifyEnabled()) &&
-      pImpl->m_pDatabase && !pImpl->m_pDatabase->isLoading())
+  if ((pImpl->m_blockFlags & OdDbBlockTableRecordImpl::kTidyDrawOrder) &&
+      (isModified() || isNotifyEnabled()) && pImpl->m_pDatabase && !pImpl->m_pDatabase->isLoading())
     pImpl->tidySortentsTable(this, nullptr);
   pImpl->setBlockFlag(OdDbBlockTableRecordImpl::kTidyDrawOrder, false);
   OdDbSymbolTableRecord::subClose();
 }
 
-OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pBlock, bool atBeginning,
-                                                  bool skipErased)
+OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pBlock,
+                                                  bool atBeginning, bool skipErased)
 {
   if (!OdDbSortentsTable::classDesc()) return OdDbObjectIteratorPtr();
   OdDbSortentsTablePtr pTable = findTable(pBlock);
@@ -96,7 +100,8 @@ OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pB
   // list's is stale (entities were appended since it was built).
   OdDbSortentsTableImpl* pTableImpl = OdDbSortentsTableImpl::getImpl(pTable);
   if ((pImpl->m_blockFlags & OdDbBlockTableRecordImpl::kTidyDrawOrder) ||
-      (!pTableImpl->m_drawOrder.isEmpty() && pTableImpl->m_drawOrder.length() != pImpl->m_entities.list().size()))
+      (!pTableImpl->m_drawOrder.isEmpty() &&
+       pTableImpl->m_drawOrder.length() != pImpl->m_entities.list().size()))
   {
     pImpl->tidySortentsTable(const_cast<OdDbBlockTableRecord*>(pBlock), pTable.get());
     pImpl->setBlockFlag(OdDbBlockTableRecordImpl::kTidyDrawOrder, false);

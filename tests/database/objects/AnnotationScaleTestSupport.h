@@ -86,7 +86,8 @@ class ScaleDrawingTest : public ::testing::Test
   }
   void readDwg(OdDbObject* pObject, OdBinaryData& data, OdDbFiler::FilerType kind)
   {
-    if (kind != OdDbFiler::kFileFiler) return dwg_round_trip::readStream(m_pDb, pObject, data, kind, 27);
+    if (kind != OdDbFiler::kFileFiler)
+      return dwg_round_trip::readStream(m_pDb, pObject, data, kind, 27);
     m_dwgController.attachDatabase(27, m_pDb);
     dwg_round_trip::readFile(m_dwgController, pObject, data, 27);
   }

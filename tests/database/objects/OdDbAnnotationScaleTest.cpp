@@ -32,7 +32,8 @@ const wchar_t kViews[] = L"ACDB_ANNOTATIONSCALE_VIEW_COLLECTION";
 std::vector<std::wstring> namesOf(const OdDbObjectContextCollection* pCollection)
 {
   std::vector<std::wstring> names;
-  for (OdDbObjectContextCollectionIteratorPtr pIter = pCollection->newIterator(); !pIter->done(); pIter->next())
+  for (OdDbObjectContextCollectionIteratorPtr pIter = pCollection->newIterator(); !pIter->done();
+       pIter->next())
     names.push_back(text(pIter->getContext()->getName()));
   return names;
 }
@@ -63,7 +64,8 @@ class AnnotationScaleTest : public ScaleDrawingTest
     }
     return listId;
   }
-  static OdDbAnnotationScalePtr freshScale(const wchar_t* name, double paper = 1.0, double drawing = 1.0)
+  static OdDbAnnotationScalePtr freshScale(const wchar_t* name, double paper = 1.0,
+                                           double drawing = 1.0)
   {
     OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::createObject();
     pScale->setName(name);
@@ -203,9 +205,13 @@ TEST_F(AnnotationScaleTest, NewScaleListHoldsTheDefaultScales)
   EXPECT_EQ(33u, namesOf(collection(kScales)).size());
   EXPECT_EQ(33u, namesOf(collection(kViews)).size());
   const DefaultRow rows[] = {
-      {L"A0", L"1:1", 1.0},          {L"A9", L"1:40", 1.0 / 40},        {L"B2", L"2:1", 2.0},
-      {L"B6", L"100:1", 100.0},      {L"B7", L"1/128\" = 1'-0\"", 0.0078125 / 12},
-      {L"C9", L"1-1/2\" = 1'-0\"", 1.5 / 12}, {L"D2", L"1'-0\" = 1'-0\"", 1.0},
+      {L"A0", L"1:1", 1.0},
+      {L"A9", L"1:40", 1.0 / 40},
+      {L"B2", L"2:1", 2.0},
+      {L"B6", L"100:1", 100.0},
+      {L"B7", L"1/128\" = 1'-0\"", 0.0078125 / 12},
+      {L"C9", L"1-1/2\" = 1'-0\"", 1.5 / 12},
+      {L"D2", L"1'-0\" = 1'-0\"", 1.0},
   };
   for (const DefaultRow& row : rows)
   {
@@ -287,7 +293,8 @@ TEST_F(AnnotationScaleTest, AddingAContextAddsAScaleObject)
       {"empty name", collection(kScales), freshScale(L"")},
       {"scale into views", collection(kViews), freshScale(L"1:4")},
   };
-  for (const Refused& c : refused) EXPECT_EQ(eInvalidInput, c.pCollection->addContext(c.pContext)) << c.what;
+  for (const Refused& c : refused)
+    EXPECT_EQ(eInvalidInput, c.pCollection->addContext(c.pContext)) << c.what;
 
   OdDbAnnotationScaleViewPtr pView = OdDbAnnotationScaleView::createObject();
   pView->setName(L"1:5");
@@ -337,7 +344,8 @@ TEST_F(AnnotationScaleTest, ViewCollectionCurrentFollowsTheDatabaseScaleByName)
 TEST_F(AnnotationScaleTest, RemovingTiedAndUntiedContexts)
 {
   oddbLoadAnnotationScales(listOf({L"1:1", L"1:2"}));
-  const OdDbObjectId halfId = OdDbAnnotationScalePtr(collection(kScales)->getContext(L"1:2"))->data().scaleId;
+  const OdDbObjectId halfId =
+      OdDbAnnotationScalePtr(collection(kScales)->getContext(L"1:2"))->data().scaleId;
   EXPECT_EQ(eOk, collection(kScales)->removeContext(L"1:2"));
   EXPECT_TRUE(halfId.isErased());
   EXPECT_FALSE(collection(kScales)->hasContext(L"1:2"));
@@ -347,7 +355,9 @@ TEST_F(AnnotationScaleTest, RemovingTiedAndUntiedContexts)
   // An untied context leaves only its own collection.
   OdDbAnnotationScaleViewPtr pUntied = OdDbAnnotationScaleView::createObject();
   pUntied->setName(L"solo");
-  static_cast<OdDbAnnotationScaleViewCollection*>(collection(kViews))->impl()->put(L"solo", pUntied);
+  static_cast<OdDbAnnotationScaleViewCollection*>(collection(kViews))
+      ->impl()
+      ->put(L"solo", pUntied);
   static_cast<OdDbAnnotationScaleCollection*>(collection(kScales))->impl()->put(L"solo", pUntied);
   EXPECT_EQ(eOk, collection(kViews)->removeContext(L"solo"));
   EXPECT_FALSE(collection(kViews)->hasContext(L"solo"));
@@ -379,17 +389,19 @@ TEST_F(AnnotationScaleTest, RenamingAScaleMovesItsContexts)
   // The cached names stay as they were.
   EXPECT_EQ(L"1:2", text(pHalf->getName()));
 
-  OdDbAnnotationScaleCollection* pScales = static_cast<OdDbAnnotationScaleCollection*>(collection(kScales));
+  OdDbAnnotationScaleCollection* pScales =
+      static_cast<OdDbAnnotationScaleCollection*>(collection(kScales));
   struct Case
   {
     const wchar_t* from;
     const wchar_t* to;
     OdResult expected;
   } cases[] = {
-      {L"", L"x", eInvalidInput}, {L"1:1", L"", eInvalidInput}, {L"1:1", L"half", eDuplicateKey},
+      {L"", L"x", eInvalidInput},    {L"1:1", L"", eInvalidInput}, {L"1:1", L"half", eDuplicateKey},
       {L"none", L"x", eKeyNotFound}, {L"1:1", L"one", eOk},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.expected, pScales->renameContext(c.from, c.to)) << text(c.from);
+  for (const Case& c : cases)
+    EXPECT_EQ(c.expected, pScales->renameContext(c.from, c.to)) << text(c.from);
   OdDbAnnotationScalePtr pOne = pScales->getContext(L"one");
   ASSERT_FALSE(pOne.isNull());
   EXPECT_EQ(L"one", text(pOne->getName()));
@@ -511,7 +523,9 @@ TEST_F(AnnotationScaleTest, PaperSpaceUsesTheModelScaleAndRefusesChanges)
 TEST_F(AnnotationScaleTest, RenameUndoRecordRestoresTheName)
 {
   oddbLoadAnnotationScales(listOf({L"1:1", L"1:2"}));
-  OdDbScalePtr pScale = OdDbAnnotationScalePtr(collection(kScales)->getContext(L"1:2"))->data().scaleId.openObject(kOpenForWrite);
+  OdDbScalePtr pScale = OdDbAnnotationScalePtr(collection(kScales)->getContext(L"1:2"))
+                            ->data()
+                            .scaleId.openObject(kOpenForWrite);
   pScale->setScaleName(L"half");
   OdBinaryData data;
   {

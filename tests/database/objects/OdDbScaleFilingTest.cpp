@@ -39,7 +39,8 @@ class ScaleFilingTest : public ScaleDrawingTest
   OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version = 27)
   {
     OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
+    OdSmartPtr<OdDbDxfFiler> pFiler =
+        dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
     EXPECT_EQ(0, pFiler->nextGroupCode());
     pFiler->readString();
     return pObject->dxfIn(pFiler);
@@ -60,8 +61,9 @@ class ScaleFilingTest : public ScaleDrawingTest
   OdDbAnnotScaleObjectContextDataPtr dataOfHalf()
   {
     OdDbAnnotScaleObjectContextDataPtr pData = fresh<OdDbAnnotScaleObjectContextData>();
-    OdDbObjectContextPtr pHalf =
-        m_pDb->objectContextManager()->contextCollection(L"ACDB_ANNOTATIONSCALES")->getContext(L"1:2");
+    OdDbObjectContextPtr pHalf = m_pDb->objectContextManager()
+                                     ->contextCollection(L"ACDB_ANNOTATIONSCALES")
+                                     ->getContext(L"1:2");
     pData->setContext(pHalf);
     return pData;
   }
@@ -79,7 +81,8 @@ TEST_F(ScaleFilingTest, ScaleDwgRecordCarriesEveryValue)
     pHalf->setIsUnitScale(true);
     pHalf->setIsTemporaryScale(true);
   }
-  for (OdDbFiler::FilerType kind : {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler})
+  for (OdDbFiler::FilerType kind :
+       {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler})
   {
     SCOPED_TRACE(int(kind));
     OdBinaryData data = writeDwg(OdDbObjectPtr(m_halfId.openObject()), kind);
@@ -123,8 +126,8 @@ TEST_F(ScaleFilingTest, ScaleFlagsOneMeansTemporaryInDwgOnly)
 
   const std::string bytes = writeDxf(m_halfId, 27);
   EXPECT_NE(std::string::npos, bytes.find("AcDbScale"));
-  const std::string flagged = cutAt(bytes, "AcDbScale",
-                                    "100\nAcDbScale\n 70\n     1\n300\n1:2\n141\n2.0\n  0\nEOF\n");
+  const std::string flagged =
+      cutAt(bytes, "AcDbScale", "100\nAcDbScale\n 70\n     1\n300\n1:2\n141\n2.0\n  0\nEOF\n");
   OdDbScalePtr pDxf = fresh<OdDbScale>();
   EXPECT_EQ(eOk, readDxf(pDxf, flagged));
   EXPECT_FALSE(pDxf->isTemporaryScale());
@@ -140,10 +143,13 @@ TEST_F(ScaleFilingTest, ScaleFlagsOneMeansTemporaryInDwgOnly)
 
 TEST_F(ScaleFilingTest, ScaleRecordsCutShortFail)
 {
-  OdBinaryData data = dwg_round_trip::writeStream(m_pDb, OdDbObjectPtr(m_halfId.openObject()), OdDbFiler::kCopyFiler, 27);
+  OdBinaryData data = dwg_round_trip::writeStream(m_pDb, OdDbObjectPtr(m_halfId.openObject()),
+                                                  OdDbFiler::kCopyFiler, 27);
   data.resize(data.size() / 2);
   OdDbScalePtr pBack = fresh<OdDbScale>();
-  EXPECT_NE(eOk, errorCode([&] { dwg_round_trip::readStream(m_pDb, pBack, data, OdDbFiler::kCopyFiler, 27); }));
+  EXPECT_NE(
+      eOk, errorCode(
+               [&] { dwg_round_trip::readStream(m_pDb, pBack, data, OdDbFiler::kCopyFiler, 27); }));
 }
 
 TEST_F(ScaleFilingTest, OlderVersionsLoseTheScales)
@@ -174,7 +180,8 @@ TEST_F(ScaleFilingTest, ContextDataDwgRecord)
   {
     OdDbFiler::FilerType kind;
     bool transientCarried;
-  } cases[] = {{OdDbFiler::kFileFiler, false}, {OdDbFiler::kCopyFiler, true}, {OdDbFiler::kUndoFiler, true}};
+  } cases[] = {
+      {OdDbFiler::kFileFiler, false}, {OdDbFiler::kCopyFiler, true}, {OdDbFiler::kUndoFiler, true}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(int(c.kind));
@@ -233,9 +240,10 @@ TEST_F(ScaleFilingTest, ContextDataDxfWithoutMarkersOrWithoutScale)
   EXPECT_EQ(3, static_cast<OdDbObjectContextDataImpl*>(pBare->impl())->m_version);
 
   OdDbAnnotScaleObjectContextDataPtr pNoScale = fresh<OdDbAnnotScaleObjectContextData>();
-  EXPECT_EQ(eBadDxfSequence,
-            readDxf(pNoScale, cutAt(bytes, "AcDbAnnotScaleObjectContextData",
-                                    "100\nAcDbAnnotScaleObjectContextData\n 70\n     1\n  0\nEOF\n")));
+  EXPECT_EQ(
+      eBadDxfSequence,
+      readDxf(pNoScale, cutAt(bytes, "AcDbAnnotScaleObjectContextData",
+                              "100\nAcDbAnnotScaleObjectContextData\n 70\n     1\n  0\nEOF\n")));
 }
 
 TEST_F(ScaleFilingTest, ContextDataContextRules)
@@ -249,8 +257,9 @@ TEST_F(ScaleFilingTest, ContextDataContextRules)
   EXPECT_EQ(eNullObjectPointer, pData->getScale(scale));
   EXPECT_EQ(9.0, scale);
 
-  OdDbObjectContextPtr pHalf =
-      m_pDb->objectContextManager()->contextCollection(L"ACDB_ANNOTATIONSCALES")->getContext(L"1:2");
+  OdDbObjectContextPtr pHalf = m_pDb->objectContextManager()
+                                   ->contextCollection(L"ACDB_ANNOTATIONSCALES")
+                                   ->getContext(L"1:2");
   pData->setContext(pHalf);
   const OdInt32 refs = pHalf->refCount();
   pData->setContext(pHalf);

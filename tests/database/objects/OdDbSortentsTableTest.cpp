@@ -35,7 +35,8 @@ OdRxObjectPtr Mark::pseudoConstructor()
 {
   return OdRxObjectPtr(new Mark, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(Mark, OdDbEntity, L"TestMark", &Mark::pseudoConstructor, 0, 0, 0, L"MARK", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(Mark, OdDbEntity, L"TestMark", &Mark::pseudoConstructor, 0, 0, 0, L"MARK",
+                       L"", 0)
 
 class SortentsTest : public ScaleDrawingTest
 {
@@ -146,10 +147,12 @@ TEST_F(SortentsTest, FullOrderFromRecordedExceptions)
     OdDbSortentsTablePtr pTable = table();
     OdDbSortentsTableImpl* pImpl = OdDbSortentsTableImpl::getImpl(pTable);
     for (const Move& m : c.moves)
-      pImpl->setSortHandle(handleOf(size_t(m.onto)), m.moved == 3 ? m_outsider : m_ids[size_t(m.moved)]);
+      pImpl->setSortHandle(handleOf(size_t(m.onto)),
+                           m.moved == 3 ? m_outsider : m_ids[size_t(m.moved)]);
     pImpl->buildDrawOrder();
     std::string order;
-    for (const OdDbSortentsTableImpl::HandlePair& pair : pImpl->m_drawOrder) order += letterOf(pair.entityId);
+    for (const OdDbSortentsTableImpl::HandlePair& pair : pImpl->m_drawOrder)
+      order += letterOf(pair.entityId);
     EXPECT_EQ(std::string(c.expected), order);
     // Entries outside the block stay recorded.
     EXPECT_EQ(c.moves.empty(), pImpl->m_sortHandleByEntity.empty());
@@ -173,7 +176,8 @@ TEST_F(SortentsTest, WalkOfAnEmptyBlock)
 {
   OdDbObjectId emptyId;
   {
-    OdDbBlockTablePtr pTable = OdDbDatabaseImpl::getImpl(m_pDb)->m_blockTableId.openObject(kOpenForWrite);
+    OdDbBlockTablePtr pTable =
+        OdDbDatabaseImpl::getImpl(m_pDb)->m_blockTableId.openObject(kOpenForWrite);
     emptyId = addBlock(pTable, L"Empty");
   }
   OdDbBlockTableRecordPtr pEmpty = emptyId.openObject(kOpenForWrite);
@@ -226,6 +230,26 @@ TEST_F(SortentsTest, AppendedEntitiesJoinABuiltOrder)
   EXPECT_EQ("ACB", sortedWalk());
   m_ids.push_back(append(m_blockId));
   EXPECT_EQ("ACBD", sortedWalk());
+}
+
+TEST_F(SortentsTest, AChangedEntityListIsTidiedOncePerMark)
+{
+  OdDbSortentsTableImpl* pImpl = OdDbSortentsTableImpl::getImpl(table());
+  EXPECT_EQ("ABC", sortedWalk());
+  // A change behind the built order shows only once the block marks its
+  // list changed (as reading its entity list from a file does).
+  pImpl->setSortHandle(handleOf(0), m_ids[2]);
+  EXPECT_EQ("ABC", sortedWalk());
+  {
+    OdDbBlockTableRecordPtr pBlock = m_blockId.openObject(kOpenForWrite);
+    OdDbBlockTableRecordImpl::getImpl(pBlock)->setBlockFlag(
+        OdDbBlockTableRecordImpl::kTidyDrawOrder, true);
+    OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, true);
+    EXPECT_EQ("ACB", letters(pIter));
+    EXPECT_FALSE(OdDbBlockTableRecordImpl::getImpl(pBlock)->m_blockFlags &
+                 OdDbBlockTableRecordImpl::kTidyDrawOrder);
+  }
+  EXPECT_EQ("ACB", sortedWalk());
 }
 
 TEST_F(SortentsTest, BlockIdComesFromTheOwnerWhenNotStored)
@@ -282,13 +306,15 @@ class SortentsFilingTest : public SortentsTest
   }
   OdResult readRecords(OdDbSortentsTable* pTable, OdBinaryData& data)
   {
-    return errorCode([&] {
-      OdStaticRxObject<dwg_round_trip::KindStream> in;
-      in.kind = OdDbFiler::kCopyFiler;
-      in.pDb = m_pDb;
-      in.openRead(&data);
-      pTable->readDwgFields(&in);
-    });
+    return errorCode(
+        [&]
+        {
+          OdStaticRxObject<dwg_round_trip::KindStream> in;
+          in.kind = OdDbFiler::kCopyFiler;
+          in.pDb = m_pDb;
+          in.openRead(&data);
+          pTable->readDwgFields(&in);
+        });
   }
 
   OdStaticRxObject<OdDbFilerController> m_controller;
@@ -301,8 +327,9 @@ TEST_F(SortentsFilingTest, DwgRecordsKeepTheEntriesExceptForClones)
   OdDbSortentsTablePtr pTable = movedTable();
   const auto expected = entriesOf(pTable);
   ASSERT_EQ(2u, expected.size());
-  for (OdDbFiler::FilerType kind : {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler,
-                                     OdDbFiler::kDeepCloneFiler, OdDbFiler::kWblockCloneFiler})
+  for (OdDbFiler::FilerType kind :
+       {OdDbFiler::kFileFiler, OdDbFiler::kCopyFiler, OdDbFiler::kUndoFiler,
+        OdDbFiler::kDeepCloneFiler, OdDbFiler::kWblockCloneFiler})
   {
     SCOPED_TRACE(int(kind));
     OdBinaryData data = writeDwg(pTable, kind);
@@ -318,11 +345,13 @@ TEST_F(SortentsFilingTest, DwgRecordsKeepTheEntriesExceptForClones)
 TEST_F(SortentsFilingTest, DamagedDwgRecords)
 {
   // An entity named twice keeps the sort handle read last.
-  OdBinaryData twice = records({{OdUInt64(handleOf(0)), m_ids[2]}, {OdUInt64(handleOf(1)), m_ids[2]}}, 2);
+  OdBinaryData twice =
+      records({{OdUInt64(handleOf(0)), m_ids[2]}, {OdUInt64(handleOf(1)), m_ids[2]}}, 2);
   OdDbSortentsTablePtr pBack = fresh();
   EXPECT_EQ(eOk, readRecords(pBack, twice));
-  EXPECT_EQ((std::vector<std::pair<OdUInt64, OdUInt64>>{{OdUInt64(handleOf(2)), OdUInt64(handleOf(1))}}),
-            entriesOf(pBack));
+  EXPECT_EQ(
+      (std::vector<std::pair<OdUInt64, OdUInt64>>{{OdUInt64(handleOf(2)), OdUInt64(handleOf(1))}}),
+      entriesOf(pBack));
   EXPECT_EQ(1u, OdDbSortentsTableImpl::getImpl(pBack)->m_entitiesBySortHandle.size());
 
   struct Case
@@ -363,13 +392,16 @@ TEST_F(SortentsFilingTest, DxfRecords)
   const auto expected = entriesOf(pTable);
   pTable.release();
   static_cast<OdDbStub*>(tableId)->clearFlags(OdDbStub::kSaved);
-  const std::string bytes = dxf_round_trip::writeAscii(m_controller, m_pDb, OdDbObjectPtr(tableId.openObject()), 27);
+  const std::string bytes =
+      dxf_round_trip::writeAscii(m_controller, m_pDb, OdDbObjectPtr(tableId.openObject()), 27);
   EXPECT_NE(std::string::npos, bytes.find("AcDbSortentsTable"));
   EXPECT_NE(std::string::npos, bytes.find("331"));
 
-  auto read = [&](const std::string& input, OdDbObject* pObject) {
+  auto read = [&](const std::string& input, OdDbObject* pObject)
+  {
     OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, input, 27);
+    OdSmartPtr<OdDbDxfFiler> pFiler =
+        dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, input, 27);
     EXPECT_EQ(0, pFiler->nextGroupCode());
     pFiler->readString();
     return pObject->dxfIn(pFiler);
@@ -381,14 +413,15 @@ TEST_F(SortentsFilingTest, DxfRecords)
 
   // A sort handle before any entity is kept for the null entity and written
   // back; a record without the marker reads nothing of the table.
-  const std::string strayHandle =
-      annotation_scale_test::dxfCutAt(bytes, "AcDbSortentsTable", "100\nAcDbSortentsTable\n  5\n1A\n  0\nEOF\n");
+  const std::string strayHandle = annotation_scale_test::dxfCutAt(
+      bytes, "AcDbSortentsTable", "100\nAcDbSortentsTable\n  5\n1A\n  0\nEOF\n");
   ASSERT_FALSE(strayHandle.empty());
   OdDbSortentsTablePtr pStray = fresh();
   EXPECT_EQ(eOk, read(strayHandle, pStray));
   ASSERT_EQ(1u, OdDbSortentsTableImpl::getImpl(pStray)->m_sortHandleByEntity.size());
   EXPECT_TRUE(OdDbSortentsTableImpl::getImpl(pStray)->m_sortHandleByEntity.begin()->first.isNull());
-  const std::string unmarked = annotation_scale_test::dxfCutAt(bytes, "AcDbSortentsTable", "  0\nEOF\n");
+  const std::string unmarked =
+      annotation_scale_test::dxfCutAt(bytes, "AcDbSortentsTable", "  0\nEOF\n");
   OdDbSortentsTablePtr pUnmarked = fresh();
   EXPECT_EQ(eOk, read(unmarked, pUnmarked));
   EXPECT_TRUE(OdDbSortentsTableImpl::getImpl(pUnmarked)->m_sortHandleByEntity.empty());
