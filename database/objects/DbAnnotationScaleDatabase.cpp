@@ -1,5 +1,6 @@
 // The database's object context manager and its current annotation scale (CANNOSCALE).
 #include "DbAnnotationScaleStandIns.h"
+#include "DbAnnotationScaleSysVars.h"
 #include "DbHeaderSetterProtocol.h"
 #include "DbObjectKinds.h"
 #include "DbScaleList.h"
@@ -132,4 +133,25 @@ void OdDbDatabase::setCurrentAnnotationScale(const OdDbAnnotationScale* pScale)
   if (OdDbObjectContextCollection* pCollection = scaleCollection(this))
     pCollection->setCurrentContext(pScale);
   OdDbHeaderSetter::fireChanged(this, kName, &OdDbDatabaseReactor::headerSysVarCANNOSCALEChanged);
+}
+
+OdResBufPtr oddbSysVarGetCANNOSCALE(const OdDbDatabase* pDb)
+{
+  OdResBufPtr pValue = OdResBuf::newResBuf(OdResBuf::kRtString);
+  OdDbAnnotationScalePtr pScale = pDb ? pDb->getCANNOSCALE() : OdDbAnnotationScalePtr();
+  pValue->setString(pScale.isNull() ? OdString() : pScale->getName());
+  return pValue;
+}
+
+void oddbSysVarSetCANNOSCALE(OdDbDatabase* pDb, const OdResBuf* pValue)
+{
+  if (!pDb) return;
+  oddbLoadAnnotationScales(pDb->getScaleListDictionaryId(true));
+  OdDbObjectContextCollection* pCollection = scaleCollection(pDb);
+  const OdString name = pValue->getString();
+  OdDbObjectContextPtr pContext =
+      pCollection ? pCollection->getContext(name) : OdDbObjectContextPtr();
+  OdDbAnnotationScalePtr pScale = asScale(pContext.get());
+  if (pScale.isNull()) throw odMakeInvalidSysvarValueError(OdString(L"CANNOSCALE"));
+  pDb->setCANNOSCALE(pScale);
 }

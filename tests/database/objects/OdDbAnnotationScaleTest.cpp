@@ -9,6 +9,7 @@
 
 #include "../../dwgdxf/DwgRoundTripSupport.h"
 #include "AnnotationScaleTestSupport.h"
+#include "DbAnnotationScaleSysVars.h"
 #include "DbHeaderVarUndoReplay.h"
 #include "DbScaleList.h"
 #include "OdDbAnnotationScale.h"
@@ -591,5 +592,20 @@ TEST_F(AnnotationScaleTest, ClonedScalesEnterTheListUniquelyOrFold)
   OdDbIdMappingPtr pMap = oddbCreateIdMapping(0);
   OdDbIdPair pair;
   EXPECT_EQ(eInvalidOwnerObject, errorCode([&] { pStray->appendToOwner(pair, pStray, *pMap); }));
+}
+TEST_F(AnnotationScaleTest, CurrentScaleByName)
+{
+  oddbLoadAnnotationScales(listOf({L"1:1", L"1:2"}));
+  EXPECT_EQ(L"1:1", text(oddbSysVarGetCANNOSCALE(m_pDb)->getString()));
+  OdResBufPtr pName = OdResBuf::newResBuf(OdResBuf::kRtString);
+  pName->setString(L"1:2");
+  oddbSysVarSetCANNOSCALE(m_pDb, pName);
+  EXPECT_EQ(L"1:2", text(oddbSysVarGetCANNOSCALE(m_pDb)->getString()));
+  // A name the collection does not hold changes nothing.
+  pName->setString(L"1:3");
+  EXPECT_EQ(eInvalidInput, errorCode([&] { oddbSysVarSetCANNOSCALE(m_pDb, pName); }));
+  EXPECT_EQ(L"1:2", text(oddbSysVarGetCANNOSCALE(m_pDb)->getString()));
+  OdResBufPtr pNumber = OdResBuf::newResBuf(OdResBuf::kRtShort);
+  EXPECT_NE(eOk, errorCode([&] { oddbSysVarSetCANNOSCALE(m_pDb, pNumber); }));
 }
 }  // namespace annotation_scale_test
