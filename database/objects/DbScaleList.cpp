@@ -177,9 +177,17 @@ void oddbLoadAnnotationScales(const OdDbObjectId& scaleListId)
     if (!pAuditInfo) throw OdError(eDwgFileNeedsRecovery);
     pAuditInfo->errorsFound(1);
     pAuditInfo->errorsFixed(1);
+    // A proxy that names no class is reported with an empty name.
+    OdString className;
+    try
+    {
+      className = static_cast<OdDbProxyObject*>(pEntry.get())->proxiedClassName();
+    }
+    catch (const OdError&)
+    {
+    }
     OdString value;
-    value.format(L"Invalid use of entity %ls",
-                 static_cast<OdDbProxyObject*>(pEntry.get())->proxiedClassName().c_str());
+    value.format(L"Invalid use of entity %ls", className.c_str());
     pAuditInfo->printError(pEntry.get(), value, OdString(L"Removed"), OdString());
     removed.push_back(entryId);
   }

@@ -17,10 +17,12 @@
 #include "OdDbAnnotationScaleCollectionImpl.h"
 #include "OdDbAnnotationScaleView.h"
 #include "OdDbAnnotationScaleViewCollection.h"
+#include "OdDbAuditInfo.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbIdMapping.h"
 #include "OdDbObjectContextCollection.h"
 #include "OdDbObjectContextManager.h"
+#include "OdDbProxyObject.h"
 #include "OdDbScale.h"
 #include "RxObjectImpl.h"
 
@@ -607,5 +609,41 @@ TEST_F(AnnotationScaleTest, CurrentScaleByName)
   EXPECT_EQ(L"1:2", text(oddbSysVarGetCANNOSCALE(m_pDb)->getString()));
   OdResBufPtr pNumber = OdResBuf::newResBuf(OdResBuf::kRtShort);
   EXPECT_NE(eOk, errorCode([&] { oddbSysVarSetCANNOSCALE(m_pDb, pNumber); }));
+}
+class Findings : public OdDbAuditInfo
+{
+ public:
+  std::vector<std::wstring> lines;
+  using OdDbAuditInfo::printError;
+  void printError(const OdString&, const OdString& value, const OdString& validation,
+                  const OdString& defaultValue) override
+  {
+    lines.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
+  }
+};
+
+TEST_F(AnnotationScaleTest, AProxyInTheScaleListNeedsRecovery)
+{
+  ScopedClasses proxies;
+  proxies.add<OdDbProxyObject>();
+  const OdDbObjectId listId = listOf({L"1:1"});
+  OdDbDictionaryPtr(listId.openObject(kOpenForWrite))
+      ->setAt(L"*A", OdDbProxyObject::createObject());
+  EXPECT_EQ(eDwgFileNeedsRecovery, errorCode([&] { oddbLoadAnnotationScales(listId); }));
+
+  m_pDb->objectContextManager()->unregisterContextCollection(kScales);
+  m_pDb->objectContextManager()->registerContextCollection(
+      kScales, oddbCreateAnnotationScaleCollection(m_pDb));
+  Findings findings;
+  OdDbDatabaseImpl::getImpl(m_pDb)->m_pCurrentAuditInfo = &findings;
+  EXPECT_EQ(eOk, errorCode([&] { oddbLoadAnnotationScales(listId); }));
+  OdDbDatabaseImpl::getImpl(m_pDb)->m_pCurrentAuditInfo = nullptr;
+  EXPECT_EQ(1, findings.numErrors());
+  EXPECT_EQ(1, findings.numFixes());
+  ASSERT_EQ(1u, findings.lines.size());
+  EXPECT_NE(std::wstring::npos, findings.lines[0].find(L"Invalid use of entity"));
+  EXPECT_NE(std::wstring::npos, findings.lines[0].find(L"/ Removed /"));
+  EXPECT_TRUE(collection(kScales)->hasContext(L"1:1"));
+  EXPECT_EQ(1u, namesOf(collection(kScales)).size());
 }
 }  // namespace annotation_scale_test
