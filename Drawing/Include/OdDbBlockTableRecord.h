@@ -10,6 +10,7 @@ class OdDbEntity;
 class OdGeExtents3d;
 class OdGeMatrix3d;
 class OdDbObjectIterator;
+class OdDbSortentsTable;
 typedef OdSmartPtr<OdDbObjectIterator> OdDbObjectIteratorPtr;
 
 // A block definition owned by the block table; it owns its entities. Every
@@ -75,8 +76,9 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // database, eInvalidOwnerObject for an entity another live object owns.
   OdDbObjectId appendEntity(OdDbEntity* pEntity);
   // The entity ids in list order from the first (or last) one, erased ones
-  // skipped with skipErased. The sorted flag asks for draw order, which a
-  // block without a draw-order table answers in list order.
+  // skipped with skipErased. The sorted flag asks for draw order: a block
+  // with a draw order table answers an OdDbSortedEntitiesIterator, one
+  // without it the list order.
   OdDbObjectIteratorPtr newEntityIterator(bool atBeginning = true, bool skipErased = true,
                                           bool sorted = false) const;
   // Empties the entity list without opening or erasing any entity.
@@ -89,6 +91,11 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   // Replays the block's own undo entries (appends, moves, the saved list,
   // the reference list and the full name); others go to the object part.
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
+  // The draw order table under "ACAD_SORTENTS" in the extension dictionary,
+  // opened for write, with this block as its block id. Null when there is
+  // none (or the entry is of another class) and createIfNotFound is false;
+  // otherwise the dictionary and the table are made when missing.
+  OdSmartPtr<OdDbSortentsTable> getSortentsTable(bool createIfNotFound = false);
 
   // Appends a block reference id (no duplicate check); false for a null id.
   bool addReferenceId(const OdDbObjectId& id);
@@ -131,6 +138,8 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
 
   void copyFrom(const OdRxObject* pSource) override;
   void subHandOverTo(OdDbObject* pOther) override;
+  // Tidies the draw order table when the entity list may have changed.
+  void subClose() override;
 
  protected:
   explicit OdDbBlockTableRecord(OdDbObjectImpl* pImpl);

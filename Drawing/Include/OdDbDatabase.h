@@ -909,6 +909,27 @@ public:
   // Block ownership transfer, wblock clone, annotative blocks, linetype traits, per-viewport layer overrides.
 
   // Annotation scales, object context data, draw order and the sorted entities iterator.
+  // The database's context collections by name, made on first demand with
+  // "ACDB_ANNOTATIONSCALES" and "ACDB_ANNOTATIONSCALE_VIEW_COLLECTION" (left
+  // out while their classes are not registered).
+  OdSmartPtr<class OdDbObjectContextManager> objectContextManager() const;
+  // CANNOSCALE of model space: the current scale, else on first demand the
+  // scale the variable dictionary names, "1:1" or the first scale of the
+  // collection (the scales are loaded from the scale list first). Null when
+  // there is none.
+  OdSmartPtr<class OdDbAnnotationScale> getModelCANNOSCALE() const;
+  // CANNOSCALE: the active viewport's scale in paper space when it has one,
+  // otherwise the model space scale.
+  OdSmartPtr<class OdDbAnnotationScale> getCANNOSCALE() const;
+  // In model space (or while loading) sets the database's current scale
+  // through setCurrentAnnotationScale; in paper space gives the scale to the
+  // active floating viewport (OdError_InvalidSysvarValue while paper space
+  // itself is active).
+  virtual void setCANNOSCALE(OdSmartPtr<class OdDbAnnotationScale>& scale);
+  // Notifies, records undo (code 139 with the old scale's name) and stores
+  // the scale (null for none); the collection's current context follows by
+  // name. No check and no comparison: every call notifies and records.
+  void setCurrentAnnotationScale(const class OdDbAnnotationScale* pScale);
 
   // Raster image definitions, multiline styles and materials.
 

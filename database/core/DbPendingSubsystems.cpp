@@ -3,6 +3,9 @@
 #include "DbPendingSubsystems.h"
 
 #include "DbAudit.h"
+#include "DbScaleList.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbScale.h"
 #include "OdDbDatabase.h"
 #include "OdDbBlockTableImpl.h"
 #include "OdDbDatabaseImpl.h"
@@ -31,7 +34,11 @@ bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
 }  // namespace
 
 
-void oddbAddDefaultScales(OdDbDatabase*) {}
+// A database used before the scale class was registered keeps an empty list.
+void oddbAddDefaultScales(OdDbDatabase* pDb)
+{
+  if (OdDbScale::classDesc()) oddbCreateDefaultScaleList(pDb);
+}
 
 void oddbLinetypeTableReservedIds(const OdDbSymbolTable* pTable, OdDbObjectId& byLayer,
                                   OdDbObjectId& byBlock)
@@ -151,9 +158,12 @@ bool oddbAuditViewportVXRecords(OdDbObject*, OdAuditInfo*)
   return false;
 }
 
-OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject*, bool, bool, bool)
+OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject* pBlock, bool atBeginning, bool skipErased,
+                                                 bool sorted)
 {
-  return OdDbObjectIteratorPtr();
+  if (!pBlock || !OdDbBlockTableRecord::classDesc() || !pBlock->getRxClass()->isDerivedFrom(OdDbBlockTableRecord::classDesc()))
+    return OdDbObjectIteratorPtr();
+  return static_cast<const OdDbBlockTableRecord*>(pBlock)->newEntityIterator(atBeginning, skipErased, sorted);
 }
 
 OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bool atBeginning,

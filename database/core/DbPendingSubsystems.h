@@ -33,7 +33,7 @@ bool oddbIsMlineStyle(const OdDbObject* pObject);
 // The name of a multiline style; OdError_NotThatKindOfClass for another
 // object.
 OdString oddbMlineStyleName(const OdDbObject* pStyle);
-// Scales: the default annotation scales. Nothing until scales exist.
+// Scales: the default annotation scales (oddbCreateDefaultScaleList).
 void oddbAddDefaultScales(OdDbDatabase* pDb);
 
 // Linetype table: the ByLayer and ByBlock records it keeps apart from its
@@ -82,7 +82,8 @@ void oddbSetLinetypeDescription(OdDbSymbolTableRecord* pRecord, const OdString& 
 bool oddbAuditViewportVXRecords(OdDbObject* pVXTable, OdAuditInfo* pAuditInfo);
 
 // Block records: a new iterator over a block's entities (start at the
-// beginning, skip erased, sorted order). Null until block records exist; the
+// beginning, skip erased, sorted order: OdDbBlockTableRecord::
+// newEntityIterator). Null for an object that is not a block record; the
 // walks that use it then see no entities.
 OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObject* pBlock, bool atBeginning,
                                                  bool skipErased, bool sorted);

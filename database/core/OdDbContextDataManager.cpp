@@ -4,11 +4,17 @@
 
 #include <set>
 
+#include "DbAnnotationScaleStandIns.h"
+#include "DbRoundTripServices.h"
+#include "DbScaleList.h"
 #include "OdDbContextDataIterator.h"
+#include "OdDbObjectContextManager.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
+#include "OdDbObjectContextDataImpl.h"
 #include "OdDbObjectImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -24,6 +30,7 @@ ODRX_DEFINE_MEMBERS_EX(OdDbObjectContextData, OdDbObject, L"AcDbObjectContextDat
 namespace
 {
 const wchar_t kManagerEntry[] = L"AcDbContextDataManager";
+const wchar_t kDataMarker[] = L"AcDbObjectContextData";
 const wchar_t kAnnotationScales[] = L"ACDB_ANNOTATIONSCALES";
 const OdUInt32 kNotFound = 0xFFFFFFFFu;
 
@@ -54,15 +61,22 @@ bool sameContext(OdUInt64 a, OdUInt64 b)
 }
 
 // Makes sure the database's annotation scales are in line with its scale
-// list dictionary before data is loaded; the scales and their list live with
-// the annotation scaling classes, which take care of it once they exist.
-void loadAnnotationScales(OdDbDatabase*) {}
-
-// Whether the database knows the collection; a database without an object
-// context manager (all of them, until it exists) knows every collection.
-bool knowsCollection(OdDbDatabase*, const OdString&)
+// list dictionary before data is loaded.
+void loadAnnotationScales(OdDbDatabase* pDb)
 {
-  return true;
+  // A database without the scale collections (made before their classes
+  // were registered) has nothing to load them into.
+  if (!pDb || !pDb->objectContextManager()->contextCollection(OdString(kAnnotationScales))) return;
+  oddbLoadAnnotationScales(pDb->getScaleListDictionaryId(false));
+}
+
+// Whether the database knows the collection; a database without the scale
+// collections (made before their classes were registered) knows every one.
+bool knowsCollection(OdDbDatabase* pDb, const OdString& name)
+{
+  OdDbObjectContextManagerPtr pManager = pDb->objectContextManager();
+  if (!pManager->contextCollection(OdString(kAnnotationScales))) return true;
+  return pManager->contextCollection(name) != nullptr;
 }
 
 // Raises the database's transaction nesting for the time of a save.
@@ -81,17 +95,6 @@ class NestingGuard
 
 // Context data -------------------------------------------------------------------
 
-class OdDbObjectContextDataImpl : public OdDbObjectImpl
-{
- public:
-  static OdDbObjectContextDataImpl* getImpl(const OdDbObjectContextData* pObject)
-  {
-    return static_cast<OdDbObjectContextDataImpl*>(pObject->impl());
-  }
-  OdDbObjectContextPtr m_pContext;
-  bool m_bDefault = false;
-};
-
 OdRxObjectPtr OdDbObjectContextData::pseudoConstructor()
 {
   return OdRxObjectPtr(new OdObjectWithImpl<OdDbObjectContextData, OdDbObjectContextDataImpl>, kOdRxObjAttach);
@@ -103,15 +106,27 @@ OdDbObjectContextData::OdDbObjectContextData(OdDbObjectImpl* pImpl) : OdDbObject
 
 OdDbObjectContextData::~OdDbObjectContextData() = default;
 
-OdDbObjectContextPtr OdDbObjectContextData::context() const
+OdDbObjectContext* OdDbObjectContextData::context() const
 {
   assertReadEnabled();
-  return OdDbObjectContextDataImpl::getImpl(this)->m_pContext;
+  return OdDbObjectContextDataImpl::getImpl(this)->m_pContext.get();
+}
+
+bool OdDbObjectContextData::matchesContext(const OdDbObjectContext& other) const
+{
+  const OdDbObjectContext* pOwn = context();
+  return pOwn && pOwn->uniqueIdentifier() == other.uniqueIdentifier();
 }
 
 void OdDbObjectContextData::setContext(const OdDbObjectContext* pContext)
 {
-  OdDbObjectContextDataImpl::getImpl(this)->m_pContext = pContext;
+  OdDbObjectContextPtr& held = OdDbObjectContextDataImpl::getImpl(this)->m_pContext;
+  if (held.get() != pContext) held = pContext;
+}
+
+void OdDbObjectContextData::detachContext()
+{
+  OdDbObjectContextDataImpl::getImpl(this)->m_pContext.release();
 }
 
 bool OdDbObjectContextData::isDefaultContextData() const
@@ -126,15 +141,38 @@ void OdDbObjectContextData::setIsDefault(bool bDefault)
   OdDbObjectContextDataImpl::getImpl(this)->m_bDefault = bDefault;
 }
 
+bool OdDbObjectContextData::transientFlag() const
+{
+  assertReadEnabled();
+  return OdDbObjectContextDataImpl::getImpl(this)->m_bTransient;
+}
+
+void OdDbObjectContextData::setTransientFlag(bool bTransient)
+{
+  assertWriteEnabled();
+  OdDbObjectContextDataImpl::getImpl(this)->m_bTransient = bTransient;
+}
+
+bool OdDbObjectContextData::auxFlag() const
+{
+  assertReadEnabled();
+  return OdDbObjectContextDataImpl::getImpl(this)->m_bAux;
+}
+
+void OdDbObjectContextData::setAuxFlag(bool bAux)
+{
+  assertWriteEnabled();
+  OdDbObjectContextDataImpl::getImpl(this)->m_bAux = bAux;
+}
+
 OdResult OdDbObjectContextData::readContextDwgFields(OdDbDwgFiler* pFiler)
 {
-  OdDbObjectContextDataImpl::getImpl(this)->m_bDefault = pFiler->readBool();
-  return eOk;
+  return OdDbObjectContextDataImpl::getImpl(this)->readDwgFields(pFiler);
 }
 
 void OdDbObjectContextData::writeContextDwgFields(OdDbDwgFiler* pFiler) const
 {
-  pFiler->writeBool(OdDbObjectContextDataImpl::getImpl(this)->m_bDefault);
+  OdDbObjectContextDataImpl::getImpl(this)->writeDwgFields(pFiler);
 }
 
 OdResult OdDbObjectContextData::readDwgFields(OdDbDwgFiler* pFiler)
@@ -150,6 +188,73 @@ void OdDbObjectContextData::writeDwgFields(OdDbDwgFiler* pFiler) const
   assertReadEnabled();
   OdDbObject::writeDwgFields(pFiler);
   writeContextDwgFields(pFiler);
+}
+
+OdResult OdDbObjectContextData::readDxfFields(OdDbDxfFiler* pFiler)
+{
+  const OdResult result = OdDbObject::readDxfFields(pFiler);
+  if (result != eOk) return result;
+  if (!pFiler->atSubclassMarker(OdString(kDataMarker))) return eOk;
+  OdDbObjectContextDataImpl* pImpl = OdDbObjectContextDataImpl::getImpl(this);
+  while (!pFiler->atEndOfSubclass())
+  {
+    switch (pFiler->nextGroupCode())
+    {
+      case 70:
+        pImpl->m_version = pFiler->readInt16();
+        break;
+      case 290:
+        pImpl->m_bDefault = pFiler->readBool();
+        break;
+      default:
+        break;
+    }
+  }
+  return eOk;
+}
+
+void OdDbObjectContextData::writeDxfFields(OdDbDxfFiler* pFiler) const
+{
+  OdDbObject::writeDxfFields(pFiler);
+  OdDbObjectContextDataImpl* pImpl = OdDbObjectContextDataImpl::getImpl(this);
+  pFiler->writeSubclassMarker(OdString(kDataMarker));
+  pFiler->writeInt16(70, pImpl->versionToWrite(pFiler));
+  pFiler->writeBool(290, pImpl->m_bDefault);
+}
+
+OdResult OdDbObjectContextDataImpl::readDwgFields(OdDbDwgFiler* pFiler)
+{
+  m_version = pFiler->readInt16();
+  m_bDefault = pFiler->readBool();
+  if (pFiler->filerType() != OdDbFiler::kFileFiler) m_bTransient = pFiler->readBool();
+  return eOk;
+}
+
+void OdDbObjectContextDataImpl::writeDwgFields(OdDbDwgFiler* pFiler) const
+{
+  pFiler->writeInt16(m_version);
+  pFiler->writeBool(m_bDefault);
+  if (pFiler->filerType() != OdDbFiler::kFileFiler) pFiler->writeBool(m_bTransient);
+}
+
+OdInt16 OdDbObjectContextDataImpl::versionToWrite(const OdDbDxfFiler* pFiler)
+{
+  if (pFiler->dwgVersion() > 27)
+    m_version = 4;
+  else if (m_version > 3)
+    m_version = 3;
+  return m_version;
+}
+
+OdResult OdDbObjectContextDataImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
+{
+  const OdResult result = OdDbObjectImpl::downgradeForSave(pObject, saveType, version);
+  if (version > 21) return result;
+  if (!roundTripSaveEnabled(m_pDatabase))
+    pObject->erase(true);
+  else if (saveType != 0)
+    oddbHandOverToProxyForSave(pObject, saveType, version);
+  return result;
 }
 
 // The sub-manager ----------------------------------------------------------------
@@ -339,7 +444,7 @@ void OdDbContextDataManager::loadFromExtensionDictionary(OdDbObject* pObject)
     {
       OdDbObjectPtr pData = pEntry->getObject();
       if (isOfClass(pData, OdDbObjectContextData::classDesc()) &&
-          !static_cast<OdDbObjectContextData*>(pData.get())->context().isNull())
+          static_cast<OdDbObjectContextData*>(pData.get())->context() != nullptr)
         pSub->addContextData(pData);
       else
         dropped.push_back(pEntry->objectId());

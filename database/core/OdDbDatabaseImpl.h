@@ -263,6 +263,10 @@ public:
   OdDbObjectId m_overlayPlaceholderBlockId;
 
   // Annotation scales, object context data, draw order and the sorted entities iterator.
+  // The object context manager (made on first demand) and the current
+  // annotation scale of model space (null until first asked for or set).
+  OdRxObjectPtr m_pObjectContextManager;
+  OdRxObjectPtr m_pCurrentAnnotationScale;
 
   // Raster image definitions, multiline styles and materials.
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbBlockLinetypeLayerClasses.h"
+#include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
@@ -242,6 +243,7 @@ const Step kStartSteps[] = {
     // Blocks, linetypes and layers.
     {&oddbRegisterBlockLinetypeLayerClasses, &oddbUnregisterBlockLinetypeLayerClasses},
     // Annotation scales, context data and draw order.
+    {&oddbRegisterAnnotationScaleClasses, &oddbUnregisterAnnotationScaleClasses},
     // Raster image definitions, multiline styles and materials.
     {&oddbRegisterImageMaterialClasses, &oddbUnregisterImageMaterialClasses},
     // Proxy graphics and proxy entities.
@@ -258,6 +260,7 @@ void (*const kStopSteps[])() = {
     // Raster image definitions, multiline styles and materials.
     &oddbUnregisterImageMaterialClasses,
     // Annotation scales, context data and draw order.
+    &oddbUnregisterAnnotationScaleClasses,
     // Blocks, linetypes and layers.
     &oddbUnregisterBlockLinetypeLayerClasses,
     // Dimension style records.

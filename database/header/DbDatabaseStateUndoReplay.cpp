@@ -5,6 +5,9 @@
 
 #include "DbIdMappingUndo.h"
 #include "DbPendingSubsystems.h"
+#include "OdDbAnnotationScale.h"
+#include "OdDbObjectContextCollection.h"
+#include "OdDbObjectContextManager.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbIdMapping.h"
@@ -73,13 +76,18 @@ void fireLayoutMadeCurrent(OdDbDatabase*, const OdDbObjectId& layoutId)
   if (!layoutId.isNull()) throw OdError(eNotImplementedYet);
 }
 
-// Annotation scales and the object context manager do not exist yet. When
-// they do: look the name up in the collection "ACDB_ANNOTATIONSCALES" and
-// hand the scale found (null when none; another kind of context throws
-// OdError_NotThatKindOfClass) to OdDbDatabase::setCANNOSCALE.
-void replayCannoscale(OdDbDatabase*, const OdString&)
+// The name is looked up in the collection "ACDB_ANNOTATIONSCALES"; the scale
+// found (null when none or of another kind of context) goes to
+// OdDbDatabase::setCANNOSCALE.
+void replayCannoscale(OdDbDatabase* pDb, const OdString& name)
 {
-  throw OdError(eNotImplementedYet);
+  OdDbObjectContextManagerPtr pManager = pDb->objectContextManager();
+  OdDbObjectContextCollection* pScales = pManager->contextCollection(OdString(L"ACDB_ANNOTATIONSCALES"));
+  OdDbObjectContextPtr pContext = pScales ? pScales->getContext(name) : OdDbObjectContextPtr();
+  OdDbAnnotationScalePtr pScale;
+  if (!pContext.isNull() && pContext->getRxClass()->isDerivedFrom(OdDbAnnotationScale::classDesc()))
+    pScale = static_cast<OdDbAnnotationScale*>(pContext.get());
+  pDb->setCANNOSCALE(pScale);
 }
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "DbSysVarRegistryImpl.h"
 #include "DbSysVarSetters.h"
 #include "DbSystemServices.h"
+#include "OdDbAnnotationScale.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
@@ -42,11 +43,14 @@ void setCurrentLayoutById(OdDbDatabase*, const OdDbObjectId&)
   throw OdError(eNotImplementedYet);
 }
 
-// Placeholder until annotation scales exist: the factor of the current
-// annotation scale, false when there is none.
-bool currentAnnotationScaleFactor(const OdDbDatabase*, double&)
+// The factor of the current annotation scale, false when there is none. The
+// scale's own result is not looked at: a failed ratio leaves the value.
+bool currentAnnotationScaleFactor(const OdDbDatabase* pDb, double& factor)
 {
-  return false;
+  OdDbAnnotationScalePtr pScale = pDb->getCANNOSCALE();
+  if (pScale.isNull()) return false;
+  pScale->getScale(factor);
+  return true;
 }
 
 // Whether the dimension style DIMSTYLE names is annotative.

@@ -1,5 +1,9 @@
 // The round trip's connections to subsystems that are not part of the database yet.
 #include "DbRoundTripServices.h"
+#include "DbScaleList.h"
+#include "OdDbAnnotationScale.h"
+#include "OdDbObjectContextCollection.h"
+#include "OdDbObjectContextManager.h"
 
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -78,12 +82,26 @@ OdDbObjectId roundTripDictionaryId(OdDbDatabase* pDb, const wchar_t* key, bool c
   return id;
 }
 
-bool roundTripAnnoScaleName(OdDbDatabase* /*pDb*/, OdString& /*name*/)
+bool roundTripAnnoScaleName(OdDbDatabase* pDb, OdString& name)
 {
-  return false;
+  const OdRxObjectPtr& pHeld = OdDbDatabaseImpl::getImpl(pDb)->m_pCurrentAnnotationScale;
+  if (pHeld.isNull()) return false;
+  name = static_cast<OdDbAnnotationScale*>(pHeld.get())->getName();
+  return true;
 }
 
-void roundTripSetAnnoScale(OdDbDatabase* /*pDb*/, const OdString& /*name*/) {}
+void roundTripSetAnnoScale(OdDbDatabase* pDb, const OdString& name)
+{
+  OdDbObjectContextManagerPtr pManager = pDb->objectContextManager();
+  OdDbObjectContextCollection* pScales = pManager->contextCollection(OdString(L"ACDB_ANNOTATIONSCALES"));
+  if (!pScales || name.isEmpty()) return;
+  oddbLoadAnnotationScales(pDb->getScaleListDictionaryId(false));
+  OdDbObjectContextPtr pContext = pScales->getContext(name);
+  // A name the scale list does not hold leaves the choice to the first use.
+  if (pContext.isNull() || !pContext->getRxClass()->isDerivedFrom(OdDbAnnotationScale::classDesc())) return;
+  OdDbAnnotationScalePtr pScale = static_cast<OdDbAnnotationScale*>(pContext.get());
+  pDb->setCANNOSCALE(pScale);
+}
 
 bool roundTripTextStylePriorSize(const OdDbObjectId& /*textStyleId*/, double& /*size*/)
 {

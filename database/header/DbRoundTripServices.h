@@ -43,10 +43,10 @@ void roundTripWarning(const OdDbDatabase* pDb, const OdString& message);
 OdDbObjectId roundTripDictionaryId(OdDbDatabase* pDb, const wchar_t* key, bool create);
 
 // The name of the database's current model-space annotation scale, false when
-// there is none. Annotation scales do not exist yet: always false.
+// the database holds none.
 bool roundTripAnnoScaleName(OdDbDatabase* pDb, OdString& name);
-// Makes the annotation scale of that name the current one; null text for no
-// scale. Annotation scales do not exist yet: nothing happens.
+// Makes the annotation scale of that name the current one; an empty name or a
+// name the scale collection does not hold changes nothing.
 void roundTripSetAnnoScale(OdDbDatabase* pDb, const OdString& name);
 
 // The prior (last used) text height of the text style record id names; false

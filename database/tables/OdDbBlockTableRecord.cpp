@@ -246,10 +246,11 @@ void OdDbBlockTableRecord::setName(const OdString& name)
 }
 
 OdDbObjectIteratorPtr OdDbBlockTableRecord::newEntityIterator(bool atBeginning, bool skipErased,
-                                                              bool /*sorted*/) const
+                                                              bool sorted) const
 {
   assertReadEnabled();
-  // Draw order waits for the draw-order table: every block walks its list.
+  if (sorted)
+    if (OdDbObjectIteratorPtr pSorted = oddbNewSortedEntityIterator(this, atBeginning, skipErased)) return pSorted;
   OdDbObjectIteratorPtr pIter =
       OdDbObjectIteratorImpl::createObject(&BTR_IMPL->m_entities.list());
   pIter->start(atBeginning, skipErased);

@@ -10,6 +10,7 @@
 class OdDbBlockTable;
 class OdDbBlockTableImpl;
 class OdDbDwgFiler;
+class OdDbSortentsTable;
 
 // The entities a block owns, in insertion order. It stands in for the shared
 // entity container of the block reference subsystem and offers only what the
@@ -127,6 +128,9 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   // Gives an anonymous dynamic block back the true name its extended data
   // keep, when that name is valid and free in the table.
   void restoreDynamicBlockTrueName(OdDbBlockTableRecord* pRecord, OdDbBlockTable* pTable);
+  // Brings the draw order table (null: looked up) in line with a changed
+  // entity list: its exceptions are recorded and its full order is dropped.
+  void tidySortentsTable(OdDbBlockTableRecord* pRecord, OdDbSortentsTable* pTable);
   // The record's own checks: the anonymous flag against the indexed name.
   void audit(OdAuditInfo* pAuditInfo) override;
 
@@ -216,5 +220,10 @@ void oddbTidyDrawOrderOfBlocks(OdArray<OdSmartPtr<OdDbBlockTableRecord> > source
                                OdDbBlockTableRecord* pTarget);
 
 bool oddbNormalizeBlockName(OdString& name, OdString& fullName, int version);
+
+// The sorted walk of a block that has a draw order table (tidied first when
+// its entity list changed); null when the block has none.
+OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pBlock, bool atBeginning,
+                                                  bool skipErased);
 
 #endif  // OD_ODDBBLOCKTABLERECORDIMPL_H

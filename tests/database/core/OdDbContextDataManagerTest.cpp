@@ -46,6 +46,8 @@ class Scale : public OdDbObjectContext
  public:
   OdDbObjectId id;
   OdString collection = L"ACDB_ANNOTATIONSCALES";
+  OdString getName() const override { return OdString(); }
+  OdResult setName(const OdString&) override { return eOk; }
   OdString collectionName() const override { return collection; }
   OdUInt64 uniqueIdentifier() const override { return OdUInt64(reinterpret_cast<std::uintptr_t>((OdDbStub*)id)); }
 };
@@ -134,7 +136,7 @@ class CtxDataTest : public ::testing::Test
     std::vector<int> result;
     for (const auto& entry : pSub->entries())
       for (int i = 0; i < int(scales.size()); ++i)
-        if (entry.data->context().get() == scales[i].get()) result.push_back(i);
+        if (entry.data->context() == scales[i].get()) result.push_back(i);
     return result;
   }
 
@@ -158,7 +160,7 @@ TEST_F(CtxDataTest, EntriesFindDefaultsAndRemoval)
   EXPECT_EQ(3u, pSub->contextDataCount());
   EXPECT_EQ(1u, pSub->findContextData(m_scales[1]->uniqueIdentifier()));
   EXPECT_TRUE(pSub->hasContext(*m_scales[2]));
-  EXPECT_EQ(m_scales[0].get(), pSub->getDefaultContextData()->context().get());
+  EXPECT_EQ(m_scales[0].get(), pSub->getDefaultContextData()->context());
   // Removing the default hands the flag to the first entry left.
   EXPECT_EQ(eOk, pSub->removeContextData(*m_scales[0]));
   EXPECT_EQ(std::vector<int>({1, 2}), scalesOf(pSub, m_scales));
@@ -204,7 +206,7 @@ TEST_F(CtxDataTest, IteratorWalksEveryEntry)
   OdDbContextDataSubManager* pSub = fill(manager, 0);
   int n = 0;
   OdDbContextDataIterator iter(pSub);
-  for (; !iter.done(); iter.next()) EXPECT_EQ(m_scales[n++].get(), iter.contextData()->context().get());
+  for (; !iter.done(); iter.next()) EXPECT_EQ(m_scales[n++].get(), iter.contextData()->context());
   EXPECT_EQ(3, n);
   EXPECT_FALSE(iter.next());
 }
