@@ -11,6 +11,7 @@
 #include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdDbTextStyleTableRecordImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
@@ -159,6 +160,13 @@ void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKi
 {
   // A dimension style takes the defaults of the drawing's measurement; its
   // text style stays null until the record is in a drawing.
+  // The standard text style draws with the font "txt".
+  if (kind == kStdRecordTextStyle && oddbIsTextStyleRecord(pRecord))
+  {
+    OdDbTextStyleTableRecord* pStyle = static_cast<OdDbTextStyleTableRecord*>(pRecord);
+    OdDbTextStyleTableRecordImpl::getImpl(pStyle)->initStandard(measurement != 0);
+    pStyle->setFileName(OdString(L"txt"));
+  }
   if (kind == kStdRecordDimStyle && oddbIsDimStyleRecord(pRecord))
     OdDbDimStyleTableRecordImpl::getImpl(static_cast<OdDbDimStyleTableRecord*>(pRecord))
         ->setDefaults(measurement != 0);

@@ -1,19 +1,24 @@
-// Placeholders for the text style records and multileader styles that the
-// header variable setters reach: neither class exists yet, so no id names one.
+// The text style records and multileader styles that the header variable
+// setters reach; multileader styles do not exist yet, so no id names one.
 #include "DbHeaderSetterRecords.h"
 
 #include "OdDbObjectId.h"
+#include "OdDbTextStyleTableRecordImpl.h"
 
-// Placeholder until text style table records exist: no id is one, so TEXTSTYLE
-// leaves TEXTSIZE as it is.
-bool oddbTextStyleLastHeight(const OdDbObjectId&, double&)
+bool oddbTextStyleLastHeight(const OdDbObjectId& styleId, double& height)
 {
-  return false;
+  OdDbObjectPtr pObject = styleId.openObject(kOpenForRead);
+  if (!oddbIsTextStyleRecord(pObject)) return false;
+  height = static_cast<OdDbTextStyleTableRecord*>(pObject.get())->priorSize();
+  return true;
 }
 
-// Placeholder until text style table records exist: there is no record to
-// give the height to.
-void oddbSetTextStyleLastHeight(const OdDbObjectId&, double) {}
+void oddbSetTextStyleLastHeight(const OdDbObjectId& styleId, double height)
+{
+  OdDbObjectPtr pObject = styleId.openObject(kOpenForWrite);
+  if (!oddbIsTextStyleRecord(pObject)) return;
+  static_cast<OdDbTextStyleTableRecord*>(pObject.get())->setPriorSize(height);
+}
 
 // Placeholder until multileader styles exist: no id opens as one, so
 // MLEADERSCALE keeps to its sign rule and CMLEADERSTYLE leaves it alone.

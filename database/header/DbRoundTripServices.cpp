@@ -1,5 +1,6 @@
 // The round trip's connections to subsystems that are not part of the database yet.
 #include "DbRoundTripServices.h"
+#include "DbHeaderSetterRecords.h"
 
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -85,9 +86,9 @@ bool roundTripAnnoScaleName(OdDbDatabase* /*pDb*/, OdString& /*name*/)
 
 void roundTripSetAnnoScale(OdDbDatabase* /*pDb*/, const OdString& /*name*/) {}
 
-bool roundTripTextStylePriorSize(const OdDbObjectId& /*textStyleId*/, double& /*size*/)
+bool roundTripTextStylePriorSize(const OdDbObjectId& textStyleId, double& size)
 {
-  return false;
+  return oddbTextStyleLastHeight(textStyleId, size);
 }
 
 void roundTripAddToClassList(OdDbDatabase* pDb, const wchar_t* className)
