@@ -286,6 +286,12 @@ TEST_F(TextStyleUcsTest, LastHeightOfAStyle)
   oddbSetTextStyleLastHeight(m_notes, 4.5);
   EXPECT_TRUE(oddbTextStyleLastHeight(m_notes, height));
   EXPECT_EQ(4.5, height);
+  // A new current style brings its last height; a new height goes to it.
+  m_pDb->setTEXTSTYLE(m_notes);
+  EXPECT_EQ(4.5, m_pDb->getTEXTSIZE());
+  m_pDb->setTEXTSIZE(3.0);
+  EXPECT_EQ(3.0, OdDbTextStyleTableRecordPtr(m_notes.openObject())->priorSize());
+  EXPECT_EQ(0.2, OdDbTextStyleTableRecordPtr(m_standard.openObject())->priorSize());
 }
 
 // The drawing code's copy of a style; ids of other kinds leave it alone.
