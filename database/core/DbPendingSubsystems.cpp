@@ -158,8 +158,6 @@ OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
 void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind,
                             int measurement)
 {
-  // A dimension style takes the defaults of the drawing's measurement; its
-  // text style stays null until the record is in a drawing.
   // The standard text style draws with the font "txt".
   if (kind == kStdRecordTextStyle && oddbIsTextStyleRecord(pRecord))
   {
@@ -167,6 +165,8 @@ void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKi
     OdDbTextStyleTableRecordImpl::getImpl(pStyle)->initStandard(measurement != 0);
     pStyle->setFileName(OdString(L"txt"));
   }
+  // A dimension style takes the defaults of the drawing's measurement; its
+  // text style stays null until the record is in a drawing.
   if (kind == kStdRecordDimStyle && oddbIsDimStyleRecord(pRecord))
     OdDbDimStyleTableRecordImpl::getImpl(static_cast<OdDbDimStyleTableRecord*>(pRecord))
         ->setDefaults(measurement != 0);

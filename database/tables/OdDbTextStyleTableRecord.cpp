@@ -54,8 +54,7 @@ void fileDependencyManagerChanged(OdDbDatabase* /*pDb*/, const OdString& /*remov
 {
 }
 
-// The record's style as the drawing code uses it: the TrueType description
-// replaces the font files when the style has one.
+// The style value part of the record, fonts shared.
 void copyStyle(const OdDbTextStyleTableRecordImpl* pImpl, OdGiTextStyle& giStyle)
 {
   static_cast<OdGiTextStyle&>(giStyle) = static_cast<const OdGiTextStyle&>(*pImpl);
