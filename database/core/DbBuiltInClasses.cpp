@@ -21,7 +21,9 @@
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
+#include "OdDbTextStyleTableRecord.h"
 #include "OdDbUCSTable.h"
+#include "OdDbUCSTableRecord.h"
 #include "OdDbViewTable.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
@@ -96,13 +98,13 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {50, L"AcDbLayerTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTable)},
     {51, L"AcDbLayerTableRecord", L"LAYER", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTableRecord)},
     {52, L"AcDbTextStyleTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbTextStyleTable)},
-    {53, L"AcDbTextStyleTableRecord", L"STYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {53, L"AcDbTextStyleTableRecord", L"STYLE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbTextStyleTableRecord)},
     {56, L"AcDbLinetypeTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTable)},
     {57, L"AcDbLinetypeTableRecord", L"LTYPE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTableRecord)},
     {60, L"AcDbViewTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewTable)},
     {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {62, L"AcDbUCSTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTable)},
-    {63, L"AcDbUCSTableRecord", L"UCS", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {63, L"AcDbUCSTableRecord", L"UCS", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTableRecord)},
     {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTable)},
     {65, L"AcDbViewportTableRecord", L"VPORT", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTableRecord)},
     {66, L"AcDbRegAppTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbRegAppTable)},

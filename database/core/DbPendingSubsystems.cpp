@@ -16,6 +16,7 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDbTextStyleTableRecordImpl.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
@@ -141,6 +142,13 @@ OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
 void oddbInitStandardRecord(OdDbSymbolTableRecord* pRecord, OdDbStandardRecordKind kind,
                             int measurement)
 {
+  // The standard text style draws with the font "txt".
+  if (kind == kStdRecordTextStyle && oddbIsTextStyleRecord(pRecord))
+  {
+    OdDbTextStyleTableRecord* pStyle = static_cast<OdDbTextStyleTableRecord*>(pRecord);
+    OdDbTextStyleTableRecordImpl::getImpl(pStyle)->initStandard(measurement != 0);
+    pStyle->setFileName(OdString(L"txt"));
+  }
   // A dimension style takes the defaults of the drawing's measurement; its
   // text style stays null until the record is in a drawing.
   if (kind == kStdRecordDimStyle && oddbIsDimStyleRecord(pRecord))

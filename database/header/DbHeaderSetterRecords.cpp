@@ -1,20 +1,25 @@
-// Placeholders for the text style records that the header variable setters
-// reach, and the multileader style values they read.
+// The text style records and multileader styles that the header variable
+// setters reach.
 #include "DbHeaderSetterRecords.h"
 
 #include "OdDbMLeaderStyle.h"
 #include "OdDbObjectId.h"
+#include "OdDbTextStyleTableRecordImpl.h"
 
-// Placeholder until text style table records exist: no id is one, so TEXTSTYLE
-// leaves TEXTSIZE as it is.
-bool oddbTextStyleLastHeight(const OdDbObjectId&, double&)
+bool oddbTextStyleLastHeight(const OdDbObjectId& styleId, double& height)
 {
-  return false;
+  OdDbObjectPtr pObject = styleId.openObject(kOpenForRead);
+  if (!oddbIsTextStyleRecord(pObject)) return false;
+  height = static_cast<OdDbTextStyleTableRecord*>(pObject.get())->priorSize();
+  return true;
 }
 
-// Placeholder until text style table records exist: there is no record to
-// give the height to.
-void oddbSetTextStyleLastHeight(const OdDbObjectId&, double) {}
+void oddbSetTextStyleLastHeight(const OdDbObjectId& styleId, double height)
+{
+  OdDbObjectPtr pObject = styleId.openObject(kOpenForWrite);
+  if (!oddbIsTextStyleRecord(pObject)) return;
+  static_cast<OdDbTextStyleTableRecord*>(pObject.get())->setPriorSize(height);
+}
 
 // The annotative flag and scale of the multileader style the id names; false
 // when it names none, so that MLEADERSCALE keeps to its sign rule.

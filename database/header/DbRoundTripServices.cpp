@@ -4,6 +4,7 @@
 #include "OdDbAnnotationScale.h"
 #include "OdDbObjectContextCollection.h"
 #include "OdDbObjectContextManager.h"
+#include "DbHeaderSetterRecords.h"
 
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -103,9 +104,9 @@ void roundTripSetAnnoScale(OdDbDatabase* pDb, const OdString& name)
   pDb->setCANNOSCALE(pScale);
 }
 
-bool roundTripTextStylePriorSize(const OdDbObjectId& /*textStyleId*/, double& /*size*/)
+bool roundTripTextStylePriorSize(const OdDbObjectId& textStyleId, double& size)
 {
-  return false;
+  return oddbTextStyleLastHeight(textStyleId, size);
 }
 
 void roundTripAddToClassList(OdDbDatabase* pDb, const wchar_t* className)

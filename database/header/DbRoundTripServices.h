@@ -50,8 +50,7 @@ bool roundTripAnnoScaleName(OdDbDatabase* pDb, OdString& name);
 void roundTripSetAnnoScale(OdDbDatabase* pDb, const OdString& name);
 
 // The prior (last used) text height of the text style record id names; false
-// when it does not open as a text style record. Text style records do not
-// exist yet: always false.
+// when it does not open as a text style record.
 bool roundTripTextStylePriorSize(const OdDbObjectId& textStyleId, double& size);
 
 // Adds the class named (a registered run-time class) to the database's class
