@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../database/AuditFindingsTestSupport.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
@@ -31,17 +32,7 @@ namespace layer_linetype_filing_test
 {
 using dwg_round_trip::KindStream;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 // A file-layout bit stream whose n-th 16-bit read answers a given value, as a
 // damaged file would.

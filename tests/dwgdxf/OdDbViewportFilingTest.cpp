@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../database/AuditFindingsTestSupport.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbHeaderDwg.h"
@@ -33,17 +34,7 @@ namespace viewport_filing_test
 {
 using dwg_round_trip::KindStream;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class WarningHost : public OdDbHostAppServices
 {

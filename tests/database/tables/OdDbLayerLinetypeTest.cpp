@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AuditFindingsTestSupport.h"
 #include "DbAudit.h"
 #include "DbClassesTestSupport.h"
 #include "DbSymbolTableXData.h"
@@ -35,18 +36,7 @@
 
 namespace layer_linetype_test
 {
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix = false) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class LayerLinetypeTest : public ::testing::Test
 {
