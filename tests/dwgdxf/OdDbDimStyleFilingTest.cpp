@@ -36,25 +36,8 @@ using dwg_round_trip::KindStream;
 
 using audit_findings_test::Findings;
 
-// The (code, value) pairs of ASCII DXF text.
-std::vector<std::pair<int, std::string>> groupsOf(const std::string& dxf)
-{
-  std::vector<std::pair<int, std::string>> groups;
-  std::istringstream in(dxf);
-  std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value))
-  {
-    if (!value.empty() && value.back() == '\r') value.pop_back();
-    groups.emplace_back(std::stoi(code), value);
-  }
-  return groups;
-}
-bool hasGroup(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  for (const auto& group : groups)
-    if (group.first == code) return true;
-  return false;
-}
+using dxf_round_trip::groupsOf;
+using dxf_round_trip::hasGroup;
 
 class DimStyleFilingTest : public ::testing::Test
 {

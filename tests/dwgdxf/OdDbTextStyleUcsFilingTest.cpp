@@ -35,30 +35,9 @@ using dwg_round_trip::KindStream;
 
 const double kPi = 3.14159265358979323846;
 
-std::vector<std::pair<int, std::string>> groupsOf(const std::string& dxf)
-{
-  std::vector<std::pair<int, std::string>> groups;
-  std::istringstream in(dxf);
-  std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value))
-  {
-    if (!value.empty() && value.back() == '\r') value.pop_back();
-    value.erase(0, value.find_first_not_of(' '));
-    groups.emplace_back(std::stoi(code), value);
-  }
-  return groups;
-}
-// The value of the first group of the code; "-" when there is none.
-std::string groupValue(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  for (const auto& group : groups)
-    if (group.first == code) return group.second;
-  return "-";
-}
-bool hasGroup(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  return groupValue(groups, code) != "-";
-}
+using dxf_round_trip::groupsOf;
+using dxf_round_trip::groupValue;
+using dxf_round_trip::hasGroup;
 
 // A stream that writes a chosen value in place of each 16-bit value `from`.
 class SwapInt16Stream : public KindStream
