@@ -64,18 +64,7 @@ OdDbObjectId OdDbViewportTable::add(OdDbSymbolTableRecord* pRecord)
   // Before the records of the same name, which stay.
   OdUInt32 place = 0;
   pImpl->lowerBound(name, place);
-  OdDbObjectId id = pRecord->objectId();
-  if (!id.isNull())
-  {
-    pRecord->setOwnerId(objectId());
-  }
-  else
-  {
-    OdDbDatabase* pDb = database();
-    if (!pDb) throw OdError(eNoDatabase);
-    id = pDb->addObject(pRecord, objectId());
-  }
-  pImpl->items().append(OdSymbolTableItem(id));
+  const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   pImpl->index().insertAt(place, pImpl->items().length() - 1);
   return id;
 }
