@@ -65,20 +65,11 @@ const DefaultScale kDefaultScales[] = {
 
 const wchar_t kScaleListKey[] = L"ACAD_SCALELIST";
 
-template <class T>
-OdSmartPtr<T> createThroughClass()
-{
-  OdRxClass* pClass = T::classDesc();
-  OdRxObjectPtr pMade = pClass ? pClass->create() : OdRxObjectPtr();
-  if (pMade.isNull()) throw OdError(eNotInitializedYet);
-  return OdSmartPtr<T>(oddbCastOrThrow<T>(pMade.get()));
-}
-
 // A context of the class tied to the SCALE object, with its values.
 template <class T>
 OdSmartPtr<T> tiedContext(const OdDbScale* pScale)
 {
-  OdSmartPtr<T> pContext = createThroughClass<T>();
+  OdSmartPtr<T> pContext = oddbCreateThroughClass<T>();
   OdDbAnnotationScale::Data& data = pContext->data();
   data.name = pScale->scaleName();
   data.paperUnits = pScale->paperUnits();
@@ -129,7 +120,7 @@ void oddbCreateDefaultScaleList(OdDbDatabase* pDb)
   bool first = true;
   for (const DefaultScale& row : kDefaultScales)
   {
-    OdDbScalePtr pScale = createThroughClass<OdDbScale>();
+    OdDbScalePtr pScale = oddbCreateThroughClass<OdDbScale>();
     pScale->setScaleName(OdString(row.name));
     pScale->setDrawingUnits(row.drawingUnits);
     pScale->setPaperUnits(row.paperUnits);

@@ -56,17 +56,6 @@ namespace
 const wchar_t kScalesName[] = L"ACDB_ANNOTATIONSCALES";
 const wchar_t kViewsName[] = L"ACDB_ANNOTATIONSCALE_VIEW_COLLECTION";
 
-// A new object of the registered class as T (eNotInitializedYet when the
-// class is not registered).
-template <class T>
-OdSmartPtr<T> createThroughClass()
-{
-  OdRxClass* pClass = T::classDesc();
-  OdRxObjectPtr pMade = pClass ? pClass->create() : OdRxObjectPtr();
-  if (pMade.isNull()) throw OdError(eNotInitializedYet);
-  return OdSmartPtr<T>(oddbCastOrThrow<T>(pMade.get()));
-}
-
 OdDbScalePtr openScaleOrThrow(const OdDbObjectId& id, int mode)
 {
   OdDbObjectPtr pObject = id.openObjectOrThrow(mode);
@@ -127,7 +116,7 @@ OdResult OdDbAnnotationScaleCollectionImpl::addContext(const OdDbObjectContext* 
   OdDbObjectPtr pListObject =
       m_pDb->getScaleListDictionaryId(true).openObjectOrThrow(kOpenForWrite);
   OdDbDictionary* pList = oddbCastOrThrow<OdDbDictionary>(pListObject.get());
-  OdDbScalePtr pNew = createThroughClass<OdDbScale>();
+  OdDbScalePtr pNew = oddbCreateThroughClass<OdDbScale>();
   pNew->setDrawingUnits(pScale->drawingUnits());
   pNew->setPaperUnits(pScale->paperUnits());
   pNew->setIsTemporaryScale(false);
@@ -179,12 +168,12 @@ OdDbObjectContextCollectionIteratorPtr OdDbAnnotationScaleCollectionImpl::newIte
   if (m_bView)
   {
     OdSmartPtr<OdDbAnnotationScaleViewCollectionIterator> pIter =
-        createThroughClass<OdDbAnnotationScaleViewCollectionIterator>();
+        oddbCreateThroughClass<OdDbAnnotationScaleViewCollectionIterator>();
     pIter->m_walk.attach(&m_contexts);
     return OdDbObjectContextCollectionIteratorPtr(pIter.get());
   }
   OdSmartPtr<OdDbAnnotationScaleCollectionIterator> pIter =
-      createThroughClass<OdDbAnnotationScaleCollectionIterator>();
+      oddbCreateThroughClass<OdDbAnnotationScaleCollectionIterator>();
   pIter->m_walk.attach(&m_contexts);
   return OdDbObjectContextCollectionIteratorPtr(pIter.get());
 }
@@ -312,7 +301,7 @@ void OdDbAnnotationScaleCollection::addScaleById(const OdDbObjectId& scaleId)
 OdDbAnnotationScaleCollectionPtr oddbCreateAnnotationScaleCollection(OdDbDatabase* pDb)
 {
   OdDbAnnotationScaleCollectionPtr pCollection =
-      createThroughClass<OdDbAnnotationScaleCollection>();
+      oddbCreateThroughClass<OdDbAnnotationScaleCollection>();
   pCollection->impl()->m_pDb = pDb;
   return pCollection;
 }
@@ -395,7 +384,7 @@ void OdDbAnnotationScaleViewCollection::addScaleById(const OdDbObjectId& scaleId
 OdDbAnnotationScaleViewCollectionPtr oddbCreateAnnotationScaleViewCollection(OdDbDatabase* pDb)
 {
   OdDbAnnotationScaleViewCollectionPtr pCollection =
-      createThroughClass<OdDbAnnotationScaleViewCollection>();
+      oddbCreateThroughClass<OdDbAnnotationScaleViewCollection>();
   pCollection->impl()->m_pDb = pDb;
   return pCollection;
 }

@@ -1,12 +1,14 @@
-// Helpers that the record readers and conversions of the layer and linetype tables share.
+// Helpers that the record readers and conversions of the symbol tables share.
 #ifndef OD_DBTABLERECORDFILING_H
 #define OD_DBTABLERECORDFILING_H
 
 #include <vector>
 
+#include "OdDbSymbolTableRecord.h"
 #include "OdResBuf.h"
 #include "OdString.h"
 
+class OdDbDxfFiler;
 class OdDbFiler;
 class OdDbObject;
 class OdDbSymbolTableRecordImpl;
@@ -15,6 +17,13 @@ class OdDbSymbolTableRecordImpl;
 // audit info when there is one, else a warning to the host naming the object.
 void oddbReportReadProblem(OdDbFiler* pFiler, const OdDbObject* pObject, const OdString& value,
                            const OdString& validation, const OdString& defaultValue);
+
+// The next record of a table's DXF groups, as the filer's controller loads
+// it. At group 0 "ENDTAB": null, bEnd true. Where the controller makes
+// nothing of an object: null, bEnd false, the object's groups passed over.
+// `kind` gets the text of the object's group 0. eBadDxfSequence where no
+// group 0 comes; OdError_NotThatKindOfClass for an object that is no record.
+OdDbSymbolTableRecordPtr oddbLoadDxfTableRecord(OdDbDxfFiler* pFiler, OdString& kind, bool& bEnd);
 
 // After a DXF file read: a dependent record whose name holds no '|' loses
 // flags 0x10 and 0x20.

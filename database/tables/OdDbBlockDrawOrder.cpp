@@ -52,10 +52,7 @@ OdDbSortentsTablePtr OdDbBlockTableRecord::getSortentsTable(bool createIfNotFoun
     if (!createIfNotFound) return OdDbSortentsTablePtr();
     pEntry.release();
     pDict->upgradeOpen();
-    OdRxClass* pClass = OdDbSortentsTable::classDesc();
-    OdRxObjectPtr pMade = pClass ? pClass->create() : OdRxObjectPtr();
-    if (pMade.isNull()) throw OdError(eNotInitializedYet);
-    pTable = oddbCastOrThrow<OdDbSortentsTable>(pMade.get());
+    pTable = oddbCreateThroughClass<OdDbSortentsTable>();
     // An entry of another class is replaced.
     pDict->setAt(OdString(kSortentsKey), pTable);
   }

@@ -285,6 +285,23 @@ void OdDbSymbolTableImpl::removeRecordId(OdDbSymbolTable*, const OdDbObjectId& i
   m_sortedItems.removeAt(OdUInt32(place));
 }
 
+OdDbObjectId OdDbSymbolTableImpl::appendRecord(OdDbSymbolTable* pTable, OdDbSymbolTableRecord* pRecord)
+{
+  OdDbObjectId id = pRecord->objectId();
+  if (!id.isNull())
+  {
+    pRecord->setOwnerId(pTable->objectId());
+  }
+  else
+  {
+    OdDbDatabase* pDb = pTable->database();
+    if (!pDb) throw OdError(eNoDatabase);
+    id = pDb->addObject(pRecord, pTable->objectId());
+  }
+  m_items.append(OdSymbolTableItem(id));
+  return id;
+}
+
 void OdDbSymbolTableImpl::removeDatabaseRecords(const OdDbObjectId& tableId, OdDbDatabase* pDb)
 {
   OdDbObjectPtr pTable = tableId.openObjectOrThrow(kOpenForWrite);
@@ -417,12 +434,7 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
   OdUInt32 place = 0;
   if (pImpl->findName(name, false, place))
     throw OdError_DuplicateRecordName(pImpl->items()[pImpl->index()[place]].getVal());
-  OdDbObjectId id = pRecord->objectId();
-  if (!id.isNull())
-    pRecord->setOwnerId(objectId());
-  else
-    id = pDb->addObject(pRecord, objectId());
-  pImpl->items().append(OdSymbolTableItem(id));
+  const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   pImpl->index().insertAt(place, pImpl->items().length() - 1);
   return id;
 }

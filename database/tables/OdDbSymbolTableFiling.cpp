@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "DbAudit.h"
+#include "DbTableRecordFiling.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -69,6 +70,31 @@ OdUInt64 filerPosition(OdDbDxfFiler* pFiler)
   }
 }
 }  // namespace
+
+OdDbSymbolTableRecordPtr oddbLoadDxfTableRecord(OdDbDxfFiler* pFiler, OdString& kind, bool& bEnd)
+{
+  bEnd = false;
+  if (pFiler->nextGroupCode() != 0) throw OdError(eBadDxfSequence);
+  kind = pFiler->readString();
+  if (kind == OdString(L"ENDTAB"))
+  {
+    bEnd = true;
+    return OdDbSymbolTableRecordPtr();
+  }
+  pFiler->pushBackItem();
+  OdDbFilerController* pController = pFiler->controller();
+  const OdUInt64 before = filerPosition(pFiler);
+  OdRxObjectPtr pLoaded = pController ? pController->loadObject() : OdRxObjectPtr();
+  if (pLoaded.isNull())
+  {
+    // A controller that read nothing would hand back the same group again.
+    if (!pController || filerPosition(pFiler) == before) skipObject(pFiler);
+    return OdDbSymbolTableRecordPtr();
+  }
+  if (!oddbIsKindOf(pLoaded, OdDbSymbolTableRecord::classDesc()))
+    throw OdError_NotThatKindOfClass(pLoaded->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  return OdDbSymbolTableRecordPtr(static_cast<OdDbSymbolTableRecord*>(pLoaded.get()));
+}
 
 // DWG ------------------------------------------------------------------------------
 
@@ -240,23 +266,14 @@ OdResult OdDbSymbolTable::dxfIn(OdDbDxfFiler* pFiler)
   const bool bFile = isFileFiler(pFiler);
   const bool bSkipDependent = bFile && !visRetain(filerDatabase(pFiler, this));
   const bool bR12 = pFiler->dwgVersion() <= kLastR12Version;
-  OdDbFilerController* pController = pFiler->controller();
   for (;;)
   {
-    if (pFiler->nextGroupCode() != 0) throw OdError(eBadDxfSequence);
-    if (pFiler->readString() == OdString(L"ENDTAB")) return eOk;
-    pFiler->pushBackItem();
-    const OdUInt64 before = filerPosition(pFiler);
-    OdRxObjectPtr pLoaded = pController ? pController->loadObject() : OdRxObjectPtr();
-    if (pLoaded.isNull())
-    {
-      // A controller that read nothing would hand back the same group again.
-      if (!pController || filerPosition(pFiler) == before) skipObject(pFiler);
-      continue;
-    }
-    if (!oddbIsKindOf(pLoaded, OdDbSymbolTableRecord::classDesc()))
-      throw OdError_NotThatKindOfClass(pLoaded->getRxClass(), OdDbSymbolTableRecord::classDesc());
-    OdDbSymbolTableRecord* pRecord = static_cast<OdDbSymbolTableRecord*>(pLoaded.get());
+    OdString kind;
+    bool bEnd = false;
+    const OdDbSymbolTableRecordPtr pLoaded = oddbLoadDxfTableRecord(pFiler, kind, bEnd);
+    if (bEnd) return eOk;
+    if (pLoaded.isNull()) continue;
+    OdDbSymbolTableRecord* pRecord = pLoaded.get();
     if (bSkipDependent && OdDbSymbolTableRecordImpl::getImpl(pRecord)->isDependent()) continue;
     try
     {

@@ -114,6 +114,10 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
   OdResult renameRecord(const OdString& oldName, const OdString& newName, const OdDbObjectId& id);
   // The first index entry holding the id becomes a hole.
   void removeRecordId(OdDbSymbolTable* pTable, const OdDbObjectId& id);
+  // The record joins the items (its index entry is the caller's): a record
+  // with an id gets the table as owner, a new one is added to the table's
+  // database (eNoDatabase without one). Answers the record's id.
+  OdDbObjectId appendRecord(OdDbSymbolTable* pTable, OdDbSymbolTableRecord* pRecord);
   // Every item of the database becomes a hole.
   void removeDatabaseRecords(const OdDbObjectId& tableId, OdDbDatabase* pDb);
   // Swaps the record with the first item.

@@ -94,18 +94,7 @@ OdDbObjectId OdDbTextStyleTable::add(OdDbSymbolTableRecord* pRecord)
   assertWriteEnabled();
   if (!pRecord || !OdDbTextStyleTableImpl::isShapeFile(pRecord))
     return OdDbSymbolTable::add(pRecord);
-  OdDbObjectId id = pRecord->objectId();
-  if (!id.isNull())
-  {
-    pRecord->setOwnerId(objectId());
-  }
-  else
-  {
-    OdDbDatabase* pDb = database();
-    if (!pDb) throw OdError(eNoDatabase);
-    id = pDb->addObject(pRecord, objectId());
-  }
-  pImpl->items().append(OdSymbolTableItem(id));
+  const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   return id;
 }
 

@@ -64,18 +64,7 @@ OdDbObjectId OdDbVXTable::add(OdDbSymbolTableRecord* pRecord)
     pRecord->setName(OdString(L"1"));
     return OdDbSymbolTable::add(pRecord);
   }
-  OdDbObjectId id = pRecord->objectId();
-  if (!id.isNull())
-  {
-    pRecord->setOwnerId(objectId());
-  }
-  else
-  {
-    OdDbDatabase* pDb = database();
-    if (!pDb) throw OdError(eNoDatabase);
-    id = pDb->addObject(pRecord, objectId());
-  }
-  pImpl->items().append(OdSymbolTableItem(id));
+  const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   const OdUInt32 position = pImpl->items().length() - 1;
   pImpl->index().append(position);
   pImpl->setSorted(position == 0);

@@ -3,6 +3,7 @@
 #include "OdDbViewportTable.h"
 
 #include "DbBuiltInClassMembers.h"
+#include "DbTableRecordFiling.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDxfFiler.h"
@@ -26,26 +27,6 @@ OdDbViewportTableRecordPtr openViewport(const OdDbObjectId& id, int mode)
   if (!oddbIsKindOf(pObject, OdDbViewportTableRecord::classDesc()))
     throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbViewportTableRecord::classDesc());
   return OdDbViewportTableRecordPtr(static_cast<OdDbViewportTableRecord*>(pObject.get()));
-}
-
-// Passes over the groups of an object the controller could not read: its
-// group 0 and everything up to the next one.
-void skipObject(OdDbDxfFiler* pFiler)
-{
-  pFiler->nextGroupCode();
-  while (!pFiler->atEndOfObject()) pFiler->nextGroupCode();
-}
-
-OdUInt64 filerPosition(OdDbDxfFiler* pFiler)
-{
-  try
-  {
-    return pFiler->tell();
-  }
-  catch (const OdError&)
-  {
-    return 0;
-  }
 }
 }  // namespace
 
@@ -83,18 +64,7 @@ OdDbObjectId OdDbViewportTable::add(OdDbSymbolTableRecord* pRecord)
   // Before the records of the same name, which stay.
   OdUInt32 place = 0;
   pImpl->lowerBound(name, place);
-  OdDbObjectId id = pRecord->objectId();
-  if (!id.isNull())
-  {
-    pRecord->setOwnerId(objectId());
-  }
-  else
-  {
-    OdDbDatabase* pDb = database();
-    if (!pDb) throw OdError(eNoDatabase);
-    id = pDb->addObject(pRecord, objectId());
-  }
-  pImpl->items().append(OdSymbolTableItem(id));
+  const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   pImpl->index().insertAt(place, pImpl->items().length() - 1);
   return id;
 }
@@ -135,24 +105,14 @@ OdResult OdDbViewportTable::dxfIn(OdDbDxfFiler* pFiler)
 {
   const OdResult res = OdDbObject::dxfIn(pFiler);
   if (res != eOk) return res;
-  OdDbFilerController* pController = pFiler->controller();
   for (;;)
   {
-    if (pFiler->nextGroupCode() != 0) throw OdError(eBadDxfSequence);
-    const OdString kind = pFiler->readString();
-    if (kind == OdString(L"ENDTAB")) return eOk;
-    pFiler->pushBackItem();
-    const OdUInt64 before = filerPosition(pFiler);
-    OdRxObjectPtr pLoaded = pController ? pController->loadObject() : OdRxObjectPtr();
-    if (pLoaded.isNull())
-    {
-      // A controller that read nothing would hand back the same group again.
-      if (!pController || filerPosition(pFiler) == before) skipObject(pFiler);
-      continue;
-    }
-    if (!oddbIsKindOf(pLoaded, OdDbSymbolTableRecord::classDesc()))
-      throw OdError_NotThatKindOfClass(pLoaded->getRxClass(), OdDbSymbolTableRecord::classDesc());
-    OdDbSymbolTableRecord* pRecord = static_cast<OdDbSymbolTableRecord*>(pLoaded.get());
+    OdString kind;
+    bool bEnd = false;
+    const OdDbSymbolTableRecordPtr pLoaded = oddbLoadDxfTableRecord(pFiler, kind, bEnd);
+    if (bEnd) return eOk;
+    if (pLoaded.isNull()) continue;
+    OdDbSymbolTableRecord* pRecord = pLoaded.get();
     if (!pRecord->isNewObject() || hasId(pRecord->objectId())) continue;
     if (pRecord->name().isEmpty())
     {

@@ -1,9 +1,12 @@
-// Writing an object's ASCII DXF groups into memory and opening them again for
-// reading. Shared by the filing tests of dwgdxf.
+// Writing an object's ASCII DXF groups into memory, opening them again for
+// reading and listing them. Shared by the filing tests of dwgdxf.
 #ifndef CX_TESTS_DXFROUNDTRIPSUPPORT_H
 #define CX_TESTS_DXFROUNDTRIPSUPPORT_H
 
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbDatabase.h"
@@ -47,6 +50,35 @@ inline OdSmartPtr<OdDbDxfFiler> openAscii(OdDbFilerController& loader, OdDbDatab
   OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
   pFiler->setController(&loader);
   return pFiler;
+}
+
+// The (code, value) pairs of ASCII DXF text, values without their leading
+// blanks.
+inline std::vector<std::pair<int, std::string>> groupsOf(const std::string& dxf)
+{
+  std::vector<std::pair<int, std::string>> groups;
+  std::istringstream in(dxf);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value))
+  {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    value.erase(0, value.find_first_not_of(' '));
+    groups.emplace_back(std::stoi(code), value);
+  }
+  return groups;
+}
+// The value of the first group of the code; "-" when there is none.
+inline std::string groupValue(const std::vector<std::pair<int, std::string>>& groups, int code)
+{
+  for (const auto& group : groups)
+    if (group.first == code) return group.second;
+  return "-";
+}
+inline bool hasGroup(const std::vector<std::pair<int, std::string>>& groups, int code)
+{
+  for (const auto& group : groups)
+    if (group.first == code) return true;
+  return false;
 }
 }  // namespace dxf_round_trip
 

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "../database/AuditFindingsTestSupport.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "OdBagFiler.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbBlockTable.h"
@@ -33,39 +35,12 @@ namespace dim_style_filing_test
 {
 using dwg_round_trip::KindStream;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
-// The (code, value) pairs of ASCII DXF text.
-std::vector<std::pair<int, std::string>> groupsOf(const std::string& dxf)
-{
-  std::vector<std::pair<int, std::string>> groups;
-  std::istringstream in(dxf);
-  std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value))
-  {
-    if (!value.empty() && value.back() == '\r') value.pop_back();
-    groups.emplace_back(std::stoi(code), value);
-  }
-  return groups;
-}
-bool hasGroup(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  for (const auto& group : groups)
-    if (group.first == code) return true;
-  return false;
-}
+using dxf_round_trip::groupsOf;
+using dxf_round_trip::hasGroup;
 
-class DimStyleFilingTest : public ::testing::Test
+class DimStyleFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   static void SetUpTestSuite()
@@ -112,8 +87,6 @@ class DimStyleFilingTest : public ::testing::Test
     m_full = add(pDimStyles, OdDbDimStyleTableRecord::createObject(), L"Full");
     fill(OdDbDimStyleTableRecordPtr(m_full.openObject(kOpenForWrite)));
   }
-  void TearDown() override { m_pDb.release(); }
-
   template <class Table, class Record>
   static OdDbObjectId add(Table& pTable, Record pRecord, const wchar_t* name)
   {
@@ -299,49 +272,15 @@ class DimStyleFilingTest : public ::testing::Test
     EXPECT_EQ(text(r24->dimaltmzs()), text(b->dimaltmzs()));
   }
 
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version, OdAuditInfo* pAudit = nullptr)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    m_controller.setAuditInfo(pAudit);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-    m_controller.setAuditInfo(nullptr);
-  }
   OdDbDimStyleTableRecordPtr newRecord()
   {
     OdDbDimStyleTableRecordPtr pRecord = OdDbDimStyleTableRecord::createObject();
     m_pDb->addObject(pRecord);
     return pRecord;
   }
-  std::string writeDxf(const OdDbObjectId& id, int version)
-  {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
-    OdDbObjectPtr pObject = id.openObject();
-    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version,
-               OdAuditInfo* pAudit = nullptr)
-  {
-    m_loader.setAuditInfo(pAudit);
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler =
-        dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    pObject->dxfIn(pFiler);
-    m_loader.setAuditInfo(nullptr);
-  }
 
   static ScopedClasses* s_classes;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_dot, m_tick, m_open, m_firstText, m_text, m_dashed, m_hidden, m_default, m_full;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 ScopedClasses* DimStyleFilingTest::s_classes = nullptr;
 

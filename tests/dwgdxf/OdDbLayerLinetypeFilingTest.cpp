@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "../database/AuditFindingsTestSupport.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -31,17 +33,7 @@ namespace layer_linetype_filing_test
 {
 using dwg_round_trip::KindStream;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 // A file-layout bit stream whose n-th 16-bit read answers a given value, as a
 // damaged file would.
@@ -58,7 +50,7 @@ class TamperedStream : public KindStream
   }
 };
 
-class LayerLinetypeFilingTest : public ::testing::Test
+class LayerLinetypeFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   static void SetUpTestSuite()
@@ -94,20 +86,6 @@ class LayerLinetypeFilingTest : public ::testing::Test
     m_continuous = pLinetypes->getRecordId(L"Continuous");
     m_dashed = pLinetypes->getRecordId(L"Dashed");
   }
-  void TearDown() override { m_pDb.release(); }
-
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version, OdAuditInfo* pAudit = nullptr)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    m_controller.setAuditInfo(pAudit);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-    m_controller.setAuditInfo(nullptr);
-  }
   // Through the file filer of every version and through every other filer.
   template <class Record, class Check>
   void roundTrips(const OdDbObjectId& id, Check check)
@@ -135,25 +113,6 @@ class LayerLinetypeFilingTest : public ::testing::Test
       dwg_round_trip::readStream(m_pDb, pBack, data, kind, 33);
       check(pSource.get(), pBack.get(), 33, false);
     }
-  }
-
-  // The object's groups; written again each time (its saved mark cleared).
-  std::string writeDxf(const OdDbObjectId& id, int version)
-  {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
-    OdDbObjectPtr pObject = id.openObject();
-    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
-  // Reads one object's groups (after its group 0) into the object.
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version,
-               OdAuditInfo* pAudit = nullptr)
-  {
-    m_loader.setAuditInfo(pAudit);
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    pObject->dxfIn(pFiler);
   }
 
   OdDbObjectId complexLinetype()
@@ -190,11 +149,7 @@ class LayerLinetypeFilingTest : public ::testing::Test
   }
 
   static ScopedClasses* s_classes;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_byLayer, m_continuous, m_dashed;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 ScopedClasses* LayerLinetypeFilingTest::s_classes = nullptr;
 

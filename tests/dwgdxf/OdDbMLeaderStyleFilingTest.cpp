@@ -6,6 +6,7 @@
 #include "../database/DbClassesTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "DbSymbolTableXData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -86,7 +87,7 @@ class VersionStream : public dwg_round_trip::KindStream
   }
 };
 
-class MLeaderStyleFilingTest : public ::testing::Test
+class MLeaderStyleFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   void SetUp() override
@@ -213,14 +214,6 @@ class MLeaderStyleFilingTest : public ::testing::Test
   {
     return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
   }
-  OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version)
-  {
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    return pObject->dxfIn(pFiler);
-  }
 
   // Every filed value of two styles, for comparison.
   static void expectSame(const OdDbMLeaderStyleImpl* a, const OdDbMLeaderStyleImpl* b, bool textAngleAndLeft,
@@ -274,10 +267,6 @@ class MLeaderStyleFilingTest : public ::testing::Test
   }
 
   ScopedClasses m_classes;
-  OdDbDatabasePtr m_pDb;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 
 TEST_F(MLeaderStyleFilingTest, DwgLayoutByVersion)

@@ -10,6 +10,7 @@
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbProxyGraphicsRegistration.h"
 #include "DwgRoundTripSupport.h"
+#include "DxfRoundTripSupport.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "GrDataDrawer.h"
 #include "GrDataOpcode.h"
@@ -209,29 +210,15 @@ class ProxyEntityTest : public ::testing::Test
 
   std::string writeDxf(OdDbObject* pObject, int version)
   {
-    m_controller.attachDatabase(version, m_pDb);
-    OdStreamBufPtr pOut = OdMemoryStream::createNew();
-    m_controller.setStream(pOut);
-    OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
-    pFiler->setController(&m_controller);
     static_cast<OdDbStub*>(pObject->objectId())->clearFlags(OdDbStub::kSaved);
-    pObject->dxfOut(pFiler);
-    pFiler->writeString(0, OdString(L"EOF"));
-    const OdUInt64 size = pOut->tell();
-    std::string bytes(std::size_t(size), '\0');
-    pOut->seek(0, OdStreamBuf::kSeekFromStart);
-    if (size) pOut->getBytes(&bytes[0], OdUInt32(size));
-    return bytes;
+    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
   }
 
   OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version)
   {
-    m_controller.attachDatabase(version, m_pDb);
-    m_input = bytes;
-    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
-    m_controller.setStream(pIn);
-    OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
-    pFiler->setController(&m_controller);
+    OdStreamBufPtr pIn;
+    OdSmartPtr<OdDbDxfFiler> pFiler =
+        dxf_round_trip::openAscii(m_controller, m_pDb, m_input, pIn, bytes, version);
     EXPECT_EQ(0, pFiler->nextGroupCode());
     return pObject->dxfIn(pFiler);
   }

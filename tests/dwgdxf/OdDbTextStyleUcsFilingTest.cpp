@@ -12,6 +12,7 @@
 #include "DbSymbolTableXData.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "OdBagFiler.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -35,30 +36,9 @@ using dwg_round_trip::KindStream;
 
 const double kPi = 3.14159265358979323846;
 
-std::vector<std::pair<int, std::string>> groupsOf(const std::string& dxf)
-{
-  std::vector<std::pair<int, std::string>> groups;
-  std::istringstream in(dxf);
-  std::string code, value;
-  while (std::getline(in, code) && std::getline(in, value))
-  {
-    if (!value.empty() && value.back() == '\r') value.pop_back();
-    value.erase(0, value.find_first_not_of(' '));
-    groups.emplace_back(std::stoi(code), value);
-  }
-  return groups;
-}
-// The value of the first group of the code; "-" when there is none.
-std::string groupValue(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  for (const auto& group : groups)
-    if (group.first == code) return group.second;
-  return "-";
-}
-bool hasGroup(const std::vector<std::pair<int, std::string>>& groups, int code)
-{
-  return groupValue(groups, code) != "-";
-}
+using dxf_round_trip::groupsOf;
+using dxf_round_trip::groupValue;
+using dxf_round_trip::hasGroup;
 
 // A stream that writes a chosen value in place of each 16-bit value `from`.
 class SwapInt16Stream : public KindStream
@@ -80,7 +60,7 @@ class NanStream : public KindStream
   }
 };
 
-class TextStyleUcsFilingTest : public ::testing::Test
+class TextStyleUcsFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   static void SetUpTestSuite()
@@ -157,37 +137,12 @@ class TextStyleUcsFilingTest : public ::testing::Test
     odSetXDataSymbolTables(nullptr);
   }
 
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-  }
   template <class Record>
   OdSmartPtr<Record> newRecord()
   {
     OdSmartPtr<Record> pRecord = Record::createObject();
     m_pDb->addObject(pRecord);
     return pRecord;
-  }
-  std::string writeDxf(const OdDbObjectId& id, int version)
-  {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
-    OdDbObjectPtr pObject = id.openObject();
-    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version)
-  {
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler =
-        dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    pObject->dxfIn(pFiler);
   }
 
   static void expectSameStyle(const OdDbTextStyleTableRecord* a, const OdDbTextStyleTableRecord* b)
@@ -243,11 +198,7 @@ class TextStyleUcsFilingTest : public ::testing::Test
   }
 
   static ScopedClasses* s_classes;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_shx, m_trueType, m_baseUcs, m_ucs;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 ScopedClasses* TextStyleUcsFilingTest::s_classes = nullptr;
 

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "../database/AuditFindingsTestSupport.h"
 #include "../database/DbClassesTestSupport.h"
 #include "../runtime/RuntimeTestSupport.h"
 #include "DbHeaderDwg.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbAbstractViewTableRecord.h"
 #include "OdDbAuditInfo.h"
@@ -33,17 +35,7 @@ namespace viewport_filing_test
 {
 using dwg_round_trip::KindStream;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class WarningHost : public OdDbHostAppServices
 {
@@ -80,7 +72,7 @@ bool contains(const std::string& text, const std::string& part)
   return text.find(part) != std::string::npos;
 }
 
-class ViewportFilingTest : public ::testing::Test
+class ViewportFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   static void SetUpTestSuite()
@@ -184,24 +176,6 @@ class ViewportFilingTest : public ::testing::Test
     return id;
   }
 
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version, OdAuditInfo* pAudit = nullptr)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    m_controller.setAuditInfo(pAudit);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-    m_controller.setAuditInfo(nullptr);
-  }
-  std::string writeDxf(const OdDbObjectId& id, int version)
-  {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
-    OdDbObjectPtr pObject = id.openObject();
-    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
   // Reads one object's groups (after its group 0) into the object.
   void readDxf(OdDbObject* pObject, const std::string& bytes, int version, OdAuditInfo* pAudit = nullptr)
   {
@@ -223,11 +197,8 @@ class ViewportFilingTest : public ::testing::Test
 
   static ScopedClasses* s_classes;
   OdStaticRxObject<WarningHost> m_host;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_tableId, m_ref1, m_ref2, m_ref3, m_ref4, m_ref5;
-  OdStaticRxObject<OdDbFilerController> m_controller;
   OdStaticRxObject<RecordLoader> m_loader;
-  std::string m_input;
 };
 ScopedClasses* ViewportFilingTest::s_classes = nullptr;
 

@@ -6,6 +6,7 @@
 #include "../database/DbClassesTestSupport.h"
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
+#include "RecordFilingTestSupport.h"
 #include "OdCmColor.h"
 #include "OdDbDatabase.h"
 #include "OdDbFilerController.h"
@@ -48,7 +49,7 @@ std::string withCount(const std::string& dxf, const std::string& count)
   return dxf;
 }
 
-class VisualStyleFilingTest : public ::testing::Test
+class VisualStyleFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   void SetUp() override
@@ -56,8 +57,6 @@ class VisualStyleFilingTest : public ::testing::Test
     addDictionaryClasses(m_classes).add<OdGiVariant>().add<OdDbVisualStyle>();
     m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
   }
-  void TearDown() override { m_pDb.release(); }
-
   OdDbVisualStylePtr newStyle()
   {
     OdDbVisualStylePtr pStyle = OdDbVisualStyle::createObject();
@@ -85,27 +84,9 @@ class VisualStyleFilingTest : public ::testing::Test
     return pStyle;
   }
 
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-  }
   std::string writeDxf(const OdDbObject* pObject, int version)
   {
     return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
-  OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version)
-  {
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    return pObject->dxfIn(pFiler);
   }
   static OdInt32 op(const OdDbVisualStyle* pStyle, OdInt32 index)
   {
@@ -115,10 +96,6 @@ class VisualStyleFilingTest : public ::testing::Test
   }
 
   ScopedClasses m_classes;
-  OdDbDatabasePtr m_pDb;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 
 TEST_F(VisualStyleFilingTest, DwgLayoutsByVersion)

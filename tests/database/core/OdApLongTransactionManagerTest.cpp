@@ -7,6 +7,7 @@
 
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "LongTransactionTestSupport.h"
 #include "OdApLongTransactionManager.h"
 #include "OdApLongTransactionReactor.h"
 #include "OdDbDatabase.h"
@@ -83,47 +84,14 @@ class Reactor : public OdApLongTransactionReactor
   void checkInFinished(OdDbLongTransaction&) override { g_log.push_back(name + ".checkInFinished"); }
 };
 
-class LtManagerTest : public ::testing::Test
+class LtManagerTest : public long_transaction_test::LongTransactionSuite
 {
  protected:
   static void SetUpTestSuite()
   {
-    s_pPreviousClasses = odrxClassDictionaryPtr();
-    s_pClassDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pClassDictionary->get());
-    s_pPreviousRegistry = odrxGetSystemRegistry();
-    s_pRegistry = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetSystemRegistry(s_pRegistry->get());
-    s_classes = new ScopedClasses;
-    if (!OdRxClass::classDesc()) s_classes->add<OdRxClass>();
-    addDictionaryClasses(*s_classes)
-        .add<OdDbDatabaseReactor>()
-        .add<OdDbEntity>()
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbProxyObject>()
-        .add<OdDbIdMapping>()
-        .add<OdDbIdMappingIter>()
-        .add<OdDbIdMappingImpl>()
-        .add<OdDbIdMappingIterImpl>()
-        .add<OdDbFiler>()
-        .add<OdDbDwgFiler>()
-        .add<OdDbDeepCloneFiler>()
-        .add<OdDbLongTransWorkSetIterator>()
-        .add<OdDbLongTransaction>()
-        .add<Part>()
-        .add<Blocked>()
-        .add<BlockedSub>();
-    oddbStartLongTransactionManager();
-  }
-  static void TearDownTestSuite()
-  {
-    oddbStopLongTransactionManager();
-    delete s_classes;
-    odrxSetSystemRegistry(s_pPreviousRegistry);
-    delete s_pRegistry;
-    odrxSetClassDictionaryPtr(s_pPreviousClasses);
-    delete s_pClassDictionary;
+    setUpLongTransactionSuite([](ScopedClasses& classes) {
+      classes.add<Part>().add<Blocked>().add<BlockedSub>();
+    });
   }
 
   void SetUp() override
@@ -137,12 +105,6 @@ class LtManagerTest : public ::testing::Test
     m_pManager = getLongTransactionManager();
     ASSERT_NE(nullptr, m_pManager);
   }
-  void TearDown() override
-  {
-    const OdDbObjectId current = m_pManager->currentLongTransaction(m_pDb);
-    if (!current.isNull()) m_pManager->abortCheckOut(current, true);
-    m_pDb.release();
-  }
 
   OdDbObjectId part(const OdDbObjectId& owner, const wchar_t* name, bool bSpecial = false)
   {
@@ -151,21 +113,8 @@ class LtManagerTest : public ::testing::Test
     return pOwner->setAt(OdString(name), pPart);
   }
 
-  static ScopedClasses* s_classes;
-  static OdRxDictionary* s_pPreviousClasses;
-  static OdRxDictionaryPtr* s_pClassDictionary;
-  static OdRxDictionary* s_pPreviousRegistry;
-  static OdRxDictionaryPtr* s_pRegistry;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_origin, m_destination;
-  OdApLongTransactionManager* m_pManager = nullptr;
-  OdStaticRxObject<OdDbIdMappingImpl> m_errors;
 };
-ScopedClasses* LtManagerTest::s_classes = nullptr;
-OdRxDictionary* LtManagerTest::s_pPreviousClasses = nullptr;
-OdRxDictionaryPtr* LtManagerTest::s_pClassDictionary = nullptr;
-OdRxDictionary* LtManagerTest::s_pPreviousRegistry = nullptr;
-OdRxDictionaryPtr* LtManagerTest::s_pRegistry = nullptr;
 
 TEST_F(LtManagerTest, ExcludedClassesAndReactorLists)
 {

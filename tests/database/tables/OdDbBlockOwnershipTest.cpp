@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "AuditFindingsTestSupport.h"
 #include "../../runtime/GiNullWorldDraw.h"
 #include "DbUndoTestSupport.h"
 #include "Ge/OdGeExtents3d.h"
@@ -133,18 +134,7 @@ class CacheNode : public OdGsCache
   OdGsModel* m_pModel;
 };
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class BlockOwnershipTest : public undo_test::UndoSuite
 {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "AuditFindingsTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "DbDimStyleServices.h"
 #include "DbSymbolTableXData.h"
@@ -41,18 +42,7 @@
 
 namespace dim_style_record_test
 {
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix = false) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 OdResBufPtr item(int code)
 {

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "AuditFindingsTestSupport.h"
 #include "DbAudit.h"
 #include "DbClassesTestSupport.h"
 #include "DbSymbolTableXData.h"
 #include "DbTableRecordFiling.h"
+#include "LayerLinetypeTestSupport.h"
 #include "LinetypeDxfLoadResolver.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -35,84 +37,16 @@
 
 namespace layer_linetype_test
 {
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix = false) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
-class LayerLinetypeTest : public ::testing::Test
+class LayerLinetypeTest : public layer_linetype_test_support::LayerLinetypeSuite
 {
  protected:
   static void SetUpTestSuite()
   {
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbSymbolTable>()
-        .add<OdDbSymbolTableIterator>()
-        .add<OdDbSymbolTableRecord>()
-        .add<OdDbRegAppTable>()
-        .add<OdDbRegAppTableRecord>()
-        .add<OdDbLinetypeTable>()
-        .add<OdDbLinetypeTableRecord>()
-        .add<OdDbLayerTable>()
-        .add<OdDbLayerTableRecord>();
-  }
-  static void TearDownTestSuite() { delete s_classes; }
-
-  void SetUp() override
-  {
-    odSetXDataSymbolTables(oddbSymbolTableXDataHook());
-    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
-    OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(m_pDb);
-    OdDbRegAppTablePtr pApps = OdDbRegAppTable::createObject();
-    pImpl->m_regAppTableId = m_pDb->addObject(pApps);
-    m_pLinetypes = OdDbLinetypeTable::createObject();
-    m_linetypeTableId = pImpl->m_linetypeTableId = m_pDb->addObject(m_pLinetypes);
-    m_pLayers = OdDbLayerTable::createObject();
-    m_layerTableId = pImpl->m_layerTableId = m_pDb->addObject(m_pLayers);
-    m_byBlock = addLinetype(L"ByBlock");
-    m_byLayer = addLinetype(L"ByLayer");
-    m_continuous = addLinetype(L"Continuous");
-    m_zero = addLayer(L"0");
-  }
-  void TearDown() override
-  {
-    m_pLinetypes.release();
-    m_pLayers.release();
-    m_pDb.release();
-    odSetXDataSymbolTables(nullptr);
+    setUpLayerLinetypeClasses([](ScopedClasses&) {});
   }
 
-  OdDbObjectId addLinetype(const OdString& name)
-  {
-    OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
-    pRecord->setName(name);
-    return m_pLinetypes->add(pRecord);
-  }
-  OdDbObjectId addLayer(const OdString& name)
-  {
-    OdDbLayerTableRecordPtr pRecord = OdDbLayerTableRecord::createObject();
-    pRecord->setName(name);
-    return m_pLayers->add(pRecord);
-  }
-  static OdDbLinetypeTableRecordPtr linetype(const OdDbObjectId& id, int mode = kOpenForWrite)
-  {
-    return OdDbLinetypeTableRecordPtr(id.openObject(mode, true));
-  }
-  static OdDbLayerTableRecordPtr layer(const OdDbObjectId& id, int mode = kOpenForWrite)
-  {
-    return OdDbLayerTableRecordPtr(id.openObject(mode, true));
-  }
   std::vector<std::wstring> linetypeItems()
   {
     std::vector<std::wstring> out;
@@ -124,15 +58,7 @@ class LayerLinetypeTest : public ::testing::Test
     }
     return out;
   }
-
-  static ScopedClasses* s_classes;
-  OdDbDatabasePtr m_pDb;
-  OdDbLinetypeTablePtr m_pLinetypes;
-  OdDbLayerTablePtr m_pLayers;
-  OdDbObjectId m_linetypeTableId, m_layerTableId;
-  OdDbObjectId m_byBlock, m_byLayer, m_continuous, m_zero;
 };
-ScopedClasses* LayerLinetypeTest::s_classes = nullptr;
 
 // Linetype records ------------------------------------------------------------------
 

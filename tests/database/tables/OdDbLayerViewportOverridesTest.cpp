@@ -12,6 +12,7 @@
 #include "Gi/OdGiLinetypeTraits.h"
 #include "Gi/OdGiSubEntityTraits.h"
 #include "Gi/OdGiViewportDraw.h"
+#include "LayerLinetypeTestSupport.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDgnLSPE.h"
@@ -213,81 +214,29 @@ std::vector<std::wstring> describe(const OdResBufPtr& pChain)
   return out;
 }
 
-class LayerOverridesTest : public ::testing::Test
+class LayerOverridesTest : public layer_linetype_test_support::LayerLinetypeSuite
 {
  protected:
   static void SetUpTestSuite()
   {
-    s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbSymbolTable>()
-        .add<OdDbSymbolTableIterator>()
-        .add<OdDbSymbolTableRecord>()
-        .add<OdDbRegAppTable>()
-        .add<OdDbRegAppTableRecord>()
-        .add<OdDbLinetypeTable>()
-        .add<OdDbLinetypeTableRecord>()
-        .add<OdDbLayerTable>()
-        .add<OdDbLayerTableRecord>()
-        .add<OdDbDgnLSPE>()
-        .add<OdDbDictionaryWithDefault>()
-        .add<OdDbPlaceHolder>();
+    setUpLayerLinetypeClasses([](ScopedClasses& classes) {
+      classes.add<OdDbDgnLSPE>().add<OdDbDictionaryWithDefault>().add<OdDbPlaceHolder>();
+    });
     // The traits interfaces, when the run time has not registered them.
     if (!OdGiDrawableTraits::classDesc()) s_classes->add<OdGiDrawableTraits>();
     if (!OdGiLayerTraits::classDesc()) s_classes->add<OdGiLayerTraits>();
     if (!OdGiLinetypeTraits::classDesc()) s_classes->add<OdGiLinetypeTraits>();
   }
-  static void TearDownTestSuite() { delete s_classes; }
 
   void SetUp() override
   {
-    odSetXDataSymbolTables(oddbSymbolTableXDataHook());
-    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
-    OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(m_pDb);
-    pImpl->m_regAppTableId = m_pDb->addObject(OdDbRegAppTable::createObject());
-    m_pLinetypes = OdDbLinetypeTable::createObject();
-    pImpl->m_linetypeTableId = m_pDb->addObject(m_pLinetypes);
-    m_pLayers = OdDbLayerTable::createObject();
-    pImpl->m_layerTableId = m_pDb->addObject(m_pLayers);
-    m_byBlock = addLinetype(L"ByBlock");
-    m_byLayer = addLinetype(L"ByLayer");
-    m_continuous = addLinetype(L"Continuous");
-    m_zero = addLayer(L"0");
+    LayerLinetypeSuite::SetUp();
     m_walls = addLayer(L"Walls");
     // Viewports are known by their ids and handles only.
     for (int i = 0; i < 3; ++i)
       m_viewports.push_back(m_pDb->addObject(OdDbXrecord::createObject()));
   }
-  void TearDown() override
-  {
-    m_pLinetypes.release();
-    m_pLayers.release();
-    m_pDb.release();
-    odSetXDataSymbolTables(nullptr);
-  }
 
-  OdDbObjectId addLinetype(const OdString& name)
-  {
-    OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
-    pRecord->setName(name);
-    return m_pLinetypes->add(pRecord);
-  }
-  OdDbObjectId addLayer(const OdString& name)
-  {
-    OdDbLayerTableRecordPtr pRecord = OdDbLayerTableRecord::createObject();
-    pRecord->setName(name);
-    return m_pLayers->add(pRecord);
-  }
-  static OdDbLayerTableRecordPtr layer(const OdDbObjectId& id, int mode = kOpenForWrite)
-  {
-    return OdDbLayerTableRecordPtr(id.openObject(mode, true));
-  }
-  static OdDbLinetypeTableRecordPtr linetype(const OdDbObjectId& id, int mode = kOpenForWrite)
-  {
-    return OdDbLinetypeTableRecordPtr(id.openObject(mode, true));
-  }
   // The override xrecord of the layer, or null.
   static OdDbXrecordPtr overrideXrecord(const OdDbLayerTableRecord* pLayer, const wchar_t* name)
   {
@@ -303,14 +252,9 @@ class LayerOverridesTest : public ::testing::Test
     return color;
   }
 
-  static ScopedClasses* s_classes;
-  OdDbDatabasePtr m_pDb;
-  OdDbLinetypeTablePtr m_pLinetypes;
-  OdDbLayerTablePtr m_pLayers;
-  OdDbObjectId m_byBlock, m_byLayer, m_continuous, m_zero, m_walls;
+  OdDbObjectId m_walls;
   std::vector<OdDbObjectId> m_viewports;
 };
-ScopedClasses* LayerOverridesTest::s_classes = nullptr;
 
 // Per-viewport overrides ---------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "AuditFindingsTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "DbHeaderSetterRecords.h"
 #include "DbPendingSubsystems.h"
@@ -31,18 +32,7 @@ namespace text_style_ucs_test
 const double kPi = 3.14159265358979323846;
 const double kDegree = kPi / 180.0;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class TextStyleUcsTest : public ::testing::Test
 {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../AuditFindingsTestSupport.h"
 #include "../DbClassesTestSupport.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -18,18 +19,7 @@
 
 namespace vx_table_test
 {
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 class VXTableTest : public ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../AuditFindingsTestSupport.h"
 #include "../RoundTripTestSupport.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbAbstractViewTableRecord.h"
@@ -30,18 +31,7 @@ namespace viewport_table_test
 {
 using round_trip_test::RecordingHost;
 
-class Findings : public OdDbAuditInfo
-{
- public:
-  explicit Findings(bool bFix = false) { setFixErrors(bFix); }
-  std::vector<std::wstring> values;
-  using OdDbAuditInfo::printError;
-  void printError(const OdString&, const OdString& value, const OdString& validation,
-                  const OdString& defaultValue) override
-  {
-    values.push_back(text(value) + L" / " + text(validation) + L" / " + text(defaultValue));
-  }
-};
+using audit_findings_test::Findings;
 
 OdResult codeOf(const std::function<void()>& call)
 {

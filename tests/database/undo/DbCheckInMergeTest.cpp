@@ -5,6 +5,7 @@
 
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "LongTransactionTestSupport.h"
 #include "OdApLongTransactionManager.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableIterator.h"
@@ -78,52 +79,22 @@ class DeletionWatch : public OdDbDatabaseReactor
   int m_deleted = 0;
 };
 
-class CheckInMergeTest : public ::testing::Test
+class CheckInMergeTest : public long_transaction_test::LongTransactionSuite
 {
  protected:
   static void SetUpTestSuite()
   {
-    s_pPreviousClasses = odrxClassDictionaryPtr();
-    s_pClassDictionary = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetClassDictionaryPtr(s_pClassDictionary->get());
-    s_pPreviousRegistry = odrxGetSystemRegistry();
-    s_pRegistry = new OdRxDictionaryPtr(odrxCreateSyncDictionary());
-    odrxSetSystemRegistry(s_pRegistry->get());
-    s_classes = new ScopedClasses;
-    if (!OdRxClass::classDesc()) s_classes->add<OdRxClass>();
-    addDictionaryClasses(*s_classes)
-        .add<OdDbDatabaseReactor>()
-        .add<OdDbEntity>()
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbProxyObject>()
-        .add<OdDbIdMapping>()
-        .add<OdDbIdMappingIter>()
-        .add<OdDbIdMappingImpl>()
-        .add<OdDbIdMappingIterImpl>()
-        .add<OdDbFiler>()
-        .add<OdDbDwgFiler>()
-        .add<OdDbDeepCloneFiler>()
-        .add<OdDbLongTransWorkSetIterator>()
-        .add<OdDbLongTransaction>()
-        .add<OdDbSymbolTable>()
-        .add<OdDbSymbolTableIterator>()
-        .add<OdDbSymbolTableRecord>()
-        .add<OdDbBlockTable>()
-        .add<OdDbBlockTableIterator>()
-        .add<OdDbBlockTableRecord>()
-        .add<OdDbRegAppTableRecord>()
-        .add<Shape>();
-    oddbStartLongTransactionManager();
-  }
-  static void TearDownTestSuite()
-  {
-    oddbStopLongTransactionManager();
-    delete s_classes;
-    odrxSetSystemRegistry(s_pPreviousRegistry);
-    delete s_pRegistry;
-    odrxSetClassDictionaryPtr(s_pPreviousClasses);
-    delete s_pClassDictionary;
+    setUpLongTransactionSuite([](ScopedClasses& classes) {
+      classes
+          .add<OdDbSymbolTable>()
+          .add<OdDbSymbolTableIterator>()
+          .add<OdDbSymbolTableRecord>()
+          .add<OdDbBlockTable>()
+          .add<OdDbBlockTableIterator>()
+          .add<OdDbBlockTableRecord>()
+          .add<OdDbRegAppTableRecord>()
+          .add<Shape>();
+    });
   }
 
   void SetUp() override
@@ -136,13 +107,6 @@ class CheckInMergeTest : public ::testing::Test
     m_elsewhere = block(pTable, L"OTHER");
     m_pManager = getLongTransactionManager();
     ASSERT_NE(nullptr, m_pManager);
-  }
-  void TearDown() override
-  {
-    if (m_pDb.isNull()) return;
-    const OdDbObjectId current = m_pManager->currentLongTransaction(m_pDb);
-    if (!current.isNull()) m_pManager->abortCheckOut(current, true);
-    m_pDb.release();
   }
 
   static OdDbObjectId block(OdDbBlockTable* pTable, const wchar_t* name)
@@ -186,21 +150,8 @@ class CheckInMergeTest : public ::testing::Test
     return shapes;
   }
 
-  static ScopedClasses* s_classes;
-  static OdRxDictionary* s_pPreviousClasses;
-  static OdRxDictionaryPtr* s_pClassDictionary;
-  static OdRxDictionary* s_pPreviousRegistry;
-  static OdRxDictionaryPtr* s_pRegistry;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_origin, m_destination, m_elsewhere;
-  OdApLongTransactionManager* m_pManager = nullptr;
-  OdStaticRxObject<OdDbIdMappingImpl> m_errors;
 };
-ScopedClasses* CheckInMergeTest::s_classes = nullptr;
-OdRxDictionary* CheckInMergeTest::s_pPreviousClasses = nullptr;
-OdRxDictionaryPtr* CheckInMergeTest::s_pClassDictionary = nullptr;
-OdRxDictionary* CheckInMergeTest::s_pPreviousRegistry = nullptr;
-OdRxDictionaryPtr* CheckInMergeTest::s_pRegistry = nullptr;
 
 TEST_F(CheckInMergeTest, EditedContentTakesTheSourceIdentity)
 {
