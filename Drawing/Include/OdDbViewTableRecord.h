@@ -5,6 +5,8 @@
 #include "OdBinaryData.h"
 #include "OdDbAbstractViewTableRecord.h"
 
+class OdDbAnnotationScale;
+
 // A stored camera set-up with, optionally, its own UCS (counted only while
 // the UCS is associated to the view; reading the UCS of an unassociated view
 // throws eBadUCS), a live section, a camera-plottable flag and a camera
@@ -45,6 +47,13 @@ class OdDbViewTableRecord : public OdDbAbstractViewTableRecord
   void thumbnail(OdBinaryData& bytes) const;
   // An empty array clears a stored thumbnail and creates nothing.
   void setThumbnail(const OdBinaryData& bytes);
+  // The view's annotation scale from the database's scale collection: the
+  // stored one, else the unit scale of the scale list ("1:1" without one),
+  // else the current or first scale; null without a database.
+  OdSmartPtr<OdDbAnnotationScale> annotationScale() const;
+  // eInvalidInput (nothing stored) for a scale without unique identifier or
+  // one whose name the database's scale list does not hold.
+  OdResult setAnnotationScale(const OdDbAnnotationScale* pScale);
 
   // Closing a changed view: an erased view (not by undo) erases its camera,
   // otherwise the camera follows the view. Nothing happens while the
