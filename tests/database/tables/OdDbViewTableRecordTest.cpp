@@ -485,6 +485,20 @@ TEST_F(ViewTableRecordTest, LoadingDamagedAndUnknownSections)
   }
 }
 
+TEST_F(ViewTableRecordTest, ARoundTripEntryOfAnotherKindIsLeftAlone)
+{
+  const OdDbObjectId id = addView(L"V");
+  OdDbViewTableRecordPtr pView = view(id);
+  pView->createExtensionDictionary();
+  OdDbDictionaryPtr pDict = pView->extensionDictionary().openObject(kOpenForWrite);
+  const OdDbObjectId entry = pDict->setAt(L"ACAD_XREC_ROUNDTRIP", OdDbDictionary::createObject());
+  pDict.release();
+  OdDbViewTableRecordImpl::getImpl(pView)->upgradeAfterLoad(pView, 0, 25);
+  EXPECT_FALSE(entry.isErased());
+  EXPECT_FALSE(pView->extensionDictionary().isNull());
+  EXPECT_FALSE(pView->isCameraPlottable());
+}
+
 TEST_F(ViewTableRecordTest, OnlyASunOtherThanTheViewComesBackAsTheOwnedSun)
 {
   const OdDbObjectId id = addView(L"V");
