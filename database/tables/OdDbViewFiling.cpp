@@ -33,8 +33,8 @@ double dxfLensLength(const OdDbViewTableRecord* pRecord)
   return kPaperLensLength;
 }
 
-// The groups the R12 and later forms share, up to the view mode (41 comes
-// before the version-dependent part).
+// The view groups up to the view mode: all of them in R12 form
+// (bAllVersions), by version in the later form, where the sun comes too.
 void writeViewGroups(OdDbDxfFiler* pFiler, const OdDbViewTableRecord* pRecord, bool bAllVersions)
 {
   const OdDbViewTableRecordImpl* pImpl = viewImpl(pRecord);
