@@ -25,6 +25,7 @@
 #include "OdDbUCSTable.h"
 #include "OdDbUCSTableRecord.h"
 #include "OdDbViewTable.h"
+#include "OdDbViewTableRecord.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
 #include "OdDbVXTable.h"
@@ -102,7 +103,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {56, L"AcDbLinetypeTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTable)},
     {57, L"AcDbLinetypeTableRecord", L"LTYPE", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbLinetypeTableRecord)},
     {60, L"AcDbViewTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewTable)},
-    {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {61, L"AcDbViewTableRecord", L"VIEW", L"AcDbAbstractViewTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbViewTableRecord)},
     {62, L"AcDbUCSTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTable)},
     {63, L"AcDbUCSTableRecord", L"UCS", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbUCSTableRecord)},
     {64, L"AcDbViewportTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbViewportTable)},

@@ -149,7 +149,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // Multiline styles:
                                         L"AcDbMlineStyle",
                                         // Text style, UCS and view records:
-                                        L"AcDbTextStyleTableRecord", L"AcDbUCSTableRecord",
+                                        L"AcDbTextStyleTableRecord", L"AcDbUCSTableRecord", L"AcDbViewTableRecord",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;

@@ -13,6 +13,8 @@
 #include "DwgStreamClasses.h"
 #include "Gi/OdGiDrawable.h"
 #include "OdDbAbstractPlotData.h"
+#include "OdDbAbstractViewportData.h"
+#include "OdDbViewTableRecord.h"
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseReactor.h"
@@ -263,6 +265,12 @@ TEST_F(DwgModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   ASSERT_FALSE(pDict.isNull());
   EXPECT_TRUE(pDict->getRxClass()->isDerivedFrom(OdDbObject::classDesc()));
   pDict.release();
+  // View records carry the view protocol extension, attached by class name.
+  OdRxObjectPtr pView = OdDbViewTableRecord::classDesc()->create();
+  OdRxObjectPtr pViewData(pView->queryInterface(OdDbAbstractViewportData::classDesc()), kOdRxObjAttach);
+  EXPECT_FALSE(pViewData.isNull());
+  pViewData.release();
+  pView.release();
 
   // The event service stands in the system registry while the module runs.
   EXPECT_FALSE(odrxLookupEvent().isNull());
