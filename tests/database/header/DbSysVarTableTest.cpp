@@ -508,7 +508,7 @@ TEST_F(SysVarTable, EntriesCarryTheConvertersOfTheirKind)
 TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
 {
   // The 91 entries of this group come after those of the header builder.
-  EXPECT_EQ(78u + 187u + 82u + 9u + 91u, g_pSysVarDict->numEntries());
+  EXPECT_EQ(78u + 188u + 82u + 9u + 91u, g_pSysVarDict->numEntries());
   struct Case
   {
     const wchar_t* name;
@@ -1255,6 +1255,15 @@ TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
     OdResBufPtr pValue;
     int code = codeOf([&] { pValue = pEntry->getFn(m_pDb.get()); });
     if (code == eNullObjectId) continue;  // kept by the active viewport, which has none here
+    // The current annotation scale is looked up in the scale list, which a
+    // drawing without a named-objects dictionary cannot have: the annotation
+    // scale tests cover it.
+    if (name == L"CANNOSCALE")
+    {
+      EXPECT_EQ(OdResBuf::kRtString, pValue->restype());
+      EXPECT_TRUE(pValue->getString().isEmpty());
+      continue;
+    }
     ASSERT_EQ(eOk, code) << name;
     code = codeOf([&] { pEntry->setFn(m_pDb.get(), pValue.get()); });
     EXPECT_TRUE(code == eOk || code == eInvalidInput) << name << " " << code;
