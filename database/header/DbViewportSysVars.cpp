@@ -505,7 +505,7 @@ void setPERSPECTIVE(OdDbDatabase* pDb, const OdResBuf* pValue)
   oddbSysVarWillChange(pDb, name);
   {
     OdDbObjectPtr pVp = oddbOpenActiveViewport(pDb);
-    if (!oddbIsLayoutOverallViewport(pDb, pVp))
+    if (pDb->getTILEMODE() || !oddbIsLayoutOverallViewport(pDb, pVp))
     {
       pVp->upgradeOpen();
       OdDbAbstractViewportDataPtr pData = viewportData(pVp);
