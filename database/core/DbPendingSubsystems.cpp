@@ -10,6 +10,8 @@
 #include "OdDbBlockTableImpl.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbMLeaderStyle.h"
+#include "OdAuditInfo.h"
 #include "OdDbDimStyleTableRecordImpl.h"
 #include "OdDbLinetypeTableImpl.h"
 #include "OdDbSymbolTable.h"
@@ -191,5 +193,31 @@ void oddbCreatePaperLayout(OdDbDatabase*, const OdDbObjectId&, int) {}
 void oddbCreateModelLayout(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbSetCurrentSpace(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbEnsureStandardTableStyle(OdDbDatabase*) {}
-void oddbEnsureStandardMLeaderStyle(OdDbDatabase*, OdAuditInfo*) {}
+// A missing or erased "Standard" entry gets a new style, resident first so
+// that it takes the drawing's imperial or metric sizes. An entry of another
+// class is never dropped silently: only an audit that fixes errors replaces
+// it, reporting it either way.
+void oddbEnsureStandardMLeaderStyle(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
+{
+  if (!pDb) return;
+  const OdString standard(L"Standard");
+  {
+    OdDbDictionaryPtr pStyles = pDb->getMLeaderStyleDictionaryId(true).openObjectOrThrow();
+    OdDbObjectPtr pEntry = pStyles->getAt(standard).openObject();
+    if (dynamic_cast<const OdDbMLeaderStyle*>(pEntry.get())) return;
+    if (!pEntry.isNull())
+    {
+      if (!pAuditInfo) return;
+      pAuditInfo->errorsFound(1);
+      pAuditInfo->printError(pEntry.get(), standard, OdString(L"Not a multileader style"),
+                             OdString(L"Replaced"));
+      if (!pAuditInfo->fixErrors()) return;
+      pAuditInfo->errorsFixed(1);
+    }
+  }
+  OdDbMLeaderStylePtr pStyle = OdDbMLeaderStyle::createObject();
+  pStyle->setDescription(standard);
+  pStyle->postMLeaderStyleToDb(pDb, standard);
+  pStyle->setDatabaseDefaults(pDb);
+}
 void oddbStartPersistentUndo(OdDbDatabase*) {}

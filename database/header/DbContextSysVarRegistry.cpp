@@ -60,11 +60,6 @@ void oddbSetResBufPoint3d(const OdGePoint3d& value, OdResBuf* pRb)
   pRb->setPoint3d(value);
 }
 
-OdDbObjectPtr oddbOpenActiveViewport(const OdDbDatabase*)
-{
-  throw OdError(eNotImplementedYet);
-}
-
 // 91 variables; TEXTSIZE, TEXTSTYLE, ANNOALLVISIBLE, LENSLENGTH, WIPEOUTFRAME
 // and POINTCLOUDCLIPFRAME replace the entries the header builder made.
 void oddbBuildContextSysVarRegistry()

@@ -9,6 +9,7 @@ class OdDbDatabase;
 class OdDbObject;
 class OdGePoint3d;
 class OdResBuf;
+class OdRxObject;
 class OdString;
 
 // A change of such a variable, once its setter has found the new value to
@@ -42,10 +43,26 @@ void oddbRegisterVisualStyleSysVars();  // VS*
 // A new 3d point buffer (5009).
 void oddbSetResBufPoint3d(const OdGePoint3d& value, OdResBuf* pRb);
 
-// Placeholder until viewport table records, viewport entities and layouts
-// exist: the active viewport of the database (the "*Active" record while
-// TILEMODE is on, else the current viewport of the paper-space layout), open
-// for read. It cannot be opened yet: OdError eNotImplementedYet.
+// The active viewport of the database, open for read: the "*Active" record
+// of the viewport table while TILEMODE is on, else the current viewport of
+// the paper-space layout. Open failures raise OdError_WithId (21 "Null
+// object Id" when there is none), a record of another class
+// OdError_NotThatKindOfClass.
 OdSmartPtr<OdDbObject> oddbOpenActiveViewport(const OdDbDatabase* pDb);
+OdSmartPtr<OdDbObject> oddbOpenModelActiveViewport(const OdDbDatabase* pDb);
+// Placeholder until layouts and viewport entities exist: OdError
+// eNotImplementedYet.
+OdSmartPtr<OdDbObject> oddbOpenPaperActiveViewport(const OdDbDatabase* pDb);
+// The graphics view linked to a viewport, else the viewport itself; no
+// reference is added. Placeholder until the graphics system links views:
+// always the viewport itself.
+OdRxObject* oddbViewportViewOrSelf(const OdRxObject* pViewport);
+// Whether the viewport is the overall viewport of the active paper-space
+// layout. Placeholder until layouts exist: false.
+bool oddbIsLayoutOverallViewport(const OdDbDatabase* pDb, const OdDbObject* pViewport);
+// The navigation cube display of a viewport, kept in its extended data
+// under "ACAD_NAV_VCDISPLAY" as a group 1070 value; 3 when absent.
+OdInt16 oddbViewportNavCubeDisplay(const OdDbObject* pViewport);
+void oddbSetViewportNavCubeDisplay(OdDbObject* pViewport, OdInt16 value);
 
 #endif  // OD_DBCONTEXTSYSVARS_H

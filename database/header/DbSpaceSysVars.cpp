@@ -257,7 +257,8 @@ OdResBufPtr getELEVATION(const OdDbDatabase* pDb)
 {
   if (!pDb) return OdResBufPtr();
   oddbOpenActiveViewport(pDb);
-  return OdResBufPtr();
+  // Placeholder until the elevation is read through the viewport's view.
+  throw OdError(eNotImplementedYet);
 }
 
 void setELEVATION(OdDbDatabase* pDb, const OdResBuf* pValue)

@@ -2,6 +2,7 @@
 // variable of a database into a new result buffer of the variable's type.
 #include <cmath>
 
+#include "DbAnnotationScaleSysVars.h"
 #include "DbHostSysVarRegistry.h"
 #include "DbHostSysVarSetters.h"
 #include "DbSysVarConverters.h"
@@ -444,6 +445,8 @@ struct Entry
   const wchar_t* name;
   OdSysVarGetFn getFn;
   bool settable;
+  // The setter of a variable kept outside the typed header setters.
+  OdSysVarSetFn setFn = nullptr;
 };
 
 const Entry kDimensionVars[] = {
@@ -618,7 +621,7 @@ const Entry kHeaderVars[] = {
     {L"DWGCODEPAGE", &oddbSysVarGetDWGCODEPAGE, false},
     {L"CTABLESTYLE", &oddbSysVarGetCTABLESTYLE, true},
     {L"CMLEADERSTYLE", &oddbSysVarGetCMLEADERSTYLE, true},
-    // CANNOSCALE joins with the annotation scales.
+    {L"CANNOSCALE", &oddbSysVarGetCANNOSCALE, true, &oddbSysVarSetCANNOSCALE},
     {L"ANNOTATIVEDWG", &oddbSysVarGetANNOTATIVEDWG, true},
     {L"MSLTSCALE", &oddbSysVarGetMSLTSCALE, true},
     {L"LAYEREVAL", &oddbSysVarGetLAYEREVAL, true},
@@ -737,8 +740,8 @@ void registerAll(const Entry (&entries)[N])
 {
   for (const Entry& entry : entries)
   {
-    OdSysVarSetFn setFn = nullptr;
-    if (entry.settable)
+    OdSysVarSetFn setFn = entry.setFn;
+    if (entry.settable && !setFn)
     {
       setFn = oddbHeaderSysVarSetter(entry.name);
       if (!setFn) setFn = &setNotYetAvailable;

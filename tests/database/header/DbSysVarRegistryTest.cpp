@@ -88,10 +88,10 @@ TEST_F(SysVarRegistry, DictionariesHoldCapitalKeysAndLookupsIgnoreCase)
     keys.insert(std::wstring(key.c_str()));
     ASSERT_NE(nullptr, static_cast<OdSysVarInfo*>(it->object().get())->getFn);
   }
-  // 78 dimension variables, the header variables but CANNOSCALE, the 82
-  // application variables, UNDOMARKS, USERS1-5, BINDTYPE, TDCREATE and
-  // TDUPDATE, and the 91 variables kept outside the header fields.
-  EXPECT_EQ(78u + 187u + 82u + 9u + 91u, keys.size());
+  // 78 dimension variables, the 188 header variables, the 82 application
+  // variables, UNDOMARKS, USERS1-5, BINDTYPE, TDCREATE and TDUPDATE, and the
+  // 91 variables kept outside the header fields.
+  EXPECT_EQ(78u + 188u + 82u + 9u + 91u, keys.size());
   EXPECT_EQ(keys.size(), pSysVars->numEntries());
   for (const wchar_t* name :
        {L"DIMADEC", L"DIMALTMZS", L"ANGBASE", L"CENTERMARKEXE", L"3DDWFPREC", L"BINDTYPE"})

@@ -508,7 +508,7 @@ TEST_F(SysVarTable, EntriesCarryTheConvertersOfTheirKind)
 TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
 {
   // The 91 entries of this group come after those of the header builder.
-  EXPECT_EQ(78u + 187u + 82u + 9u + 91u, g_pSysVarDict->numEntries());
+  EXPECT_EQ(78u + 188u + 82u + 9u + 91u, g_pSysVarDict->numEntries());
   struct Case
   {
     const wchar_t* name;
@@ -582,12 +582,14 @@ TEST_F(SysVarTable, DatabaseResidentEntriesAndTheirAccess)
     EXPECT_EQ(eOk, codeOf([&] { pEntry->setFn(nullptr, pWrongKind.get()); })) << text(it->getKey());
   }
 
-  // What the active viewport and the visual styles keep cannot be reached yet.
+  // A drawing without a viewport table has no active viewport: what it keeps,
+  // and the visual style in effect, fail with a null id, setters before any
+  // notification.
   for (const wchar_t* name : {L"GRIDMODE", L"VIEWSIZE", L"ELEVATION", L"VSEDGES", L"lenslength"})
-    EXPECT_EQ(eNotImplementedYet, codeOf([&] { get(name); })) << text(OdString(name));
+    EXPECT_EQ(eNullObjectId, codeOf([&] { get(name); })) << text(OdString(name));
   m_pDb->addReactor(&m_recorder);
   for (const wchar_t* name : {L"SNAPMODE", L"UCSICON", L"VSFACESTYLE"})
-    EXPECT_EQ(eNotImplementedYet, codeOf([&] { set(name, pValue.get()); }));
+    EXPECT_EQ(eNullObjectId, codeOf([&] { set(name, pValue.get()); }));
   EXPECT_TRUE(m_recorder.events.empty());
 }
 
@@ -1252,7 +1254,16 @@ TEST_F(SysVarTable, EveryVariableTakesBackWhatItReads)
       continue;
     OdResBufPtr pValue;
     int code = codeOf([&] { pValue = pEntry->getFn(m_pDb.get()); });
-    if (code == eNotImplementedYet) continue;  // kept by the active viewport
+    if (code == eNullObjectId) continue;  // kept by the active viewport, which has none here
+    // The current annotation scale is looked up in the scale list, which a
+    // drawing without a named-objects dictionary cannot have: the annotation
+    // scale tests cover it.
+    if (name == L"CANNOSCALE")
+    {
+      EXPECT_EQ(OdResBuf::kRtString, pValue->restype());
+      EXPECT_TRUE(pValue->getString().isEmpty());
+      continue;
+    }
     ASSERT_EQ(eOk, code) << name;
     code = codeOf([&] { pEntry->setFn(m_pDb.get(), pValue.get()); });
     EXPECT_TRUE(code == eOk || code == eInvalidInput) << name << " " << code;
