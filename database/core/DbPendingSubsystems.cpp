@@ -190,6 +190,5 @@ void oddbAddLayoutUpdater(OdDbDatabase*) {}
 void oddbCreatePaperLayout(OdDbDatabase*, const OdDbObjectId&, int) {}
 void oddbCreateModelLayout(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbSetCurrentSpace(OdDbDatabase*, const OdDbObjectId&) {}
-void oddbEnsureStandardTableStyle(OdDbDatabase*) {}
 void oddbEnsureStandardMLeaderStyle(OdDbDatabase*, OdAuditInfo*) {}
 void oddbStartPersistentUndo(OdDbDatabase*) {}
