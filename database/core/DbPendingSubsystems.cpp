@@ -191,4 +191,5 @@ void oddbCreatePaperLayout(OdDbDatabase*, const OdDbObjectId&, int) {}
 void oddbCreateModelLayout(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbSetCurrentSpace(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbEnsureStandardMLeaderStyle(OdDbDatabase*, OdAuditInfo*) {}
+void oddbTableStyleRoundTripPending(OdDbObject*, int, int) {}
 void oddbStartPersistentUndo(OdDbDatabase*) {}

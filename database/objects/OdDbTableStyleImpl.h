@@ -29,6 +29,18 @@ class OdDbTableStyleImpl : public OdDbObjectImpl
     return static_cast<OdDbTableStyleImpl*>(pStyle->impl());
   }
 
+  // Before a save to an older version or to DXF: drops the style from files
+  // that cannot hold it, refreshes the legacy margins and keeps the data
+  // types and formats of the built-in styles in the round-trip xrecord.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  // After a load: takes the round-trip xrecord back, or fills the cell
+  // styles from the legacy values.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+  // The cell styles from the legacy fields of files before the cell-style
+  // form (and of DXF); for newer DWG the legacy margins from the cell styles.
+  void convertLegacyProperties(int saveType, int version);
+
   // Reports built-in cell styles whose text style does not open as a text
   // style record and, when fixing, gives them the first text style.
   void audit(OdAuditInfo* pAuditInfo) override;

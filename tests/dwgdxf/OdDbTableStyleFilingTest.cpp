@@ -10,7 +10,9 @@
 #include "OdDbTableStyleImpl.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
+#include "OdDbXrecord.h"
 #include "OdError.h"
+#include "OdResBuf.h"
 #include "OdTableFormatData.h"
 
 namespace table_style_filing_test
@@ -154,6 +156,7 @@ class TableStyleFilingTest : public ObjectFilingTest
     objects_test::addLinetypeClasses(*s_classes)
         .add<OdDbTextStyleTable>()
         .add<OdDbTextStyleTableRecord>()
+        .add<OdDbXrecord>()
         .add<OdDbTableStyle>();
   }
   static void TearDownTestSuite() { delete s_classes; }
@@ -745,4 +748,89 @@ TEST_F(TableStyleFilingTest, DxfReaderHandlesDamagedAndPartialGroups)
     else
       EXPECT_EQ(c.code, code);
   }
+}
+
+// Round trips to older versions ---------------------------------------------------------
+
+TEST_F(TableStyleFilingTest, DataTypesOfOlderDwgTravelInTheRoundTripRecord)
+{
+  const OdDbObjectId id = fullStyle();
+  OdDbTableStylePtr pSource = id.openObject(kOpenForWrite);
+  OdDbTableStyleImpl::getImpl(pSource)->downgradeForSave(pSource, 0, 25);
+  OdDbDictionaryPtr pExt = pSource->extensionDictionary().openObject();
+  ASSERT_FALSE(pExt.isNull());
+  OdDbXrecordPtr pRecord = pExt->getAt(OdString(L"ACAD_XREC_ROUNDTRIP")).openObject();
+  ASSERT_FALSE(pRecord.isNull());
+  std::wstring chain;
+  for (OdResBufPtr p = pRecord->resBufChain(); !p.isNull(); p = p->next())
+  {
+    chain += std::to_wstring(p->restype()) + L"=";
+    const int code = p->restype();
+    chain += (code >= 90 && code <= 95) ? std::to_wstring(p->getInt32())
+                                        : std::wstring(p->getString().c_str());
+    chain += L";";
+  }
+  EXPECT_EQ(L"102=ACAD_ROUNDTRIP_PRE2007_TABLESTYLE;90=2;91=1;1=%lu1;92=3;93=2;2=%lu2;"
+            L"94=5;95=4;3=%lu4;",
+            chain);
+  pRecord.release();
+  pExt.release();
+
+  // An R18 file lacks the types; the load takes them from the record, which
+  // then goes, and the empty extension dictionary with it.
+  OdBinaryData data = writeFile(pSource, 25);
+  OdDbTableStylePtr pBack = OdDbTableStyle::createObject();
+  db()->addObject(pBack);
+  readFile(pBack, data, 25);
+  OdInt32 type = 0, unit = 0;
+  pBack->dataType(type, unit, 4);
+  EXPECT_EQ(4, type);
+  OdDbTableStyleImpl::getImpl(pBack)->upgradeAfterLoad(pBack, 0, 25);
+  for (OdInt32 rowType : {1, 2, 4})
+  {
+    pBack->dataType(type, unit, rowType);
+    EXPECT_EQ(rowType + 1, type);
+    EXPECT_EQ(rowType, unit);
+    EXPECT_EQ(pSource->format(rowType), pBack->format(rowType));
+  }
+  EXPECT_TRUE(pBack->extensionDictionary().isNull() || pBack->extensionDictionary().isErased());
+  EXPECT_TRUE(pSource->extensionDictionary().isNull() || pSource->extensionDictionary().isErased());
+
+  // The legacy margins become the margins of the cell styles.
+  const OdDbTableStyleImpl* b = OdDbTableStyleImpl::getImpl(pBack);
+  for (unsigned i = 0; i < 3; ++i)
+  {
+    SCOPED_TRACE(i);
+    const OdTableFormatData& style = b->m_cellStyles[i];
+    EXPECT_EQ(1, style.hasMargins);
+    EXPECT_DOUBLE_EQ(0.2, style.margins[0]);
+    EXPECT_DOUBLE_EQ(0.3, style.margins[3]);
+    EXPECT_DOUBLE_EQ(0.06, style.margins[5]);
+  }
+  EXPECT_EQ(OdDbTableStyleImpl::kMergeAll, b->m_cellStyles[1].cellPropertyFlags);
+  EXPECT_DOUBLE_EQ(0.3, pBack->horzCellMargin());
+  EXPECT_DOUBLE_EQ(0.2, pBack->vertCellMargin());
+}
+
+TEST_F(TableStyleFilingTest, FilesThatCannotHoldTheStyleDropIt)
+{
+  struct Case
+  {
+    int saveType, version;
+    bool roundTrip, dropped;
+  };
+  const Case cases[] = {{0, 21, false, true}, {0, 21, true, false}, {1, 21, true, true},
+                        {0, 16, true, true},  {1, 24, true, false}, {0, 29, false, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.saveType) + " " + std::to_string(c.version));
+    m_drawing.m_host.setSAVEROUNDTRIP(c.roundTrip);
+    OdDbTableStylePtr pStyle = OdDbTableStyle::createObject();
+    OdDbDictionaryPtr pDict = m_drawing.namedDictionary(L"ACAD_TABLESTYLE");
+    const OdDbObjectId id = pDict->setAt(OdString(L"Dropped"), pStyle);
+    OdDbTableStyleImpl::getImpl(pStyle)->downgradeForSave(pStyle, c.saveType, c.version);
+    EXPECT_EQ(!c.dropped, pDict->hasId(id));
+    pDict->remove(OdString(L"Dropped"));
+  }
+  m_drawing.m_host.setSAVEROUNDTRIP(true);
 }
