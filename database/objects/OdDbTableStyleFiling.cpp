@@ -124,6 +124,27 @@ void writeDwgCellStyle(OdDbDwgFiler* pFiler, const OdTableFormatData& style)
   pFiler->writeString(style.cellStyleName);
 }
 
+// The cell-style form has no place for the flags, the suppression flags and
+// the legacy margins. Files leave them out; undo, copies and clones carry
+// them after it, so that undoing or cloning a style does not lose them.
+void writeDwgLegacyTail(OdDbDwgFiler* pFiler, const OdDbTableStyleImpl* pImpl)
+{
+  pFiler->writeInt16(OdInt16(pImpl->m_bitFlags));
+  pFiler->writeBool(pImpl->m_titleSuppressed);
+  pFiler->writeBool(pImpl->m_headerSuppressed);
+  pFiler->writeDouble(pImpl->m_horzCellMargin);
+  pFiler->writeDouble(pImpl->m_vertCellMargin);
+}
+
+void readDwgLegacyTail(OdDbDwgFiler* pFiler, OdDbTableStyleImpl* pImpl)
+{
+  pImpl->m_bitFlags = OdUInt16(pFiler->readInt16());
+  pImpl->m_titleSuppressed = pFiler->readBool();
+  pImpl->m_headerSuppressed = pFiler->readBool();
+  pImpl->m_horzCellMargin = fileReal(pFiler->readDouble());
+  pImpl->m_vertCellMargin = fileReal(pFiler->readDouble());
+}
+
 // The name written for a text style id: empty when it opens to no symbol
 // table record (erased records count).
 OdString textStyleName(const OdDbObjectId& id)
@@ -201,6 +222,7 @@ OdResult OdDbTableStyle::readDwgFields(OdDbDwgFiler* pFiler)
     readDwgCellStyle(pFiler, style);
     placeCellStyle(pImpl, style);
   }
+  if (pFiler->filerType() != OdDbFiler::kFileFiler) readDwgLegacyTail(pFiler, pImpl);
   return eOk;
 }
 
@@ -254,6 +276,7 @@ void OdDbTableStyle::writeDwgFields(OdDbDwgFiler* pFiler) const
     pFiler->writeInt32(styles[i].cellStyleId);
     writeDwgCellStyle(pFiler, styles[i]);
   }
+  if (pFiler->filerType() != OdDbFiler::kFileFiler) writeDwgLegacyTail(pFiler, pImpl);
 }
 
 // DXF ---------------------------------------------------------------------------------------

@@ -541,7 +541,7 @@ TEST_F(TableStyleFilingTest, DwgKeepsWhatEachVersionHolds)
 {
   const OdDbObjectId id = fullStyle();
   dwgRoundTrips<OdDbTableStyle>(id, [&](const OdDbTableStyle* pSource, const OdDbTableStyle* pBack,
-                                        int version, bool) {
+                                        int version, bool file) {
     const OdDbTableStyleImpl* s = OdDbTableStyleImpl::getImpl(pSource);
     const OdDbTableStyleImpl* b = OdDbTableStyleImpl::getImpl(pBack);
     EXPECT_EQ(s->m_description, b->m_description);
@@ -577,11 +577,13 @@ TEST_F(TableStyleFilingTest, DwgKeepsWhatEachVersionHolds)
       }
       return;
     }
-    // The cell-style form: no legacy flags, every cell style and the
-    // table-level one.
-    EXPECT_EQ(0, b->m_bitFlags);
-    EXPECT_FALSE(b->m_titleSuppressed);
-    EXPECT_FALSE(b->m_headerSuppressed);
+    // The cell-style form: every cell style and the table-level one; the
+    // legacy flags only through filers other than files (undo, copies).
+    EXPECT_EQ(file ? 0 : 9, b->m_bitFlags);
+    EXPECT_EQ(!file, b->m_titleSuppressed);
+    EXPECT_EQ(!file, b->m_headerSuppressed);
+    EXPECT_DOUBLE_EQ(file ? 0.06 : 0.3, b->m_horzCellMargin);
+    EXPECT_DOUBLE_EQ(file ? 0.06 : 0.2, b->m_vertCellMargin);
     EXPECT_EQ(3, b->m_dwgExtraFlag);
     EXPECT_EQ(9, b->m_dwgExtraValue1);
     EXPECT_EQ(77, b->m_dwgExtraValue2);
