@@ -2,6 +2,7 @@
 #include "DbTableStyleClasses.h"
 
 #include "DbPendingSubsystems.h"
+#include "OdDbCellStyleMap.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
@@ -11,12 +12,14 @@
 
 void oddbRegisterTableStyleClasses()
 {
+  OdDbCellStyleMap::registerClass();
   OdDbTableStyle::registerClass();
 }
 
 void oddbUnregisterTableStyleClasses()
 {
   OdDbTableStyle::unregisterClass();
+  OdDbCellStyleMap::unregisterClass();
 }
 
 // Makes CTABLESTYLE name a table style: the one it names already, else the

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "ObjectFilingTestSupport.h"
+#include "OdDbCellStyleMap.h"
+#include "OdDbCellStyleMapImpl.h"
 #include "OdDbTableStyle.h"
 #include "OdDbTableStyleImpl.h"
 #include "OdDbTextStyleTable.h"
@@ -157,6 +159,7 @@ class TableStyleFilingTest : public ObjectFilingTest
         .add<OdDbTextStyleTable>()
         .add<OdDbTextStyleTableRecord>()
         .add<OdDbXrecord>()
+        .add<OdDbCellStyleMap>()
         .add<OdDbTableStyle>();
   }
   static void TearDownTestSuite() { delete s_classes; }
@@ -835,4 +838,105 @@ TEST_F(TableStyleFilingTest, FilesThatCannotHoldTheStyleDropIt)
     pDict->remove(OdString(L"Dropped"));
   }
   m_drawing.m_host.setSAVEROUNDTRIP(true);
+}
+
+// Cell style maps -----------------------------------------------------------------------
+
+TEST_F(TableStyleFilingTest, CellStyleMapsKeepTheirStylesInDwgAndDxf)
+{
+  OdDbCellStyleMapPtr pMap = OdDbCellStyleMap::createObject();
+  const OdDbObjectId id = db()->addObject(pMap);
+  auto& styles = OdDbCellStyleMapImpl::getImpl(pMap)->m_cellStyles;
+  const wchar_t* names[] = {L"_DATA", L"_TITLE", L"_HEADER", L"Totals"};
+  const OdInt32 ids[] = {3, 1, 2, 101};
+  for (int i = 0; i < 4; ++i)
+  {
+    OdTableFormatData style =
+        i == 3 ? fullRecord(m_notes, m_drawing.m_dashed) : oddbTableStyleCellStyle(OdString(names[i]), ids[i], 1);
+    style.cellStyleName = names[i];
+    style.cellStyleId = ids[i];
+    style.cellStyleClass = i == 3 ? 2 : 1;
+    styles.append(style);
+  }
+  pMap.release();
+
+  dwgRoundTrips<OdDbCellStyleMap>(id, [&](const OdDbCellStyleMap* pSource,
+                                          const OdDbCellStyleMap* pBack, int, bool) {
+    const auto& s = OdDbCellStyleMapImpl::getImpl(pSource)->m_cellStyles;
+    const auto& b = OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles;
+    ASSERT_EQ(s.length(), b.length());
+    for (unsigned i = 0; i < s.length(); ++i)
+    {
+      SCOPED_TRACE(i);
+      expectSameCellStyle(filedInDwg(s[i]), b[i]);
+    }
+  });
+
+  // DXF writes positions 1, 2, 0, then the rest, and reads them in file order.
+  const std::string dxf = plain(writeDxf(id, 33));
+  const size_t title = dxf.find("300\n_TITLE\n");
+  const size_t header = dxf.find("300\n_HEADER\n");
+  const size_t data = dxf.find("300\n_DATA\n");
+  const size_t totals = dxf.find("300\nTotals\n");
+  EXPECT_LT(title, header);
+  EXPECT_LT(header, data);
+  EXPECT_LT(data, totals);
+  EXPECT_NE(std::string::npos, totals);
+  OdDbCellStyleMapPtr pBack = OdDbCellStyleMap::createObject();
+  EXPECT_EQ(eOk, readDxf(pBack, dxf, 33));
+  const auto& back = OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles;
+  ASSERT_EQ(4u, back.length());
+  const int order[] = {1, 2, 0, 3};
+  OdDbCellStyleMapPtr pSource = id.openObject();
+  const auto& source = OdDbCellStyleMapImpl::getImpl(pSource)->m_cellStyles;
+  for (int i = 0; i < 4; ++i)
+  {
+    SCOPED_TRACE(i);
+    expectSameCellStyle(source[order[i]], back[i]);
+  }
+
+  // Without its subclass marker the map keeps what it holds.
+  EXPECT_EQ(eOk, readDxf(pBack, replaced(dxf, "100\nAcDbCellStyleMap\n", "100\nAcDbOther\n"), 33));
+  EXPECT_EQ(4u, OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.length());
+  // A format before the first cell style is refused and leaves the map empty.
+  const std::string early =
+      replaced(dxf, "300\nCELLSTYLE\n1\nTABLEFORMAT_BEGIN\n", "1\nTABLEFORMAT_BEGIN\n");
+  EXPECT_EQ(OdResult(eInvalidIndex), codeOf([&] { readDxf(pBack, early, 33); }));
+  EXPECT_EQ(0u, OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.length());
+}
+
+TEST_F(TableStyleFilingTest, DamagedOrShortCellStyleMapsAreRefused)
+{
+  OdDbCellStyleMapPtr pEmpty = OdDbCellStyleMap::createObject();
+  const OdDbObjectId id = db()->addObject(pEmpty);
+  pEmpty.release();
+  // An empty map: DWG holds a count of 0; DXF cannot address position 1.
+  dwgRoundTrips<OdDbCellStyleMap>(id, [&](const OdDbCellStyleMap*, const OdDbCellStyleMap* pBack,
+                                          int, bool) {
+    EXPECT_EQ(0u, OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.length());
+  });
+  EXPECT_EQ(OdResult(eInvalidIndex), codeOf([&] { writeDxf(id, 33); }));
+
+  OdDbCellStyleMapPtr pSource = id.openObject();
+  for (OdInt32 count : {-1, -2147483647 - 1, 0x7FFFFFFF, 2})
+  {
+    SCOPED_TRACE(count);
+    OdBinaryData damaged;
+    {
+      OdStaticRxObject<dwg_round_trip::KindStream> out;
+      out.kind = OdDbFiler::kCopyFiler;
+      out.pDb = db();
+      out.openWrite(&damaged);
+      pSource->OdDbObject::writeDwgFields(&out);
+      out.writeInt32(count);
+      OdTableFormatData().dwgOut(&out);  // one style without its id, class and name
+      out.truncateToUsed();
+    }
+    OdDbCellStyleMapPtr pBack = OdDbCellStyleMap::createObject();
+    OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.append(OdTableFormatData());
+    EXPECT_NE(eOk, codeOf([&] {
+                dwg_round_trip::readStream(db(), pBack, damaged, OdDbFiler::kCopyFiler, 33);
+              }));
+    EXPECT_EQ(0u, OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.length());
+  }
 }
