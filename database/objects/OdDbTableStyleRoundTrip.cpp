@@ -1,6 +1,8 @@
 // Table styles across file versions: what a save to an older version or to DXF keeps aside, and
 // how a load takes it back or fills the cell styles from the legacy values.
 #include "DbPendingSubsystems.h"
+#include "OdDbCellStyleMap.h"
+#include "OdDbCellStyleMapImpl.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
@@ -15,6 +17,7 @@ namespace
 {
 const wchar_t kRoundTripRecord[] = L"ACAD_XREC_ROUNDTRIP";
 const wchar_t kPre2007Section[] = L"ACAD_ROUNDTRIP_PRE2007_TABLESTYLE";
+const wchar_t kCellStyleMapKey[] = L"ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP";
 const OdInt32 kRowTypes[] = {1, 2, 4};
 
 bool saveRoundTrip(OdDbDatabase* pDb)
@@ -78,9 +81,34 @@ OdResult OdDbTableStyleImpl::downgradeForSave(OdDbObject* pObject, int saveType,
     OdDbXrecordPtr pRecord = pObject->getOrCreateXrecord(OdString(kRoundTripRecord));
     if (!pRecord.isNull()) pRecord->setResBufChain(pHead);
   }
-  // The named cell styles beyond the built-in ones and the template travel in
-  // further round-trip records, which wait for the cell style map and the
-  // table template classes: oddbTableStyleRoundTripPending.
+  if (dxf || version <= 28)
+  {
+    // Every named cell style, in a cell style map of the extension dictionary.
+    OdRxClass* pClass = OdDbCellStyleMap::classDesc();
+    if (!pClass) throw OdError(eNotInitializedYet);
+    OdRxObjectPtr pCreated = pClass->create();
+    if (!pCreated.isNull())
+    {
+      OdDbCellStyleMapPtr pMap(dynamic_cast<OdDbCellStyleMap*>(pCreated.get()));
+      if (pMap.isNull())
+        throw OdError_NotThatKindOfClass(pCreated->getRxClass(), OdDbCellStyleMap::classDesc());
+      OdDbCellStyleMapImpl::getImpl(pMap)->m_cellStyles = m_cellStyles;
+      OdDbObjectPtr pExt = pObject->extensionDictionary().openObject(kOpenForWrite);
+      if (!dynamic_cast<OdDbDictionary*>(pExt.get()))
+      {
+        pObject->createExtensionDictionary();
+        pExt = pObject->extensionDictionary().openObjectOrThrow(kOpenForWrite);
+      }
+      OdDbDictionary* pDict = dynamic_cast<OdDbDictionary*>(pExt.get());
+      if (pDict)
+      {
+        pDict->setAt(OdString(kCellStyleMapKey), pMap);
+        if (pDb) OdDbDatabaseImpl::getImpl(pDb)->addRecomposeId(pObject->objectId());
+      }
+    }
+  }
+  // The template travels in a further round-trip record, which waits for the
+  // table template class: oddbTableStyleRoundTripPending.
   oddbTableStyleRoundTripPending(pObject, saveType, version);
   return eOk;
 }
@@ -128,9 +156,60 @@ OdResult OdDbTableStyleImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
     }
   }
   pEntry.release();
+
+  // The cell style map of a style that the drawing lists for recomposing.
+  bool mapTaken = false;
+  OdDbDatabase* pDb = pObject->database();
+  OdDbObjectPtr pMapObject = pDict->getAt(OdString(kCellStyleMapKey)).openObject(kOpenForWrite);
+  OdDbCellStyleMap* pMap = dynamic_cast<OdDbCellStyleMap*>(pMapObject.get());
+  if (pMap && pDb && OdDbDatabaseImpl::getImpl(pDb)->isRecomposeCandidate(pObject->objectId()))
+  {
+    const bool legacyLoad = saveType != 0 || version <= 27;
+    const OdArray<OdTableFormatData> legacy = m_cellStyles;
+    if (m_cellStyles.length() > unsigned(kNumBuiltInStyles)) m_cellStyles.resize(kNumBuiltInStyles);
+    while (m_cellStyles.length() < unsigned(kNumBuiltInStyles)) m_cellStyles.append(OdTableFormatData());
+    const OdArray<OdTableFormatData> mapStyles = OdDbCellStyleMapImpl::getImpl(pMap)->m_cellStyles;
+    for (const OdTableFormatData& style : mapStyles)
+    {
+      int position = -1;
+      const wchar_t* name = nullptr;
+      switch (style.cellStyleId)
+      {
+        case 1: position = kTitleStyle; name = L"_TITLE"; break;
+        case 2: position = kHeaderStyle; name = L"_HEADER"; break;
+        case 3: position = kDataStyle; name = L"_DATA"; break;
+        default: break;
+      }
+      if (position < 0)
+      {
+        m_cellStyles.append(style);
+        continue;
+      }
+      OdTableFormatData& target = m_cellStyles[unsigned(position)];
+      target = style;
+      target.cellStyleName = name;
+      if (legacyLoad && unsigned(position) < legacy.length())
+      {
+        // The legacy form read these just now; they win over the map's.
+        const OdTableContentFormatData& read = legacy[unsigned(position)].contentFormat;
+        target.contentFormat.textStyleId = read.textStyleId;
+        target.contentFormat.textHeight = read.textHeight;
+        target.contentFormat.alignment = read.alignment;
+        target.contentFormat.contentColor = read.contentColor;
+      }
+    }
+    pDict->remove(OdString(kCellStyleMapKey));
+    mapTaken = true;
+  }
+  pMapObject.release();
   pExt.release();
-  // No cell style map is taken back yet (see downgradeForSave).
-  convertLegacyProperties(saveType, version);
+  if (!mapTaken)
+    convertLegacyProperties(saveType, version);
+  else if (saveType != 0 || version <= 27)
+  {
+    syncTableMargins();
+    m_tableCellStyle.margins[4] = m_tableCellStyle.margins[5] = 0.06;
+  }
   pObject->releaseExtensionDictionary();
   return eOk;
 }

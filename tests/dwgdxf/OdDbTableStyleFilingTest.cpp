@@ -798,8 +798,15 @@ TEST_F(TableStyleFilingTest, DataTypesOfOlderDwgTravelInTheRoundTripRecord)
     EXPECT_EQ(rowType, unit);
     EXPECT_EQ(pSource->format(rowType), pBack->format(rowType));
   }
-  EXPECT_TRUE(pBack->extensionDictionary().isNull() || pBack->extensionDictionary().isErased());
-  EXPECT_TRUE(pSource->extensionDictionary().isNull() || pSource->extensionDictionary().isErased());
+  // The record is consumed; the cell style map stays, the style being
+  // listed for recomposing nowhere.
+  for (const OdDbTableStyle* pStyle : {pBack.get(), pSource.get()})
+  {
+    OdDbDictionaryPtr pExt = pStyle->extensionDictionary().openObject();
+    ASSERT_FALSE(pExt.isNull());
+    EXPECT_FALSE(pExt->has(OdString(L"ACAD_XREC_ROUNDTRIP")));
+    EXPECT_TRUE(pExt->has(OdString(L"ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP")));
+  }
 
   // The legacy margins become the margins of the cell styles.
   const OdDbTableStyleImpl* b = OdDbTableStyleImpl::getImpl(pBack);
@@ -938,5 +945,56 @@ TEST_F(TableStyleFilingTest, DamagedOrShortCellStyleMapsAreRefused)
                 dwg_round_trip::readStream(db(), pBack, damaged, OdDbFiler::kCopyFiler, 33);
               }));
     EXPECT_EQ(0u, OdDbCellStyleMapImpl::getImpl(pBack)->m_cellStyles.length());
+  }
+}
+
+TEST_F(TableStyleFilingTest, AddedCellStylesReturnThroughTheCellStyleMapOfListedStyles)
+{
+  for (bool listed : {true, false})
+  {
+    SCOPED_TRACE(listed);
+    const OdDbObjectId id = fullStyle();
+    OdDbTableStylePtr pStyle = id.openObject(kOpenForWrite);
+    OdDbTableStyleImpl* p = OdDbTableStyleImpl::getImpl(pStyle);
+    OdDbDatabaseImpl* pDbImpl = OdDbDatabaseImpl::getImpl(db());
+    pDbImpl->clearRecomposeIds();
+    p->downgradeForSave(pStyle, 0, 27);
+    if (!listed) pDbImpl->clearRecomposeIds();
+    pDbImpl->writeRecomposeData();
+    {
+      OdDbDictionaryPtr pExt = pStyle->extensionDictionary().openObject();
+      ASSERT_FALSE(pExt.isNull());
+      EXPECT_TRUE(pExt->has(OdString(L"ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP")));
+    }
+    // What a file of version 27 gives: the three built-in styles, with the
+    // legacy values read just now.
+    p->m_cellStyles.resize(3);
+    p->m_cellStyles[0].contentFormat.textHeight = 0.9;
+    p->m_cellStyles[0].cellStyleName = L"";
+    p->upgradeAfterLoad(pStyle, 0, 27);
+
+    OdArray<OdString> names;
+    pStyle->getCellStyles(names);
+    ASSERT_EQ(listed ? 4u : 3u, names.length());
+    EXPECT_EQ(OdString(listed ? L"_DATA" : L""), names[0]);
+    // The legacy height read from the file wins over the map's.
+    EXPECT_DOUBLE_EQ(0.9, p->m_cellStyles[0].contentFormat.textHeight);
+    if (listed)
+    {
+      EXPECT_EQ(OdString(L"Totals"), names[3]);
+      EXPECT_EQ(2, pStyle->gridLineStyle(8, OdString(L"Totals")));
+      EXPECT_DOUBLE_EQ(0.7, pStyle->margin(16, OdString(L"Totals")));
+      EXPECT_DOUBLE_EQ(0.06, pStyle->margin(32, OdString(L"Table")));
+      EXPECT_TRUE(pStyle->extensionDictionary().isNull() || pStyle->extensionDictionary().isErased());
+    }
+    else
+    {
+      // The map stays; the legacy values make the cell styles.
+      OdDbDictionaryPtr pExt = pStyle->extensionDictionary().openObject();
+      ASSERT_FALSE(pExt.isNull());
+      EXPECT_TRUE(pExt->has(OdString(L"ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP")));
+      EXPECT_EQ(1, p->m_cellStyles[0].hasMargins);
+    }
+    m_drawing.namedDictionary(L"ACAD_TABLESTYLE")->remove(OdString(L"Full"));
   }
 }
