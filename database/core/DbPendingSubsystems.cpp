@@ -192,7 +192,6 @@ void oddbAddLayoutUpdater(OdDbDatabase*) {}
 void oddbCreatePaperLayout(OdDbDatabase*, const OdDbObjectId&, int) {}
 void oddbCreateModelLayout(OdDbDatabase*, const OdDbObjectId&) {}
 void oddbSetCurrentSpace(OdDbDatabase*, const OdDbObjectId&) {}
-void oddbEnsureStandardTableStyle(OdDbDatabase*) {}
 // A missing or erased "Standard" entry gets a new style, resident first so
 // that it takes the drawing's imperial or metric sizes. An entry of another
 // class is never dropped silently: only an audit that fixes errors replaces
@@ -220,4 +219,5 @@ void oddbEnsureStandardMLeaderStyle(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
   pStyle->postMLeaderStyleToDb(pDb, standard);
   pStyle->setDatabaseDefaults(pDb);
 }
+void oddbTableStyleRoundTripPending(OdDbObject*, int, int) {}
 void oddbStartPersistentUndo(OdDbDatabase*) {}

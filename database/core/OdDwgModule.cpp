@@ -14,6 +14,7 @@
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
 #include "DbStyleObjectClasses.h"
+#include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
@@ -249,11 +250,15 @@ const Step kStartSteps[] = {
     // Proxy graphics and proxy entities.
     {&oddbRegisterProxyGraphicsClasses, &oddbUnregisterProxyGraphicsClasses},
     // Text style, UCS and view records.
+    // Table styles and their cell styles.
+    {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Table styles and their cell styles.
+    &oddbUnregisterTableStyleClasses,
     // Text style, UCS and view records.
     // Proxy graphics and proxy entities.
     &oddbUnregisterProxyGraphicsClasses,

@@ -1,0 +1,57 @@
+// Registration of the table style class and the standard table style of a drawing.
+#include "DbTableStyleClasses.h"
+
+#include "DbPendingSubsystems.h"
+#include "OdDbCellStyleMap.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbTableStyle.h"
+#include "OdError_NotThatKindOfClass.h"
+
+void oddbRegisterTableStyleClasses()
+{
+  OdDbCellStyleMap::registerClass();
+  OdDbTableStyle::registerClass();
+}
+
+void oddbUnregisterTableStyleClasses()
+{
+  OdDbTableStyle::unregisterClass();
+  OdDbCellStyleMap::unregisterClass();
+}
+
+// Makes CTABLESTYLE name a table style: the one it names already, else the
+// first entry of the table style dictionary, else a new style "Standard"
+// with the defaults of the database's MEASUREMENT.
+void oddbEnsureStandardTableStyle(OdDbDatabase* pDb)
+{
+  if (!pDb) return;
+  OdDbObjectPtr pCurrent = pDb->getCTABLESTYLE().openObject(kOpenForRead);
+  if (!pCurrent.isNull())
+  {
+    if (dynamic_cast<OdDbTableStyle*>(pCurrent.get())) return;
+    throw OdError_NotThatKindOfClass(pCurrent->getRxClass(), OdDbTableStyle::classDesc());
+  }
+  const OdDbObjectId dictId = pDb->getTableStyleDictionaryId(true);
+  OdDbObjectPtr pObject = dictId.openObjectOrThrow(kOpenForRead);
+  OdDbDictionary* pDict = dynamic_cast<OdDbDictionary*>(pObject.get());
+  if (!pDict) throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbDictionary::classDesc());
+  OdDbObjectId styleId;
+  if (pDict->numEntries() == 0)
+  {
+    pObject.release();
+    OdDbTableStylePtr pStyle = OdDbTableStyle::createObject();
+    pStyle->setDescription(OdString(L"Standard"));
+    pStyle->setDatabaseDefaults(pDb);
+    styleId = pStyle->postToDatabase(pDb, OdString(L"Standard"));
+  }
+  else
+  {
+    OdDbDictionaryIteratorPtr pIter = pDict->newIterator(1);
+    styleId = pIter->objectId();
+  }
+  // No typed setter of CTABLESTYLE exists yet; the value is stored directly.
+  OdDbDatabaseImpl::getImpl(pDb)->m_CTABLESTYLE = styleId;
+}
