@@ -85,6 +85,7 @@
 #include "OdError.h"
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
+#include "OdDbMLeader.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
@@ -249,11 +250,15 @@ const Step kStartSteps[] = {
     // Proxy graphics and proxy entities.
     {&oddbRegisterProxyGraphicsClasses, &oddbUnregisterProxyGraphicsClasses},
     // Text style, UCS and view records.
+    // Multileader entities.
+    {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Multileader entities.
+    &oddbUnregisterMLeaderClasses,
     // Text style, UCS and view records.
     // Proxy graphics and proxy entities.
     &oddbUnregisterProxyGraphicsClasses,
