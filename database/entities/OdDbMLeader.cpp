@@ -30,6 +30,23 @@ void oddbUnregisterMLeaderClasses()
   OdDbMLeader::unregisterClass();
 }
 
+namespace
+{
+// The multileader context data objects of the annotation scales are not
+// built yet: no annotative multileader has per-scale contexts to visit.
+void scaleContextsOf(OdDbMLeaderImpl* pLeader, OdArray<OdDbMLeaderAnnotContextImpl*>& contexts)
+{
+  (void)pLeader;
+  (void)contexts;
+}
+}  // namespace
+
+MLContextIterator::MLContextIterator(OdDbMLeaderImpl* pLeader)
+{
+  if (pLeader->m_annotative) scaleContextsOf(pLeader, m_contexts);
+  if (m_contexts.isEmpty()) m_contexts.push_back(&pLeader->m_context);
+}
+
 CMLContent& CMLContent::operator=(const CMLContent& other)
 {
   m_contentType = other.m_contentType;

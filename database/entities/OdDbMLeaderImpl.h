@@ -267,6 +267,21 @@ class OdDbMLeaderImpl : public OdDbEntityImpl
   OdInt32 m_pendingLayout = 0;
 };
 
+// Walks the contexts of one multileader: the per-scale ones of an annotative
+// multileader that has them, else its own context once.
+class MLContextIterator
+{
+ public:
+  explicit MLContextIterator(OdDbMLeaderImpl* pLeader);
+  bool done() const { return m_index >= m_contexts.size(); }
+  void next() { ++m_index; }
+  OdDbMLeaderAnnotContextImpl* context() const { return done() ? nullptr : m_contexts[m_index]; }
+
+ private:
+  OdArray<OdDbMLeaderAnnotContextImpl*> m_contexts;
+  unsigned m_index = 0;
+};
+
 // Adds the "ACAD_MLEADERVER" version marker xdata (version 2), or raises a
 // marker of version 1 to 2; removeMLeaderVersion drops the marker.
 void markMLeaderVersion(OdDbObject* pObject);

@@ -7,9 +7,15 @@
 #include <vector>
 
 #include "ObjectFilingTestSupport.h"
+#include "DbSymbolTableXData.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbMLeader.h"
 #include "OdDbMLeaderImpl.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbXDataSymbolTables.h"
 #include "OdError.h"
+#include "OdResBuf.h"
 
 namespace mleader_filing_test
 {
@@ -62,7 +68,11 @@ class MLeaderFilingTest : public ObjectFilingTest
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes).add<OdDbEntity>().add<OdDbMLeader>();
+    objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbRegAppTable>()
+        .add<OdDbRegAppTableRecord>()
+        .add<OdDbEntity>()
+        .add<OdDbMLeader>();
   }
   static void TearDownTestSuite()
   {
@@ -713,5 +723,51 @@ TEST_F(MLeaderDxfTest, ContextSectionWithoutBraces)
   ASSERT_NE(nullptr, back.content(2));
   EXPECT_EQ(textOf(*OdDbMLeaderImpl::getImpl(pSource)).m_contents,
             static_cast<const MLContent_Text*>(back.content(2))->m_contents);
+}
+}  // namespace mleader_filing_test
+
+namespace mleader_filing_test
+{
+OdResBufPtr versionChain(int value)
+{
+  OdResBufPtr pHead = OdResBuf::newResBuf(1001);
+  pHead->setString(OdString(L"ACAD_MLEADERVER"));
+  if (value != 0)
+  {
+    OdResBufPtr pValue = OdResBuf::newResBuf(1070);
+    pValue->setInt16(OdInt16(value));
+    pHead->setNext(pValue.get());
+  }
+  return pHead;
+}
+
+int markerValue(const OdDbObject* pObject)
+{
+  OdResBufPtr pXData = pObject->xData(OdString(L"ACAD_MLEADERVER"));
+  if (pXData.isNull()) return 0;
+  OdResBufPtr pNext = pXData->next();
+  return pNext.isNull() ? -1 : pNext->getInt16();
+}
+
+// The version marker: added as 2, raised from 1, kept otherwise, removed.
+TEST_F(MLeaderFilingTest, VersionMarker)
+{
+  odSetXDataSymbolTables(oddbSymbolTableXDataHook());
+  OdDbDatabaseImpl::getImpl(db())->m_regAppTableId = db()->addObject(OdDbRegAppTable::createObject());
+  for (int before : {0, 1, 2, 3})
+  {
+    SCOPED_TRACE(before);
+    OdDbMLeaderPtr pLeader = newLeader();
+    if (before != 0)
+    {
+      db()->registerAppName(OdString(L"ACAD_MLEADERVER"));
+      pLeader->setXData(versionChain(before));
+    }
+    markMLeaderVersion(pLeader);
+    EXPECT_EQ(before == 0 || before == 1 ? 2 : before, markerValue(pLeader));
+    removeMLeaderVersion(pLeader);
+    EXPECT_EQ(0, markerValue(pLeader));
+  }
+  odSetXDataSymbolTables(nullptr);
 }
 }  // namespace mleader_filing_test

@@ -219,6 +219,22 @@ TEST(MLeaderModelTest, PerLineOverrideBits)
   EXPECT_EQ(0x10u, p.m_overrideFlags);
 }
 
+TEST(MLeaderModelTest, ContextIterationWithoutScaleContexts)
+{
+  for (bool annotative : {false, true})
+  {
+    OdDbMLeaderImpl p;
+    p.m_annotative = annotative;
+    int visits = 0;
+    for (MLContextIterator it(&p); !it.done(); it.next())
+    {
+      EXPECT_EQ(&p.m_context, it.context());
+      ++visits;
+    }
+    EXPECT_EQ(1, visits);
+  }
+}
+
 TEST(MLeaderModelTest, ClassRegistration)
 {
   ScopedClasses classes;
