@@ -1,6 +1,8 @@
 // Multileaders: the entity class, its contexts, contents and per-line overrides.
 #include "OdDbMLeader.h"
 
+#include <cmath>
+
 #include "OdDbMLeaderImpl.h"
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
@@ -173,6 +175,29 @@ OdDbMLeaderAnnotContextImpl& OdDbMLeaderAnnotContextImpl::operator=(
   clearContent();
   if (other.m_pContent) setContentCopy(other.m_pContent);
   return *this;
+}
+
+OdResult OdDbMLeaderAnnotContextImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
+                                                       int version, OdAuditInfo* pAuditInfo)
+{
+  (void)pAuditInfo;
+  if (version > 23 || saveType != 0 || m_hasMText || m_leaderRoots.size() != 1) return eOk;
+  MLContent_Block* pBlock = static_cast<MLContent_Block*>(content(1));
+  if (!pBlock || !pObject || !OdDbMLeader::classDesc() || !pObject->getRxClass() ||
+      !pObject->getRxClass()->isDerivedFrom(OdDbMLeader::classDesc())) return eOk;
+  const OdDbMLeaderImpl* pLeader = OdDbMLeaderImpl::getImpl(static_cast<OdDbMLeader*>(pObject));
+  const bool doglegOn = pLeader->m_textAttachmentDirection == 0 && pLeader->m_enableDogleg;
+  const MLLeaderRoot& root = m_leaderRoots[0];
+  if (doglegOn || !pLeader->m_extendLeaderToText || root.m_leaderLines.size() != 1) return eOk;
+  const MLLeaderLine& line = root.m_leaderLines[0];
+  if (line.m_lineType != 1 || !(std::fabs(line.m_landingDistance) <= 1e-10)) return eOk;
+  const double d = m_contentBasePoint.x - pBlock->m_location.x;
+  if (!(std::fabs(d) > 1e-10)) return eOk;
+  if (root.m_direction.x > 0.0)
+    pBlock->m_location.x += d;
+  else if (root.m_direction.x < 0.0)
+    pBlock->m_location.x -= d;
+  return eOk;
 }
 
 void OdDbMLeaderAnnotContextImpl::clearContent()

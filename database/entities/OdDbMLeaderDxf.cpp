@@ -213,11 +213,21 @@ OdResult OdDbMLeaderAnnotContextImpl::readDxfData(OdDbDxfFiler* pFiler, bool wit
           case 297: m_planeNormalReversed = pFiler->readBool(); break;
           case 290:
             m_hasMText = pFiler->readBool();
-            if (m_hasMText) readTextList(pFiler, *static_cast<MLContent_Text*>(createContent(2)));
+            if (m_hasMText)
+            {
+              // A fresh content: values of an earlier one (column sizes
+              // append) must not mix with the record's.
+              clearContent();
+              readTextList(pFiler, *static_cast<MLContent_Text*>(createContent(2)));
+            }
             break;
           case 296:
             m_hasBlock = pFiler->readBool();
-            if (m_hasBlock) readBlockList(pFiler, *static_cast<MLContent_Block*>(createContent(1)));
+            if (m_hasBlock)
+            {
+              clearContent();
+              readBlockList(pFiler, *static_cast<MLContent_Block*>(createContent(1)));
+            }
             break;
           default: break;
         }

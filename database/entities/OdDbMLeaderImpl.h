@@ -158,6 +158,12 @@ class OdDbMLeaderAnnotContextImpl : public OdDbAnnotScaleObjectContextDataImpl
   OdDbMLeaderAnnotContextImpl& operator=(const OdDbMLeaderAnnotContextImpl& other);
   ~OdDbMLeaderAnnotContextImpl() override;
 
+  // After loading a DWG file of AC1015 or older: moves a block content that
+  // the old layout placed on the wrong side of a single straight leader.
+  // pObject is the owning object; the base's step is not run.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+
   virtual OdResult readDwgData(OdDbDwgFiler* pFiler);
   virtual void writeDwgData(OdDbDwgFiler* pFiler) const;
   // Without braces the section has no opening 300 and closing 301 groups.

@@ -678,6 +678,23 @@ TEST_F(MLeaderDxfTest, EditedGroups)
   }
 }
 
+// Reading a record into a multileader that already holds the same content
+// kind gives the record's values, not a mix (column sizes do not pile up).
+TEST_F(MLeaderDxfTest, RereadReplacesContent)
+{
+  const std::string dxf = writeDxf(m_id, 33);
+  OdDbMLeaderPtr pBack = newLeader();
+  ASSERT_EQ(eOk, readText(pBack, dxf));
+  MLContent_Text* pText =
+      static_cast<MLContent_Text*>(OdDbMLeaderImpl::getImpl(pBack)->m_context.content(2));
+  ASSERT_NE(nullptr, pText);
+  pText->m_extraFlag = true;
+  ASSERT_EQ(eOk, readText(pBack, dxf));
+  const MLContent_Text& again = textOf(*OdDbMLeaderImpl::getImpl(pBack));
+  EXPECT_EQ(2u, again.m_columnSizes.size());
+  EXPECT_FALSE(again.m_extraFlag);
+}
+
 // Version gates of the per-line and per-root groups, and the defaults that
 // are left out.
 TEST_F(MLeaderDxfTest, GroupsByVersion)

@@ -235,6 +235,72 @@ TEST(MLeaderModelTest, ContextIterationWithoutScaleContexts)
   }
 }
 
+// The block position correction after old DWG files: it runs only when every
+// condition holds; each row breaks one.
+TEST(MLeaderModelTest, BlockPositionAfterOldLoads)
+{
+  ScopedClasses classes;
+  addObjectCoreClasses(classes).add<OdDbEntity>().add<OdDbMLeader>();
+  const struct
+  {
+    const char* name;
+    std::function<void(OdDbMLeaderImpl&, int&, int&)> change;
+    double expectedX;
+  } cases[] = {
+      {"all hold, direction +x", [](OdDbMLeaderImpl&, int&, int&) {}, 10.0 + 4.0},
+      {"direction -x",
+       [](OdDbMLeaderImpl& p, int&, int&) { p.m_context.m_leaderRoots[0].m_direction.x = -1; }, 10.0 - 4.0},
+      {"direction zero",
+       [](OdDbMLeaderImpl& p, int&, int&) { p.m_context.m_leaderRoots[0].m_direction.x = 0; }, 10.0},
+      {"newer file", [](OdDbMLeaderImpl&, int& version, int&) { version = 25; }, 10.0},
+      {"DXF", [](OdDbMLeaderImpl&, int&, int& format) { format = 1; }, 10.0},
+      {"dogleg on", [](OdDbMLeaderImpl& p, int&, int&) { p.m_enableDogleg = true; }, 10.0},
+      {"vertical text keeps the dogleg off",
+       [](OdDbMLeaderImpl& p, int&, int&) {
+         p.m_enableDogleg = true;
+         p.m_textAttachmentDirection = 1;
+       },
+       10.0 + 4.0},
+      {"not extended", [](OdDbMLeaderImpl& p, int&, int&) { p.m_extendLeaderToText = false; }, 10.0},
+      {"spline line",
+       [](OdDbMLeaderImpl& p, int&, int&) { p.m_context.m_leaderRoots[0].m_leaderLines[0].m_lineType = 2; },
+       10.0},
+      {"two lines",
+       [](OdDbMLeaderImpl& p, int&, int&) {
+         p.m_context.m_leaderRoots[0].m_leaderLines.push_back(MLLeaderLine());
+       },
+       10.0},
+      {"two roots", [](OdDbMLeaderImpl& p, int&, int&) { p.m_context.m_leaderRoots.push_back(MLLeaderRoot()); },
+       10.0},
+      {"base point at the block", [](OdDbMLeaderImpl& p, int&, int&) { p.m_context.m_contentBasePoint.x = 10.0; },
+       10.0},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbMLeaderPtr pLeader = OdDbMLeader::createObject();
+    OdDbMLeaderImpl& p = *OdDbMLeaderImpl::getImpl(pLeader);
+    p.m_enableDogleg = false;
+    p.m_extendLeaderToText = true;
+    p.m_context.m_contentBasePoint = OdGePoint3d(14, 0, 0);
+    MLLeaderRoot root;
+    root.m_direction = OdGeVector3d::kXAxis;
+    root.m_leaderLines.push_back(MLLeaderLine());
+    p.m_context.m_leaderRoots.push_back(root);
+    static_cast<MLContent_Block*>(p.m_context.createContent(1))->m_location = OdGePoint3d(10, 5, 0);
+    int version = 23, format = 0;
+    c.change(p, version, format);
+    EXPECT_EQ(eOk, p.m_context.upgradeAfterLoad(pLeader, format, version));
+    const MLContent_Block* pBlock = static_cast<const MLContent_Block*>(p.m_context.content(1));
+    EXPECT_EQ(c.expectedX, pBlock->m_location.x);
+    EXPECT_EQ(5.0, pBlock->m_location.y);
+  }
+  // Another owner, or MText content, is left alone.
+  OdDbMLeaderAnnotContextImpl alone;
+  alone.createContent(2);
+  EXPECT_EQ(eOk, alone.upgradeAfterLoad(nullptr, 0, 23));
+}
+
 TEST(MLeaderModelTest, ClassRegistration)
 {
   ScopedClasses classes;
