@@ -28,16 +28,4 @@ class OdDbMLeader : public OdDbEntity
 
 typedef OdSmartPtr<OdDbMLeader> OdDbMLeaderPtr;
 
-// The protocol extension through which a multileader has its geometry rebuilt;
-// the recompute module registers its implementation on OdDbMLeader.
-class OdDbMLeaderRecomputePE : public OdRxObject
-{
- public:
-  ODRX_DECLARE_MEMBERS(OdDbMLeaderRecomputePE);
-};
-
-// Registers and unregisters the multileader classes with the class tree.
-void oddbRegisterMLeaderClasses();
-void oddbUnregisterMLeaderClasses();
-
 #endif  // OD_ODDBMLEADER_H

@@ -85,7 +85,7 @@
 #include "OdError.h"
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
-#include "OdDbMLeader.h"
+#include "../entities/DbMLeaderClasses.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"

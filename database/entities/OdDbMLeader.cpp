@@ -3,7 +3,9 @@
 
 #include <cmath>
 
+#include "DbMLeaderClasses.h"
 #include "OdDbMLeaderImpl.h"
+#include "OdDbMLeaderRecomputePE.h"
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 

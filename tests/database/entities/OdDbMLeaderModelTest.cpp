@@ -6,6 +6,7 @@
 #include "DbClassesTestSupport.h"
 #include "OdDbMLeader.h"
 #include "OdDbMLeaderImpl.h"
+#include "OdDbMLeaderRecomputePE.h"
 #include "OdError.h"
 
 namespace mleader_model_test
