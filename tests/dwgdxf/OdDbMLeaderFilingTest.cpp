@@ -695,6 +695,25 @@ TEST_F(MLeaderDxfTest, RereadReplacesContent)
   EXPECT_FALSE(again.m_extraFlag);
 }
 
+// A record cut after any group ends cleanly: the sections left open are
+// closed by the end of the object, and what was read stays consistent.
+TEST_F(MLeaderDxfTest, CutRecords)
+{
+  const std::vector<Group> all = groups(writeDxf(m_id, 33));
+  for (std::size_t keep = 1; keep + 1 < all.size(); ++keep)
+  {
+    std::string text;
+    for (std::size_t i = 0; i < keep; ++i) text += all[i].code + "\n" + all[i].value + "\n";
+    text += "0\nEOF\n";
+    OdDbMLeaderPtr pBack = newLeader();
+    const OdResult res = readText(pBack, text);
+    EXPECT_TRUE(res == eOk || res == eInvalidInput) << keep << " " << int(res);
+    const OdDbMLeaderAnnotContextImpl& c = OdDbMLeaderImpl::getImpl(pBack)->m_context;
+    EXPECT_EQ(c.m_hasMText, c.content(2) != nullptr) << keep;
+    EXPECT_EQ(c.m_hasBlock, c.content(1) != nullptr) << keep;
+  }
+}
+
 // Version gates of the per-line and per-root groups, and the defaults that
 // are left out.
 TEST_F(MLeaderDxfTest, GroupsByVersion)
