@@ -9,6 +9,7 @@
 #include "Ge/OdGeVector3d.h"
 #include "OdArray.h"
 #include "OdCmColor.h"
+#include "OdDbContextDataManager.h"
 #include "OdDbEntityImpl.h"
 #include "OdDbMLeader.h"
 #include "OdDbObjectContextDataImpl.h"
@@ -217,6 +218,8 @@ class OdDbMLeaderImpl : public OdDbEntityImpl
   }
 
   bool isAnnotative() const { return m_annotative; }
+  // The per-scale contexts of an annotative multileader; empty when new.
+  OdDbContextDataManager* contextDataManager() override { return &m_contextDataManager; }
 
   // The DWG record after the common entity part; answers eMakeMeProxy for
   // a record version it does not know.
@@ -271,6 +274,7 @@ class OdDbMLeaderImpl : public OdDbEntityImpl
   OdInt16 m_textAttachmentDirection = 0;
   bool m_extendLeaderToText = false;
   OdInt32 m_pendingLayout = 0;
+  OdDbContextDataManager m_contextDataManager;
 };
 
 // Walks the contexts of one multileader: the per-scale ones of an annotative

@@ -56,6 +56,8 @@ TEST(MLeaderModelTest, NewEntityDefaults)
   EXPECT_TRUE(p.m_leaderLineColor.isByBlock());
   EXPECT_EQ(0u, p.m_overrideFlags);
   expectContent(p.m_context, 0);
+  ASSERT_NE(nullptr, p.contextDataManager());
+  EXPECT_EQ(nullptr, p.contextDataManager()->getSubManager(OdString(L"ACDB_ANNOTATIONSCALES")));
   EXPECT_TRUE(p.m_context.m_plane.normal().isEqualTo(OdGeVector3d::kZAxis));
   EXPECT_TRUE(p.m_context.m_planeXAxis == OdGeVector3d::kXAxis);
   // A context of its own (as the scale contexts get) has zero axes.
