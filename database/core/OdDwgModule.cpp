@@ -86,6 +86,7 @@
 #include "OdError.h"
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
+#include "../entities/DbMLeaderClasses.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
@@ -252,11 +253,15 @@ const Step kStartSteps[] = {
     // Text style, UCS and view records.
     // Table styles and their cell styles.
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
+    // Multileader entities.
+    {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Multileader entities.
+    &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.
     &oddbUnregisterTableStyleClasses,
     // Text style, UCS and view records.
