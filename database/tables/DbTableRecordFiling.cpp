@@ -3,9 +3,12 @@
 
 #include "DbAudit.h"
 #include "OdAuditInfo.h"
+#include "OdDbDictionary.h"
 #include "OdDbFiler.h"
 #include "OdDbObject.h"
+#include "OdDbSymbolTableImpl.h"
 #include "OdDbSymbolTableRecordImpl.h"
+#include "OdDbXrecord.h"
 #include "OdRxSystemServices.h"
 
 const wchar_t kRoundTripXrecordName[] = L"ACAD_XREC_ROUNDTRIP";
@@ -59,4 +62,73 @@ int oddbFindRoundTripTag(const OdResBufList& items, const OdString& tag)
     if (items[i]->restype() == 102 && items[i]->getString() == tag) return int(i);
   }
   return -1;
+}
+
+OdResBufPtr oddbNewResBufText(int code, const OdString& text)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setString(text);
+  return pItem;
+}
+
+OdResBufPtr oddbNewResBufInt16(int code, OdInt16 value)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setInt16(value);
+  return pItem;
+}
+
+OdResBufPtr oddbNewResBufInt8(int code, OdInt8 value)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setInt8(value);
+  return pItem;
+}
+
+OdResBufPtr oddbNewResBufDouble(int code, double value)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setDouble(value);
+  return pItem;
+}
+
+OdResBufPtr oddbNewResBufPoint(int code, const OdGePoint3d& value)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setPoint3d(value);
+  return pItem;
+}
+
+OdResBufPtr oddbNewResBufId(int code, const OdDbObjectId& id)
+{
+  OdResBufPtr pItem = OdResBuf::newResBuf(code);
+  pItem->setObjectId(id);
+  return pItem;
+}
+
+OdDbXrecordPtr oddbOpenRoundTripXrecord(OdDbObject* pObject, OdDbDictionaryPtr& pDict)
+{
+  OdDbObjectPtr pDictObject = pObject->extensionDictionary().openObject(kOpenForWrite);
+  if (!oddbIsKindOf(pDictObject, OdDbDictionary::classDesc())) return OdDbXrecordPtr();
+  pDict = OdDbDictionaryPtr(static_cast<OdDbDictionary*>(pDictObject.get()));
+  OdDbObjectPtr pEntry = pDict->openAt(OdString(kRoundTripXrecordName), kOpenForWrite);
+  if (!oddbIsKindOf(pEntry, OdDbXrecord::classDesc())) return OdDbXrecordPtr();
+  return OdDbXrecordPtr(static_cast<OdDbXrecord*>(pEntry.get()));
+}
+
+void oddbStoreRoundTripRemainder(OdDbObject* pObject, OdDbDictionaryPtr& pDict, OdDbXrecordPtr& pXrec,
+                                 const OdResBufList& items)
+{
+  if (!items.empty())
+  {
+    pXrec->setResBufChain(oddbResBufChain(items));
+  }
+  else
+  {
+    pXrec->erase(true);
+    pDict->remove(OdString(kRoundTripXrecordName));
+  }
+  pXrec.release();
+  pDict.release();
+  pObject->releaseExtensionDictionary();
 }

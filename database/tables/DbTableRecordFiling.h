@@ -40,6 +40,22 @@ OdResBufPtr oddbResBufChain(const OdResBufList& items);
 // exactly; -1 when none.
 int oddbFindRoundTripTag(const OdResBufList& items, const OdString& tag);
 
+// New items of the round-trip lists, one per value kind.
+OdResBufPtr oddbNewResBufText(int code, const OdString& text);
+OdResBufPtr oddbNewResBufInt16(int code, OdInt16 value);
+OdResBufPtr oddbNewResBufInt8(int code, OdInt8 value);
+OdResBufPtr oddbNewResBufDouble(int code, double value);
+OdResBufPtr oddbNewResBufPoint(int code, const OdGePoint3d& value);
+OdResBufPtr oddbNewResBufId(int code, const OdDbObjectId& id);
+
+// The round-trip xrecord of an object's extension dictionary opened for
+// write, with the dictionary; null when either is missing.
+OdDbXrecordPtr oddbOpenRoundTripXrecord(OdDbObject* pObject, OdDbDictionaryPtr& pDict);
+// What remains goes back into the xrecord; an empty xrecord leaves the
+// dictionary, and an empty dictionary the object.
+void oddbStoreRoundTripRemainder(OdDbObject* pObject, OdDbDictionaryPtr& pDict, OdDbXrecordPtr& pXrec,
+                                 const OdResBufList& items);
+
 // The round-trip xrecord's name in extension dictionaries.
 extern const wchar_t kRoundTripXrecordName[];
 

@@ -1,11 +1,12 @@
 // Abstract view records: the view, UCS and lighting accessors, orthographic
-// UCSs, the sun, the DWG form of the shared part, its audit and conversions.
+// UCSs, the sun, the DWG and DXF filing of the shared part, its audit and conversions.
 #include "OdDbAbstractViewTableRecord.h"
 
 #include "OdAuditInfo.h"
 #include "OdDbAbstractViewTableRecordImpl.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbDxfFiler.h"
 #include "OdDbObjectImpl.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdError.h"
@@ -357,6 +358,67 @@ void OdDbAbstractViewTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
   pFiler->writeDouble(pImpl->m_height);
   pFiler->writeDouble(pImpl->m_width);
   pImpl->OdViInfo::dwgOut(pFiler);
+}
+
+void OdDbAbstractViewTableRecordImpl::readDwgUcs(OdDbDwgFiler* pFiler)
+{
+  m_ucsOrigin = pFiler->readPoint3d();
+  m_ucsXAxis = pFiler->readVector3d();
+  m_ucsYAxis = pFiler->readVector3d();
+  m_elevation = pFiler->readDouble();
+  m_orthoView = pFiler->readInt16();
+  m_namedUcsId = pFiler->readSoftPointerId();
+  m_baseUcsId = pFiler->readSoftPointerId();
+}
+
+void OdDbAbstractViewTableRecordImpl::writeDwgUcs(OdDbDwgFiler* pFiler) const
+{
+  pFiler->writePoint3d(m_ucsOrigin);
+  pFiler->writeVector3d(m_ucsXAxis);
+  pFiler->writeVector3d(m_ucsYAxis);
+  pFiler->writeDouble(m_elevation);
+  pFiler->writeInt16(OdInt16(m_orthoView));
+  pFiler->writeHardPointerId(m_namedUcsId);
+  pFiler->writeHardPointerId(m_baseUcsId);
+}
+
+bool OdDbAbstractViewTableRecordImpl::readDxfViewGroup(OdDbDxfFiler* pFiler, int code)
+{
+  switch (code)
+  {
+    case 79:
+      m_orthoView = pFiler->readInt16();
+      return true;
+    case 110:
+      pFiler->readPoint3d(m_ucsOrigin);
+      return true;
+    case 111:
+      pFiler->readVector3d(m_ucsXAxis);
+      return true;
+    case 112:
+      pFiler->readVector3d(m_ucsYAxis);
+      return true;
+    case 146:
+      m_elevation = pFiler->readDouble();
+      return true;
+    case 332:
+      m_backgroundId = pFiler->readObjectId();
+      return true;
+    case 345:
+      m_namedUcsId = pFiler->readObjectId();
+      return true;
+    case 346:
+      m_baseUcsId = pFiler->readObjectId();
+      return true;
+    case 348:
+      m_visualStyleId = pFiler->readObjectId();
+      return true;
+    case 361:
+      m_sunId = pFiler->readObjectId();
+      return true;
+    default:
+      return false;
+  }
 }
 
 // Audit and conversions -----------------------------------------------------------

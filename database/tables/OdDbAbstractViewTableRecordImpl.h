@@ -6,6 +6,9 @@
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdViInfo.h"
 
+class OdDbDwgFiler;
+class OdDbDxfFiler;
+
 class OdDbAbstractViewTableRecordImpl : public OdDbSymbolTableRecordImpl, public OdViInfo
 {
  public:
@@ -30,6 +33,14 @@ class OdDbAbstractViewTableRecordImpl : public OdDbSymbolTableRecordImpl, public
   virtual bool ucsValidOnlyWhenSaved() const { return false; }
 
   bool ucsCounts() const { return !ucsValidOnlyWhenSaved() || m_ucsSaved; }
+
+  // The UCS fields in the DWG order both records share: origin, axes,
+  // elevation, orthographic type, named and base UCS.
+  void readDwgUcs(OdDbDwgFiler* pFiler);
+  void writeDwgUcs(OdDbDwgFiler* pFiler) const;
+  // The DXF groups of the UCS, background, visual style and sun that both
+  // records read alike; false for any other group.
+  bool readDxfViewGroup(OdDbDxfFiler* pFiler, int code);
 
   bool m_ucsSaved = false;
   double m_width = 1.0;

@@ -29,6 +29,37 @@ bool isZero(const OdGePoint3d& point)
 {
   return point.x == 0.0 && point.y == 0.0 && point.z == 0.0;
 }
+
+void readWhole(OdDbDxfFiler* pFiler, OdGePoint3d& point)
+{
+  pFiler->readPoint3d(point);
+}
+void readWhole(OdDbDxfFiler* pFiler, OdGeVector3d& vector)
+{
+  pFiler->readVector3d(vector);
+}
+
+// One group of a point or vector that the R12 form writes as three: x in
+// group `base`, y in base + 10, z in base + 20 (the bag filer carries the
+// whole value in group `base`). False for any other group.
+template <class T>
+bool readR12Coordinate(OdDbDxfFiler* pFiler, int code, int base, bool bBag, T& value)
+{
+  if (code == base)
+  {
+    if (bBag)
+      readWhole(pFiler, value);
+    else
+      value.x = pFiler->readDouble();
+  }
+  else if (code == base + 10)
+    value.y = pFiler->readDouble();
+  else if (code == base + 20)
+    value.z = pFiler->readDouble();
+  else
+    return false;
+  return true;
+}
 }  // namespace
 
 OdRxObjectPtr OdDbUCSTableRecord::pseudoConstructor()
@@ -261,6 +292,10 @@ OdResult OdDbUCSTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   while (!pFiler->atEndOfObject() && !pFiler->atExtendedData())
   {
     const int code = pFiler->nextGroupCode();
+    if (readR12Coordinate(pFiler, code, 10, bBag, pImpl->m_origin) ||
+        readR12Coordinate(pFiler, code, 11, bBag, pImpl->m_xAxis) ||
+        readR12Coordinate(pFiler, code, 12, bBag, pImpl->m_yAxis))
+      continue;
     switch (code)
     {
       case 2:
@@ -268,42 +303,6 @@ OdResult OdDbUCSTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         break;
       case 70:
         pImpl->setFlags(OdUInt8(pFiler->readInt16() & 0xFF));
-        break;
-      case 10:
-        if (bBag)
-          pFiler->readPoint3d(pImpl->m_origin);
-        else
-          pImpl->m_origin.x = pFiler->readDouble();
-        break;
-      case 20:
-        pImpl->m_origin.y = pFiler->readDouble();
-        break;
-      case 30:
-        pImpl->m_origin.z = pFiler->readDouble();
-        break;
-      case 11:
-        if (bBag)
-          pFiler->readVector3d(pImpl->m_xAxis);
-        else
-          pImpl->m_xAxis.x = pFiler->readDouble();
-        break;
-      case 21:
-        pImpl->m_xAxis.y = pFiler->readDouble();
-        break;
-      case 31:
-        pImpl->m_xAxis.z = pFiler->readDouble();
-        break;
-      case 12:
-        if (bBag)
-          pFiler->readVector3d(pImpl->m_yAxis);
-        else
-          pImpl->m_yAxis.x = pFiler->readDouble();
-        break;
-      case 22:
-        pImpl->m_yAxis.y = pFiler->readDouble();
-        break;
-      case 32:
-        pImpl->m_yAxis.z = pFiler->readDouble();
         break;
       default:
         break;

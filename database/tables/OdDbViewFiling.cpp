@@ -118,13 +118,7 @@ OdResult OdDbViewTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
     pImpl->m_ucsSaved = pFiler->readBool();
     if (pImpl->m_ucsSaved)
     {
-      pImpl->m_ucsOrigin = pFiler->readPoint3d();
-      pImpl->m_ucsXAxis = pFiler->readVector3d();
-      pImpl->m_ucsYAxis = pFiler->readVector3d();
-      pImpl->m_elevation = pFiler->readDouble();
-      pImpl->m_orthoView = pFiler->readInt16();
-      pImpl->m_namedUcsId = pFiler->readSoftPointerId();
-      pImpl->m_baseUcsId = pFiler->readSoftPointerId();
+      pImpl->readDwgUcs(pFiler);
     }
   }
   if (version > kLastVersionWithoutCamera)
@@ -147,13 +141,7 @@ void OdDbViewTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
     pFiler->writeBool(pImpl->m_ucsSaved);
     if (pImpl->m_ucsSaved)
     {
-      pFiler->writePoint3d(pImpl->m_ucsOrigin);
-      pFiler->writeVector3d(pImpl->m_ucsXAxis);
-      pFiler->writeVector3d(pImpl->m_ucsYAxis);
-      pFiler->writeDouble(pImpl->m_elevation);
-      pFiler->writeInt16(OdInt16(pImpl->m_orthoView));
-      pFiler->writeHardPointerId(pImpl->m_namedUcsId);
-      pFiler->writeHardPointerId(pImpl->m_baseUcsId);
+      pImpl->writeDwgUcs(pFiler);
     }
   }
   if (version > kLastVersionWithoutCamera)
@@ -175,7 +163,7 @@ OdResult OdDbViewTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
   while (!pFiler->atEndOfSubclass())
   {
     const int code = pFiler->nextGroupCode();
-    if (readViewGroup(pFiler, code, this)) continue;
+    if (readViewGroup(pFiler, code, this) || pImpl->readDxfViewGroup(pFiler, code)) continue;
     switch (code)
     {
       case 72:
@@ -184,41 +172,11 @@ OdResult OdDbViewTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
       case 73:
         pImpl->m_isCameraPlottable = pFiler->readInt16() != 0;
         break;
-      case 79:
-        pImpl->m_orthoView = pFiler->readInt16();
-        break;
-      case 110:
-        pFiler->readPoint3d(pImpl->m_ucsOrigin);
-        break;
-      case 111:
-        pFiler->readVector3d(pImpl->m_ucsXAxis);
-        break;
-      case 112:
-        pFiler->readVector3d(pImpl->m_ucsYAxis);
-        break;
-      case 146:
-        pImpl->m_elevation = pFiler->readDouble();
-        break;
       case 281:
         setRenderMode(pFiler->readUInt8());
         break;
-      case 332:
-        pImpl->m_backgroundId = pFiler->readObjectId();
-        break;
       case 334:
         pImpl->m_liveSectionId = pFiler->readObjectId();
-        break;
-      case 345:
-        pImpl->m_namedUcsId = pFiler->readObjectId();
-        break;
-      case 346:
-        pImpl->m_baseUcsId = pFiler->readObjectId();
-        break;
-      case 348:
-        pImpl->m_visualStyleId = pFiler->readObjectId();
-        break;
-      case 361:
-        pImpl->m_sunId = pFiler->readObjectId();
         break;
       default:
         break;

@@ -16,47 +16,6 @@ const int kSaveDwg = 0;
 const int kLastVersionWithoutUcs = 21;
 const int kLastVersionWithoutCamera = 25;
 
-OdResBufPtr newItem(int code)
-{
-  return OdResBuf::newResBuf(code);
-}
-OdResBufPtr newText(int code, const wchar_t* text)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setString(OdString(text));
-  return pItem;
-}
-OdResBufPtr newInt16(int code, OdInt16 value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setInt16(value);
-  return pItem;
-}
-OdResBufPtr newInt8(int code, OdInt8 value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setInt8(value);
-  return pItem;
-}
-OdResBufPtr newDouble(int code, double value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setDouble(value);
-  return pItem;
-}
-OdResBufPtr newPoint(int code, const OdGePoint3d& value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setPoint3d(value);
-  return pItem;
-}
-OdResBufPtr newId(int code, const OdDbObjectId& id)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setObjectId(id);
-  return pItem;
-}
-
 // Sun objects belong to another part of the database: they are known by
 // their class name.
 bool isSun(const OdDbObject* pObject)
@@ -124,41 +83,41 @@ OdResult OdDbViewTableRecordImpl::downgradeForSave(OdDbObject* pObject, int save
       !roundTripSaveEnabled(pObject->database()))
     return eOk;
   OdResBufList items;
-  items.push_back(newText(102, L"CAMERAPLOTTABLE"));
-  items.push_back(newInt16(70, m_isCameraPlottable ? 1 : 0));
+  items.push_back(oddbNewResBufText(102, L"CAMERAPLOTTABLE"));
+  items.push_back(oddbNewResBufInt16(70, m_isCameraPlottable ? 1 : 0));
   if (!m_liveSectionId.isNull())
   {
-    items.push_back(newText(102, L"LIVESECTIONID"));
-    items.push_back(newId(330, m_liveSectionId));
+    items.push_back(oddbNewResBufText(102, L"LIVESECTIONID"));
+    items.push_back(oddbNewResBufId(330, m_liveSectionId));
   }
   if (!m_backgroundId.isNull())
   {
-    items.push_back(newText(102, L"BACKGROUND"));
-    items.push_back(newId(330, m_backgroundId));
+    items.push_back(oddbNewResBufText(102, L"BACKGROUND"));
+    items.push_back(oddbNewResBufId(330, m_backgroundId));
   }
   if (!m_visualStyleId.isNull())
   {
-    items.push_back(newText(102, L"VISUALSTYLE"));
-    items.push_back(newId(340, m_visualStyleId));
+    items.push_back(oddbNewResBufText(102, L"VISUALSTYLE"));
+    items.push_back(oddbNewResBufId(340, m_visualStyleId));
   }
   OdDbObjectPtr pSun = openSun(pObject, m_sunId, kOpenForRead);
   if (!pSun.isNull())
   {
-    items.push_back(newText(102, L"SUNID"));
-    items.push_back(newId(360, m_sunId));
+    items.push_back(oddbNewResBufText(102, L"SUNID"));
+    items.push_back(oddbNewResBufId(360, m_sunId));
   }
   if (version <= kLastVersionWithoutUcs)
   {
-    items.push_back(newText(102, L"UCS"));
-    items.push_back(newInt16(72, m_ucsSaved ? 1 : 0));
-    items.push_back(newPoint(10, m_ucsOrigin));
-    items.push_back(newPoint(10, OdGePoint3d(m_ucsXAxis.x, m_ucsXAxis.y, m_ucsXAxis.z)));
-    items.push_back(newPoint(10, OdGePoint3d(m_ucsYAxis.x, m_ucsYAxis.y, m_ucsYAxis.z)));
-    items.push_back(newDouble(146, m_elevation));
-    if (!m_baseUcsId.isNull()) items.push_back(newId(340, m_baseUcsId));
-    items.push_back(newInt16(79, OdInt16(m_orthoView)));
-    items.push_back(newText(102, L"VIEW"));
-    items.push_back(newInt8(281, OdInt8(m_renderMode)));
+    items.push_back(oddbNewResBufText(102, L"UCS"));
+    items.push_back(oddbNewResBufInt16(72, m_ucsSaved ? 1 : 0));
+    items.push_back(oddbNewResBufPoint(10, m_ucsOrigin));
+    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_ucsXAxis.x, m_ucsXAxis.y, m_ucsXAxis.z)));
+    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_ucsYAxis.x, m_ucsYAxis.y, m_ucsYAxis.z)));
+    items.push_back(oddbNewResBufDouble(146, m_elevation));
+    if (!m_baseUcsId.isNull()) items.push_back(oddbNewResBufId(340, m_baseUcsId));
+    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthoView)));
+    items.push_back(oddbNewResBufText(102, L"VIEW"));
+    items.push_back(oddbNewResBufInt8(281, OdInt8(m_renderMode)));
   }
   OdDbXrecordPtr pXrec = pObject->getOrCreateXrecord(OdString(kRoundTripXrecordName));
   if (pXrec.isNull()) return eOk;
@@ -178,16 +137,8 @@ OdResult OdDbViewTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int save
   const OdResult res =
       OdDbAbstractViewTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (res != eOk) return res;
-  OdDbObjectPtr pDictObject = pObject->extensionDictionary().openObject(kOpenForWrite);
   OdDbDictionaryPtr pDict;
-  OdDbXrecordPtr pXrec;
-  if (oddbIsKindOf(pDictObject, OdDbDictionary::classDesc()))
-  {
-    pDict = OdDbDictionaryPtr(static_cast<OdDbDictionary*>(pDictObject.get()));
-    OdDbObjectPtr pEntry = pDict->openAt(OdString(kRoundTripXrecordName), kOpenForWrite);
-    if (oddbIsKindOf(pEntry, OdDbXrecord::classDesc()))
-      pXrec = OdDbXrecordPtr(static_cast<OdDbXrecord*>(pEntry.get()));
-  }
+  OdDbXrecordPtr pXrec = oddbOpenRoundTripXrecord(pObject, pDict);
   if (!pXrec.isNull())
   {
     OdDbDatabase* pDb = pObject->database();
@@ -286,19 +237,7 @@ OdResult OdDbViewTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int save
         }
       }
     }
-    if (!kept.empty())
-    {
-      pXrec->setResBufChain(oddbResBufChain(kept).get());
-    }
-    else
-    {
-      pXrec->erase(true);
-      pDict->remove(OdString(kRoundTripXrecordName));
-    }
-    pXrec.release();
-    pDict.release();
-    pDictObject.release();
-    pObject->releaseExtensionDictionary();
+    oddbStoreRoundTripRemainder(pObject, pDict, pXrec, kept);
   }
   visualStyleFromRenderMode(pObject, version);
   return eOk;

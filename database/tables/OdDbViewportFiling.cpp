@@ -208,13 +208,7 @@ OdResult OdDbViewportTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
   {
     pImpl->m_ucsIconBit2 = pFiler->readBool();
     pImpl->m_ucsSaved = pFiler->readBool();
-    pImpl->m_ucsOrigin = pFiler->readPoint3d();
-    pImpl->m_ucsXAxis = pFiler->readVector3d();
-    pImpl->m_ucsYAxis = pFiler->readVector3d();
-    pImpl->m_elevation = pFiler->readDouble();
-    pImpl->m_orthoView = pFiler->readInt16();
-    pImpl->m_namedUcsId = pFiler->readSoftPointerId();
-    pImpl->m_baseUcsId = pFiler->readSoftPointerId();
+    pImpl->readDwgUcs(pFiler);
   }
   pImpl->validateCorners(pFiler, this);
   if (version >= kFirstVersionWithLighting)
@@ -254,13 +248,7 @@ void OdDbViewportTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
   {
     pFiler->writeBool(pImpl->m_ucsIconBit2);
     pFiler->writeBool(pImpl->m_ucsSaved);
-    pFiler->writePoint3d(pImpl->m_ucsOrigin);
-    pFiler->writeVector3d(pImpl->m_ucsXAxis);
-    pFiler->writeVector3d(pImpl->m_ucsYAxis);
-    pFiler->writeDouble(pImpl->m_elevation);
-    pFiler->writeInt16(OdInt16(pImpl->m_orthoView));
-    pFiler->writeHardPointerId(pImpl->m_namedUcsId);
-    pFiler->writeHardPointerId(pImpl->m_baseUcsId);
+    pImpl->writeDwgUcs(pFiler);
   }
   if (version >= kFirstVersionWithLighting)
   {
@@ -282,7 +270,7 @@ OdResult OdDbViewportTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
   while (!pFiler->atEndOfSubclass())
   {
     const int code = pFiler->nextGroupCode();
-    if (readCommonGroup(pFiler, code, pImpl, false)) continue;
+    if (readCommonGroup(pFiler, code, pImpl, false) || pImpl->readDxfViewGroup(pFiler, code)) continue;
     switch (code)
     {
       case 60:
@@ -298,26 +286,11 @@ OdResult OdDbViewportTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
       case 65:
         pImpl->m_ucsSaved = pFiler->readInt16() == 1;
         break;
-      case 79:
-        pImpl->m_orthoView = pFiler->readInt16();
-        break;
-      case 110:
-        pFiler->readPoint3d(pImpl->m_ucsOrigin);
-        break;
-      case 111:
-        pFiler->readVector3d(pImpl->m_ucsXAxis);
-        break;
-      case 112:
-        pFiler->readVector3d(pImpl->m_ucsYAxis);
-        break;
       case 141:
         pImpl->m_brightness = pFiler->readDouble();
         break;
       case 142:
         pImpl->m_contrast = pFiler->readDouble();
-        break;
-      case 146:
-        pImpl->m_elevation = pFiler->readDouble();
         break;
       case 281:
       {
@@ -330,21 +303,6 @@ OdResult OdDbViewportTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
         break;
       case 292:
         pImpl->m_defaultLightingOn = pFiler->readBool();
-        break;
-      case 332:
-        pImpl->m_backgroundId = pFiler->readObjectId();
-        break;
-      case 345:
-        pImpl->m_namedUcsId = pFiler->readObjectId();
-        break;
-      case 346:
-        pImpl->m_baseUcsId = pFiler->readObjectId();
-        break;
-      case 348:
-        pImpl->m_visualStyleId = pFiler->readObjectId();
-        break;
-      case 361:
-        pImpl->m_sunId = pFiler->readObjectId();
         break;
       default:
         break;

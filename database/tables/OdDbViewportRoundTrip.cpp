@@ -25,53 +25,6 @@ const int kLastVersionWithoutLighting = 25;
 const int kVersionWithDefaultAmbient = 27;
 const int kLastVersionWithOldAmbient = 26;
 
-OdResBufPtr newItem(int code)
-{
-  return OdResBuf::newResBuf(code);
-}
-
-OdResBufPtr newText(int code, const OdString& text)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setString(text);
-  return pItem;
-}
-
-OdResBufPtr newInt16(int code, OdInt16 value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setInt16(value);
-  return pItem;
-}
-
-OdResBufPtr newInt8(int code, OdInt8 value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setInt8(value);
-  return pItem;
-}
-
-OdResBufPtr newDouble(int code, double value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setDouble(value);
-  return pItem;
-}
-
-OdResBufPtr newPoint(int code, const OdGePoint3d& value)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setPoint3d(value);
-  return pItem;
-}
-
-OdResBufPtr newId(int code, const OdDbObjectId& id)
-{
-  OdResBufPtr pItem = newItem(code);
-  pItem->setObjectId(id);
-  return pItem;
-}
-
 OdGePoint3d asPoint(const OdGeVector3d& v)
 {
   return OdGePoint3d(v.x, v.y, v.z);
@@ -97,37 +50,6 @@ OdDbViewportTableRecordPtr openViewport(const OdDbObjectId& id, int mode)
   if (!oddbIsKindOf(pObject, OdDbViewportTableRecord::classDesc()))
     throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbViewportTableRecord::classDesc());
   return OdDbViewportTableRecordPtr(static_cast<OdDbViewportTableRecord*>(pObject.get()));
-}
-
-// The round-trip xrecord of an object's extension dictionary opened for
-// write, with the dictionary; null when either is missing.
-OdDbXrecordPtr openRoundTripXrecord(OdDbObject* pObject, OdDbDictionaryPtr& pDict)
-{
-  OdDbObjectPtr pDictObject = pObject->extensionDictionary().openObject(kOpenForWrite);
-  if (!oddbIsKindOf(pDictObject, OdDbDictionary::classDesc())) return OdDbXrecordPtr();
-  pDict = OdDbDictionaryPtr(static_cast<OdDbDictionary*>(pDictObject.get()));
-  OdDbObjectPtr pEntry = pDict->openAt(OdString(kRoundTripXrecordName), kOpenForWrite);
-  if (!oddbIsKindOf(pEntry, OdDbXrecord::classDesc())) return OdDbXrecordPtr();
-  return OdDbXrecordPtr(static_cast<OdDbXrecord*>(pEntry.get()));
-}
-
-// What remains goes back into the xrecord; an empty xrecord leaves the
-// dictionary, and an empty dictionary the object.
-void storeRemainder(OdDbObject* pObject, OdDbDictionaryPtr& pDict, OdDbXrecordPtr& pXrec,
-                    const OdResBufList& items)
-{
-  if (!items.empty())
-  {
-    pXrec->setResBufChain(oddbResBufChain(items));
-  }
-  else
-  {
-    pXrec->erase(true);
-    pDict->remove(OdString(kRoundTripXrecordName));
-  }
-  pXrec.release();
-  pDict.release();
-  pObject->releaseExtensionDictionary();
 }
 
 // The names of the table's pairs, in their order, with the group of each
@@ -165,16 +87,16 @@ OdResult OdDbViewportTableRecordImpl::downgradeForSave(OdDbObject* pObject, int 
       saveType == kSaveDwg && roundTripSaveEnabled(pDb))
   {
     OdResBufList items;
-    items.push_back(newText(102, OdString(L"UCS")));
-    items.push_back(newInt16(74, m_ucsIconBit2 ? 1 : 0));
-    items.push_back(newInt16(71, m_ucsSaved ? 1 : 0));
-    items.push_back(newPoint(10, m_ucsOrigin));
-    items.push_back(newPoint(10, asPoint(m_ucsXAxis)));
-    items.push_back(newPoint(10, asPoint(m_ucsYAxis)));
-    items.push_back(newDouble(146, m_elevation));
-    items.push_back(newInt16(79, OdInt16(m_orthoView)));
-    items.push_back(newText(102, OdString(L"VIEW")));
-    items.push_back(newInt8(281, OdInt8(m_renderMode)));
+    items.push_back(oddbNewResBufText(102, OdString(L"UCS")));
+    items.push_back(oddbNewResBufInt16(74, m_ucsIconBit2 ? 1 : 0));
+    items.push_back(oddbNewResBufInt16(71, m_ucsSaved ? 1 : 0));
+    items.push_back(oddbNewResBufPoint(10, m_ucsOrigin));
+    items.push_back(oddbNewResBufPoint(10, asPoint(m_ucsXAxis)));
+    items.push_back(oddbNewResBufPoint(10, asPoint(m_ucsYAxis)));
+    items.push_back(oddbNewResBufDouble(146, m_elevation));
+    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthoView)));
+    items.push_back(oddbNewResBufText(102, OdString(L"VIEW")));
+    items.push_back(oddbNewResBufInt8(281, OdInt8(m_renderMode)));
     OdDbXrecordPtr pXrec = pObject->getOrCreateXrecord(OdString(kRoundTripXrecordName));
     if (!pXrec.isNull()) pXrec->appendResBufChain(oddbResBufChain(items));
   }
@@ -195,7 +117,7 @@ OdResult OdDbViewportTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int 
       OdDbAbstractViewTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (res != eOk) return res;
   OdDbDictionaryPtr pDict;
-  OdDbXrecordPtr pXrec = openRoundTripXrecord(pObject, pDict);
+  OdDbXrecordPtr pXrec = oddbOpenRoundTripXrecord(pObject, pDict);
   if (!pXrec.isNull())
   {
     OdResBufList items = oddbResBufList(pXrec->resBufChain());
@@ -228,7 +150,7 @@ OdResult OdDbViewportTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int 
         items.erase(items.begin() + start, items.end());
       }
     }
-    storeRemainder(pObject, pDict, pXrec, items);
+    oddbStoreRoundTripRemainder(pObject, pDict, pXrec, items);
   }
   visualStyleFromRenderMode(pObject, version);
   return eOk;
@@ -261,23 +183,23 @@ OdResult OdDbViewportTableImpl::downgradeForSave(OdDbObject* pObject, int saveTy
     const OdDbViewportTableRecordImpl* pImpl = OdDbViewportTableRecordImpl::getImpl(pRecord);
     auto pair = [&](const wchar_t* name, const OdResBufPtr& pValue)
     {
-      items.push_back(newText(102, key + name));
+      items.push_back(oddbNewResBufText(102, key + name));
       items.push_back(pValue);
     };
     if (!pImpl->m_backgroundId.openObject(kOpenForRead).isNull())
-      pair(L"BACKGROUND", newId(330, pImpl->m_backgroundId));
+      pair(L"BACKGROUND", oddbNewResBufId(330, pImpl->m_backgroundId));
     if (!pImpl->m_visualStyleId.openObject(kOpenForRead).isNull())
-      pair(L"VISUALSTYLE", newId(340, pImpl->m_visualStyleId));
-    pair(L"GRIDDISPLAY", newInt16(70, OdInt16(pImpl->m_gridFlags)));
-    pair(L"GRIDMAJOR", newInt16(70, pImpl->m_gridMajor));
-    pair(L"DEFAULTLIGHTING", newInt8(280, pImpl->m_defaultLightingOn ? 1 : 0));
-    pair(L"DEFAULTLIGHTINGTYPE", newInt16(70, OdInt16(pImpl->m_defaultLightingType)));
-    pair(L"BRIGHTNESS", newDouble(141, pImpl->m_brightness));
-    pair(L"CONTRAST", newDouble(142, pImpl->m_contrast));
+      pair(L"VISUALSTYLE", oddbNewResBufId(340, pImpl->m_visualStyleId));
+    pair(L"GRIDDISPLAY", oddbNewResBufInt16(70, OdInt16(pImpl->m_gridFlags)));
+    pair(L"GRIDMAJOR", oddbNewResBufInt16(70, pImpl->m_gridMajor));
+    pair(L"DEFAULTLIGHTING", oddbNewResBufInt8(280, pImpl->m_defaultLightingOn ? 1 : 0));
+    pair(L"DEFAULTLIGHTINGTYPE", oddbNewResBufInt16(70, OdInt16(pImpl->m_defaultLightingType)));
+    pair(L"BRIGHTNESS", oddbNewResBufDouble(141, pImpl->m_brightness));
+    pair(L"CONTRAST", oddbNewResBufDouble(142, pImpl->m_contrast));
     OdDbObjectPtr pSun = pImpl->m_sunId.openObject(kOpenForRead);
     if (!pSun.isNull())
     {
-      pair(L"SUNID", newId(360, pImpl->m_sunId));
+      pair(L"SUNID", oddbNewResBufId(360, pImpl->m_sunId));
       // The file keeps the sun as owned by the table's xrecord.
       pSun->upgradeOpen();
       OdDbXrecordPtr pOwner = tableXrecord();
@@ -299,7 +221,7 @@ OdResult OdDbViewportTableImpl::upgradeAfterLoad(OdDbObject* pObject, int saveTy
   if (res != eOk) return res;
   OdDbViewportTable* pTable = static_cast<OdDbViewportTable*>(pObject);
   OdDbDictionaryPtr pDict;
-  OdDbXrecordPtr pXrec = openRoundTripXrecord(pTable, pDict);
+  OdDbXrecordPtr pXrec = oddbOpenRoundTripXrecord(pTable, pDict);
   if (pXrec.isNull()) return eOk;
   OdResBufList items = oddbResBufList(pXrec->resBufChain());
   OdDbDatabase* pDb = pTable->database();
@@ -346,6 +268,6 @@ OdResult OdDbViewportTableImpl::upgradeAfterLoad(OdDbObject* pObject, int saveTy
       items.erase(items.begin() + tag, items.begin() + tag + (bMatch ? 2 : 1));
     }
   }
-  storeRemainder(pTable, pDict, pXrec, items);
+  oddbStoreRoundTripRemainder(pTable, pDict, pXrec, items);
   return eOk;
 }

@@ -24,6 +24,7 @@
 #include "OdDbViewTableRecordImpl.h"
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
+#include "RecordFilingTestSupport.h"
 
 namespace view_filing_test
 {
@@ -57,14 +58,7 @@ std::string groupValue(const Groups& groups, int code)
   return "-";
 }
 
-class WarningHost : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-  using OdDbHostAppServices::warning;
-  void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
-  std::vector<std::wstring> warnings;
-};
+using record_filing_test::WarningHost;
 
 // A stream whose reals all read as NaN.
 class NanStream : public KindStream
@@ -77,7 +71,7 @@ class NanStream : public KindStream
   }
 };
 
-class ViewFilingTest : public ::testing::Test
+class ViewFilingTest : public record_filing_test::RecordFilingSuite
 {
  protected:
   static void SetUpTestSuite()
@@ -158,31 +152,6 @@ class ViewFilingTest : public ::testing::Test
     return pView;
   }
 
-  OdBinaryData writeFile(const OdDbObject* pObject, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    return dwg_round_trip::writeFile(m_controller, pObject, version);
-  }
-  void readFile(OdDbObject* pObject, OdBinaryData& data, int version)
-  {
-    m_controller.attachDatabase(version, m_pDb);
-    dwg_round_trip::readFile(m_controller, pObject, data, version);
-  }
-  std::string writeDxf(const OdDbObjectId& id, int version)
-  {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
-    OdDbObjectPtr pObject = id.openObject();
-    return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
-  }
-  void readDxf(OdDbObject* pObject, const std::string& bytes, int version)
-  {
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, bytes, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    pObject->dxfIn(pFiler);
-  }
-
   // What a read-back view holds: the view part always; the UCS, the render
   // mode, the camera part and the ids as the form carries them.
   void expectFullView(const OdDbViewTableRecord* p, bool bUcs, bool bRender, bool bCamera, bool bIds)
@@ -218,11 +187,7 @@ class ViewFilingTest : public ::testing::Test
 
   static ScopedClasses* s_classes;
   OdStaticRxObject<WarningHost> m_host;
-  OdDbDatabasePtr m_pDb;
   OdDbObjectId m_tableId, m_section, m_background, m_style, m_namedUcs, m_baseUcs;
-  OdStaticRxObject<OdDbFilerController> m_controller;
-  OdStaticRxObject<OdDbFilerController> m_loader;
-  std::string m_input;
 };
 ScopedClasses* ViewFilingTest::s_classes = nullptr;
 

@@ -37,14 +37,7 @@ using dwg_round_trip::KindStream;
 
 using audit_findings_test::Findings;
 
-class WarningHost : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-  using OdDbHostAppServices::warning;
-  void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
-  std::vector<std::wstring> warnings;
-};
+using record_filing_test::WarningHost;
 
 // Reads the records of a DXF table: each viewport record that a group 0
 // "VPORT" starts becomes a new resident object.

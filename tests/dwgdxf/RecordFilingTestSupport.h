@@ -7,17 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DwgRoundTripSupport.h"
 #include "DxfRoundTripSupport.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbFilerController.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbStub.h"
 #include "OdStaticRxObject.h"
+#include "../runtime/RuntimeTestSupport.h"
 
 namespace record_filing_test
 {
+// Host services that keep the warnings they are given.
+class WarningHost : public OdDbHostAppServices
+{
+ public:
+  OdHatchPatternManager* patternManager() override { return nullptr; }
+  using OdDbHostAppServices::warning;
+  void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
+  std::vector<std::wstring> warnings;
+};
+
 class RecordFilingSuite : public ::testing::Test
 {
  protected:

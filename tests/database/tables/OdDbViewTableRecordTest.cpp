@@ -18,6 +18,7 @@
 #include "OdDbViewTableRecord.h"
 #include "OdDbViewTableRecordImpl.h"
 #include "RxDefineMembers.h"
+#include "ViewRecordTestSupport.h"
 
 namespace view_table_record_test
 {
@@ -49,34 +50,15 @@ class Findings : public OdDbAuditInfo
   }
 };
 
-OdResult codeOf(const std::function<void()>& call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
+using view_record_test_support::codeOf;
 
-class ViewTableRecordTest : public ::testing::Test
+class ViewTableRecordTest : public view_record_test_support::ViewRecordSuite
 {
  protected:
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbXrecordIterator>()
-        .add<OdDbSymbolTable>()
-        .add<OdDbSymbolTableIterator>()
-        .add<OdDbSymbolTableRecord>()
-        .add<OdDbAbstractViewTable>()
-        .add<OdDbAbstractViewTableRecord>()
+    view_record_test_support::addAbstractViewClasses(*s_classes)
         .add<OdDbViewTable>()
         .add<OdDbViewTableRecord>()
         .add<SunProbe>();
@@ -85,18 +67,9 @@ class ViewTableRecordTest : public ::testing::Test
 
   void SetUp() override
   {
-    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
-    OdDbDatabaseImpl* pImpl = m_pDb->impl();
-    OdDbDictionaryPtr pNod = OdDbDictionary::createObject();
-    pImpl->m_namedObjectsDictionaryId = m_pDb->addObject(pNod);
-    pImpl->m_pAppServices = &m_host;
+    OdDbDatabaseImpl* pImpl = newDatabase();
     OdDbViewTablePtr pTable = OdDbViewTable::createObject();
     m_tableId = pImpl->m_viewTableId = m_pDb->addObject(pTable);
-  }
-  void TearDown() override
-  {
-    m_pDb->impl()->m_pAppServices = nullptr;
-    m_pDb.release();
   }
 
   OdDbObjectId addView(const wchar_t* name)
@@ -137,9 +110,6 @@ class ViewTableRecordTest : public ::testing::Test
   }
 
   static ScopedClasses* s_classes;
-  OdStaticRxObject<RecordingHost> m_host;
-  OdDbDatabasePtr m_pDb;
-  OdDbObjectId m_tableId;
 };
 ScopedClasses* ViewTableRecordTest::s_classes = nullptr;
 

@@ -26,6 +26,7 @@
 #include "OdDbViewportTableRecord.h"
 #include "OdDbViewportTableRecordImpl.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "ViewRecordTestSupport.h"
 
 namespace viewport_table_test
 {
@@ -33,36 +34,17 @@ using round_trip_test::RecordingHost;
 
 using audit_findings_test::Findings;
 
-OdResult codeOf(const std::function<void()>& call)
-{
-  try
-  {
-    call();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
+using view_record_test_support::codeOf;
 
-class ViewportTableTest : public ::testing::Test
+class ViewportTableTest : public view_record_test_support::ViewRecordSuite
 {
  protected:
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    addDictionaryClasses(*s_classes)
-        .add<OdResBuf>()
-        .add<OdDbXrecord>()
-        .add<OdDbXrecordIterator>()
-        .add<OdDbSymbolTable>()
-        .add<OdDbSymbolTableIterator>()
-        .add<OdDbSymbolTableRecord>()
+    view_record_test_support::addAbstractViewClasses(*s_classes)
         .add<OdDbRegAppTable>()
         .add<OdDbRegAppTableRecord>()
-        .add<OdDbAbstractViewTable>()
-        .add<OdDbAbstractViewTableRecord>()
         .add<OdDbViewportTable>()
         .add<OdDbViewportTableRecord>()
         .add<OdAbstractViewPE>()
@@ -73,17 +55,9 @@ class ViewportTableTest : public ::testing::Test
 
   void SetUp() override
   {
-    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
-    OdDbDictionaryPtr pNod = OdDbDictionary::createObject();
-    impl()->m_namedObjectsDictionaryId = m_pDb->addObject(pNod);
-    impl()->m_pAppServices = &m_host;
+    OdDbDatabaseImpl* pImpl = newDatabase();
     OdDbViewportTablePtr pTable = OdDbViewportTable::createObject();
-    m_tableId = impl()->m_viewportTableId = m_pDb->addObject(pTable);
-  }
-  void TearDown() override
-  {
-    impl()->m_pAppServices = nullptr;
-    m_pDb.release();
+    m_tableId = pImpl->m_viewportTableId = m_pDb->addObject(pTable);
   }
 
   OdDbDatabaseImpl* impl() const { return m_pDb->impl(); }
@@ -139,9 +113,6 @@ class ViewportTableTest : public ::testing::Test
   }
 
   static ScopedClasses* s_classes;
-  OdStaticRxObject<RecordingHost> m_host;
-  OdDbDatabasePtr m_pDb;
-  OdDbObjectId m_tableId;
 };
 ScopedClasses* ViewportTableTest::s_classes = nullptr;
 
