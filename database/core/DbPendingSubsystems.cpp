@@ -25,17 +25,6 @@
 #include "OdRxDictionary.h"
 #include "RxSystemRegistry.h"
 
-namespace
-{
-bool isOfClassName(const OdDbObject* pObject, const wchar_t* className)
-{
-  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
-       pClass = pClass->parent())
-    if (pClass->name() == className) return true;
-  return false;
-}
-}  // namespace
-
 
 // A database used before the scale class was registered keeps an empty list.
 void oddbAddDefaultScales(OdDbDatabase* pDb)

@@ -260,8 +260,9 @@ void OdDbTableStyle::writeDwgFields(OdDbDwgFiler* pFiler) const
   // Written as many as there are blocks, so that the count and the blocks
   // stay in step also for a style that lost a built-in position.
   const unsigned count =
-      styles.length() < OdDbTableStyleImpl::kNumBuiltInStyles ? OdDbTableStyleImpl::kNumBuiltInStyles
-                                                               : styles.length();
+      styles.length() < unsigned(OdDbTableStyleImpl::kNumBuiltInStyles)
+          ? unsigned(OdDbTableStyleImpl::kNumBuiltInStyles)
+          : styles.length();
   pFiler->writeInt32(OdInt32(count));
   const unsigned order[] = {OdDbTableStyleImpl::kTitleStyle, OdDbTableStyleImpl::kHeaderStyle,
                             OdDbTableStyleImpl::kDataStyle};

@@ -394,7 +394,7 @@ TEST_F(DimStyleFilingTest, NonFiniteRealsFromFilesAreRefused)
       EXPECT_EQ(bFile, pBack->dimscale() == 1.0);
       EXPECT_EQ(bFile, pBack->dimgap() == 0.09);
       EXPECT_EQ(bFile, pBack->dimtxt() == 0.18);
-      if (version >= 26) EXPECT_EQ(bFile, pBack->dimjogang() == 0.7853981633974483);
+      if (version >= 26) { EXPECT_EQ(bFile, pBack->dimjogang() == 0.7853981633974483); }
       EXPECT_EQ(!bFile, std::isnan(pBack->dimlfac()));
       // Everything that is no real still comes through.
       EXPECT_EQ(pBack->dimtxsty(), m_text);
@@ -575,9 +575,9 @@ TEST_F(DimStyleFilingTest, BagFilerCarriesWhatFilesLeaveOut)
     for (int code : {5, 6, 7, 270, 176, 177, 178, 340, 342, 343}) EXPECT_TRUE(has(code)) << code;
     for (const auto& group : groups)
     {
-      if (group.first == 5) EXPECT_EQ(text(group.second), L"ArchTick");
-      if (group.first == 6) EXPECT_EQ(text(group.second), L"Dot");
-      if (group.first == 7) EXPECT_EQ(text(group.second), L"");
+      if (group.first == 5) { EXPECT_EQ(text(group.second), L"ArchTick"); }
+      if (group.first == 6) { EXPECT_EQ(text(group.second), L"Dot"); }
+      if (group.first == 7) { EXPECT_EQ(text(group.second), L""); }
     }
 
     OdBagFilerPtr pIn = OdBagFiler::createObject();

@@ -472,8 +472,8 @@ TEST_F(LayerLinetypeFilingTest, LayerDwgRoundTripByVersionAndFiler)
           EXPECT_EQ(OdCmEntityColor::kByColor, pBack->color().colorMethod());
         else
           EXPECT_EQ(OdCmEntityColor::lookUpACI(1, 2, 3), pBack->colorIndex());
-        if (version >= 26) EXPECT_EQ(m_continuous, pImpl->m_materialId);
-        if (version >= 30) EXPECT_EQ(m_dashed, pImpl->m_extraId);
+        if (version >= 26) { EXPECT_EQ(m_continuous, pImpl->m_materialId); }
+        if (version >= 30) { EXPECT_EQ(m_dashed, pImpl->m_extraId); }
       });
 }
 
@@ -545,7 +545,7 @@ TEST_F(LayerLinetypeFilingTest, LayerDxfForms)
     EXPECT_EQ(5, pBack->colorIndex());
     EXPECT_TRUE(pBack->isOff());
     EXPECT_EQ(m_dashed, pBack->linetypeObjectId());
-    if (c.version >= 22) EXPECT_EQ(OdDb::LineWeight(50), pBack->lineWeight());
+    if (c.version >= 22) { EXPECT_EQ(OdDb::LineWeight(50), pBack->lineWeight()); }
   }
   const std::string r12 = writeDxf(id, 16);
   EXPECT_TRUE(contains(

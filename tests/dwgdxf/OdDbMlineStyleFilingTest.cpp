@@ -122,7 +122,7 @@ TEST_F(MlineStyleFilingTest, TheDwgFlagLayoutSwapsFillAndMitersAndTheCapArcs)
   for (const auto& c : cases)
   {
     EXPECT_EQ(OdDbMlineStyleImpl::flagsToDwg(c.memory), c.dwg) << c.memory;
-    if (c.memory != 0x8) EXPECT_EQ(OdDbMlineStyleImpl::flagsFromDwg(c.dwg), c.memory) << c.dwg;
+    if (c.memory != 0x8) { EXPECT_EQ(OdDbMlineStyleImpl::flagsFromDwg(c.dwg), c.memory) << c.dwg; }
   }
   EXPECT_EQ(OdDbMlineStyleImpl::flagsFromDwg(0xF888), 0);
 }

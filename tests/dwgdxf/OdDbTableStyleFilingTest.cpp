@@ -677,7 +677,7 @@ TEST_F(TableStyleFilingTest, DxfKeepsTheLegacyForm)
       EXPECT_EQ(pSource->alignment(rowType), pBack->alignment(rowType));
       EXPECT_EQ(pSource->color(rowType), pBack->color(rowType));
       // True colours need the groups of version 24 on.
-      if (version >= 24) EXPECT_EQ(pSource->backgroundColor(rowType), pBack->backgroundColor(rowType));
+      if (version >= 24) { EXPECT_EQ(pSource->backgroundColor(rowType), pBack->backgroundColor(rowType)); }
       EXPECT_EQ(pSource->isBackgroundColorNone(rowType), pBack->isBackgroundColorNone(rowType));
       for (OdInt32 edge = 1; edge <= 32; edge <<= 1)
       {
@@ -747,7 +747,7 @@ TEST_F(TableStyleFilingTest, DxfReaderHandlesDamagedAndPartialGroups)
     if (c.code == eOk)
     {
       // Refused, or read as something finite.
-      if (code == eOk) EXPECT_TRUE(std::isfinite(OdDbTableStyleImpl::getImpl(pBack)->m_horzCellMargin));
+      if (code == eOk) { EXPECT_TRUE(std::isfinite(OdDbTableStyleImpl::getImpl(pBack)->m_horzCellMargin)); }
       EXPECT_TRUE(std::isfinite(pBack->textHeight(1)));
     }
     else

@@ -188,7 +188,7 @@ class TextStyleUcsFilingTest : public record_filing_test::RecordFilingSuite
     EXPECT_EQ(pA->m_orthographicType, pB->m_orthographicType);
     EXPECT_EQ(pA->m_elevation, pB->m_elevation);
     EXPECT_EQ(pA->m_baseUcsId, pB->m_baseUcsId);
-    if (bNamedUcs) EXPECT_EQ(pA->m_namedUcsId, pB->m_namedUcsId);
+    if (bNamedUcs) { EXPECT_EQ(pA->m_namedUcsId, pB->m_namedUcsId); }
     ASSERT_EQ(pA->m_orthoOrigins.length(), pB->m_orthoOrigins.length());
     for (OdUInt32 i = 0; i < pA->m_orthoOrigins.length(); ++i)
     {
@@ -459,7 +459,7 @@ TEST_F(TextStyleUcsFilingTest, UcsDxfGroupsByVersion)
     const auto groups = groupsOf(writeDxf(plain, c.version));
     EXPECT_EQ(c.b79, hasGroup(groups, 79));
     EXPECT_EQ(c.b146, hasGroup(groups, 146));
-    if (c.b79) EXPECT_EQ("0", groupValue(groups, 79));
+    if (c.b79) { EXPECT_EQ("0", groupValue(groups, 79)); }
     EXPECT_FALSE(hasGroup(groups, 346));
     EXPECT_TRUE(hasGroup(groupsOf(writeDxf(m_ucs, c.version)), 346));
   }

@@ -315,7 +315,7 @@ TEST_F(ViewportFilingTest, SunOfOlderFilesIsStillReferenced)
     OdDbViewportTableRecordPtr(id.openObject())->dwgOut(&out);
     const bool bListed = version >= 17 && version <= 25;
     EXPECT_EQ(bListed ? 1u : 0u, out.references.size());
-    if (bListed) EXPECT_EQ(m_ref3, out.references.front());
+    if (bListed) { EXPECT_EQ(m_ref3, out.references.front()); }
   }
 }
 

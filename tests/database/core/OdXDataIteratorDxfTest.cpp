@@ -278,7 +278,7 @@ TEST_F(XDataDxfItems, GroupsOutsideExtendedDataCodesAreRefused)
       const OdUInt32 length = data.length();
       pIter->setPosition(length);
       taken.push_back(pIter->dxfInItem(&reader));
-      if (!taken.back()) EXPECT_EQ(length, data.length()) << "nothing stored";
+      if (!taken.back()) { EXPECT_EQ(length, data.length()) << "nothing stored"; }
     }
     EXPECT_EQ((std::vector<bool>{true, false, false, false, false, false, true}), taken);
     OdDbXrecordPtr pOut = groupsOf(data, nullptr, bR15);

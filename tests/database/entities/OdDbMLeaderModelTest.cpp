@@ -124,7 +124,7 @@ TEST(MLeaderModelTest, CopiesOwnTheirContent)
     EXPECT_EQ(3.0, copy.m_contentScale);
     EXPECT_EQ(4, copy.m_textTopAttachmentType);
     EXPECT_EQ(7, copy.m_leaderRoots[0].m_leaderLines[0].m_lineIndex);
-    if (kind != 0) EXPECT_NE(source.m_pContent, copy.m_pContent);
+    if (kind != 0) { EXPECT_NE(source.m_pContent, copy.m_pContent); }
     if (kind == 2)
     {
       MLContent_Text* t = static_cast<MLContent_Text*>(copy.content(2));

@@ -798,7 +798,7 @@ TEST_F(HeaderSetters, DimensionFormOfTheProtocol)
   static const OdDbHeaderSetter::Variable kDimadec =
       ODDB_HEADER_SETTER_VARIABLE(L"dimadec", DIMADEC, 333);
   OdInt16 field = 0;
-  auto check = [](OdDbDatabase* pDb, const wchar_t* name, OdInt16 value) {
+  auto check = [](OdDbDatabase*, const wchar_t* name, OdInt16 value) {
     if (value < 0 || value > 8) throw odMakeInvalidSysvarValueError(OdString(name), OdInt32(0), OdInt32(8));
   };
   OdDbHeaderSetter::setDimension<OdDbHeaderSetter::Int16>(m_pDb.get(), kDimadec, field, 4, check);

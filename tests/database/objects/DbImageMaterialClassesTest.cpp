@@ -78,6 +78,6 @@ TEST_F(ImageMaterialClassesTest, ClassesAreRegisteredWithTheirRowsAndRemovedAgai
   EXPECT_EQ(errorCode([] { OdDbMaterial::registerClass(); }), eExtendedError);
   oddbUnregisterImageMaterialClasses();
   for (const auto& row : rows)
-    if (row.desc != &OdDbMlineStyle::classDesc) EXPECT_EQ(row.desc(), nullptr) << row.name;
+    if (row.desc != &OdDbMlineStyle::classDesc) { EXPECT_EQ(row.desc(), nullptr) << row.name; }
   EXPECT_EQ(errorCode([] { OdDbMaterial::unregisterClass(); }), eNotInitializedYet);
 }

@@ -262,17 +262,19 @@ TEST_F(LayerLinetypeTest, LinetypeRecordAudit)
       EXPECT_EQ(bFix ? int(expected.size()) : 0, findings.numFixes());
       if (!bFix) continue;
       OdDbLinetypeTableRecordPtr pRecord = linetype(id, kOpenForRead);
-      if (c.dashes == 1) EXPECT_EQ(0, pRecord->numDashes());
-      if (c.dashes < 2) EXPECT_EQ(0.0, pRecord->patternLength());
+      if (c.dashes == 1) { EXPECT_EQ(0, pRecord->numDashes()); }
+      if (c.dashes < 2) { EXPECT_EQ(0.0, pRecord->patternLength()); }
       if (c.flags > 15)
+      {
         EXPECT_EQ(0, OdDbLinetypeTableRecordImpl::getImpl(pRecord)->m_dashes[1].flags);
+      }
     }
   }
 }
 
 TEST_F(LayerLinetypeTest, LinetypeTableAudit)
 {
-  const OdDbObjectId dashed = addLinetype(L"Dashed");
+  addLinetype(L"Dashed");
   const OdDbObjectId dotted = addLinetype(L"Dotted");
   // Continuous third, a record named ByLayer among the ordinary ones and the
   // ByLayer slot holding a record of another name.

@@ -229,7 +229,7 @@ TEST_F(ViewTableRecordTest, AuditOfThePaperSpaceLensLength)
     Findings findings(c.fix);
     view(id, c.fix ? kOpenForWrite : kOpenForRead)->audit(&findings);
     ASSERT_EQ(c.faults, findings.values.size());
-    if (c.faults) EXPECT_EQ(L"Lens length 35 / Not 50 / Set to 50", findings.values[0]);
+    if (c.faults) { EXPECT_EQ(L"Lens length 35 / Not 50 / Set to 50", findings.values[0]); }
     EXPECT_EQ(int(c.faults), findings.numErrors());
     EXPECT_EQ(c.fix ? int(c.faults) : 0, findings.numFixes());
     EXPECT_EQ(c.after, view(id, kOpenForRead)->lensLength());
