@@ -259,11 +259,13 @@ inline void writeAgain(Drawing& drawing, const OdDbObject* pObject, const DwgFor
 
 // One record kind read from fuzzed DWG data; what was read is written again
 // in both forms, since a reader must leave a record its writers can handle.
+// prepare adds what the record kind refers into (more tables) to the drawing.
 template <class Record>
-void fuzzRecordDwg(const std::uint8_t* data, std::size_t size)
+void fuzzRecordDwg(const std::uint8_t* data, std::size_t size, void (*prepare)(Drawing&) = nullptr)
 {
   if (size < 1) return;
   Drawing drawing;
+  if (prepare) prepare(drawing);
   const DwgForm form = dwgForm(data[0]);
   OdBinaryData bytes;
   bytes.resize(OdUInt32(size - 1));
@@ -288,10 +290,11 @@ void fuzzRecordDwg(const std::uint8_t* data, std::size_t size)
 
 // One record kind read from fuzzed ASCII DXF text of an object (R12 or later).
 template <class Record>
-void fuzzRecordDxf(const std::uint8_t* data, std::size_t size)
+void fuzzRecordDxf(const std::uint8_t* data, std::size_t size, void (*prepare)(Drawing&) = nullptr)
 {
   if (size < 1) return;
   Drawing drawing;
+  if (prepare) prepare(drawing);
   const int version = dxfVersion(data[0]);
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   OdSmartPtr<Record> pRecord = Record::createObject();
