@@ -257,6 +257,20 @@ inline void writeAgain(Drawing& drawing, const OdDbObject* pObject, const DwgFor
   }
 }
 
+// The object read, erased or not (a file may mark it erased); null when the
+// reader left nothing to open.
+inline OdDbObjectPtr openRead(const OdDbObjectId& id)
+{
+  try
+  {
+    return id.openObject(kOpenForRead, true);
+  }
+  catch (const OdError&)
+  {
+    return OdDbObjectPtr();
+  }
+}
+
 // One record kind read from fuzzed DWG data; what was read is written again
 // in both forms, since a reader must leave a record its writers can handle.
 // prepare adds what the record kind refers into (more tables) to the drawing.
@@ -283,7 +297,8 @@ void fuzzRecordDwg(const std::uint8_t* data, std::size_t size, void (*prepare)(D
   // Closed, then opened to be written as a file's objects are.
   const OdDbObjectId id = pRecord->objectId();
   pRecord.release();
-  OdDbObjectPtr pRead = id.openObject();
+  OdDbObjectPtr pRead = openRead(id);
+  if (pRead.isNull()) return;
   writeAgain(drawing, pRead, form, 33);
   writeAgain(drawing, pRead, form, 16);
 }
@@ -309,7 +324,8 @@ void fuzzRecordDxf(const std::uint8_t* data, std::size_t size, void (*prepare)(D
   }
   const OdDbObjectId id = pRecord->objectId();
   pRecord.release();
-  OdDbObjectPtr pRead = id.openObject();
+  OdDbObjectPtr pRead = openRead(id);
+  if (pRead.isNull()) return;
   writeAgain(drawing, pRead, dwgForm(data[0]), version);
 }
 
