@@ -257,13 +257,29 @@ inline void writeAgain(Drawing& drawing, const OdDbObject* pObject, const DwgFor
   }
 }
 
+// The object read, erased or not (a file may mark it erased); null when the
+// reader left nothing to open.
+inline OdDbObjectPtr openRead(const OdDbObjectId& id)
+{
+  try
+  {
+    return id.openObject(kOpenForRead, true);
+  }
+  catch (const OdError&)
+  {
+    return OdDbObjectPtr();
+  }
+}
+
 // One record kind read from fuzzed DWG data; what was read is written again
 // in both forms, since a reader must leave a record its writers can handle.
+// prepare adds what the record kind refers into (more tables) to the drawing.
 template <class Record>
-void fuzzRecordDwg(const std::uint8_t* data, std::size_t size)
+void fuzzRecordDwg(const std::uint8_t* data, std::size_t size, void (*prepare)(Drawing&) = nullptr)
 {
   if (size < 1) return;
   Drawing drawing;
+  if (prepare) prepare(drawing);
   const DwgForm form = dwgForm(data[0]);
   OdBinaryData bytes;
   bytes.resize(OdUInt32(size - 1));
@@ -281,17 +297,19 @@ void fuzzRecordDwg(const std::uint8_t* data, std::size_t size)
   // Closed, then opened to be written as a file's objects are.
   const OdDbObjectId id = pRecord->objectId();
   pRecord.release();
-  OdDbObjectPtr pRead = id.openObject();
+  OdDbObjectPtr pRead = openRead(id);
+  if (pRead.isNull()) return;
   writeAgain(drawing, pRead, form, 33);
   writeAgain(drawing, pRead, form, 16);
 }
 
 // One record kind read from fuzzed ASCII DXF text of an object (R12 or later).
 template <class Record>
-void fuzzRecordDxf(const std::uint8_t* data, std::size_t size)
+void fuzzRecordDxf(const std::uint8_t* data, std::size_t size, void (*prepare)(Drawing&) = nullptr)
 {
   if (size < 1) return;
   Drawing drawing;
+  if (prepare) prepare(drawing);
   const int version = dxfVersion(data[0]);
   std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
   OdSmartPtr<Record> pRecord = Record::createObject();
@@ -306,7 +324,8 @@ void fuzzRecordDxf(const std::uint8_t* data, std::size_t size)
   }
   const OdDbObjectId id = pRecord->objectId();
   pRecord.release();
-  OdDbObjectPtr pRead = id.openObject();
+  OdDbObjectPtr pRead = openRead(id);
+  if (pRead.isNull()) return;
   writeAgain(drawing, pRead, dwgForm(data[0]), version);
 }
 

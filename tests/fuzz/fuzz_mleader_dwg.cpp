@@ -1,0 +1,16 @@
+// The multileader entity read from DWG data of every version.
+#include "FuzzMLeaderDrawing.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+  fuzz_mleader::registerClasses();
+  fuzz_drawing::Drawing drawing;
+  fuzz_drawing::writeRecordSeeds("mleader", drawing, fuzz_mleader::fullLeader(drawing), true);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+  fuzz_drawing::fuzzRecordDwg<OdDbMLeader>(data, size);
+  return 0;
+}
