@@ -4,6 +4,7 @@
 #define OD_DBSYSTEMSERVICES_H
 
 class OdDbDwgClassMap;
+class OdRxClass;
 class OdRxSystemServices;
 
 // The run time's system services; null while the run time is not started.
@@ -12,5 +13,9 @@ OdRxSystemServices* oddbSystemServices();
 // The database module's table of built-in DWG object classes; null while no
 // database module object exists.
 OdDbDwgClassMap* oddbDwgClassMap();
+
+// The class registered under the name in the run time's class dictionary;
+// null when there is none (or the run time is not started).
+OdRxClass* oddbRegisteredClass(const wchar_t* name);
 
 #endif  // OD_DBSYSTEMSERVICES_H

@@ -1,4 +1,5 @@
 // Owner insertion for objects a bag filer makes from result-buffer chains.
+#include "DbSystemServices.h"
 #include "DbHeaderVars.h"
 #include "OdBagFiler.h"
 #include "OdDbDatabase.h"
@@ -19,15 +20,6 @@ OdDbObjectId addTo(OdDbSymbolTable* pOwner, OdDbObject* pObject)
   OdDbSymbolTableRecord* pRecord = dynamic_cast<OdDbSymbolTableRecord*>(pObject);
   if (!pRecord) throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
   return pOwner->add(pRecord);
-}
-
-// The registered class of that name; null when it is not registered.
-const OdRxClass* registeredClass(const wchar_t* name)
-{
-  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
-  if (!pClasses) return nullptr;
-  OdRxObjectPtr pEntry = pClasses->getAt(OdString(name));
-  return dynamic_cast<const OdRxClass*>(pEntry.get());
 }
 
 // The table ids a database keeps in its header.
@@ -69,7 +61,7 @@ struct OwnerKind
   OdRxClass* (*classDesc)();
   OdDbObjectId (*ownerId)(OdDbDatabase*);
 
-  const OdRxClass* objectClass() const { return classDesc ? classDesc() : registeredClass(objectClassName); }
+  const OdRxClass* objectClass() const { return classDesc ? classDesc() : oddbRegisteredClass(objectClassName); }
 };
 
 // In the order the kinds are tested. The multiline styles ("ACAD_MLINESTYLE")

@@ -2,6 +2,7 @@
 // the database yet; see DbPendingSubsystems.h.
 #include "DbPendingSubsystems.h"
 
+#include "DbSystemServices.h"
 #include "DbAudit.h"
 #include "DbScaleList.h"
 #include "OdDbBlockTableRecord.h"
@@ -123,9 +124,7 @@ OdString oddbDimStyleChildSuffix(const OdRxClass* pDimClass)
 
 OdDbSymbolTableRecordPtr oddbNewRecordOfClassName(const wchar_t* className)
 {
-  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
-  OdRxObjectPtr pEntry = pClasses.isNull() ? OdRxObjectPtr() : pClasses->getAt(OdString(className));
-  OdRxClass* pClass = dynamic_cast<OdRxClass*>(pEntry.get());
+  OdRxClass* pClass = oddbRegisteredClass(className);
   if (!pClass) throw OdError(eNotInitializedYet);
   return OdDbSymbolTableRecordPtr(pClass->create());
 }

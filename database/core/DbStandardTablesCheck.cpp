@@ -3,6 +3,7 @@
 // record (the shared flat filer, the anonymous helper block).
 #include "DbStandardTablesCheck.h"
 
+#include "DbSystemServices.h"
 #include "DbAudit.h"
 #include "DbPendingSubsystems.h"
 #include "OdAuditInfo.h"
@@ -63,15 +64,6 @@ OdString text(OdUInt32 code)
   return odResultMessage(code);
 }
 
-// A class registered under the name; null when there is none.
-OdRxClass* classNamed(const wchar_t* name)
-{
-  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
-  if (pClasses.isNull()) return nullptr;
-  OdRxObjectPtr pEntry = pClasses->getAt(OdString(name));
-  return dynamic_cast<OdRxClass*>(pEntry.get());
-}
-
 // Whether the object's class or one of its parents has the name.
 bool isOfClassName(const OdRxObject* pObject, const wchar_t* name)
 {
@@ -85,7 +77,7 @@ bool isOfClassName(const OdRxObject* pObject, const wchar_t* name)
 OdDbSymbolTablePtr checkTable(OdDbDatabase* pDb, Findings& findings, OdDbObjectId& cachedId,
                               const wchar_t* className)
 {
-  OdRxClass* pClass = classNamed(className);
+  OdRxClass* pClass = oddbRegisteredClass(className);
   OdDbObjectPtr pTable = oddbCheckSymbolTable(pDb, findings.auditInfo(), findings.fixing(),
                                               pDb->appServices(), cachedId, pClass, className);
   return OdDbSymbolTablePtr(pTable);

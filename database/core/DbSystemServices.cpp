@@ -2,7 +2,11 @@
 #include "DbSystemServices.h"
 
 #include "DbDwgClassMapHolder.h"
+#include "OdRxClass.h"
+#include "OdRxDictionary.h"
 #include "OdRxDynamicLinker.h"
+#include "OdString.h"
+#include "RxSystemRegistry.h"
 #include "OdRxSystemServices.h"
 
 // Set by the database module object's constructor, cleared by its destructor.
@@ -19,4 +23,12 @@ OdRxSystemServices* oddbSystemServices()
 OdDbDwgClassMap* oddbDwgClassMap()
 {
   return g_dwgClassMap;
+}
+
+OdRxClass* oddbRegisteredClass(const wchar_t* name)
+{
+  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
+  if (!pClasses) return nullptr;
+  OdRxObjectPtr pEntry = pClasses->getAt(OdString(name));
+  return dynamic_cast<OdRxClass*>(pEntry.get());
 }

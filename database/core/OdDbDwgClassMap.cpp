@@ -1,6 +1,7 @@
 // The DWG class map: type number to class descriptor and back, by the descriptor's address.
 #include "OdDbDwgClassMap.h"
 
+#include "DbSystemServices.h"
 #include <cstdint>
 
 #include "OdDwgModule.h"
@@ -13,22 +14,14 @@ namespace
 // The descriptor registered under a class name; null when there is none.
 // Stands in for the proxy classes' own descriptor accessors, which come with
 // the proxy objects: until then a proxy class is known by its name only.
-const OdRxClass* registeredClassNamed(const wchar_t* name)
-{
-  OdRxDictionary* pClasses = odrxClassDictionaryPtr();
-  if (!pClasses) return nullptr;
-  OdRxObjectPtr pEntry = pClasses->getAt(OdString(name));
-  return dynamic_cast<const OdRxClass*>(pEntry.get());
-}
-
 const OdRxClass* proxyObjectClassDesc()
 {
-  return registeredClassNamed(L"AcDbProxyObject");
+  return oddbRegisteredClass(L"AcDbProxyObject");
 }
 
 const OdRxClass* proxyEntityClassDesc()
 {
-  return registeredClassNamed(L"AcDbProxyEntity");
+  return oddbRegisteredClass(L"AcDbProxyEntity");
 }
 }  // namespace
 

@@ -36,20 +36,12 @@ const int kLastR12FamilyVersion = 16;
 // when it makes something else than a database object.
 OdDbObjectPtr newObjectOfClass(const wchar_t* className)
 {
-  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
-  OdRxObjectPtr pEntry = pClasses.isNull() ? OdRxObjectPtr() : pClasses->getAt(OdString(className));
-  OdRxClass* pClass = dynamic_cast<OdRxClass*>(pEntry.get());
+  OdRxClass* pClass = oddbRegisteredClass(className);
   if (!pClass) throw OdError(eNotInitializedYet);
   OdRxObjectPtr pObject = pClass->create();
   OdDbObject* pDbObject = dynamic_cast<OdDbObject*>(pObject.get());
   if (!pDbObject) throw OdError_NotThatKindOfClass(pObject.isNull() ? nullptr : pObject->getRxClass(), OdDbObject::classDesc());
   return OdDbObjectPtr(pDbObject);
-}
-
-bool isClassRegistered(const wchar_t* className)
-{
-  OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
-  return !pClasses.isNull() && !pClasses->getAt(OdString(className)).isNull();
 }
 
 OdDbSymbolTableRecordPtr newRecord(const wchar_t* className, const OdString& name)
@@ -135,7 +127,7 @@ void OdDbDatabase::initialize(int measurement)
   for (const TableSlot& slot : kTables)
   {
     // The VX table waits for its class; the drawing goes without it meanwhile.
-    if (slot.id == &OdDbHeaderVars::m_vxTableId && !isClassRegistered(slot.className)) continue;
+    if (slot.id == &OdDbHeaderVars::m_vxTableId && !oddbRegisteredClass(slot.className)) continue;
     pImpl->*slot.id = addObject(newObjectOfClass(slot.className));
     if (++tableNumber == 3) skipHandle(pImpl, 4);
   }
