@@ -14,6 +14,7 @@
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
 #include "DbStyleObjectClasses.h"
+#include "DbLinkedDataClasses.h"
 #include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -255,11 +256,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // Multileader entities.
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
+    // Linked data, data tables, columns and cells.
+    {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Linked data, data tables, columns and cells.
+    &oddbUnregisterLinkedDataClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.

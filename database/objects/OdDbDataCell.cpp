@@ -1,0 +1,169 @@
+// Data cells: creation and their typed setters and getters.
+#include "OdDbDataCell.h"
+
+#include "OdDbDataCellImpl.h"
+#include "RxDefineMembers.h"
+
+ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDataCell, OdRxObject)
+
+namespace
+{
+// The cell and its record in one block; the record is built after the cell
+// part and handed to it then.
+class OdDbDataCellWithImpl : public OdDbDataCell
+{
+ public:
+  OdDbDataCellWithImpl() : OdDbDataCell(nullptr) { m_pImpl = &m_record; }
+  ~OdDbDataCellWithImpl() override { m_pImpl = nullptr; }
+
+ private:
+  OdDbDataCellImpl m_record;
+};
+}  // namespace
+
+OdRxObjectPtr OdDbDataCell::pseudoConstructor()
+{
+  return OdRxObjectPtr(new OdRxObjectImpl<OdDbDataCellWithImpl>, kOdRxObjAttach);
+}
+
+OdDbDataCell::OdDbDataCell() : m_pImpl(new OdDbDataCellImpl), m_bOwnsImpl(true) {}
+OdDbDataCell::OdDbDataCell(OdDbDataCellImpl* pImpl) : m_pImpl(pImpl), m_bOwnsImpl(false) {}
+OdDbDataCell::~OdDbDataCell()
+{
+  if (m_bOwnsImpl) delete m_pImpl;
+}
+
+void OdDbDataCell::resetKind()
+{
+  m_pImpl->m_kind = kKindEmpty;
+}
+
+void OdDbDataCell::reservedSetter() {}
+
+void OdDbDataCell::setBoolValue(bool value)
+{
+  m_pImpl->m_value.setBool(value);
+  m_pImpl->m_kind = kKindBool;
+}
+
+void OdDbDataCell::setInt32Value(OdInt32 value)
+{
+  m_pImpl->m_value.setInt32(value);
+  m_pImpl->m_kind = kKindInt32;
+}
+
+void OdDbDataCell::setDoubleValue(double value)
+{
+  m_pImpl->m_value.setDouble(value);
+  m_pImpl->m_kind = kKindDouble;
+}
+
+void OdDbDataCell::setStringValue(const OdString& value)
+{
+  m_pImpl->m_value.setString(value);
+  m_pImpl->m_kind = kKindString;
+}
+
+void OdDbDataCell::setPointValue(const OdGePoint3d& value)
+{
+  m_pImpl->m_value.setThreeDoubles(value.x, value.y, value.z);
+  m_pImpl->m_kind = kKindPoint;
+}
+
+void OdDbDataCell::setVectorValue(const OdGeVector3d& value)
+{
+  m_pImpl->m_value.setThreeDoubles(value.x, value.y, value.z);
+  m_pImpl->m_kind = kKindVector;
+}
+
+void OdDbDataCell::setObjectIdValue(const OdDbObjectId& value)
+{
+  m_pImpl->m_value.setObjectId(value);
+  m_pImpl->m_kind = kKindObjectId;
+}
+
+void OdDbDataCell::setHardOwnerIdValue(const OdDbObjectId& value)
+{
+  m_pImpl->m_value.setObjectId(value);
+  m_pImpl->m_kind = kKindHardOwnerId;
+}
+
+void OdDbDataCell::setSoftOwnerIdValue(const OdDbObjectId& value)
+{
+  m_pImpl->m_value.setObjectId(value);
+  m_pImpl->m_kind = kKindSoftOwnerId;
+}
+
+void OdDbDataCell::setHardPointerIdValue(const OdDbObjectId& value)
+{
+  m_pImpl->m_value.setObjectId(value);
+  m_pImpl->m_kind = kKindHardPointerId;
+}
+
+void OdDbDataCell::setSoftPointerIdValue(const OdDbObjectId& value)
+{
+  m_pImpl->m_value.setObjectId(value);
+  m_pImpl->m_kind = kKindSoftPointerId;
+}
+
+void OdDbDataCell::reservedGetter() const {}
+
+void OdDbDataCell::boolValue(bool& value) const
+{
+  value = m_pImpl->m_value.getBool();
+}
+
+void OdDbDataCell::int32Value(OdInt32& value) const
+{
+  value = m_pImpl->m_value.getInt32();
+}
+
+void OdDbDataCell::doubleValue(double& value) const
+{
+  value = m_pImpl->m_value.getDouble();
+}
+
+void OdDbDataCell::stringValue(OdString& value) const
+{
+  value = m_pImpl->m_value.getString();
+}
+
+void OdDbDataCell::pointValue(OdGePoint3d& value) const
+{
+  value = m_pImpl->m_value.getPoint3d();
+}
+
+void OdDbDataCell::vectorValue(OdGeVector3d& value) const
+{
+  value = m_pImpl->m_value.getVector3d();
+}
+
+void OdDbDataCell::objectIdValue(OdDbObjectId& value) const
+{
+  value = m_pImpl->m_value.getObjectId();
+}
+
+void OdDbDataCell::hardOwnerIdValue(OdDbObjectId& value) const
+{
+  value = m_pImpl->m_value.getObjectId();
+}
+
+void OdDbDataCell::softOwnerIdValue(OdDbObjectId& value) const
+{
+  value = m_pImpl->m_value.getObjectId();
+}
+
+void OdDbDataCell::hardPointerIdValue(OdDbObjectId& value) const
+{
+  value = m_pImpl->m_value.getObjectId();
+}
+
+void OdDbDataCell::softPointerIdValue(OdDbObjectId& value) const
+{
+  value = m_pImpl->m_value.getObjectId();
+}
+
+OdInt32 OdDbDataCell::kind() const
+{
+  return m_pImpl->m_kind;
+}
