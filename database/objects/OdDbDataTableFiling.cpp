@@ -366,9 +366,16 @@ OdResult OdDbDataTable::readDxfFields(OdDbDxfFiler* pFiler)
   {
     if (!pFiler->atSubclassMarker(OdString(kSubclass))) return eOk;
   }
-  else if (pFiler->nextGroupCode() != 100 || pFiler->readString() != kSubclassUpTo23)
+  else
   {
-    return eOk;
+    // A group that is not the marker goes back to the filer: it may be the
+    // group 0 that starts the next object.
+    const int groupCode = pFiler->nextGroupCode();
+    if (groupCode != 100 || pFiler->readString() != kSubclassUpTo23)
+    {
+      pFiler->pushBackItem();
+      return eOk;
+    }
   }
   OdDbDataTableImpl* pImpl = OdDbDataTableImpl::getImpl(this);
   pImpl->m_columns.clear();

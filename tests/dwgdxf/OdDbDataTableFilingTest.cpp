@@ -540,3 +540,26 @@ TEST_F(DataTableFilingTest, TruncatedDxfNeverCrashes)
     EXPECT_LE(pBack->columnCount(), 13u);
   }
 }
+
+// An old file's table without its marker: the reader gives back the group it
+// looked at, so that the next object's group 0 is not lost.
+TEST_F(DataTableFilingTest, OldDxfWithoutTheMarkerLeavesTheNextGroup)
+{
+  OdDbDataTablePtr pNew = fresh<OdDbDataTable>();
+  const OdDbObjectId id = pNew->objectId();
+  pNew.release();
+  const std::string dxf = dxfOf(id, 23);
+  const size_t at = dxf.find("\nACDBDATATABLE\n");
+  ASSERT_NE(std::string::npos, at);
+  std::string bare = dxf.substr(0, dxf.rfind("100", at)) + "  0\nNEXT\n  5\nFF\n  0\nEOF\n";
+  OdDbDataTablePtr pBack = fresh<OdDbDataTable>();
+  pBack->setDataTableName(OdString(L"kept"));
+  OdStreamBufPtr pIn;
+  OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, db(), m_input, pIn, bare, 23);
+  ASSERT_EQ(0, pFiler->nextGroupCode());
+  pFiler->readString();
+  EXPECT_EQ(eOk, pBack->dxfIn(pFiler));
+  EXPECT_EQ(L"kept", text(pBack->dataTableName()));
+  ASSERT_EQ(0, pFiler->nextGroupCode());
+  EXPECT_EQ(L"NEXT", text(pFiler->readString()));
+}
