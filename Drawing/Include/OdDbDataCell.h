@@ -44,8 +44,6 @@ class OdDbDataCell : public OdRxObject
     kKindVector = 11
   };
 
-  // A cell with its own record: no value, kind 0.
-  OdDbDataCell();
   ~OdDbDataCell() override;
   OdDbDataCell(const OdDbDataCell&) = delete;
   OdDbDataCell& operator=(const OdDbDataCell&) = delete;
@@ -86,13 +84,11 @@ class OdDbDataCell : public OdRxObject
   OdInt32 type() const { return kind(); }
 
  protected:
-  // The cell keeps pImpl without owning it (the record embedded with the cell).
+  // Created through the class only: the record is embedded with the cell,
+  // which keeps pImpl without owning it.
   explicit OdDbDataCell(OdDbDataCellImpl* pImpl);
 
   OdDbDataCellImpl* m_pImpl;
-
- private:
-  bool m_bOwnsImpl;
 };
 
 typedef OdSmartPtr<OdDbDataCell> OdDbDataCellPtr;

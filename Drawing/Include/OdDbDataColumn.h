@@ -22,8 +22,6 @@ class OdDbDataColumn : public OdRxObject
  public:
   ODRX_DECLARE_MEMBERS(OdDbDataColumn);
 
-  // A column with its own record: no cells, kind 0, no label.
-  OdDbDataColumn();
   ~OdDbDataColumn() override;
   OdDbDataColumn(const OdDbDataColumn&) = delete;
   OdDbDataColumn& operator=(const OdDbDataColumn&) = delete;
@@ -64,13 +62,11 @@ class OdDbDataColumn : public OdRxObject
   OdUInt32 numCells() const { return cellCount(); }
 
  protected:
-  // The column keeps pImpl without owning it (the record embedded with it).
+  // Created through the class only: the record is embedded with the column,
+  // which keeps pImpl without owning it.
   explicit OdDbDataColumn(OdDbDataColumnImpl* pImpl);
 
   OdDbDataColumnImpl* m_pImpl;
-
- private:
-  bool m_bOwnsImpl;
 };
 
 typedef OdSmartPtr<OdDbDataColumn> OdDbDataColumnPtr;

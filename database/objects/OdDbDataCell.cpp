@@ -26,12 +26,8 @@ OdRxObjectPtr OdDbDataCell::pseudoConstructor()
   return OdRxObjectPtr(new OdRxObjectImpl<OdDbDataCellWithImpl>, kOdRxObjAttach);
 }
 
-OdDbDataCell::OdDbDataCell() : m_pImpl(new OdDbDataCellImpl), m_bOwnsImpl(true) {}
-OdDbDataCell::OdDbDataCell(OdDbDataCellImpl* pImpl) : m_pImpl(pImpl), m_bOwnsImpl(false) {}
-OdDbDataCell::~OdDbDataCell()
-{
-  if (m_bOwnsImpl) delete m_pImpl;
-}
+OdDbDataCell::OdDbDataCell(OdDbDataCellImpl* pImpl) : m_pImpl(pImpl) {}
+OdDbDataCell::~OdDbDataCell() = default;
 
 void OdDbDataCell::resetKind()
 {

@@ -26,12 +26,8 @@ OdRxObjectPtr OdDbDataColumn::pseudoConstructor()
   return OdRxObjectPtr(new OdRxObjectImpl<OdDbDataColumnWithImpl>, kOdRxObjAttach);
 }
 
-OdDbDataColumn::OdDbDataColumn() : m_pImpl(new OdDbDataColumnImpl), m_bOwnsImpl(true) {}
-OdDbDataColumn::OdDbDataColumn(OdDbDataColumnImpl* pImpl) : m_pImpl(pImpl), m_bOwnsImpl(false) {}
-OdDbDataColumn::~OdDbDataColumn()
-{
-  if (m_bOwnsImpl) delete m_pImpl;
-}
+OdDbDataColumn::OdDbDataColumn(OdDbDataColumnImpl* pImpl) : m_pImpl(pImpl) {}
+OdDbDataColumn::~OdDbDataColumn() = default;
 
 OdUInt32 OdDbDataColumn::cellsPhysicalLength() const
 {
