@@ -89,6 +89,9 @@ class OdDbDataCell : public OdRxObject
   explicit OdDbDataCell(OdDbDataCellImpl* pImpl);
 
   OdDbDataCellImpl* m_pImpl;
+
+ private:
+  friend class OdDbDataCellImpl;
 };
 
 typedef OdSmartPtr<OdDbDataCell> OdDbDataCellPtr;

@@ -24,8 +24,10 @@ class OdDbDataTable : public OdDbObject
   ~OdDbDataTable() override;
 
   OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
-  // OdError_InvalidVariantType when a cell holds a value of another kind than
-  // its column's; what was written before stays written.
+  // Each cell is filed by its column's kind; a cell never given a value, or a
+  // missing one, as the zero value of that kind. OdError_InvalidVariantType
+  // when a cell holds a value of another kind; what was written before stays
+  // written.
   void writeDwgFields(OdDbDwgFiler* pFiler) const override;
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   // As writeDwgFields.

@@ -8,6 +8,11 @@
 class OdDbDataCellImpl
 {
  public:
+  static OdDbDataCellImpl* getImpl(const OdDbDataCell* pCell) { return pCell->m_pImpl; }
+
+  // True while the cell has never been given a value.
+  bool isEmpty() const { return m_value.varType() == OdVariant::kVoid; }
+
   OdDbDataCellValue m_value;
   OdInt32 m_kind = OdDbDataCell::kKindEmpty;
 };

@@ -1,6 +1,7 @@
 // Data tables in DWG and DXF form: the table's fields, each column's kind and label, each cell's value.
 #include "OdDbDataTable.h"
 
+#include "OdDbDataCellImpl.h"
 #include "OdDbDataTableImpl.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
@@ -27,13 +28,27 @@ bool filesValue(OdInt32 kind)
   return kind >= OdDbDataCell::kKindInt32 && kind <= OdDbDataCell::kKindVector;
 }
 
-// The column's cell at the row for a writer; a missing cell holds no value
-// of any kind.
-OdDbDataCellPtr cellToWrite(const OdDbDataColumnPtr& pColumn, OdUInt32 row)
+// The cell whose value a writer files at the row of a column of the kind. A
+// cell never given a value (addColumn and setRowsPhysicalLength make such
+// cells) and a missing one are filed as the zero value of the kind, so that a
+// table with a new column can still be saved and its changes recorded for
+// undo; a cell holding a value of another kind stops the writer.
+OdDbDataCellPtr cellToWrite(const OdDbDataColumnPtr& pColumn, OdUInt32 row, OdInt32 kind)
 {
   OdDbDataCellPtr pCell = pColumn.isNull() ? OdDbDataCellPtr() : pColumn->cellAtIndex(row);
-  if (pCell.isNull()) throw OdError_InvalidVariantType();
-  return pCell;
+  if (!pCell.isNull() && !OdDbDataCellImpl::getImpl(pCell)->isEmpty()) return pCell;
+  OdDbDataCellPtr pZero = OdDbDataCell::createObject();
+  switch (kind)
+  {
+    case OdDbDataCell::kKindInt32: pZero->setInt32Value(0); break;
+    case OdDbDataCell::kKindDouble: pZero->setDoubleValue(0.0); break;
+    case OdDbDataCell::kKindString: pZero->setStringValue(OdString()); break;
+    case OdDbDataCell::kKindPoint: pZero->setPointValue(OdGePoint3d()); break;
+    case OdDbDataCell::kKindBool: pZero->setBoolValue(false); break;
+    case OdDbDataCell::kKindVector: pZero->setVectorValue(OdGeVector3d()); break;
+    default: pZero->setObjectIdValue(OdDbObjectId()); break;  // the five id kinds
+  }
+  return pZero;
 }
 
 OdInt32 kindOf(const OdDbDataColumnPtr& pColumn)
@@ -293,7 +308,7 @@ void OdDbDataTable::writeDwgFields(OdDbDwgFiler* pFiler) const
     pFiler->writeString(labelOf(pColumn));
     if (!filesValue(kind)) continue;
     for (OdUInt32 row = 0; row < pImpl->m_cachedRowCount; ++row)
-      writeDwgValue(pFiler, *cellToWrite(pColumn, row), kind);
+      writeDwgValue(pFiler, *cellToWrite(pColumn, row, kind), kind);
   }
 }
 
@@ -353,7 +368,7 @@ void OdDbDataTable::writeDxfFields(OdDbDxfFiler* pFiler) const
     pFiler->writeString(2, labelOf(pColumn));
     if (!filesValue(kind)) continue;
     for (OdUInt32 row = 0; row < pImpl->m_cachedRowCount; ++row)
-      writeDxfValue(pFiler, *cellToWrite(pColumn, row), kind);
+      writeDxfValue(pFiler, *cellToWrite(pColumn, row, kind), kind);
   }
 }
 

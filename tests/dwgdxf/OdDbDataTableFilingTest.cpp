@@ -399,7 +399,7 @@ TEST_F(DataTableFilingTest, DxfCellsTakeTheirKindFromTheGroupAndCountsFromWhatIs
   EXPECT_EQ(7, OdDbDataTableImpl::getImpl(pBack)->m_headerValue);
 }
 
-TEST_F(DataTableFilingTest, CellOfAnotherKindThanItsColumnStopsTheWriters)
+TEST_F(DataTableFilingTest, WritersFileCellsByTheirColumnsKind)
 {
   OdDbDataTablePtr pTable = fresh<OdDbDataTable>();
   pTable->addColumn(OdDbDataCell::kKindDouble, OdString(L"D"));
@@ -414,21 +414,36 @@ TEST_F(DataTableFilingTest, CellOfAnotherKindThanItsColumnStopsTheWriters)
               dwg_round_trip::writeStream(db(), OdDbObjectPtr(id.openObject()), OdDbFiler::kCopyFiler, 33);
             }));
 
-  // Missing cells, left by growing the rows, hold no value of any kind; a
-  // column that files no value writes none.
+  // Cells never given a value (those of a column added to a table with rows)
+  // and missing ones (left by growing the rows) are filed as the zero value
+  // of their column's kind; null columns as columns of kind 0.
   OdDbDataTablePtr pGrown = OdDbDataTablePtr(id.openObject(kOpenForWrite));
-  pGrown->columnAtIndex(0)->cellAtIndex(0)->setDoubleValue(1.0);
+  pGrown->columnAtIndex(0)->cellAtIndex(0)->setDoubleValue(1.5);
+  pGrown->addColumn(OdDbDataCell::kKindString, OdString(L"S"));
+  pGrown->addColumn(OdDbDataCell::kKindHardOwnerId, OdString(L"H"));
   pGrown->setRowsPhysicalLength(2);
+  pGrown->setColumnsPhysicalLength(4);
   pGrown.release();
-  EXPECT_EQ(eInvalidVariantType, errorCode([&] { dxfOf(id, 33); }));
-  pGrown = OdDbDataTablePtr(id.openObject(kOpenForWrite));
-  pGrown->columnAtIndex(0)->setCellKind(0);
-  pGrown->setColumnsPhysicalLength(3);
-  pGrown.release();
+  auto check = [](const OdDbDataTable* pBack) {
+    ASSERT_EQ(4u, pBack->columnCount());
+    EXPECT_EQ(0, pBack->columnKindAtIndex(3));
+    double d = -1;
+    pBack->cellAtPosition(0, 0)->doubleValue(d);
+    EXPECT_EQ(1.5, d);
+    pBack->cellAtPosition(1, 0)->doubleValue(d);
+    EXPECT_EQ(0.0, d);
+    OdString s(L"?");
+    pBack->cellAtPosition(1, 1)->stringValue(s);
+    EXPECT_TRUE(s.isEmpty());
+    EXPECT_EQ(OdDbDataCell::kKindHardOwnerId, pBack->cellAtPosition(0, 2)->kind());
+    OdDbObjectId owned;
+    pBack->cellAtPosition(0, 2)->hardOwnerIdValue(owned);
+    EXPECT_TRUE(owned.isNull());
+  };
   OdDbDataTablePtr pBack = fresh<OdDbDataTable>();
   EXPECT_EQ(eOk, readDxf(pBack, dxfOf(id, 33), 33));
-  EXPECT_EQ(3u, pBack->columnCount());
-  EXPECT_EQ(0, pBack->columnKindAtIndex(2));
+  check(pBack);
+  dwgRoundTrips<OdDbDataTable>(id, [&](OdDbDataTable*, OdDbDataTable* pDwg, int, bool) { check(pDwg); });
 }
 
 TEST_F(DataTableFilingTest, SavingToOlderVersionsErasesTheTable)

@@ -12,6 +12,8 @@
 #include "OdDbDataColumn.h"
 #include "OdDbDataTable.h"
 #include "OdDbLinkedData.h"
+#include "OdDbUndoController.h"
+#include "OdDbUndoControllerRecord.h"
 
 namespace data_table_test
 {
@@ -22,6 +24,8 @@ class DataTableTest : public ::testing::Test
   {
     s_classes = new ScopedClasses;
     objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbUndoController>()
+        .add<OdDbUndoControllerRecord>()
         .add<OdDbLinkedData>()
         .add<OdDbDataTable>()
         .add<OdDbDataColumn>()
@@ -600,4 +604,36 @@ TEST_F(DataTableTest, RegisteredNamesAndNumbers)
     OdRxObjectPtr pObject = c.pClass->create();
     EXPECT_EQ(c.pClass, pObject->getRxClass());
   }
+}
+
+// Undo brings back the columns, cells and strings from before the changes.
+TEST_F(DataTableTest, UndoRestoresTheTableAndTheLinkedData)
+{
+  OdDbDataTablePtr pTable = grid(2, 2);
+  pTable->setDataTableName(OdString(L"Before"));
+  OdDbLinkedDataPtr pLinked = OdDbLinkedData::createObject();
+  pLinked->setName(OdString(L"Name"));
+  const OdDbObjectId tableId = db()->addObject(pTable);
+  const OdDbObjectId linkedId = db()->addObject(pLinked);
+  pTable.release();
+  pLinked.release();
+
+  m_drawing.impl()->m_undoDisabled = 0;
+  db()->startUndoRecord();
+  {
+    OdDbDataTablePtr pWrite = tableId.openObject(kOpenForWrite);
+    pWrite->addColumn(OdDbDataCell::kKindString, OdString(L"New"));
+    pWrite->deleteRow(0);
+    pWrite->setDataTableName(OdString(L"After"));
+    OdDbLinkedDataPtr pLinkedWrite = linkedId.openObject(kOpenForWrite);
+    pLinkedWrite->setName(OdString(L"Renamed"));
+    pLinkedWrite->setDescription(OdString(L"Described"));
+  }
+  db()->undo();
+  OdDbDataTablePtr pBack = tableId.openObject(kOpenForRead);
+  EXPECT_EQ(L"Before", text(pBack->dataTableName()));
+  EXPECT_EQ((std::vector<OdInt32>{0, 10, 1, 11}), gridValues(pBack));
+  OdDbLinkedDataPtr pLinkedBack = linkedId.openObject(kOpenForRead);
+  EXPECT_EQ(L"Name", text(pLinkedBack->name()));
+  EXPECT_TRUE(pLinkedBack->description().isEmpty());
 }
