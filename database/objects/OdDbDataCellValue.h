@@ -15,6 +15,10 @@
 // only its own kind (the 32-bit integer getter also a bool and the narrower
 // integers, as OdVariant does) and throws OdError_InvalidVariantType for any
 // other, leaving the value as it was.
+//
+// It stands in for the field variant of the database services (OdVariant
+// with the same two kinds added as codes 10 and 12) until that exists; the
+// cells use nothing but the operations below.
 class OdDbDataCellValue
 {
  public:
