@@ -217,8 +217,12 @@ void writeToneOperatorXrecords(OdDbObject* pObject, const OdGiToneOperatorParame
     items.append(item16(72, parameters.option72() ? 1 : 0));
     const OdCmEntityColor color = parameters.color();
     items.append(item16(62, color.colorIndex()));
+    // The reader takes the colour from 420 alone: an index colour goes there
+    // as the RGB of its table entry, not as its index number.
+    OdCmEntityColor rgb = color;
+    rgb.indexToTrueColor();
     OdResBufPtr pRgb = OdResBuf::newResBuf(420);
-    pRgb->setInt32(OdInt32(color.color() & 0xFFFFFFu));
+    pRgb->setInt32(OdInt32(rgb.color() & 0xFFFFFFu));
     items.append(pRgb);
     OdResBufPtr pFlag = OdResBuf::newResBuf(291);
     pFlag->setBool(false);

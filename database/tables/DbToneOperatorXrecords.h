@@ -23,7 +23,8 @@ bool readToneOperatorXrecords(const OdDbObject* pObject,
                               double* pExtra40 = nullptr, double* pExtra42and43 = nullptr);
 
 // Writes the basic xrecord, and the photographic one when the parameters are
-// photographic (extras 0.0 when pExtra42and43 is null), creating the
+// photographic (extras 0.0 when pExtra42and43 is null; an index colour is
+// written as the RGB of its table entry), creating the
 // extension dictionary and xrecords as needed; the object must be open for
 // write when any of them has to be made. An existing photographic xrecord
 // stays when plain parameters are written.

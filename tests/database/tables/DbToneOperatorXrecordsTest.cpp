@@ -301,6 +301,20 @@ TEST_F(ToneOperatorTest, WrittenParametersReadBackInBothForms)
   EXPECT_EQ(5000.0, pPhoto->colorTemperature());
 }
 
+// An index colour comes back as the true colour of its table entry, not as
+// a colour made of the index number.
+TEST_F(ToneOperatorTest, AnIndexColourReadsBackAsItsTableColour)
+{
+  OdStaticRxObject<OdGiToneOperatorParameters> written;
+  OdCmEntityColor red;
+  red.setColorIndex(1);
+  written.setColor(red);
+  record()->setToneOperatorParameters(written);
+  OdStaticRxObject<OdGiToneOperatorParameters> read;
+  record(kOpenForRead)->toneOperatorParameters(read);
+  EXPECT_EQ(trueColor(255, 0, 0), read.color());
+}
+
 TEST_F(ToneOperatorTest, TheExtrasTravelWithTheParameters)
 {
   OdStaticRxObject<OdGiPhotographicExposureParameters> written;
