@@ -18,8 +18,7 @@ extern const wchar_t* const kPhotographicToneOperatorXrecordKey;
 // after the colour temperature) go to pExtra40 and pExtra42and43[0..1] when
 // given. OdError eNotInitializedYet when the parameter class is not
 // registered; OdError_InvalidResBuf for an item of the wrong type.
-bool readToneOperatorXrecords(const OdDbObject* pObject,
-                              OdGiToneOperatorParametersPtr& pParameters,
+bool readToneOperatorXrecords(const OdDbObject* pObject, OdGiToneOperatorParametersPtr& pParameters,
                               double* pExtra40 = nullptr, double* pExtra42and43 = nullptr);
 
 // Writes the basic xrecord, and the photographic one when the parameters are

@@ -75,7 +75,8 @@ OdUInt32 OdDbAbstractViewTableRecord::setAttributesImpl(OdGiDrawableTraits* pTra
   const OdDbObjectId environmentId = renderObjectIdPending(pDb, L"ACAD_RENDER_ENVIRONMENT");
   if (environmentId.isValid()) pViewportTraits->setRenderEnvironment(environmentId);
   OdDbObjectId settingsId = renderObjectIdPending(pDb, L"ACAD_RENDER_ACTIVE_RAPIDRT_SETTINGS");
-  if (!settingsId.isValid()) settingsId = renderObjectIdPending(pDb, L"ACAD_RENDER_ACTIVE_SETTINGS");
+  if (!settingsId.isValid())
+    settingsId = renderObjectIdPending(pDb, L"ACAD_RENDER_ACTIVE_SETTINGS");
   if (settingsId.isValid()) pViewportTraits->setRenderSettings(settingsId);
 
   OdGiToneOperatorParametersPtr pRead;

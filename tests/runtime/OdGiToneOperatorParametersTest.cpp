@@ -11,10 +11,10 @@
 #include "OdRxDictionary.h"
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
+#include "RuntimeTestSupport.h"
 #include "RxInit.h"
 #include "RxSystemRegistry.h"
 #include "RxSystemServicesImpl.h"
-#include "RuntimeTestSupport.h"
 
 namespace
 {
@@ -154,7 +154,8 @@ TEST_F(ToneOperatorParametersTest, CopyingTakesTheExposureOnlyBetweenPhotographi
   source.setExposure(10.0);
   source.setColorTemperature(5000.0);
 
-  auto expectBasicCopied = [&](const OdGiToneOperatorParameters& p) {
+  auto expectBasicCopied = [&](const OdGiToneOperatorParameters& p)
+  {
     EXPECT_FALSE(p.enabled());
     EXPECT_TRUE(p.option71());
     EXPECT_TRUE(p.option72());

@@ -118,7 +118,8 @@ TEST_F(CurrentTableStyleTest, SetterNotifiesInOrderAndUndoRedoReplayIt)
 
   // An id the table style dictionary does not hold is refused unheard.
   m_recorder.log.clear();
-  EXPECT_THROW(m_pDb->setCTABLESTYLE(m_pDb->getNamedObjectsDictionaryId()), OdError_InvalidSysvarValue);
+  EXPECT_THROW(m_pDb->setCTABLESTYLE(m_pDb->getNamedObjectsDictionaryId()),
+               OdError_InvalidSysvarValue);
   EXPECT_TRUE(m_recorder.log.empty());
   EXPECT_EQ(second, m_pDb->getCTABLESTYLE());
 }

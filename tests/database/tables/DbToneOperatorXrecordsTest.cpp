@@ -125,7 +125,8 @@ class RecordingTraits : public OdGiViewportTraits
   {
     calls.push_back("tone");
     tone.copyFrom(&parameters);
-    tonePhotographic = dynamic_cast<const OdGiPhotographicExposureParameters*>(&parameters) != nullptr;
+    tonePhotographic =
+        dynamic_cast<const OdGiPhotographicExposureParameters*>(&parameters) != nullptr;
   }
 };
 
@@ -180,7 +181,8 @@ class ToneOperatorTest : public view_record_test_support::ViewRecordSuite
   OdGiToneOperatorParametersPtr readBack() const
   {
     OdGiToneOperatorParametersPtr pRead;
-    if (!readToneOperatorXrecords(record(kOpenForRead), pRead)) return OdGiToneOperatorParametersPtr();
+    if (!readToneOperatorXrecords(record(kOpenForRead), pRead))
+      return OdGiToneOperatorParametersPtr();
     return pRead;
   }
 
@@ -262,14 +264,15 @@ TEST_F(ToneOperatorTest, WrittenParametersReadBackInBothForms)
 
   EXPECT_EQ((std::vector<int>{70, 40, 71, 72, 62, 420, 291, 73, 41, 42, 43, 74}),
             groupsOf(kToneOperatorXrecordKey));
-  EXPECT_EQ((std::vector<int>{70, 41, 40, 41, 42, 43}), groupsOf(kPhotographicToneOperatorXrecordKey));
+  EXPECT_EQ((std::vector<int>{70, 41, 40, 41, 42, 43}),
+            groupsOf(kPhotographicToneOperatorXrecordKey));
 
   OdStaticRxObject<OdGiPhotographicExposureParameters> photo;
   record(kOpenForRead)->toneOperatorParameters(photo);
   OdStaticRxObject<OdGiToneOperatorParameters> plain;
   record(kOpenForRead)->toneOperatorParameters(plain);
   for (const OdGiToneOperatorParameters* p : {static_cast<OdGiToneOperatorParameters*>(&photo),
-                                                static_cast<OdGiToneOperatorParameters*>(&plain)})
+                                              static_cast<OdGiToneOperatorParameters*>(&plain)})
   {
     EXPECT_FALSE(p->enabled());
     EXPECT_TRUE(p->option71());
@@ -352,38 +355,132 @@ TEST_F(ToneOperatorTest, HostileChainsLeaveWhatTheyCannotSupply)
   const std::vector<Case> cases = {
       {"the true colour of 420 wins over the index of 62",
        {{62, Item::kInt16, 1}, {420, Item::kInt32, 0x00FF00}, {291, Item::kBool, 0}},
-       {}, true, 65, 50, 1, 2, trueColor(0, 255, 0), 0, 0},
+       {},
+       true,
+       65,
+       50,
+       1,
+       2,
+       trueColor(0, 255, 0),
+       0,
+       0},
       {"an index no colour has before 420",
        {{62, Item::kInt16, 3000}, {420, Item::kInt32, 0x0000FF}, {291, Item::kBool, 0}},
-       {}, true, 65, 50, 1, 2, trueColor(0, 0, 255), 0, 0},
-      {"chain ending after 62", {{70, Item::kInt16, 0}, {62, Item::kInt16, 1}},
-       {}, false, 65, 50, 1, 2, white, 0, 0},
+       {},
+       true,
+       65,
+       50,
+       1,
+       2,
+       trueColor(0, 0, 255),
+       0,
+       0},
+      {"chain ending after 62",
+       {{70, Item::kInt16, 0}, {62, Item::kInt16, 1}},
+       {},
+       false,
+       65,
+       50,
+       1,
+       2,
+       white,
+       0,
+       0},
       {"chain ending after 420",
        {{62, Item::kInt16, 1}, {420, Item::kInt32, 0x00FF00}},
-       {}, true, 65, 50, 1, 2, white, 0, 0},
+       {},
+       true,
+       65,
+       50,
+       1,
+       2,
+       white,
+       0,
+       0},
       {"values outside the setters' ranges",
        {{41, Item::kReal, 500}, {42, Item::kReal, -1}, {43, Item::kReal, 0}, {74, Item::kInt16, 7}},
-       {}, true, 65, 50, 1, 2, white, 0, 0},
+       {},
+       true,
+       65,
+       50,
+       1,
+       2,
+       white,
+       0,
+       0},
       // The xrecord keeps a NaN as 0.0, which the brightness accepts.
       {"NaN and a negative mode",
        {{41, Item::kReal, nan}, {43, Item::kReal, nan}, {74, Item::kInt16, -1}},
-       {}, true, 0, 50, 1, 2, white, 0, 0},
+       {},
+       true,
+       0,
+       50,
+       1,
+       2,
+       white,
+       0,
+       0},
       {"in range values, in any order",
        {{74, Item::kInt16, 0}, {43, Item::kReal, 20}, {42, Item::kReal, 100}, {41, Item::kReal, 0}},
-       {}, true, 0, 100, 20, 0, white, 0, 0},
+       {},
+       true,
+       0,
+       100,
+       20,
+       0,
+       white,
+       0,
+       0},
       {"a photographic xrecord alone supplies enabled and brightness",
        {},
-       {{70, Item::kInt16, 0}, {41, Item::kReal, 150}, {40, Item::kReal, 3}, {41, Item::kReal, 7000}},
-       false, 150, 50, 1, 2, white, 3, 7000},
+       {{70, Item::kInt16, 0},
+        {41, Item::kReal, 150},
+        {40, Item::kReal, 3},
+        {41, Item::kReal, 7000}},
+       false,
+       150,
+       50,
+       1,
+       2,
+       white,
+       3,
+       7000},
       {"with a basic xrecord the photographic one leaves enabled and brightness",
        {{41, Item::kReal, 20}},
-       {{70, Item::kInt16, 0}, {41, Item::kReal, 150}, {40, Item::kReal, 3}, {41, Item::kReal, 7000}},
-       true, 20, 50, 1, 2, white, 3, 7000},
+       {{70, Item::kInt16, 0},
+        {41, Item::kReal, 150},
+        {40, Item::kReal, 3},
+        {41, Item::kReal, 7000}},
+       true,
+       20,
+       50,
+       1,
+       2,
+       white,
+       3,
+       7000},
       {"photographic values out of range and a truncated chain",
        {},
        {{40, Item::kReal, 30}, {41, Item::kReal, 70}, {41, Item::kReal, 50}},
-       true, 70, 50, 1, 2, white, 8.8, 6500},
-      {"a photographic chain of unknown groups", {}, {{90, Item::kInt32, 5}}, true, 65, 50, 1, 2, white, 8.8, 6500},
+       true,
+       70,
+       50,
+       1,
+       2,
+       white,
+       8.8,
+       6500},
+      {"a photographic chain of unknown groups",
+       {},
+       {{90, Item::kInt32, 5}},
+       true,
+       65,
+       50,
+       1,
+       2,
+       white,
+       8.8,
+       6500},
   };
   for (const Case& c : cases)
   {
