@@ -3,6 +3,7 @@
 
 #include "Gi/OdGiLayerTraits.h"
 #include "Gi/OdGiLinetypeTraits.h"
+#include "Gi/OdGiViewportTraits.h"
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
 #include "OdString.h"
@@ -12,6 +13,7 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdGiDrawableTraits, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiSubEntityTraits, OdGiDrawableTraits)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiLayerTraits, OdGiDrawableTraits)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdGiLinetypeTraits, OdGiDrawableTraits)
+ODRX_NO_CONS_DEFINE_MEMBERS(OdGiViewportTraits, OdGiDrawableTraits)
 
 void OdGiSubEntityTraits::setFillPlane(const OdGeVector3d*) {}
 void OdGiSubEntityTraits::setVisualStyle(OdDbStub*) {}

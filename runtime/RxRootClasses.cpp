@@ -18,13 +18,16 @@
 #include "Gi/OdGiLayerTraits.h"
 #include "Gi/OdGiLinetypeTraits.h"
 #include "Gi/OdGiMetafile.h"
+#include "Gi/OdGiPhotographicExposureParameters.h"
 #include "Gi/OdGiRasterImage.h"
 #include "Gi/OdGiRasterImageParam.h"
 #include "Gi/OdGiSelfGdiDrawable.h"
 #include "Gi/OdGiSubEntityTraits.h"
+#include "Gi/OdGiToneOperatorParameters.h"
 #include "Gi/OdGiViewport.h"
 #include "Gi/OdGiViewportDraw.h"
 #include "Gi/OdGiViewportGeometry.h"
+#include "Gi/OdGiViewportTraits.h"
 #include "Gi/OdGiVisualStyle.h"
 #include "Gi/OdGiVisualStyleTraits.h"
 #include "Gi/OdGiWorldDraw.h"
@@ -106,7 +109,6 @@ ODRX_ROOT_PLACEHOLDER(GsDrawable, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdGiMaterialTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiTextStyleTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiLightTraits, OdGiDrawableTraits)
-ODRX_ROOT_PLACEHOLDER(OdGiViewportTraits, OdGiDrawableTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiStandardLightTraits, OdGiLightTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiPointLightTraits, OdGiStandardLightTraits)
 ODRX_ROOT_PLACEHOLDER(OdGiSpotLightTraits, OdGiStandardLightTraits)
@@ -130,8 +132,6 @@ ODRX_ROOT_PLACEHOLDER(OdGiProceduralTexture, OdGiMaterialTexture)
 ODRX_ROOT_PLACEHOLDER(OdGiWoodTexture, OdGiProceduralTexture)
 ODRX_ROOT_PLACEHOLDER(OdGiMarbleTexture, OdGiProceduralTexture)
 ODRX_ROOT_PLACEHOLDER(OdGiGenericTexture, OdGiProceduralTexture)
-ODRX_ROOT_PLACEHOLDER(OdGiToneOperatorParameters, OdRxObject)
-ODRX_ROOT_PLACEHOLDER(OdGiPhotographicExposureParameters, OdGiToneOperatorParameters)
 ODRX_ROOT_PLACEHOLDER(OdEdLispEngineReactor, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdEdLispEngine, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdEdLispModule, OdRxModule)

@@ -8,6 +8,8 @@
 #include "OdCmColor.h"
 #include "OdDbSymbolTableRecord.h"
 
+class OdGiToneOperatorParameters;
+
 // A view of the drawing: the camera (target, view direction from the target
 // toward the viewer, twist in radians, lens length, front and back clipping,
 // perspective), the window on the view plane (centre measured from the
@@ -75,6 +77,15 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord
   // its id; the sun held before is not erased. OdError eNoDatabase for a
   // record outside a database.
   OdDbObjectId setSun(OdDbObject* pSun);
+  // The tone-operator parameters kept in xrecords of the extension
+  // dictionary, copied into parameters: every value when both are
+  // photographic, the nine basic ones otherwise; the defaults when the record
+  // keeps none. OdError eNotInitializedYet when the parameter classes are not
+  // registered.
+  void toneOperatorParameters(OdGiToneOperatorParameters& parameters) const;
+  // Writes the parameters into those xrecords (an existing photographic
+  // xrecord stays when plain parameters are written).
+  void setToneOperatorParameters(const OdGiToneOperatorParameters& parameters);
 
   // The UCS: OdError eBadUCS when the record's UCS counts only while saved
   // and is not saved (view records).
@@ -106,6 +117,12 @@ class OdDbAbstractViewTableRecord : public OdDbSymbolTableRecord
 
  protected:
   explicit OdDbAbstractViewTableRecord(OdDbObjectImpl* pImpl);
+
+  // The record part's flags; given viewport traits, hands over the visual
+  // style, sun and background (when set), the lighting settings, the
+  // drawing's render environment and render settings, and last the
+  // tone-operator parameters.
+  OdUInt32 setAttributesImpl(OdGiDrawableTraits* pTraits) const override;
 };
 
 typedef OdSmartPtr<OdDbAbstractViewTableRecord> OdDbAbstractViewTableRecordPtr;

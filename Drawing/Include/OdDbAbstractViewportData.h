@@ -7,6 +7,7 @@
 #include "OdCmColor.h"
 
 class OdDbObject;
+class OdGiToneOperatorParameters;
 
 // Adds to the view of a viewport-like object (a viewport record, a view
 // record, a viewport entity) its UCS, grid, snap and UCS icon settings,
@@ -64,6 +65,11 @@ class OdDbAbstractViewportData : public OdAbstractViewPE
   virtual OdDbStub* sunId(const OdRxObject* pViewport) const = 0;
   // Makes the sun object the viewport's own; answers its id.
   virtual OdDbStub* setSun(OdRxObject* pViewport, OdDbObject* pSun) const = 0;
+  // The viewport's tone-operator parameters copied into parameters.
+  virtual void toneOperatorParameters(const OdRxObject* pViewport,
+                                      OdGiToneOperatorParameters& parameters) const = 0;
+  virtual void setToneOperatorParameters(OdRxObject* pViewport,
+                                         const OdGiToneOperatorParameters& parameters) const = 0;
   // A run-time value of the graphics side.
   virtual OdUInt64 transientHandle(const OdRxObject* pViewport) const = 0;
   virtual void setTransientHandle(OdRxObject* pViewport, OdUInt64 handle) const = 0;

@@ -4,7 +4,6 @@
 #include "DbPendingSubsystems.h"
 #include "OdDbCellStyleMap.h"
 #include "OdDbDatabase.h"
-#include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbTableStyle.h"
@@ -52,6 +51,7 @@ void oddbEnsureStandardTableStyle(OdDbDatabase* pDb)
     OdDbDictionaryIteratorPtr pIter = pDict->newIterator(1);
     styleId = pIter->objectId();
   }
-  // No typed setter of CTABLESTYLE exists yet; the value is stored directly.
-  OdDbDatabaseImpl::getImpl(pDb)->m_CTABLESTYLE = styleId;
+  // Through the typed setter, as the other current styles of a new drawing:
+  // checked against the dictionary, recorded for undo and announced.
+  pDb->setCTABLESTYLE(styleId);
 }

@@ -251,9 +251,9 @@ void OdDbAbstractViewTableRecord::getUcs(OdGePoint3d& origin, OdGeVector3d& xAxi
   assertReadEnabled();
   const OdDbAbstractViewTableRecordImpl* pImpl = viewImpl(this);
   if (!pImpl->ucsCounts()) throw OdError(eBadUCS);
-  origin = pImpl->m_ucsOrigin;
-  xAxis = pImpl->m_ucsXAxis;
-  yAxis = pImpl->m_ucsYAxis;
+  origin = pImpl->m_origin;
+  xAxis = pImpl->m_xAxis;
+  yAxis = pImpl->m_yAxis;
 }
 
 bool OdDbAbstractViewTableRecord::isUcsOrthographic(OdInt32& viewType, const OdDbDatabase* pDb) const
@@ -261,7 +261,7 @@ bool OdDbAbstractViewTableRecord::isUcsOrthographic(OdInt32& viewType, const OdD
   pDb = databaseFor(this, pDb);
   assertReadEnabled();
   const OdDbAbstractViewTableRecordImpl* pImpl = viewImpl(this);
-  viewType = pImpl->m_orthoView;
+  viewType = pImpl->m_orthographicType;
   if (!pImpl->ucsCounts() || viewType < 1 || viewType > 6) return false;
   // Without any database there is no base UCS to compare with.
   if (!pDb) return false;
@@ -285,12 +285,12 @@ void OdDbAbstractViewTableRecord::setUcs(const OdGePoint3d& origin, const OdGeVe
   if (!x.isPerpendicularTo(y, OdGeContext::defaultTol)) throw OdError(eInvalidAxis);
   assertWriteEnabled();
   OdDbAbstractViewTableRecordImpl* pImpl = viewImpl(this);
-  pImpl->m_ucsOrigin = origin;
-  pImpl->m_ucsXAxis = x;
-  pImpl->m_ucsYAxis = y;
+  pImpl->m_origin = origin;
+  pImpl->m_xAxis = x;
+  pImpl->m_yAxis = y;
   pImpl->m_namedUcsId = OdDbObjectId::kNull;
   pImpl->m_baseUcsId = OdDbObjectId::kNull;
-  pImpl->m_orthoView = 0;
+  pImpl->m_orthographicType = 0;
   if (pImpl->ucsValidOnlyWhenSaved()) pImpl->m_ucsSaved = true;
 }
 
@@ -305,7 +305,7 @@ void OdDbAbstractViewTableRecord::setUcs(OdInt32 viewType, const OdDbDatabase* p
   orthographicUcs(pDb, viewImpl(this)->isModelSpaceView(), viewType, origin, xAxis, yAxis, baseId);
   setUcs(origin, xAxis, yAxis);
   assertWriteEnabled();
-  viewImpl(this)->m_orthoView = viewType;
+  viewImpl(this)->m_orthographicType = viewType;
   viewImpl(this)->m_baseUcsId = baseId;
 }
 
@@ -362,22 +362,22 @@ void OdDbAbstractViewTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
 
 void OdDbAbstractViewTableRecordImpl::readDwgUcs(OdDbDwgFiler* pFiler)
 {
-  m_ucsOrigin = pFiler->readPoint3d();
-  m_ucsXAxis = pFiler->readVector3d();
-  m_ucsYAxis = pFiler->readVector3d();
+  m_origin = pFiler->readPoint3d();
+  m_xAxis = pFiler->readVector3d();
+  m_yAxis = pFiler->readVector3d();
   m_elevation = pFiler->readDouble();
-  m_orthoView = pFiler->readInt16();
+  m_orthographicType = pFiler->readInt16();
   m_namedUcsId = pFiler->readSoftPointerId();
   m_baseUcsId = pFiler->readSoftPointerId();
 }
 
 void OdDbAbstractViewTableRecordImpl::writeDwgUcs(OdDbDwgFiler* pFiler) const
 {
-  pFiler->writePoint3d(m_ucsOrigin);
-  pFiler->writeVector3d(m_ucsXAxis);
-  pFiler->writeVector3d(m_ucsYAxis);
+  pFiler->writePoint3d(m_origin);
+  pFiler->writeVector3d(m_xAxis);
+  pFiler->writeVector3d(m_yAxis);
   pFiler->writeDouble(m_elevation);
-  pFiler->writeInt16(OdInt16(m_orthoView));
+  pFiler->writeInt16(OdInt16(m_orthographicType));
   pFiler->writeHardPointerId(m_namedUcsId);
   pFiler->writeHardPointerId(m_baseUcsId);
 }
@@ -387,16 +387,16 @@ bool OdDbAbstractViewTableRecordImpl::readDxfViewGroup(OdDbDxfFiler* pFiler, int
   switch (code)
   {
     case 79:
-      m_orthoView = pFiler->readInt16();
+      m_orthographicType = pFiler->readInt16();
       return true;
     case 110:
-      pFiler->readPoint3d(m_ucsOrigin);
+      pFiler->readPoint3d(m_origin);
       return true;
     case 111:
-      pFiler->readVector3d(m_ucsXAxis);
+      pFiler->readVector3d(m_xAxis);
       return true;
     case 112:
-      pFiler->readVector3d(m_ucsYAxis);
+      pFiler->readVector3d(m_yAxis);
       return true;
     case 146:
       m_elevation = pFiler->readDouble();

@@ -82,6 +82,10 @@ class OdDbAbstractViewportDataForAbstractViewTabRec : public OdDbAbstractViewpor
   OdDbStub* sunId(const OdRxObject* pView) const override;
   // The sun must be a sun object (OdError_NotThatKindOfClass otherwise).
   OdDbStub* setSun(OdRxObject* pView, OdDbObject* pSun) const override;
+  void toneOperatorParameters(const OdRxObject* pView,
+                              OdGiToneOperatorParameters& parameters) const override;
+  void setToneOperatorParameters(OdRxObject* pView,
+                                 const OdGiToneOperatorParameters& parameters) const override;
 };
 
 #endif  // OD_ODDBABSTRACTVIEWPORTDATAFORABSTRACTVIEWTABREC_H

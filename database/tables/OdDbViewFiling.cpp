@@ -207,17 +207,17 @@ void OdDbViewTableRecord::writeDxfFields(OdDbDxfFiler* pFiler) const
   const OdGeVector3d zeroVector(0.0, 0.0, 0.0);
   if (pFiler->filerType() == OdDbFiler::kBagFiler)
   {
-    pFiler->writePoint3d(110, pImpl->m_ucsOrigin, 16);
-    pFiler->writeVector3d(111, pImpl->m_ucsXAxis, 16);
-    pFiler->writeVector3d(112, pImpl->m_ucsYAxis, 16);
+    pFiler->writePoint3d(110, pImpl->m_origin, 16);
+    pFiler->writeVector3d(111, pImpl->m_xAxis, 16);
+    pFiler->writeVector3d(112, pImpl->m_yAxis, 16);
   }
   else
   {
-    pFiler->writePoint3dIfNotDefault(110, pImpl->m_ucsOrigin, zeroPoint, 16);
-    pFiler->writeVector3dIfNotDefault(111, pImpl->m_ucsXAxis, zeroVector, 16);
-    pFiler->writeVector3dIfNotDefault(112, pImpl->m_ucsYAxis, zeroVector, 16);
+    pFiler->writePoint3dIfNotDefault(110, pImpl->m_origin, zeroPoint, 16);
+    pFiler->writeVector3dIfNotDefault(111, pImpl->m_xAxis, zeroVector, 16);
+    pFiler->writeVector3dIfNotDefault(112, pImpl->m_yAxis, zeroVector, 16);
   }
-  pFiler->writeInt16(79, OdInt16(pImpl->m_orthoView));
+  pFiler->writeInt16(79, OdInt16(pImpl->m_orthographicType));
   pFiler->writeDouble(146, pImpl->m_elevation);
   pFiler->writeObjectIdIfNotNull(345, pImpl->m_namedUcsId);
   pFiler->writeObjectIdIfNotNull(346, pImpl->m_baseUcsId);

@@ -446,6 +446,19 @@ OdDbStub* OdDbAbstractViewportDataForAbstractViewTabRec::setSun(OdRxObject* pVie
   return id;
 }
 
+void OdDbAbstractViewportDataForAbstractViewTabRec::toneOperatorParameters(
+    const OdRxObject* pView, OdGiToneOperatorParameters& parameters) const
+{
+  record(pView)->toneOperatorParameters(parameters);
+}
+
+void OdDbAbstractViewportDataForAbstractViewTabRec::setToneOperatorParameters(
+    OdRxObject* pView, const OdGiToneOperatorParameters& parameters) const
+{
+  changeView(pView,
+             [&](OdDbAbstractViewTableRecord* p) { p->setToneOperatorParameters(parameters); });
+}
+
 // Viewport records -----------------------------------------------------------------
 
 OdGePoint2d OdDbAbstractViewportDataForDbVpTabRec::lowerLeftCorner(const OdRxObject* pView) const

@@ -110,12 +110,12 @@ OdResult OdDbViewTableRecordImpl::downgradeForSave(OdDbObject* pObject, int save
   {
     items.push_back(oddbNewResBufText(102, L"UCS"));
     items.push_back(oddbNewResBufInt16(72, m_ucsSaved ? 1 : 0));
-    items.push_back(oddbNewResBufPoint(10, m_ucsOrigin));
-    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_ucsXAxis.x, m_ucsXAxis.y, m_ucsXAxis.z)));
-    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_ucsYAxis.x, m_ucsYAxis.y, m_ucsYAxis.z)));
+    items.push_back(oddbNewResBufPoint(10, m_origin));
+    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_xAxis.x, m_xAxis.y, m_xAxis.z)));
+    items.push_back(oddbNewResBufPoint(10, OdGePoint3d(m_yAxis.x, m_yAxis.y, m_yAxis.z)));
     items.push_back(oddbNewResBufDouble(146, m_elevation));
     if (!m_baseUcsId.isNull()) items.push_back(oddbNewResBufId(340, m_baseUcsId));
-    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthoView)));
+    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthographicType)));
     items.push_back(oddbNewResBufText(102, L"VIEW"));
     items.push_back(oddbNewResBufInt8(281, OdInt8(m_renderMode)));
   }
@@ -209,20 +209,20 @@ OdResult OdDbViewTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int save
             m_ucsSaved = pValue->getInt16() != 0;
             if ((pValue = next(10)) != nullptr)
             {
-              m_ucsOrigin = pValue->getPoint3d();
+              m_origin = pValue->getPoint3d();
               if ((pValue = next(10)) != nullptr)
               {
-                m_ucsXAxis = asVector(pValue->getPoint3d());
+                m_xAxis = asVector(pValue->getPoint3d());
                 if ((pValue = next(10)) != nullptr)
                 {
-                  m_ucsYAxis = asVector(pValue->getPoint3d());
+                  m_yAxis = asVector(pValue->getPoint3d());
                   if ((pValue = next(146)) != nullptr)
                   {
                     m_elevation = pValue->getDouble();
                     if ((pValue = next(340)) != nullptr) m_baseUcsId = pValue->getObjectId(pDb);
                     if ((pValue = next(79)) != nullptr)
                     {
-                      m_orthoView = pValue->getInt16();
+                      m_orthographicType = pValue->getInt16();
                       bComplete = true;
                     }
                   }

@@ -86,15 +86,15 @@ void OdDbViewportTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
       report(odResultMessage(eMsgGridYIncrement, m_gridIncrement.y),
              odResultMessage(eMsgNotNonNegative), odResultMessage(eMsgSetToReal, 0.0)))
     m_gridIncrement.y = 0.0;
-  if (isBadAxis(m_ucsXAxis) &&
+  if (isBadAxis(m_xAxis) &&
       report(odResultMessage(eMsgUCSXAxisNonUnitLength), OdString(), odResultMessage(eMsgResized)))
-    m_ucsXAxis = repairedAxis(m_ucsXAxis, OdGeVector3d::kXAxis);
-  if (isBadAxis(m_ucsYAxis) &&
+    m_xAxis = repairedAxis(m_xAxis, OdGeVector3d::kXAxis);
+  if (isBadAxis(m_yAxis) &&
       report(odResultMessage(eMsgUCSYAxisNonUnitLength), OdString(), odResultMessage(eMsgResized)))
-    m_ucsYAxis = repairedAxis(m_ucsYAxis, OdGeVector3d::kYAxis);
-  if (!m_ucsXAxis.isPerpendicularTo(m_ucsYAxis) &&
+    m_yAxis = repairedAxis(m_yAxis, OdGeVector3d::kYAxis);
+  if (!m_xAxis.isPerpendicularTo(m_yAxis) &&
       report(odResultMessage(eMsgUCSYAxisNonUnitLength), OdString(), odResultMessage(eMsgNormalized)))
-    m_ucsYAxis = m_ucsXAxis.perpVector();
+    m_yAxis = m_xAxis.perpVector();
   if (!(std::fabs(m_center.x) <= kHugeCenter && std::fabs(m_center.y) <= kHugeCenter) &&
       report(odResultMessage(eMsgViewportCenter, m_center.x, m_center.y), odResultMessage(eMsgInvalid),
              odResultMessage(eMsgSetToOrigin)))

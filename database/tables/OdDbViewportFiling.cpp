@@ -322,13 +322,13 @@ void OdDbViewportTableRecord::writeDxfFields(OdDbDxfFiler* pFiler) const
   if (version <= kLastVersionWithoutUcs) return;
   pFiler->writeUInt8(281, pImpl->m_renderMode);
   pFiler->writeInt16(65, pImpl->m_ucsSaved ? 1 : 0);
-  pFiler->writePoint3d(110, pImpl->m_ucsOrigin);
-  pFiler->writeVector3d(111, pImpl->m_ucsXAxis);
-  pFiler->writeVector3d(112, pImpl->m_ucsYAxis);
+  pFiler->writePoint3d(110, pImpl->m_origin);
+  pFiler->writeVector3d(111, pImpl->m_xAxis);
+  pFiler->writeVector3d(112, pImpl->m_yAxis);
   pFiler->writeObjectIdIfNotNull(345, pImpl->m_namedUcsId);
-  if (pImpl->m_orthoView != 0 && !pImpl->m_baseUcsId.isNull())
+  if (pImpl->m_orthographicType != 0 && !pImpl->m_baseUcsId.isNull())
     pFiler->writeObjectId(346, pImpl->m_baseUcsId);
-  pFiler->writeInt16(79, OdInt16(pImpl->m_orthoView));
+  pFiler->writeInt16(79, OdInt16(pImpl->m_orthographicType));
   pFiler->writeDouble(146, pImpl->m_elevation);
   if (version < kFirstVersionWithLighting) return;
   pFiler->writeObjectIdIfNotNull(332, pImpl->m_backgroundId);

@@ -90,11 +90,11 @@ OdResult OdDbViewportTableRecordImpl::downgradeForSave(OdDbObject* pObject, int 
     items.push_back(oddbNewResBufText(102, OdString(L"UCS")));
     items.push_back(oddbNewResBufInt16(74, m_ucsIconBit2 ? 1 : 0));
     items.push_back(oddbNewResBufInt16(71, m_ucsSaved ? 1 : 0));
-    items.push_back(oddbNewResBufPoint(10, m_ucsOrigin));
-    items.push_back(oddbNewResBufPoint(10, asPoint(m_ucsXAxis)));
-    items.push_back(oddbNewResBufPoint(10, asPoint(m_ucsYAxis)));
+    items.push_back(oddbNewResBufPoint(10, m_origin));
+    items.push_back(oddbNewResBufPoint(10, asPoint(m_xAxis)));
+    items.push_back(oddbNewResBufPoint(10, asPoint(m_yAxis)));
     items.push_back(oddbNewResBufDouble(146, m_elevation));
-    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthoView)));
+    items.push_back(oddbNewResBufInt16(79, OdInt16(m_orthographicType)));
     items.push_back(oddbNewResBufText(102, OdString(L"VIEW")));
     items.push_back(oddbNewResBufInt8(281, OdInt8(m_renderMode)));
     OdDbXrecordPtr pXrec = pObject->getOrCreateXrecord(OdString(kRoundTripXrecordName));
@@ -129,15 +129,15 @@ OdResult OdDbViewportTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int 
       {
         m_ucsIconBit2 = itemOf(items, place++, 74)->getInt16() != 0;
         m_ucsSaved = itemOf(items, place++, 71)->getInt16() != 0;
-        m_ucsOrigin = itemOf(items, place++, 10)->getPoint3d();
-        m_ucsXAxis = asVector(itemOf(items, place++, 10)->getPoint3d());
-        m_ucsYAxis = asVector(itemOf(items, place++, 10)->getPoint3d());
+        m_origin = itemOf(items, place++, 10)->getPoint3d();
+        m_xAxis = asVector(itemOf(items, place++, 10)->getPoint3d());
+        m_yAxis = asVector(itemOf(items, place++, 10)->getPoint3d());
         m_elevation = itemOf(items, place++, 146)->getDouble();
         if (place < items.size() && items[place]->restype() == 340)
           m_namedUcsId = items[place++]->getObjectId(m_pDatabase);
         if (place < items.size() && items[place]->restype() == 341)
           m_baseUcsId = items[place++]->getObjectId(m_pDatabase);
-        m_orthoView = itemOf(items, place++, 79)->getInt16();
+        m_orthographicType = itemOf(items, place++, 79)->getInt16();
         if (itemOf(items, place++, 102)->getString() != OdString(L"VIEW"))
           throw OdError_InvalidResBuf();
         const OdInt16 mode = itemOf(items, place++, 281)->getInt8();

@@ -237,8 +237,8 @@ void OdDbViewportTableRecord::resetToDefaults(bool metric)
   pImpl->m_lensLength = 50.0;
   pImpl->m_circleSides = 100;
   pImpl->m_ucsSaved = true;
-  pImpl->m_ucsXAxis = OdGeVector3d::kXAxis;
-  pImpl->m_ucsYAxis = OdGeVector3d::kYAxis;
+  pImpl->m_xAxis = OdGeVector3d::kXAxis;
+  pImpl->m_yAxis = OdGeVector3d::kYAxis;
   pImpl->m_viewDirection = OdGeVector3d::kZAxis;
   pImpl->m_ambientColor.setColorIndex(250);
   if (metric)
@@ -326,13 +326,13 @@ void oddbApplyActiveViewportUcs(OdDbViewportTableRecord* pRecord, bool bSkipFoll
   {
     OdDbViewportTableRecordImpl* pImpl = vpImpl(pRecord);
     pDb->setELEVATION(pImpl->m_elevation);
-    const OdInt32 orthoView = pImpl->m_baseUcsId == pDb->getUCSBASE() ? pImpl->m_orthoView : 0;
-    const bool bChanged = pDb->setUCS(pImpl->m_ucsOrigin, pImpl->m_ucsXAxis, pImpl->m_ucsYAxis,
+    const OdInt32 orthoView = pImpl->m_baseUcsId == pDb->getUCSBASE() ? pImpl->m_orthographicType : 0;
+    const bool bChanged = pDb->setUCS(pImpl->m_origin, pImpl->m_xAxis, pImpl->m_yAxis,
                                       pImpl->m_namedUcsId, orthoView);
     if (bChanged && !bSkipFollow)
     {
-      const OdGeVector3d xAxis = pImpl->m_ucsXAxis;
-      const OdGeVector3d z = xAxis.crossProduct(pImpl->m_ucsYAxis);
+      const OdGeVector3d xAxis = pImpl->m_xAxis;
+      const OdGeVector3d z = xAxis.crossProduct(pImpl->m_yAxis);
       OdDbObjectPtr pOwner = pRecord->ownerId().openObjectOrThrow(kOpenForRead);
       const OdDbViewportTable* pTable = dynamic_cast<const OdDbViewportTable*>(pOwner.get());
       if (!pTable) throw OdError_NotThatKindOfClass(pOwner->getRxClass(), OdDbViewportTable::classDesc());

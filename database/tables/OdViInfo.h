@@ -7,14 +7,16 @@
 #include "Ge/OdGeVector3d.h"
 #include "OdCmColor.h"
 #include "OdDbObjectId.h"
+#include "OdUCSInfo.h"
 
 class OdAuditInfo;
 class OdDbDwgFiler;
 class OdDbObject;
 
-// The fields in the order the records keep them. Angles are radians; the
-// centre lies in view-plane coordinates measured from the projected target.
-class OdViInfo
+// The view's UCS (the base part), then the view fields in the order the
+// records keep them. Angles are radians; the centre lies in view-plane
+// coordinates measured from the projected target.
+class OdViInfo : public OdUCSInfo
 {
  public:
   // Bits of the view mode flags.
@@ -29,13 +31,6 @@ class OdViInfo
   // Render modes run from 0 to this.
   static const OdUInt8 kLastRenderMode = 6;
 
-  OdGePoint3d m_ucsOrigin;
-  OdGeVector3d m_ucsXAxis = OdGeVector3d::kXAxis;
-  OdGeVector3d m_ucsYAxis = OdGeVector3d::kYAxis;
-  OdInt32 m_orthoView = 0;
-  double m_elevation = 0.0;
-  OdDbObjectId m_baseUcsId;
-  OdDbObjectId m_namedUcsId;
   OdGePoint2d m_center;
   OdGeVector3d m_viewDirection = OdGeVector3d::kZAxis;
   OdGePoint3d m_target;

@@ -139,7 +139,7 @@ class ViewFilingTest : public record_filing_test::RecordFilingSuite
     p->setUcs(OdGePoint3d(7, 8, 9), OdGeVector3d::kYAxis, OdGeVector3d::kZAxis);
     OdDbViewTableRecordImpl* pImpl = OdDbViewTableRecordImpl::getImpl(p);
     pImpl->m_elevation = 1.25;
-    pImpl->m_orthoView = -2;
+    pImpl->m_orthographicType = -2;
     pImpl->m_namedUcsId = m_namedUcs;
     pImpl->m_baseUcsId = m_baseUcs;
     if (!bUcs) p->disassociateUcsFromView();
@@ -172,11 +172,11 @@ class ViewFilingTest : public record_filing_test::RecordFilingSuite
     EXPECT_EQ(bRender ? 5 : 0, p->renderMode());
     const OdDbViewTableRecordImpl* pImpl = OdDbViewTableRecordImpl::getImpl(p);
     EXPECT_EQ(bUcs, p->isUcsAssociatedToView());
-    EXPECT_EQ(bUcs ? OdGePoint3d(7, 8, 9) : OdGePoint3d::kOrigin, pImpl->m_ucsOrigin);
-    EXPECT_EQ(bUcs ? OdGeVector3d::kYAxis : OdGeVector3d::kXAxis, pImpl->m_ucsXAxis);
-    EXPECT_EQ(bUcs ? OdGeVector3d::kZAxis : OdGeVector3d::kYAxis, pImpl->m_ucsYAxis);
+    EXPECT_EQ(bUcs ? OdGePoint3d(7, 8, 9) : OdGePoint3d::kOrigin, pImpl->m_origin);
+    EXPECT_EQ(bUcs ? OdGeVector3d::kYAxis : OdGeVector3d::kXAxis, pImpl->m_xAxis);
+    EXPECT_EQ(bUcs ? OdGeVector3d::kZAxis : OdGeVector3d::kYAxis, pImpl->m_yAxis);
     EXPECT_EQ(bUcs ? 1.25 : 0.0, pImpl->m_elevation);
-    EXPECT_EQ(bUcs ? -2 : 0, pImpl->m_orthoView);
+    EXPECT_EQ(bUcs ? -2 : 0, pImpl->m_orthographicType);
     EXPECT_EQ(bUcs && bIds ? m_namedUcs : OdDbObjectId(), pImpl->m_namedUcsId);
     EXPECT_EQ(bUcs && bIds ? m_baseUcs : OdDbObjectId(), pImpl->m_baseUcsId);
     EXPECT_EQ(bCamera, p->isCameraPlottable());
@@ -260,7 +260,7 @@ TEST_F(ViewFilingTest, NanRealsInDwg)
   in.openRead(&data);
   pBack->dwgIn(&in);
   EXPECT_TRUE(pBack->isUcsAssociatedToView());
-  EXPECT_EQ(-2, OdDbViewTableRecordImpl::getImpl(pBack)->m_orthoView);
+  EXPECT_EQ(-2, OdDbViewTableRecordImpl::getImpl(pBack)->m_orthographicType);
   EXPECT_TRUE(pBack->isCameraPlottable());
   EXPECT_EQ(m_section, pBack->liveSection());
   EXPECT_EQ(L"Full", text(pBack->name()));
@@ -442,7 +442,7 @@ TEST_F(ViewFilingTest, BagFilerKeepsZeroUcsGroups)
   const OdDbObjectId id = fullView(true);
   {
     OdDbViewTableRecordPtr pView = id.openObject(kOpenForWrite);
-    OdDbViewTableRecordImpl::getImpl(pView)->m_ucsOrigin = OdGePoint3d::kOrigin;
+    OdDbViewTableRecordImpl::getImpl(pView)->m_origin = OdGePoint3d::kOrigin;
   }
   OdBagFilerPtr pOut = OdBagFiler::createObject();
   pOut->attachChain(m_pDb, 33, nullptr);
@@ -455,8 +455,8 @@ TEST_F(ViewFilingTest, BagFilerKeepsZeroUcsGroups)
   pIn->attachChain(m_pDb, 33, pOut->chain().get());
   OdDbViewTableRecordPtr pBack = newView();
   pBack->readDxfFields(pIn);
-  EXPECT_EQ(OdGePoint3d::kOrigin, OdDbViewTableRecordImpl::getImpl(pBack)->m_ucsOrigin);
-  EXPECT_EQ(OdGeVector3d::kYAxis, OdDbViewTableRecordImpl::getImpl(pBack)->m_ucsXAxis);
+  EXPECT_EQ(OdGePoint3d::kOrigin, OdDbViewTableRecordImpl::getImpl(pBack)->m_origin);
+  EXPECT_EQ(OdGeVector3d::kYAxis, OdDbViewTableRecordImpl::getImpl(pBack)->m_xAxis);
   EXPECT_EQ(m_section, pBack->liveSection());
   // A written-out zero origin is left out of a file.
   const Groups groups = groupsOf(writeDxf(id, 33));

@@ -159,7 +159,7 @@ class ViewportFilingTest : public record_filing_test::RecordFilingSuite
     p->setUcs(OdGePoint3d(7, 8, 9), OdGeVector3d::kYAxis, OdGeVector3d::kZAxis);
     p->setUcsPerViewport(false);
     p->setElevation(1.25);
-    pImpl->m_orthoView = 4;
+    pImpl->m_orthographicType = 4;
     pImpl->m_namedUcsId = m_ref4;
     pImpl->m_baseUcsId = m_ref5;
     p->setGridOption1(true);
@@ -241,11 +241,11 @@ void expectFullRecord(const OdDbViewportTableRecord* p, int version, bool bPage,
   EXPECT_EQ(bUcs ? 5 : 0, p->renderMode());
   EXPECT_EQ(bUcs, pImpl->m_ucsIconBit2);
   EXPECT_EQ(!bUcs, p->isUcsSavedWithViewport());
-  EXPECT_EQ(bUcs ? OdGePoint3d(7, 8, 9) : OdGePoint3d::kOrigin, pImpl->m_ucsOrigin);
-  EXPECT_EQ(bUcs ? OdGeVector3d::kYAxis : OdGeVector3d::kXAxis, pImpl->m_ucsXAxis);
-  EXPECT_EQ(bUcs ? OdGeVector3d::kZAxis : OdGeVector3d::kYAxis, pImpl->m_ucsYAxis);
+  EXPECT_EQ(bUcs ? OdGePoint3d(7, 8, 9) : OdGePoint3d::kOrigin, pImpl->m_origin);
+  EXPECT_EQ(bUcs ? OdGeVector3d::kYAxis : OdGeVector3d::kXAxis, pImpl->m_xAxis);
+  EXPECT_EQ(bUcs ? OdGeVector3d::kZAxis : OdGeVector3d::kYAxis, pImpl->m_yAxis);
   EXPECT_EQ(bUcs ? 1.25 : 0.0, p->elevation());
-  EXPECT_EQ(bUcs ? 4 : 0, pImpl->m_orthoView);
+  EXPECT_EQ(bUcs ? 4 : 0, pImpl->m_orthographicType);
   EXPECT_EQ(bUcs ? refs[3] : OdDbObjectId(), pImpl->m_namedUcsId);
   EXPECT_EQ(bUcs ? refs[4] : OdDbObjectId(), pImpl->m_baseUcsId);
   const bool bLighting = version > 25;

@@ -196,7 +196,7 @@ TEST_F(ViewTableRecordTest, TheUcsCountsOnlyWhileAssociated)
   EXPECT_FALSE(pView->isUcsAssociatedToView());
   EXPECT_EQ(eBadUCS, codeOf([&] { pView->getUcs(origin, xAxis, yAxis); }));
   // The data stay for a later association.
-  EXPECT_EQ(OdGePoint3d(1, 2, 3), OdDbViewTableRecordImpl::getImpl(pView)->m_ucsOrigin);
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), OdDbViewTableRecordImpl::getImpl(pView)->m_origin);
   // Paper-space views take their orthographic UCS from the paper-space base.
   EXPECT_TRUE(OdDbViewTableRecordImpl::getImpl(pView)->isModelSpaceView());
   pView->setIsPaperspaceView(true);
@@ -330,7 +330,7 @@ TEST_F(ViewTableRecordTest, EveryValueSurvivesAnOlderSaveAndTheRecordGoesAfterLo
     pView->setRenderMode(4);
     OdDbViewTableRecordImpl* pImpl = OdDbViewTableRecordImpl::getImpl(pView);
     pImpl->m_elevation = 7.5;
-    pImpl->m_orthoView = -3;
+    pImpl->m_orthographicType = -3;
     pImpl->m_baseUcsId = baseUcs;
     pImpl->downgradeForSave(pView, 0, 21);
   }
@@ -353,11 +353,11 @@ TEST_F(ViewTableRecordTest, EveryValueSurvivesAnOlderSaveAndTheRecordGoesAfterLo
     pImpl->m_liveSectionId = pImpl->m_backgroundId = pImpl->m_visualStyleId = OdDbObjectId();
     pImpl->m_sunId = pImpl->m_baseUcsId = OdDbObjectId();
     pImpl->m_ucsSaved = false;
-    pImpl->m_ucsOrigin = OdGePoint3d();
-    pImpl->m_ucsXAxis = OdGeVector3d::kXAxis;
-    pImpl->m_ucsYAxis = OdGeVector3d::kYAxis;
+    pImpl->m_origin = OdGePoint3d();
+    pImpl->m_xAxis = OdGeVector3d::kXAxis;
+    pImpl->m_yAxis = OdGeVector3d::kYAxis;
     pImpl->m_elevation = 0.0;
-    pImpl->m_orthoView = 0;
+    pImpl->m_orthographicType = 0;
     pImpl->m_renderMode = 0;
     pImpl->upgradeAfterLoad(pView, 0, 21);
   }
@@ -370,11 +370,11 @@ TEST_F(ViewTableRecordTest, EveryValueSurvivesAnOlderSaveAndTheRecordGoesAfterLo
   EXPECT_EQ(sun, pView->sunId());
   EXPECT_EQ(id, OdDbObjectPtr(sun.openObject())->ownerId());
   EXPECT_TRUE(pView->isUcsAssociatedToView());
-  EXPECT_EQ(OdGePoint3d(1, 2, 3), pImpl->m_ucsOrigin);
-  EXPECT_EQ(OdGeVector3d::kYAxis, pImpl->m_ucsXAxis);
-  EXPECT_EQ(-OdGeVector3d::kXAxis, pImpl->m_ucsYAxis);
+  EXPECT_EQ(OdGePoint3d(1, 2, 3), pImpl->m_origin);
+  EXPECT_EQ(OdGeVector3d::kYAxis, pImpl->m_xAxis);
+  EXPECT_EQ(-OdGeVector3d::kXAxis, pImpl->m_yAxis);
   EXPECT_EQ(7.5, pImpl->m_elevation);
-  EXPECT_EQ(-3, pImpl->m_orthoView);
+  EXPECT_EQ(-3, pImpl->m_orthographicType);
   EXPECT_EQ(baseUcs, pImpl->m_baseUcsId);
   EXPECT_EQ(4, pView->renderMode());
   // Only known sections were there: record and dictionary are gone.
@@ -424,11 +424,11 @@ TEST_F(ViewTableRecordTest, LoadingDamagedAndUnknownSections)
        {
          const OdDbViewTableRecordImpl* pImpl = OdDbViewTableRecordImpl::getImpl(pView);
          EXPECT_TRUE(pImpl->m_ucsSaved);
-         EXPECT_EQ(OdGePoint3d(1, 2, 3), pImpl->m_ucsOrigin);
-         EXPECT_EQ(OdGeVector3d(4, 5, 6), pImpl->m_ucsXAxis);
-         EXPECT_EQ(OdGeVector3d::kYAxis, pImpl->m_ucsYAxis);
+         EXPECT_EQ(OdGePoint3d(1, 2, 3), pImpl->m_origin);
+         EXPECT_EQ(OdGeVector3d(4, 5, 6), pImpl->m_xAxis);
+         EXPECT_EQ(OdGeVector3d::kYAxis, pImpl->m_yAxis);
          EXPECT_EQ(0.0, pImpl->m_elevation);
-         EXPECT_EQ(0, pImpl->m_orthoView);
+         EXPECT_EQ(0, pImpl->m_orthographicType);
        }},
   };
   for (const Case& c : cases)

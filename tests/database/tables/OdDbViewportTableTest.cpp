@@ -405,8 +405,8 @@ TEST_F(ViewportTableTest, AuditRepairsSpacingAxesCentreAndWidth)
        [](OdDbViewportTableRecord* p)
        {
          OdDbViewportTableRecordImpl* pImpl = OdDbViewportTableRecordImpl::getImpl(p);
-         pImpl->m_ucsXAxis = OdGeVector3d(2, 0, 0);
-         pImpl->m_ucsYAxis = OdGeVector3d(0, 3, 0);
+         pImpl->m_xAxis = OdGeVector3d(2, 0, 0);
+         pImpl->m_yAxis = OdGeVector3d(0, 3, 0);
        },
        {L"UCS X-Axis non-unit length /  / Resized", L"UCS Y-Axis non-unit length /  / Resized"},
        [](OdDbViewportTableRecord* p)
@@ -420,7 +420,7 @@ TEST_F(ViewportTableTest, AuditRepairsSpacingAxesCentreAndWidth)
       {"slanted y axis",
        [](OdDbViewportTableRecord* p)
        {
-         OdDbViewportTableRecordImpl::getImpl(p)->m_ucsYAxis =
+         OdDbViewportTableRecordImpl::getImpl(p)->m_yAxis =
              OdGeVector3d(1, 1, 0) / std::sqrt(2.0);
        },
        {L"UCS Y-Axis non-unit length /  / Normalized"},
@@ -778,7 +778,7 @@ TEST_F(ViewportTableTest, ABrokenRecordSectionKeepsWhatWasReadAndDropsTheRest)
   OdGeVector3d xAxis, yAxis;
   pRecord->getUcs(origin, xAxis, yAxis);
   EXPECT_EQ(OdGePoint3d(7, 8, 9), origin);
-  EXPECT_EQ(0, OdDbViewportTableRecordImpl::getImpl(pRecord)->m_orthoView);
+  EXPECT_EQ(0, OdDbViewportTableRecordImpl::getImpl(pRecord)->m_orthographicType);
   OdDbXrecordPtr pLeft = roundTripXrecord(pRecord);
   ASSERT_FALSE(pLeft.isNull());
   EXPECT_EQ((std::vector<std::wstring>{L"OTHER"}), groups(pLeft));
