@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbBlockLinetypeLayerClasses.h"
+#include "OdDbAnnotativeBlockPE.h"
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
@@ -255,11 +256,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // Multileader entities.
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
+    // Annotative blocks and their extension.
+    {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Annotative blocks and their extension.
+    &oddbUnregisterAnnotativeBlockClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.
