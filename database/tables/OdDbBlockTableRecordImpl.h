@@ -133,6 +133,11 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   void tidySortentsTable(OdDbBlockTableRecord* pRecord, OdDbSortentsTable* pTable);
   // The record's own checks: the anonymous flag against the indexed name.
   void audit(OdAuditInfo* pAuditInfo) override;
+  // The record base's step; then a cloned xref or overlay block is listed
+  // among the secondary references of the mapping's xref block (which must
+  // be a block record: OdError_NotThatKindOfClass).
+  void addCloneToTable(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& idMap,
+                       OdDbSymbolTableRecord* pClone) override;
 
   // Undo entry kinds of the block record.
   enum UndoKind : OdInt16
