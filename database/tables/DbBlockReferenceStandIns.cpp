@@ -1,4 +1,4 @@
-// Stand-ins for the block reference and object context steps of the annotative extensions.
+// Stand-ins for what block records ask of block references, object context extensions and xrefs.
 #include "DbBlockReferenceStandIns.h"
 
 #include "OdDbObject.h"
@@ -19,5 +19,10 @@ void oddbObjectContextAddScale(OdDbObject* /*pObject*/, const OdDbAnnotationScal
 
 void oddbObjectContextTakeBack(OdDbObject* /*pObject*/, const OdDbObjectContextData* /*pData*/,
                                const OdDbObjectContextData* /*pDefaultData*/)
+{
+}
+
+void oddbXrefRemoveHostLayerStates(OdDbDatabase* /*pHost*/, OdDbDatabase* /*pXref*/, bool /*bFirstOption*/,
+                                   bool /*bSecondOption*/)
 {
 }

@@ -1,8 +1,9 @@
-// What the annotative extensions ask of block references and of object context extensions.
+// What block records ask of block references, object context extensions and the xref manager.
 #ifndef OD_DBBLOCKREFERENCESTANDINS_H
 #define OD_DBBLOCKREFERENCESTANDINS_H
 
 class OdDbAnnotationScale;
+class OdDbDatabase;
 class OdDbObject;
 class OdDbObjectContextData;
 
@@ -20,5 +21,11 @@ void oddbSetBlockReferenceScale(OdDbObject* pReference, double factor);
 void oddbObjectContextAddScale(OdDbObject* pObject, const OdDbAnnotationScale* pScale);
 void oddbObjectContextTakeBack(OdDbObject* pObject, const OdDbObjectContextData* pData,
                                const OdDbObjectContextData* pDefaultData);
+
+// Xref manager: erases, among the objects listed in the attached drawing's
+// layer-state dictionary, those that belong to the host. Nothing until the
+// xref manager and layer states exist.
+void oddbXrefRemoveHostLayerStates(OdDbDatabase* pHost, OdDbDatabase* pXref, bool bFirstOption,
+                                   bool bSecondOption);
 
 #endif  // OD_DBBLOCKREFERENCESTANDINS_H

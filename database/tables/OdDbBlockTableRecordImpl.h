@@ -226,6 +226,9 @@ void oddbTidyDrawOrderOfBlocks(OdArray<OdSmartPtr<OdDbBlockTableRecord> > source
 
 bool oddbNormalizeBlockName(OdString& name, OdString& fullName, int version);
 
+// The drawing attached to an xref block; null while none is attached.
+OdDbDatabase* attachedXrefDatabase(const OdDbBlockTableRecordImpl* pImpl);
+
 // The sorted walk of a block that has a draw order table (tidied first when
 // its entity list changed); null when the block has none.
 OdDbObjectIteratorPtr oddbNewSortedEntityIterator(const OdDbBlockTableRecord* pBlock, bool atBeginning,
