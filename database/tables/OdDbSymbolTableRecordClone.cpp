@@ -81,6 +81,8 @@ AddOutcome addOnce(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& i
         idPair.setValue(existing);
         idMap.setPair(idPair);
         pClone->swapIdentityWith(existing, false, false);
+        // The clone now stands in the table's slot, so the table owns it.
+        pClone->setOwnerId(pTable->objectId());
         return kMapped;
       }
       mapElsewhere(idPair, existing, idMap, pClone);

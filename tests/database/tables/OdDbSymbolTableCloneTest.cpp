@@ -6,6 +6,7 @@
 
 #include "../../dbroot/DbServicesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
+#include "DbCloneOperations.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbBlockTable.h"
@@ -154,6 +155,7 @@ TEST_F(SymbolTableCloneTest, DuplicateRecordModesDecideWhoKeepsTheName)
       // The clone took the existing record's id and so its place.
       EXPECT_EQ(existing, pClone->objectId());
       EXPECT_EQ(held, pClone->objectId());
+      EXPECT_EQ(tableId, pClone->ownerId());
     }
     else
     {
@@ -168,6 +170,22 @@ TEST_F(SymbolTableCloneTest, DuplicateRecordModesDecideWhoKeepsTheName)
       if (!id.isNull()) OdDbObjectPtr(id.openObject(kOpenForWrite))->erase();
     }
   }
+}
+
+TEST_F(SymbolTableCloneTest, ADeepCloneAddsTheRecordToTheDestinationTable)
+{
+  const OdDbObjectId sourceId =
+      add(m_pSource->getRegAppTableId(), OdDbRegAppTableRecord::classDesc(), L"APP_CLONED");
+  const OdDbObjectId tableId = m_pDestination->getRegAppTableId();
+  OdSmartPtr<OdDbIdMappingImpl> pMap = mapping(8, 1);
+  oddbDeepCloneList(&sourceId, &sourceId + 1, tableId, *pMap);
+  oddbTranslateCloneIds(*pMap);
+  OdDbIdPair pair(sourceId);
+  ASSERT_TRUE(pMap->lookup(pair));
+  EXPECT_TRUE(pair.isCloned());
+  EXPECT_EQ(m_pDestination.get(), pair.value().database());
+  EXPECT_EQ(pair.value(), recordOf(tableId, L"APP_CLONED"));
+  EXPECT_EQ(tableId, pair.value().openObject()->ownerId());
 }
 
 TEST_F(SymbolTableCloneTest, XrefContextsNameTheCloneAfterTheXrefBlock)
