@@ -183,6 +183,18 @@ int auditBlockMarker(OdAuditInfo* pAuditInfo, const OdDbObjectId& recordId, OdDb
   return nErrors;
 }
 
+// An entry of the entity list opened for write when it is an entity the
+// block owns; null otherwise. A damaged file may list anything there, the
+// block itself or another block included, and converting such an entry
+// would convert blocks in circles.
+OdDbObjectPtr ownEntity(const OdDbObjectId& id, const OdDbObjectId& blockId)
+{
+  OdDbObjectPtr pEntity = id.isNull() ? OdDbObjectPtr() : id.openObject(kOpenForWrite);
+  if (pEntity.isNull() || !oddbIsKindOf(pEntity, OdDbEntity::classDesc()) || pEntity->ownerId() != blockId)
+    return OdDbObjectPtr();
+  return pEntity;
+}
+
 // Attribute definitions and draw-order tables are known by their class
 // names until their classes exist.
 bool isAttributeDefinitionExactly(const OdDbObject* pObject)
@@ -262,7 +274,7 @@ OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
   {
     for (const OdDbObjectId& id : m_entities.ids())
     {
-      OdDbObjectPtr pEntity = id.openObject(kOpenForWrite);
+      OdDbObjectPtr pEntity = ownEntity(id, m_id);
       if (!pEntity.isNull()) oddbUpgradeObjectAfterLoad(pEntity, saveType, version, pAuditInfo);
     }
   }
@@ -338,7 +350,7 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
   {
     for (const OdDbObjectId& id : m_entities.ids())
     {
-      OdDbObjectPtr pEntity = id.openObject(kOpenForWrite);
+      OdDbObjectPtr pEntity = ownEntity(id, m_id);
       if (!pEntity.isNull()) pEntity->impl()->downgradeForSave(pEntity, saveType, version);
     }
   }

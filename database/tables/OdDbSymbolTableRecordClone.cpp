@@ -129,11 +129,13 @@ void addWithCounter(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& 
 {
   OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(pClone);
   const OdString sourceName = pImpl->getName();
-  // Every count names another record, so the table runs out of clashes
-  // before the count runs out.
-  for (int count = 0; count >= 0; ++count)
+  // Every count gives another name, and each clash is a record of the
+  // table: more attempts than records cannot be needed.
+  const OdUInt32 records = OdDbSymbolTableImpl::getImpl(pTable)->items().length();
+  for (OdUInt32 count = 0; count <= records && count < 0x7FFFFFFF; ++count)
   {
-    const bool bRenamed = pImpl->adjustNameForClone(context, recordCloning, sourceName, count, prefix);
+    const bool bRenamed =
+        pImpl->adjustNameForClone(context, recordCloning, sourceName, int(count), prefix);
     const AddOutcome outcome = addOnce(idPair, pTable, idMap, pClone);
     if (outcome != kRenameIt) return;
     if (!bRenamed)

@@ -227,6 +227,26 @@ TEST_F(BlockConversionStepsTest, EntitiesAreConvertedWithTheirBlock)
   EXPECT_TRUE(pStub->hasFlags(OdDbStub::kConverted));
 }
 
+TEST_F(BlockConversionStepsTest, ListsThatNameBlocksConvertNoBlockInCircles)
+{
+  // Damaged lists: each block names itself and the other one.
+  const OdDbObjectId firstId = addBlock(L"First");
+  const OdDbObjectId secondId = addBlock(L"Second");
+  for (const OdDbObjectId& id : {firstId, secondId})
+  {
+    impl(id)->m_entities.append(firstId);
+    impl(id)->m_entities.append(secondId);
+  }
+  for (const int version : {25, 33})
+  {
+    SCOPED_TRACE(version);
+    downgrade(firstId, version);
+    upgrade(firstId, version);
+    downgrade(secondId, version);
+  }
+  EXPECT_EQ(2u, impl(firstId)->m_entities.size());
+}
+
 TEST_F(BlockConversionStepsTest, WithoutRoundTripSavingNoBlockDataAreWritten)
 {
   for (const bool roundTrip : {true, false})
