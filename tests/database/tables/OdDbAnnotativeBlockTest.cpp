@@ -17,7 +17,10 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbEntity.h"
+#include "OdDbContextDataManager.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbMLeader.h"
+#include "OdDbObjectImpl.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
 #include "OdResBuf.h"
@@ -269,5 +272,34 @@ TEST_F(AnnotativeBlockTest, TheTestFallsBackToTheDecompositionDataAndNeverFails)
     pBlock->setXData(c.data);
     EXPECT_EQ(c.annotative, oddbIsAnnotativeByXData(pBlock));
   }
+}
+TEST_F(AnnotativeBlockTest, TheCommonSwitchNeedsADatabaseAndContextData)
+{
+  OdStaticRxObject<OdDbAnnotativeObjectPEImpl> pe;
+  OdDbObjectPtr pInsert = Insert::classDesc()->create();
+  OdDbObjectPtr pDot = Dot::classDesc()->create();
+  OdDbObjectPtr pLeader = OdDbMLeader::createObject();
+  EXPECT_EQ(eNoDatabase, pe.setAnnotative(pLeader, true));
+  m_pDb->addObject(pInsert);
+  m_pDb->addObject(pDot);
+  m_pDb->addObject(pLeader);
+  EXPECT_EQ(eNotApplicable, pe.setAnnotative(pInsert, true));
+  EXPECT_EQ(eNotImplementedYet, pe.setAnnotative(pDot, true));
+  EXPECT_TRUE(pDot->xData(OdString(L"AcadAnnotative")).isNull());
+
+  // An object with context data keeps an annotation-scale list and is counted.
+  EXPECT_EQ(eOk, pe.setAnnotative(pLeader, true));
+  OdDbContextDataManager* pManager = OdDbObjectImpl::getImpl(pLeader)->contextDataManager();
+  ASSERT_NE(nullptr, pManager);
+  EXPECT_NE(nullptr, pManager->getSubManager(OdString(L"ACDB_ANNOTATIONSCALES")));
+  EXPECT_TRUE(pe.isAnnotative(pLeader));
+  EXPECT_EQ(1, annotativeCount());
+  EXPECT_EQ(eOk, pe.setAnnotative(pLeader, false));
+  EXPECT_FALSE(pe.isAnnotative(pLeader));
+  EXPECT_EQ(0u, pManager->getSubManager(OdString(L"ACDB_ANNOTATIONSCALES"))->contextDataCount());
+  EXPECT_EQ(0, annotativeCount());
+  bool state = true;
+  EXPECT_EQ(eNotImplementedYet, pe.queryState(pLeader, state));
+  EXPECT_FALSE(state);
 }
 }  // namespace annotative_block_test
