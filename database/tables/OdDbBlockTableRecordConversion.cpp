@@ -144,11 +144,15 @@ int auditBlockMarker(OdAuditInfo* pAuditInfo, const OdDbObjectId& recordId, OdDb
   const bool bFix = pAuditInfo->fixErrors();
   int nErrors = 0;
   OdDbObjectPtr pRecord = recordId.openObject(kOpenForRead, true);
+  // One new entity at most: when the stored one is both of another class and
+  // owned elsewhere, a second one would be left behind unused.
+  bool bReplaced = false;
   auto replace = [&]()
   {
-    if (!bFix || pRecord.isNull()) return;
+    if (!bFix || pRecord.isNull() || bReplaced) return;
     pRecord->upgradeOpen();
     slot = newBlockMarker(static_cast<OdDbBlockTableRecord*>(pRecord.get()), pClass);
+    bReplaced = true;
   };
   OdDbObjectPtr pMarker = slot.isNull() ? OdDbObjectPtr() : slot.openObject(kOpenForRead, true);
   if (!pMarker.isNull() && pMarker->getRxClass() == pClass)

@@ -176,6 +176,9 @@ TEST_F(BlockConversionStepsTest, AuditOfTheBeginAndEndEntities)
       {"owned elsewhere", [](OdDbDatabase* pDb, const OdDbObjectId&, OdDbBlockTableRecordImpl* pImpl)
        { pImpl->m_blockBeginId = pDb->addObject(BeginMark::createObject(), pDb->getBlockTableId()); },
        L"BlockBegin owner Id is invalid", 1},
+      {"the record itself", [](OdDbDatabase*, const OdDbObjectId& blockId, OdDbBlockTableRecordImpl* pImpl)
+       { pImpl->m_blockBeginId = blockId; },
+       L"BlockBegin Id / Invalid / Created", 2},
   };
   int n = 0;
   for (const Case& c : kCases)
@@ -189,9 +192,12 @@ TEST_F(BlockConversionStepsTest, AuditOfTheBeginAndEndEntities)
     {
       SCOPED_TRACE(bFix);
       Findings findings(bFix);
+      const OdUInt64 seed = OdUInt64(m_pDb->handseed());
       OdDbBlockTableRecordPtr pBlock = blockId.openObject(kOpenForRead);
       OdDbBlockTableRecordImpl::getImpl(pBlock)->audit(&findings);
       pBlock.release();
+      // A repair makes one entity at most (none for an erased one).
+      EXPECT_GE(seed + (bFix ? 1 : 0), OdUInt64(m_pDb->handseed()));
       ASSERT_EQ(size_t(c.errors), findings.values.size());
       EXPECT_EQ(0u, findings.values[0].find(c.finding)) << findings.values[0];
       EXPECT_EQ(c.errors, findings.numErrors());
