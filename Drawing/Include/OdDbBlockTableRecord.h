@@ -108,6 +108,11 @@ class OdDbBlockTableRecord : public OdDbSymbolTableRecord
   void getReferenceIds(OdArray<OdDbObjectId>& ids, bool directOnly = true, bool validate = false);
   // The erased, non-null entries of the reference list.
   void getErasedReferenceIds(OdArray<OdDbObjectId>& ids) const;
+  // Gives every reference of the list the current annotation scale as a
+  // context and the scale factors (f, f, f), f the scale's factor with
+  // applyScaleFactor, else 1. Entries that do not open for write as block
+  // references are passed over; nothing for a block outside a database.
+  void addCurrentScaleToReferences(bool applyScaleFactor);
   void addSecondaryReferenceId(const OdDbObjectId& id);
   void removeSecondaryReferenceId(const OdDbObjectId& id);
   void clearSecondaryReferenceIds();

@@ -43,6 +43,14 @@ class OdDbSymbolTableRecord : public OdDbObject
   OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+  // The clone step that puts a cloned record into its new table (another
+  // owner takes the object step). With an xref block in the mapping: context
+  // 4 makes the record dependent on that block and names it block|name,
+  // context 3 tries block$0$name, block$1$name ... until one is free,
+  // context 9 adds it as it is, other contexts leave it. Without one, by the
+  // duplicate-record mode: 4 tries $0$name, $1$name ..., 5 strips such
+  // decorations first, the others add it as it is (oddbAddCloneToTable).
+  void appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& idMap) override;
 
   virtual OdString name() const;
   // OdError eInvalidSymbolTableName for a name that verifyName refuses;

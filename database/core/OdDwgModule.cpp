@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbBlockLinetypeLayerClasses.h"
+#include "OdDbAnnotativeBlockPE.h"
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "DbDwgClassMapHolder.h"
@@ -258,6 +259,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
     // Linked data, data tables, columns and cells.
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
+    // Annotative blocks and their extension.
+    {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -265,6 +268,8 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // Linked data, data tables, columns and cells.
     &oddbUnregisterLinkedDataClasses,
+    // Annotative blocks and their extension.
+    &oddbUnregisterAnnotativeBlockClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.

@@ -57,13 +57,6 @@ bool isAttributeDefinition(const OdDbObject* pObject)
 // until it exists a block has none and nothing is to be tidied.
 void tidyDrawOrderOfBlock(OdDbBlockTableRecord* /*pBlock*/) {}
 
-// The drawing attached to an xref block. Attaching (the record's xref
-// database) comes with the xref manager; until then no block has one.
-OdDbDatabase* attachedXrefDatabase(const OdDbBlockTableRecordImpl* /*pImpl*/)
-{
-  return nullptr;
-}
-
 OdDbBlockTableRecordImpl* blockImplOf(const OdDbBlockTableRecord* pBlock)
 {
   return OdDbBlockTableRecordImpl::getImpl(pBlock);
@@ -541,4 +534,11 @@ void OdDbBlockTableRecord::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pCla
     default:
       break;
   }
+}
+
+// Attaching (the record's xref database) comes with the xref manager; until
+// then no block has one.
+OdDbDatabase* attachedXrefDatabase(const OdDbBlockTableRecordImpl* /*pImpl*/)
+{
+  return nullptr;
 }

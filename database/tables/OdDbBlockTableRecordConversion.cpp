@@ -2,6 +2,10 @@
 #include <cwchar>
 
 #include "DbAudit.h"
+#include "DbBlockReferenceStandIns.h"
+#include "DbRoundTripServices.h"
+#include "DbSaveVersion.h"
+#include "DbSystemServices.h"
 #include "OdAuditInfo.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableImpl.h"
@@ -10,6 +14,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbEntity.h"
 #include "OdDbIdBuffer.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -50,11 +55,10 @@ bool isSpaceSlot(const OdDbObjectId& id, OdDbDatabase* pDb)
 // ---- Services of subsystems that do not exist yet.
 
 // Whether round-trip data are written for older versions: the host setting
-// SAVEROUNDTRIP, whose default is on. The database has no link to its host
-// services yet, so the default holds.
-bool saveRoundTripForBlocks(OdDbDatabase* /*pDb*/)
+// SAVEROUNDTRIP, on when the database has no host services.
+bool saveRoundTripForBlocks(OdDbDatabase* pDb)
 {
-  return true;
+  return roundTripSaveEnabled(pDb);
 }
 
 // The true name kept in the extended data of a dynamic block: the string of
@@ -90,6 +94,111 @@ bool isKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
 
 // ---- Services of subsystems that do not exist yet.
 
+// Block begin and end entities belong to the entity subsystem, which
+// registers both classes ("AcDbBlockBegin", "AcDbBlockEnd"). Until both are
+// there a block goes without them: the class lookup answers null and the
+// steps that make or check them do nothing.
+const wchar_t kBlockBeginClass[] = L"AcDbBlockBegin";
+const wchar_t kBlockEndClass[] = L"AcDbBlockEnd";
+OdRxClass* blockMarkerClass(const wchar_t* className)
+{
+  if (!oddbRegisteredClass(kBlockBeginClass) || !oddbRegisteredClass(kBlockEndClass)) return nullptr;
+  return oddbRegisteredClass(className);
+}
+
+// A new entity of the class owned by the record (open for write).
+OdDbObjectId newBlockMarker(OdDbBlockTableRecord* pRecord, OdRxClass* pClass)
+{
+  OdRxObjectPtr pCreated = pClass->create();
+  if (!oddbIsKindOf(pCreated.get(), OdDbEntity::classDesc()))
+    throw OdError_NotThatKindOfClass(pCreated.isNull() ? nullptr : pCreated->getRxClass(), pClass);
+  pRecord->assertWriteEnabled();
+  return pRecord->database()->addObject(static_cast<OdDbEntity*>(pCreated.get()), pRecord->objectId());
+}
+
+// The record (open for write, in a database) gets the entity in the slot
+// when it has none.
+void ensureBlockMarker(OdDbBlockTableRecord* pRecord, OdDbObjectId& slot, const wchar_t* className)
+{
+  OdRxClass* pClass = blockMarkerClass(className);
+  if (!pClass || !slot.isNull() || !pRecord->database()) return;
+  slot = newBlockMarker(pRecord, pClass);
+}
+
+// The audit of the entity in the slot: one of the class must be there, not
+// erased, and owned by the record (or by nobody). Answers the errors found;
+// in fix mode an erased entity is unerased and a missing or foreign one
+// replaced by a new entity.
+struct BlockMarkerMessages
+{
+  const wchar_t* className;
+  OdResult erased;
+  OdResult missing;
+  OdResult foreignOwner;
+};
+int auditBlockMarker(OdAuditInfo* pAuditInfo, const OdDbObjectId& recordId, OdDbObjectId& slot,
+                     const BlockMarkerMessages& messages)
+{
+  OdRxClass* pClass = blockMarkerClass(messages.className);
+  if (!pClass || recordId.isNull()) return 0;
+  const bool bFix = pAuditInfo->fixErrors();
+  int nErrors = 0;
+  OdDbObjectPtr pRecord = recordId.openObject(kOpenForRead, true);
+  // One new entity at most: when the stored one is both of another class and
+  // owned elsewhere, a second one would be left behind unused.
+  bool bReplaced = false;
+  auto replace = [&]()
+  {
+    if (!bFix || pRecord.isNull() || bReplaced) return;
+    pRecord->upgradeOpen();
+    slot = newBlockMarker(static_cast<OdDbBlockTableRecord*>(pRecord.get()), pClass);
+    bReplaced = true;
+  };
+  OdDbObjectPtr pMarker = slot.isNull() ? OdDbObjectPtr() : slot.openObject(kOpenForRead, true);
+  if (!pMarker.isNull() && pMarker->getRxClass() == pClass)
+  {
+    if (pMarker->isErased())
+    {
+      ++nErrors;
+      pAuditInfo->printError(pRecord.get(), odResultMessage(messages.erased), odResultMessage(eMsgInvalid),
+                             odResultMessage(eMsgUnErased));
+      if (bFix)
+      {
+        pMarker->upgradeOpen();
+        pMarker->erase(false);
+      }
+    }
+  }
+  else
+  {
+    ++nErrors;
+    pAuditInfo->printError(pRecord.get(), odResultMessage(messages.missing), odResultMessage(eMsgInvalid),
+                           odResultMessage(eMsgCreated));
+    replace();
+  }
+  if (!pMarker.isNull() && !pMarker->ownerId().isNull() && pMarker->ownerId() != recordId)
+  {
+    ++nErrors;
+    pAuditInfo->printError(pRecord.get(),
+                           odResultMessage(messages.foreignOwner, oddbIdToString(pMarker->ownerId()).c_str()),
+                           odResultMessage(eMsgInvalid), odResultMessage(eMsgCreated));
+    replace();
+  }
+  return nErrors;
+}
+
+// An entry of the entity list opened for write when it is an entity the
+// block owns; null otherwise. A damaged file may list anything there, the
+// block itself or another block included, and converting such an entry
+// would convert blocks in circles.
+OdDbObjectPtr ownEntity(const OdDbObjectId& id, const OdDbObjectId& blockId)
+{
+  OdDbObjectPtr pEntity = id.isNull() ? OdDbObjectPtr() : id.openObject(kOpenForWrite);
+  if (pEntity.isNull() || !oddbIsKindOf(pEntity, OdDbEntity::classDesc()) || pEntity->ownerId() != blockId)
+    return OdDbObjectPtr();
+  return pEntity;
+}
+
 // Attribute definitions and draw-order tables are known by their class
 // names until their classes exist.
 bool isAttributeDefinitionExactly(const OdDbObject* pObject)
@@ -107,7 +216,8 @@ OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
 {
   OdDbBlockTableRecord* pRecord = static_cast<OdDbBlockTableRecord*>(pObject);
   OdDbDatabase* pDb = pRecord->database();
-  // Block begin and end entities are created once their classes exist.
+  ensureBlockMarker(pRecord, m_blockBeginId, kBlockBeginClass);
+  ensureBlockMarker(pRecord, m_blockEndId, kBlockEndClass);
   if (version <= kLastR12Version)
   {
     if (sameNoCase(m_name, L"$MODEL_SPACE"))
@@ -161,6 +271,17 @@ OdResult OdDbBlockTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sav
   }
   const OdResult res = OdDbSymbolTableRecordImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (res != eOk) return res;
+  // The entities are converted with their block, unless a partial load or a
+  // load on several threads converts them as they come.
+  const OdDbDatabaseImpl* pDbImpl = pDb ? OdDbDatabaseImpl::getImpl(pDb) : nullptr;
+  if (pDbImpl && !pDbImpl->fileController() && pDbImpl->m_multiThreadedMode != 2)
+  {
+    for (const OdDbObjectId& id : m_entities.ids())
+    {
+      OdDbObjectPtr pEntity = ownEntity(id, m_id);
+      if (!pEntity.isNull()) oddbUpgradeObjectAfterLoad(pEntity, saveType, version, pAuditInfo);
+    }
+  }
   if (!pRecord->extensionDictionary().isNull() && !pRecord->extensionDictionary().isErased())
     pRecord->releaseExtensionDictionary();
   // Layouts are checked by class once they exist; an id that does not open
@@ -183,6 +304,8 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
     if (!isSpaceSlot(m_id, pDb)) pRecord->erase(true);
     return eOk;
   }
+  ensureBlockMarker(pRecord, m_blockBeginId, kBlockBeginClass);
+  ensureBlockMarker(pRecord, m_blockEndId, kBlockEndClass);
   if (!isAnonymous() && version > kLastR12Version && version <= kLastR18Version &&
       saveRoundTripForBlocks(pDb) && !isSpaceName(m_name))
   {
@@ -203,6 +326,12 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
       setName(OdString(L"*U"), pRecord);
     }
   }
+  // The host's layer states kept in an attached xref drawing go.
+  if (m_flags & kFromXref)
+  {
+    if (OdDbDatabase* pXrefDb = attachedXrefDatabase(this))
+      oddbXrefRemoveHostLayerStates(pDb, pXrefDb, false, false);
+  }
   // R14 and older keep the unloaded state of an xref in an "ACAD_UNLOAD"
   // entry of the extension dictionary.
   if ((m_flags & kFromXref) && (m_blockFlags & kXrefUnloaded) && version <= kLastR14Version)
@@ -218,6 +347,15 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
                                          OdDbIdBuffer::classDesc());
       static_cast<OdDbDictionary*>(pDictObject.get())
           ->setAt(OdString(L"ACAD_UNLOAD"), static_cast<OdDbIdBuffer*>(pCreated.get()));
+    }
+  }
+  // The entities of any other block that is no overlay are saved with it.
+  if (!(m_flags & (kFromXref | kOverlaid)))
+  {
+    for (const OdDbObjectId& id : m_entities.ids())
+    {
+      OdDbObjectPtr pEntity = ownEntity(id, m_id);
+      if (!pEntity.isNull()) pEntity->impl()->downgradeForSave(pEntity, saveType, version);
     }
   }
   return eOk;
@@ -245,6 +383,14 @@ void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)
   OdDbSymbolTableRecordImpl::audit(pAuditInfo);
   const bool bFix = pAuditInfo->fixErrors();
   int nErrors = 0;
+  nErrors += auditBlockMarker(pAuditInfo, m_id, m_blockBeginId,
+                              {kBlockBeginClass, eMsgBlockBeginIdIsErased, eMsgBlockBeginId,
+                               eMsgBlockBeginOwnerIdIsInvalid});
+  nErrors += auditBlockMarker(pAuditInfo, m_id, m_blockEndId,
+                              {kBlockEndClass, eMsgBlockEndIdIsErased, eMsgBlockEndId,
+                               eMsgBlockEndOwnerIdIsInvalid});
+  // The entity list's own audit comes with the entity container of the
+  // block reference subsystem; the list kept here has nothing to check.
   // The attribute definition flag of a block that is not a layout.
   if (m_layoutId.isNull())
   {

@@ -133,6 +133,11 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   void tidySortentsTable(OdDbBlockTableRecord* pRecord, OdDbSortentsTable* pTable);
   // The record's own checks: the anonymous flag against the indexed name.
   void audit(OdAuditInfo* pAuditInfo) override;
+  // The record base's step; then a cloned xref or overlay block is listed
+  // among the secondary references of the mapping's xref block (which must
+  // be a block record: OdError_NotThatKindOfClass).
+  void addCloneToTable(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& idMap,
+                       OdDbSymbolTableRecord* pClone) override;
 
   // Undo entry kinds of the block record.
   enum UndoKind : OdInt16
@@ -220,6 +225,9 @@ void oddbTidyDrawOrderOfBlocks(OdArray<OdSmartPtr<OdDbBlockTableRecord> > source
                                OdDbBlockTableRecord* pTarget);
 
 bool oddbNormalizeBlockName(OdString& name, OdString& fullName, int version);
+
+// The drawing attached to an xref block; null while none is attached.
+OdDbDatabase* attachedXrefDatabase(const OdDbBlockTableRecordImpl* pImpl);
 
 // The sorted walk of a block that has a draw order table (tidied first when
 // its entity list changed); null when the block has none.

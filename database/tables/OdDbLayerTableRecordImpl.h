@@ -33,6 +33,13 @@ class OdDbLayerTableRecordImpl : public PlotStyleRef<OdDbSymbolTableRecordImpl>
   OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
                             OdAuditInfo* pAuditInfo = nullptr) override;
   bool allowsLeadingStar() const override { return true; }
+  // The record base's step under the duplicate-record rule the destination's
+  // VISRETAIN calls for: on, the destination's layer of the same name stays
+  // (1); off, the clone replaces it (2). The mapping's own rule comes back
+  // afterwards. The mapping must be the database's own kind
+  // (OdError_NotThatKindOfClass).
+  void addCloneToTable(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& idMap,
+                       OdDbSymbolTableRecord* pClone) override;
   // Layer "0" keeps its name: eInvalidInput for any other.
   void setName(const OdString& name, OdDbSymbolTableRecord* pRecord) override;
   // The stored linetype; a null one becomes the database's "Continuous".

@@ -6,6 +6,8 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdString.h"
 
+class OdDbIdMapPair;
+class OdDbIdMapping;
 class OdDbSymbolTable;
 
 class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
@@ -43,6 +45,17 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   virtual void setFlags(OdUInt8 flags) { m_flags = flags; }
   // Write check on pRecord, then stores the id; flag 0x10 follows it.
   virtual void setXrefBlockId(const OdDbObjectId& id, OdDbSymbolTableRecord* pRecord);
+  // Adds pClone (this record's object, a clone) to the destination table
+  // under the duplicate rules (oddbAddCloneToTable); then the record the pair
+  // maps to, when it depends on an xref, is marked resolved.
+  virtual void addCloneToTable(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& idMap,
+                               OdDbSymbolTableRecord* pClone);
+  // Writes the name a clone takes (no check, no table update) and answers
+  // true: record cloning 3 in context 4 gives prefix|source; record cloning
+  // 5 strips a leading $...$ part and a leading part up to '|' from the
+  // current name; anything else gives prefix$count$source.
+  virtual bool adjustNameForClone(int context, int recordCloning, const OdString& sourceName,
+                                  int count, const OdString& prefix);
 
   // -1 when the name is acceptable, else the position of the first character
   // refused. A leading '*' passes with bAllowAnonymous (never alone); a space
@@ -79,5 +92,17 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   OdDbObjectId m_xrefBlockId;
   OdString m_name;
 };
+
+// Adds the clone to the table; on a name the table holds already, by the
+// mapping's duplicate-record mode: 2 the clone takes the existing record's
+// id (the pair maps to it), 3 and 4 answer false for the caller to rename
+// and retry, any other the pair maps to the existing record (not cloned)
+// and the clone is left to the destination database. A record of a kind
+// the table does not hold, or an empty name, is reported to the source
+// database's host services: the first maps the pair to nothing; the second
+// maps it to the table's record without a name, or renames the clone and
+// adds it. True when the clone was added (or mapped to a nameless record).
+bool oddbAddCloneToTable(OdDbIdPair& idPair, OdDbSymbolTable* pTable, OdDbIdMapping& idMap,
+                         OdDbSymbolTableRecord* pClone);
 
 #endif  // OD_ODDBSYMBOLTABLERECORDIMPL_H
