@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbBasePEAttachment.h"
 #include "DbBlockLinetypeLayerClasses.h"
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
@@ -255,11 +256,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // Multileader entities.
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
+    // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
+    {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
+    &oddbDetachBaseProtocolExtensions,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.

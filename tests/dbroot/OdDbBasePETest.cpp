@@ -135,9 +135,9 @@ TEST_F(OdDbBasePETest, DefaultsAnswerOrThrowNotImplemented)
   EXPECT_EQ(nullptr, db.databaseOfId(nullptr));
 
   OdStaticRxObject<OdBaseLayerPEImpl> layer;
-  EXPECT_FALSE(layer.isOff(nullptr));
-  EXPECT_FALSE(layer.isFrozen(nullptr));
-  EXPECT_NO_THROW(layer.setIsFrozen(nullptr, true));
+  EXPECT_FALSE(layer.isLayerOff(nullptr));
+  EXPECT_FALSE(layer.isLayerFrozen(nullptr));
+  EXPECT_NO_THROW(layer.setLayerFrozen(nullptr, true));
   EXPECT_THROW(layer.name(nullptr), OdError);
 
   OdStaticRxObject<OdBaseVisualStylePEImpl> vs;
