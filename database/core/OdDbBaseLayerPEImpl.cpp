@@ -14,8 +14,14 @@ void setLayerFlag(OdRxObject* pObject, bool value, void (OdDbLayerTableRecord::*
 {
   OdSmartPtr<OdDbLayerTableRecord> pLayer = oddbPEArgument<OdDbLayerTableRecord>(pObject);
   if (pLayer.isNull()) return;
-  const bool upgraded = !pLayer->isWriteEnabled();
-  if (upgraded) pLayer->upgradeOpen();
+  bool upgraded = false;
+  if (!pLayer->isWriteEnabled())
+  {
+    // An open that cannot be upgraded stays for read; the setter then
+    // reports it and nothing is downgraded.
+    pLayer->upgradeOpen();
+    upgraded = pLayer->isWriteEnabled();
+  }
   try
   {
     (pLayer.get()->*setter)(value);

@@ -139,8 +139,10 @@ TEST_F(OdDbBasePETest, DefaultsAnswerOrThrowNotImplemented)
   EXPECT_FALSE(layer.isLayerFrozen(nullptr));
   EXPECT_NO_THROW(layer.setLayerFrozen(nullptr, true));
   EXPECT_THROW(layer.name(nullptr), OdError);
+  EXPECT_THROW(layer.setLayerOff(nullptr, true), OdError);
 
   OdStaticRxObject<OdBaseVisualStylePEImpl> vs;
   EXPECT_THROW(vs.name(nullptr), OdError);
+  EXPECT_THROW(vs.visualStyleType(nullptr), OdError);
 }
 }  // namespace

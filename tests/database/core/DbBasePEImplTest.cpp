@@ -173,6 +173,11 @@ TEST_F(BasePEImplTest, LayerNameAndStates)
   EXPECT_NO_THROW(pPE->setLayerFrozen(nullptr, true));
   EXPECT_FALSE(pPE->layerLinetype(nullptr, untouched));
   EXPECT_EQ(7.0, untouched.m_patternLength);
+  // A layer outside any database is set as it is.
+  OdDbLayerTableRecordPtr pLoose = OdDbLayerTableRecord::createObject();
+  pPE->setLayerOff(pLoose.get(), true);
+  EXPECT_TRUE(pLoose->isOff());
+  EXPECT_TRUE(pLoose->isWriteEnabled());
   OdDbObjectPtr pModel = m_pDb->getModelSpaceId().openObject();
   EXPECT_THROW(pPE->name(pModel.get()), OdError_NotThatKindOfClass);
   EXPECT_THROW(pPE->setLayerOff(pModel.get(), true), OdError_NotThatKindOfClass);
