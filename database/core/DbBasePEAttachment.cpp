@@ -13,6 +13,7 @@
 #include "OdDbMaterial.h"
 #include "OdDbSortentsTable.h"
 #include "OdDbVisualStyle.h"
+#include "OdError.h"
 #include "OdRxClass.h"
 #include "OdStaticRxObject.h"
 
@@ -51,7 +52,18 @@ const Attachment kAttachments[] = {
 void oddbAttachBaseProtocolExtensions()
 {
   for (const Attachment& a : kAttachments)
-    a.hostClass()->addProtocolExtension(a.interfaceClass(), a.instance());
+  {
+    OdRxClass* pHost = a.hostClass();
+    const OdRxClass* pInterface = a.interfaceClass();
+    // The classes are registered earlier in the start; a start without them
+    // fails (and is undone) instead of attaching half.
+    if (!pHost || !pInterface)
+    {
+      oddbDetachBaseProtocolExtensions();
+      throw OdError(eNotInitializedYet);
+    }
+    pHost->addProtocolExtension(pInterface, a.instance());
+  }
 }
 
 void oddbDetachBaseProtocolExtensions()
