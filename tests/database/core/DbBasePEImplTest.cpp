@@ -43,6 +43,7 @@
 #include "OdError_NotThatKindOfClass.h"
 #include "OdGiLinetype.h"
 #include "OdRxClass.h"
+#include "OdRxDictionary.h"
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 
@@ -116,33 +117,36 @@ class BasePEImplTest : public RuntimeFixture
 };
 }  // namespace
 
-// Each class answers its interface with the implementation the module
-// attached, which answers the descriptor of the shared base (of the interface
-// where there is none); the interfaces of other classes are not found.
+// Each class answers its interface, looked up by name in the class dictionary
+// as the graphics side does, with the implementation the module attached;
+// that answers the descriptor of the shared base (of the interface where there
+// is none). Interfaces are not found on other classes.
 TEST_F(BasePEImplTest, ExtensionsAreFoundOnTheirClasses)
 {
   struct Case
   {
     OdRxClass* hostClass;
-    OdRxClass* interfaceClass;
+    const wchar_t* interfaceName;
     const wchar_t* answeredClass;
   };
   const Case kCases[] = {
-      {OdDbLayerTableRecord::classDesc(), OdDbBaseLayerPE::classDesc(), L"OdBaseLayerPEImpl"},
-      {OdDbVisualStyle::classDesc(), OdDbBaseVisualStylePE::classDesc(),
-       L"OdBaseVisualStylePEImpl"},
-      {OdDbBlockTableRecord::classDesc(), OdDbBaseBlockPE::classDesc(), L"OdDbBaseBlockPE"},
-      {OdDbSortentsTable::classDesc(), OdDbBaseSortEntsPE::classDesc(), L"OdDbBaseSortEntsPE"},
-      {OdDbLongTransaction::classDesc(), OdDbBaseLongTransactionPE::classDesc(),
+      {OdDbLayerTableRecord::classDesc(), L"OdDbBaseLayerPE", L"OdBaseLayerPEImpl"},
+      {OdDbVisualStyle::classDesc(), L"OdDbBaseVisualStylePE", L"OdBaseVisualStylePEImpl"},
+      {OdDbBlockTableRecord::classDesc(), L"OdDbBaseBlockPE", L"OdDbBaseBlockPE"},
+      {OdDbSortentsTable::classDesc(), L"OdDbBaseSortEntsPE", L"OdDbBaseSortEntsPE"},
+      {OdDbLongTransaction::classDesc(), L"OdDbBaseLongTransactionPE",
        L"OdDbBaseLongTransactionPE"},
-      {OdDbMaterial::classDesc(), OdDbBaseMaterialPE::classDesc(), L"OdBaseMaterialPEImpl"}};
+      {OdDbMaterial::classDesc(), L"OdDbBaseMaterialPE", L"OdBaseMaterialPEImpl"}};
   for (const Case& c : kCases)
   {
+    SCOPED_TRACE(text(c.interfaceName));
     ASSERT_NE(nullptr, c.hostClass);
-    OdRxObjectPtr pFound = c.hostClass->getProtocolExtension(c.interfaceClass);
-    ASSERT_FALSE(pFound.isNull()) << text(c.interfaceClass->name());
+    OdSmartPtr<OdRxClass> pInterface = odrxClassDictionaryPtr()->getAt(OdString(c.interfaceName));
+    ASSERT_FALSE(pInterface.isNull());
+    OdRxObjectPtr pFound = c.hostClass->getProtocolExtension(pInterface);
+    ASSERT_FALSE(pFound.isNull());
     EXPECT_EQ(std::wstring(c.answeredClass), text(pFound->getRxClass()->name()));
-    EXPECT_TRUE(pFound->getRxClass()->isDerivedFrom(c.interfaceClass));
+    EXPECT_TRUE(pFound->getRxClass()->isDerivedFrom(pInterface));
   }
   EXPECT_TRUE(
       OdDbMaterial::classDesc()->getProtocolExtension(OdDbBaseLayerPE::classDesc()).isNull());
