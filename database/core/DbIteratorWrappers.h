@@ -1,7 +1,7 @@
 // Run-time iterators over the drawing database's own iterators (symbol table
 // records, attributes of a block reference, the work set of a long
-// transaction) and the reactor that passes a
-// database's end on to the graphics side.
+// transaction) and the reactor that passes a database's end on to the
+// graphics side.
 #ifndef OD_DBITERATORWRAPPERS_H
 #define OD_DBITERATORWRAPPERS_H
 
