@@ -140,7 +140,7 @@ OdString OdBaseVisualStylePEImpl::name(const OdRxObject*) const
   notImplemented();
 }
 
-OdUInt32 OdBaseVisualStylePEImpl::type(const OdRxObject*) const
+OdInt32 OdBaseVisualStylePEImpl::visualStyleType(const OdRxObject*) const
 {
   notImplemented();
 }
@@ -152,24 +152,24 @@ OdString OdBaseLayerPEImpl::name(const OdRxObject*) const
   notImplemented();
 }
 
-bool OdBaseLayerPEImpl::isOff(const OdRxObject*) const
+bool OdBaseLayerPEImpl::isLayerOff(const OdRxObject*) const
 {
   return false;
 }
 
-bool OdBaseLayerPEImpl::isFrozen(const OdRxObject*) const
+bool OdBaseLayerPEImpl::isLayerFrozen(const OdRxObject*) const
 {
   return false;
 }
 
-void OdBaseLayerPEImpl::setIsOff(OdRxObject*, bool) const
+void OdBaseLayerPEImpl::setLayerOff(OdRxObject*, bool) const
 {
   notImplemented();
 }
 
-void OdBaseLayerPEImpl::setIsFrozen(OdRxObject*, bool) const {}
+void OdBaseLayerPEImpl::setLayerFrozen(OdRxObject*, bool) const {}
 
-bool OdBaseLayerPEImpl::isLocked(const OdRxObject*) const
+bool OdBaseLayerPEImpl::layerLinetype(const OdRxObject*, OdGiLinetype&) const
 {
   notImplemented();
 }
@@ -181,14 +181,14 @@ OdString OdBaseMaterialPEImpl::name(const OdRxObject*) const
   notImplemented();
 }
 
-OdDbStub* OdBaseMaterialPEImpl::objectMaterial(const OdRxObject*) const
+bool OdBaseMaterialPEImpl::isStandardMaterial(const OdRxObject*) const
 {
   notImplemented();
 }
 
 // ---- OdBaseLayoutPEImpl ----
 
-OdString OdBaseLayoutPEImpl::name(const OdRxObject*) const
+OdString OdBaseLayoutPEImpl::layoutName(const OdRxObject*) const
 {
   notImplemented();
 }
@@ -198,7 +198,112 @@ bool OdBaseLayoutPEImpl::isModelLayout(const OdRxObject*) const
   notImplemented();
 }
 
-bool OdBaseLayoutPEImpl::layoutFlag(const OdRxObject*) const
+bool OdBaseLayoutPEImpl::printsLineweights(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::showsPlotStyles(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+OdString OdBaseLayoutPEImpl::canonicalMediaName(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::paperSize(const OdRxObject*, double&, double&) const
+{
+  notImplemented();
+}
+
+int OdBaseLayoutPEImpl::plotRotation(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+double OdBaseLayoutPEImpl::topMargin(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+double OdBaseLayoutPEImpl::rightMargin(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+double OdBaseLayoutPEImpl::bottomMargin(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+double OdBaseLayoutPEImpl::leftMargin(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::lacksOverallViewport(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+OdResult OdBaseLayoutPEImpl::blockGeomExtents(const OdRxObject*, OdGeExtents3d&) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::usesStandardScale(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::standardScale(const OdRxObject*, double&) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::customPrintScale(const OdRxObject*, double&, double&) const
+{
+  notImplemented();
+}
+
+int OdBaseLayoutPEImpl::plotType(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+OdString OdBaseLayoutPEImpl::plotViewName(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::plotWindow(const OdRxObject*, double&, double&, double&, double&) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::plotOrigin(const OdRxObject*, double&, double&) const
+{
+  notImplemented();
+}
+
+void OdBaseLayoutPEImpl::plotPaperSize(const OdRxObject*, double&, double&) const
+{
+  notImplemented();
+}
+
+int OdBaseLayoutPEImpl::plotPaperUnits(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::scalesPaperLinetypes(const OdRxObject*) const
+{
+  notImplemented();
+}
+
+bool OdBaseLayoutPEImpl::layoutExtents(const OdRxObject*, OdGePoint3d&, OdGePoint3d&) const
 {
   notImplemented();
 }

@@ -5,6 +5,8 @@
 #include "OdSmartPtr.h"
 #include "RxObject.h"
 
+class OdRxObject;
+typedef OdRxObject OdDbBaseDatabase;
 struct OdDbStub;
 
 class OdDbBaseBlockPE : public OdRxObject
@@ -12,10 +14,13 @@ class OdDbBaseBlockPE : public OdRxObject
  public:
   ODRX_DECLARE_MEMBERS(OdDbBaseBlockPE);
 
+  // Whether block references have registered themselves with the block.
+  virtual bool hasRegisteredReferences(const OdRxObject* pBlock) const = 0;
+  virtual bool isExternalReference(const OdRxObject* pBlock) const = 0;
+  // The database of a resolved external reference block; null otherwise.
+  virtual OdDbBaseDatabase* xrefDatabase(const OdRxObject* pBlock) const = 0;
   // The layout of a block (null for blocks that are not layouts).
   virtual OdDbStub* layoutId(const OdRxObject* pBlock) const = 0;
-  // Bit 0x10 of the block record's flag word.
-  virtual bool blockFlag(const OdRxObject* pBlock) const = 0;
 };
 
 typedef OdSmartPtr<OdDbBaseBlockPE> OdDbBaseBlockPEPtr;

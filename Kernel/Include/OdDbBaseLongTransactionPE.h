@@ -15,12 +15,17 @@ class OdDbBaseLongTransactionPE : public OdRxObject
  public:
   ODRX_DECLARE_MEMBERS(OdDbBaseLongTransactionPE);
 
-  // The block the transaction works in.
-  virtual OdDbStub* blockId(const OdRxObject* pTransaction) const = 0;
-  virtual OdDbBaseDatabase* database(const OdRxObject* pTransaction) const = 0;
+  // The block the objects were checked out into.
+  virtual OdDbStub* destinationBlockId(const OdRxObject* pTransaction) const = 0;
+  // The database the transaction belongs to.
+  virtual OdDbBaseDatabase* transactionDatabase(const OdRxObject* pTransaction) const = 0;
+  // Whether the id is in the work set (removed entries do not count).
   virtual bool isInWorkSet(const OdRxObject* pTransaction, OdDbStub* pId) const = 0;
-  // A counted iterator over the objects of the work set.
-  virtual OdRxIteratorPtr newWorkSetIterator(const OdRxObject* pTransaction) const = 0;
+  // A counted iterator over the objects of the work set, handed out opened
+  // for read; the switches add removed entries and entries that are not
+  // members.
+  virtual OdRxIteratorPtr newWorkSetIterator(const OdRxObject* pTransaction, bool incRemoved,
+                                             bool incSecondary) const = 0;
 };
 
 typedef OdSmartPtr<OdDbBaseLongTransactionPE> OdDbBaseLongTransactionPEPtr;

@@ -6,17 +6,14 @@
 #include "OdString.h"
 #include "RxObject.h"
 
-struct OdDbStub;
-
 class OdDbBaseMaterialPE : public OdRxObject
 {
  public:
   ODRX_DECLARE_MEMBERS(OdDbBaseMaterialPE);
 
   virtual OdString name(const OdRxObject* pMaterial) const = 0;
-  // The material that applies to an object: its own, else the one of its
-  // layer or block, else the global one.
-  virtual OdDbStub* objectMaterial(const OdRxObject* pObject) const = 0;
+  // True for one of the standard materials of the material's database.
+  virtual bool isStandardMaterial(const OdRxObject* pMaterial) const = 0;
 };
 
 typedef OdSmartPtr<OdDbBaseMaterialPE> OdDbBaseMaterialPEPtr;
@@ -28,7 +25,7 @@ class OdBaseMaterialPEImpl : public OdDbBaseMaterialPE
   ODRX_DECLARE_MEMBERS(OdBaseMaterialPEImpl);
 
   OdString name(const OdRxObject* pMaterial) const override;
-  OdDbStub* objectMaterial(const OdRxObject* pObject) const override;
+  bool isStandardMaterial(const OdRxObject* pMaterial) const override;
 };
 
 #endif  // OD_ODDBBASEMATERIALPE_H

@@ -13,7 +13,7 @@ class OdDbBaseSortEntsPE : public OdRxObject
   ODRX_DECLARE_MEMBERS(OdDbBaseSortEntsPE);
 
   // The block whose entities the table orders.
-  virtual OdDbStub* blockId(const OdRxObject* pSortEnts) const = 0;
+  virtual OdDbStub* sortedBlockId(const OdRxObject* pSortEnts) const = 0;
 };
 
 typedef OdSmartPtr<OdDbBaseSortEntsPE> OdDbBaseSortEntsPEPtr;

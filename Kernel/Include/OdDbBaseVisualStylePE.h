@@ -12,8 +12,8 @@ class OdDbBaseVisualStylePE : public OdRxObject
   ODRX_DECLARE_MEMBERS(OdDbBaseVisualStylePE);
 
   virtual OdString name(const OdRxObject* pVisualStyle) const = 0;
-  // A 32-bit value of the visual style.
-  virtual OdUInt32 type(const OdRxObject* pVisualStyle) const = 0;
+  // The style's type value.
+  virtual OdInt32 visualStyleType(const OdRxObject* pVisualStyle) const = 0;
 };
 
 typedef OdSmartPtr<OdDbBaseVisualStylePE> OdDbBaseVisualStylePEPtr;
@@ -25,7 +25,7 @@ class OdBaseVisualStylePEImpl : public OdDbBaseVisualStylePE
   ODRX_DECLARE_MEMBERS(OdBaseVisualStylePEImpl);
 
   OdString name(const OdRxObject* pVisualStyle) const override;
-  OdUInt32 type(const OdRxObject* pVisualStyle) const override;
+  OdInt32 visualStyleType(const OdRxObject* pVisualStyle) const override;
 };
 
 #endif  // OD_ODDBBASEVISUALSTYLEPE_H

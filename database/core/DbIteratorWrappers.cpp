@@ -81,6 +81,31 @@ OdRxObjectPtr AttribIteratorWrapper::object() const
   }
 }
 
+OdRxIteratorPtr LongTransWorkSetIteratorWrapper::createObject(OdDbLongTransWorkSetIterator* pIter)
+{
+  OdSmartPtr<LongTransWorkSetIteratorWrapper> pWrapper =
+      OdRxObjectImpl<LongTransWorkSetIteratorWrapper>::createObject();
+  pWrapper->m_pIter = pIter;
+  return OdRxIteratorPtr(pWrapper.get());
+}
+
+bool LongTransWorkSetIteratorWrapper::done() const
+{
+  return m_pIter->done();
+}
+
+bool LongTransWorkSetIteratorWrapper::next()
+{
+  m_pIter->step();
+  return !m_pIter->done();
+}
+
+OdRxObjectPtr LongTransWorkSetIteratorWrapper::object() const
+{
+  // A failed open, erased objects among them, answers null.
+  return OdRxObjectPtr(m_pIter->objectId().openObject(kOpenForRead).get());
+}
+
 OdSmartPtr<OdDbGsXrefUnloadReactor> OdDbGsXrefUnloadReactor::createObject(
     OdDbBaseDatabasePE::DatabaseUnloadReactor* pGsReactor)
 {

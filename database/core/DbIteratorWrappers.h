@@ -1,11 +1,13 @@
 // Run-time iterators over the drawing database's own iterators (symbol table
-// records, attributes of a block reference) and the reactor that passes a
-// database's end on to the graphics side.
+// records, attributes of a block reference, the work set of a long
+// transaction) and the reactor that passes a database's end on to the
+// graphics side.
 #ifndef OD_DBITERATORWRAPPERS_H
 #define OD_DBITERATORWRAPPERS_H
 
 #include "OdDbBaseDatabasePE.h"
 #include "OdDbDatabaseReactor.h"
+#include "OdDbLongTransWorkSetIterator.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdRxIterator.h"
@@ -42,6 +44,22 @@ class AttribIteratorWrapper : public OdRxIterator
   AttribIteratorWrapper() = default;
   OdDbObjectIteratorPtr m_pIter;
   bool m_bSkipErased = true;
+};
+
+// The objects of a long transaction's work set, opened for read (erased
+// objects are not opened); the wrapped iterator keeps its own switches.
+class LongTransWorkSetIteratorWrapper : public OdRxIterator
+{
+ public:
+  static OdRxIteratorPtr createObject(OdDbLongTransWorkSetIterator* pIter);
+
+  bool done() const override;
+  bool next() override;
+  OdRxObjectPtr object() const override;
+
+ protected:
+  LongTransWorkSetIteratorWrapper() = default;
+  OdDbLongTransWorkSetIteratorPtr m_pIter;
 };
 
 // Tells the graphics side's reactor (not owned, no reference) when the

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "DbBasePEAttachment.h"
 #include "DbBlockLinetypeLayerClasses.h"
 #include "OdDbAnnotativeBlockPE.h"
 #include "DbAnnotationScaleClasses.h"
@@ -261,6 +262,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
     // Annotative blocks and their extension.
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
+    // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
+    {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -270,6 +273,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterLinkedDataClasses,
     // Annotative blocks and their extension.
     &oddbUnregisterAnnotativeBlockClasses,
+    // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
+    &oddbDetachBaseProtocolExtensions,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.

@@ -135,12 +135,14 @@ TEST_F(OdDbBasePETest, DefaultsAnswerOrThrowNotImplemented)
   EXPECT_EQ(nullptr, db.databaseOfId(nullptr));
 
   OdStaticRxObject<OdBaseLayerPEImpl> layer;
-  EXPECT_FALSE(layer.isOff(nullptr));
-  EXPECT_FALSE(layer.isFrozen(nullptr));
-  EXPECT_NO_THROW(layer.setIsFrozen(nullptr, true));
+  EXPECT_FALSE(layer.isLayerOff(nullptr));
+  EXPECT_FALSE(layer.isLayerFrozen(nullptr));
+  EXPECT_NO_THROW(layer.setLayerFrozen(nullptr, true));
   EXPECT_THROW(layer.name(nullptr), OdError);
+  EXPECT_THROW(layer.setLayerOff(nullptr, true), OdError);
 
   OdStaticRxObject<OdBaseVisualStylePEImpl> vs;
   EXPECT_THROW(vs.name(nullptr), OdError);
+  EXPECT_THROW(vs.visualStyleType(nullptr), OdError);
 }
 }  // namespace

@@ -115,13 +115,13 @@ TEST_F(DbRootModuleTest, SharedBasesThrowNotImplemented)
   oddbInitDbRoot();
   struct Layout : OdBaseLayoutPEImpl
   {
-    OdDbStub* blockId(const OdRxObject*) const override { return nullptr; }
+    OdDbStub* layoutBlockId(const OdRxObject*) const override { return nullptr; }
   };
   OdStaticRxObject<Layout> layout;
   OdStaticRxObject<OdBaseMaterialPEImpl> material;
   EXPECT_EQ(errorCode([&] { layout.isModelLayout(nullptr); }), eNotImplementedYet);
   EXPECT_EQ(errorCode([&] { material.name(nullptr); }), eNotImplementedYet);
-  EXPECT_EQ(errorCode([&] { material.objectMaterial(nullptr); }), eNotImplementedYet);
+  EXPECT_EQ(errorCode([&] { material.isStandardMaterial(nullptr); }), eNotImplementedYet);
   oddbUninitDbRoot();
 }
 

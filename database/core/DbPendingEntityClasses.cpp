@@ -1,0 +1,200 @@
+// The stand-ins of the hatch, block reference and layout classes.
+#include "DbPendingEntityClasses.h"
+
+#include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePoint3d.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdRxClass.h"
+#include "RxObject.h"
+
+namespace
+{
+bool classNamed(const OdRxClass* pClass, const wchar_t* name)
+{
+  return pClass && pClass->name() == OdString(name);
+}
+
+// The object's class or one of its parents has the name.
+bool isKindOfName(const OdRxObject* pObject, const wchar_t* name)
+{
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
+       pClass = pClass->parent())
+  {
+    if (classNamed(pClass, name)) return true;
+  }
+  return false;
+}
+
+// No object is of a class that is not built yet.
+[[noreturn]] void notOfPendingClass(const OdRxObject* pObject)
+{
+  throw OdError_NotThatKindOfClass(pObject ? pObject->getRxClass() : nullptr, nullptr);
+}
+}  // namespace
+
+// ---- Hatches ----
+
+bool OdDbHatchStandIn::isHatch(const OdRxObject* pObject)
+{
+  return isKindOfName(pObject, L"AcDbHatch");
+}
+
+int OdDbHatchStandIn::numLoops(const OdRxObject* pHatch)
+{
+  notOfPendingClass(pHatch);
+}
+
+OdUInt32 OdDbHatchStandIn::loopTypeAt(const OdRxObject* pHatch, int)
+{
+  notOfPendingClass(pHatch);
+}
+
+void OdDbHatchStandIn::getLoopEdges(const OdRxObject* pHatch, int, OdArray<OdGeCurve2d*>&)
+{
+  notOfPendingClass(pHatch);
+}
+
+void OdDbHatchStandIn::getLoopPolyline(const OdRxObject* pHatch, int, OdGePoint2dArray&,
+                                       OdGeDoubleArray&)
+{
+  notOfPendingClass(pHatch);
+}
+
+int OdDbHatchStandIn::hatchStyle(const OdRxObject* pHatch)
+{
+  notOfPendingClass(pHatch);
+}
+
+bool OdDbHatchStandIn::isGradient(const OdRxObject* pHatch)
+{
+  notOfPendingClass(pHatch);
+}
+
+bool OdDbHatchStandIn::isSolidFill(const OdRxObject* pHatch)
+{
+  notOfPendingClass(pHatch);
+}
+
+// ---- Block references ----
+
+bool OdDbBlockReferenceStandIn::isAttribute(const OdRxObject* pObject)
+{
+  return isKindOfName(pObject, L"AcDbAttribute");
+}
+
+bool OdDbBlockReferenceStandIn::isMInsert(const OdRxObject* pObject)
+{
+  return pObject && classNamed(pObject->getRxClass(), L"AcDbMInsertBlock");
+}
+
+bool OdDbBlockReferenceStandIn::isPlainBlockReference(const OdRxObject* pObject)
+{
+  return pObject && classNamed(pObject->getRxClass(), L"AcDbBlockReference");
+}
+
+OdDbObjectId OdDbBlockReferenceStandIn::blockTableRecord(const OdRxObject* pRef)
+{
+  notOfPendingClass(pRef);
+}
+
+OdGeMatrix3d OdDbBlockReferenceStandIn::blockTransform(const OdRxObject* pRef)
+{
+  notOfPendingClass(pRef);
+}
+
+OdDbObjectIteratorPtr OdDbBlockReferenceStandIn::attributeIterator(const OdRxObject* pRef)
+{
+  notOfPendingClass(pRef);
+}
+
+// ---- Layouts ----
+
+OdString OdDbLayoutStandIn::layoutName(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdDbObjectId OdDbLayoutStandIn::blockTableRecordId(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdDbDatabase* OdDbLayoutStandIn::database(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdUInt32 OdDbLayoutStandIn::plotLayoutFlags(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdUInt32 OdDbLayoutStandIn::layoutFlags(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdString OdDbLayoutStandIn::canonicalMediaName(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::paperSize(const OdRxObject* pLayout, double&, double&)
+{
+  notOfPendingClass(pLayout);
+}
+
+int OdDbLayoutStandIn::plotRotation(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::paperMargins(const OdRxObject* pLayout, double&, double&, double&, double&)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdDbObjectId OdDbLayoutStandIn::overallViewportId(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+double OdDbLayoutStandIn::standardScale(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::customPrintScale(const OdRxObject* pLayout, double&, double&)
+{
+  notOfPendingClass(pLayout);
+}
+
+int OdDbLayoutStandIn::plotType(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+OdString OdDbLayoutStandIn::plotViewName(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::plotWindow(const OdRxObject* pLayout, double&, double&, double&, double&)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::plotOrigin(const OdRxObject* pLayout, double&, double&)
+{
+  notOfPendingClass(pLayout);
+}
+
+int OdDbLayoutStandIn::plotPaperUnits(const OdRxObject* pLayout)
+{
+  notOfPendingClass(pLayout);
+}
+
+void OdDbLayoutStandIn::extents(const OdRxObject* pLayout, OdGePoint3d&, OdGePoint3d&)
+{
+  notOfPendingClass(pLayout);
+}
