@@ -269,12 +269,12 @@ const Step kStartSteps[] = {
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
-    // Linked data, data tables, columns and cells.
-    &oddbUnregisterLinkedDataClasses,
-    // Annotative blocks and their extension.
-    &oddbUnregisterAnnotativeBlockClasses,
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     &oddbDetachBaseProtocolExtensions,
+    // Annotative blocks and their extension.
+    &oddbUnregisterAnnotativeBlockClasses,
+    // Linked data, data tables, columns and cells.
+    &oddbUnregisterLinkedDataClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.
