@@ -87,6 +87,7 @@
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
 #include "../entities/DbMLeaderClasses.h"
+#include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
@@ -255,11 +256,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // Multileader entities.
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
+    // Typed values of fields and table cells.
+    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Typed values of fields and table cells.
+    &oddbUnregisterValueClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.
