@@ -3,6 +3,7 @@
 #define OD_ODVALUE_H
 
 #include "OdResult.h"
+#include "OdSmartPtr.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
 #include "RxObject.h"
@@ -28,7 +29,7 @@ class OdValue : public OdStaticRxObject<OdRxObject>
   ODRX_DECLARE_MEMBERS(OdValue);
 
   // Codes filed unchanged.
-  enum DataType
+  enum DataType : OdInt32
   {
     kTypeNone = 0,
     kTypeInteger = 1,    // 32-bit signed integer
@@ -41,7 +42,7 @@ class OdValue : public OdStaticRxObject<OdRxObject>
     kTypeBuffer = 512    // byte buffer; only the DWG and DXF forms produce it
   };
   // Any other code is kept and filed unchanged.
-  enum UnitType
+  enum UnitType : OdInt32
   {
     kUnitNone = 0,
     kUnitAngle = 2

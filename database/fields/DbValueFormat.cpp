@@ -1,5 +1,6 @@
 // Formatting of values by data type: integers, reals, texts, dates, points and object ids.
 #include <cwchar>
+#include <algorithm>
 #include <cwctype>
 
 #include "DbValueFormat.h"
