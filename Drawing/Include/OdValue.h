@@ -19,7 +19,7 @@ typedef OdSmartPtr<OdResBuf> OdResBufPtr;
 // A handle on its implementation. addRef and release do nothing: a value lives
 // as a member or on the stack; createObject makes a counted one on the heap.
 //
-// The data type and the stored payload are kept apart. Typed getters answer
+// The data type and the stored payload are held separately. Typed getters answer
 // false (and leave their outputs alone) unless the data type is theirs; code
 // that reads the payload through the data type (formatting, the writers)
 // throws OdError_InvalidVariantType when the stored kind does not match it.
@@ -128,7 +128,7 @@ class OdValue : public OdStaticRxObject<OdRxObject>
 
   // ---- Formatting ----
 
-  // The value as text by `format`; false (with an empty or partial result) for
+  // The value as text by `format`; false (with an empty or unfinished result) for
   // data types that cannot be formatted and for bad unit codes. pDb may be null.
   bool format(const OdString& format, OdString& result, OdDbDatabase* pDb) const;
   // The text of a successful formatting by `format`, else empty.

@@ -47,8 +47,8 @@ bool holdsAny(const OdString& text, std::initializer_list<const OdChar*> codes)
   return false;
 }
 
-// The part of the copy before the position where a units code stood goes in
-// front of the number, the part behind it behind the number.
+// What stands in the copy before the position of a units code goes in front
+// of the number, what stands behind it behind the number.
 void splitAround(const OdString& format, int position, int codeEnd, OdString& lead, OdString& tail)
 {
   lead = format.left(position);

@@ -218,7 +218,7 @@ void writeDwgChunk(OdDbDwgFiler* pFiler, const OdBinaryData& bytes)
 }
 
 // The text as groups of at most about 250 characters, never splitting a code:
-// every piece after which more follows is group 2, the last group 1.
+// every group after which more text follows is group 2, the last group 1.
 void writeDxfText(OdDbDxfFiler* pFiler, const OdString& text)
 {
   if (text.getLength() <= 249)
@@ -227,17 +227,17 @@ void writeDxfText(OdDbDxfFiler* pFiler, const OdString& text)
     return;
   }
   OdTextIterator it(text.c_str(), text.getLength(), false, codePageOf(pFiler), nullptr, nullptr);
-  OdString piece, next;
-  int status = it.nextPiece(250, piece);
+  OdString run, next;
+  int status = it.nextPiece(250, run);
   while (status == 3)
   {
     status = it.nextPiece(250, next);
     if (next.isEmpty())
       break;
-    pFiler->writeString(2, piece);
-    piece = next;
+    pFiler->writeString(2, run);
+    run = next;
   }
-  pFiler->writeString(1, piece);
+  pFiler->writeString(1, run);
 }
 }  // namespace
 
@@ -524,6 +524,9 @@ OdResult OdValue::readDxfFields(OdDbDxfFiler* pFiler)
   // read, but nothing can format or write its payload.
   if (!isKnownType(pImpl->m_dataType))
     pImpl->m_dataType = kTypeNone;
+  // The shorter form has no flags: as in DWG, a value of type none is unset.
+  if (!longForm && pImpl->m_dataType == kTypeNone)
+    pImpl->m_flags = 3;
   pImpl->matchPayloadToType();
   return result;
 }

@@ -353,7 +353,7 @@ TEST_F(ValueFilingTest, TextPayloadBytes)
   }
 }
 
-TEST_F(ValueFilingTest, DxfTextPieces)
+TEST_F(ValueFilingTest, DxfLongTextsInSeveralGroups)
 {
   OdValue value;
   value.set(OdString(L'a', 249));
@@ -368,11 +368,11 @@ TEST_F(ValueFilingTest, DxfTextPieces)
     value.set(long_);
     const std::string dxf = writeDxf(value, 27);
     groups = dxf_round_trip::groupsOf(dxf);
-    std::vector<std::size_t> pieces;
+    std::vector<std::size_t> lengths;
     for (const auto& g : groups)
-      if (g.first == 1 || g.first == 2) pieces.push_back(g.second.size());
+      if (g.first == 1 || g.first == 2) lengths.push_back(g.second.size());
     EXPECT_EQ(length == 600 ? std::vector<std::size_t>({250, 250, 100}) : std::vector<std::size_t>({250, 250}),
-              pieces);
+              lengths);
     EXPECT_EQ(1, [&] {
       int last = 0;
       for (const auto& g : groups)
@@ -480,6 +480,14 @@ TEST_F(ValueFilingTest, DxfGroupsOfTheShorterFamily)
   EXPECT_EQ(2.5, y);
   EXPECT_EQ(L"1.5", text(value.format(OdString(L"%lu2%pr1%pt1"), 0, nullptr)));
   EXPECT_NO_THROW(writeDwg(value, 27));
+  // A value of type none is unset, as it is in DWG: it formats as nothing.
+  OdValue none(OdInt32(4));
+  EXPECT_EQ(eOk, readDxf(none, writeDxf(OdValue(), 25), 25));
+  EXPECT_EQ(OdValue::kTypeNone, none.dataType());
+  EXPECT_EQ(3u, OdValueImpl::getImpl(none)->m_flags);
+  OdString shown(L"x");
+  EXPECT_TRUE(none.format(OdString(), shown, nullptr));
+  EXPECT_TRUE(shown.isEmpty());
 }
 
 // ---- Damaged data ----
@@ -493,12 +501,12 @@ TEST_F(ValueFilingTest, DamagedDwgIsAReadError)
   // Every cut of the data fails with an error or reads what is there.
   for (OdUInt32 cut = 0; cut < whole.length(); ++cut)
   {
-    OdBinaryData part(whole);
-    part.resize(cut);
+    OdBinaryData shortened(whole);
+    shortened.resize(cut);
     OdValue back;
     try
     {
-      readDwg(back, part, 27);
+      readDwg(back, shortened, 27);
     }
     catch (const OdError&)
     {
