@@ -90,6 +90,7 @@
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
 #include "../entities/DbMLeaderClasses.h"
+#include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
@@ -264,6 +265,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
+    // Typed values of fields and table cells.
+    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -275,6 +278,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterAnnotativeBlockClasses,
     // Linked data, data tables, columns and cells.
     &oddbUnregisterLinkedDataClasses,
+    // Typed values of fields and table cells.
+    &oddbUnregisterValueClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.

@@ -15,6 +15,8 @@
 #include "OdDbAbstractPlotData.h"
 #include "OdDbAbstractViewportData.h"
 #include "OdDbViewTableRecord.h"
+#include "OdFieldValue.h"
+#include "OdValue.h"
 #include "OdDbBaseHostAppServices.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseReactor.h"
@@ -166,6 +168,8 @@ const ClassCase kClasses[] = {
     {&OdXDataIterator::classDesc, L"OdXDataIterator", &OdRxObject::classDesc, L""},
     {&OdDbHostAppServices::classDesc, L"OdDbHostAppServices", &OdDbBaseHostAppServices::classDesc, L""},
     {&OdResBuf::classDesc, L"OdResBuf", &OdRxObject::classDesc, L""},
+    {&OdValue::classDesc, L"OdValue", &OdRxObject::classDesc, L""},
+    {&OdFieldValue::classDesc, L"OdFieldValue", &OdValue::classDesc, L""},
     {&OdDbDictionaryVar::classDesc, L"AcDbDictionaryVar", &OdDbObject::classDesc, L"DICTIONARYVAR"},
     {&OdDbAbstractPlotData::classDesc, L"OdDbAbstractPlotData", &OdRxObject::classDesc, L""},
     {&OdDbObjectOverrule::classDesc, L"OdDbObjectOverrule", &OdRxOverrule::classDesc, L""},
