@@ -11,6 +11,8 @@
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbObjectId.h"
+#include "OdRxEventImpl.h"
+#include "RxSystemRegistry.h"
 #include "OdString.h"
 
 namespace OdDbHeaderSetter
@@ -142,11 +144,39 @@ struct Color
   static void store(OdCmColor& field, const OdCmColor& value) { field = value; }
 };
 
+// The event object whose editor reactors hear of one change. It is looked up
+// for the will-change notifications and, for the changed ones, again only
+// when the registry has changed since: while the registry is as it was, a new
+// lookup would find the same object. The reference is held until the change
+// is over.
+class EditorEvent
+{
+ public:
+  // The registered event object, null when there is none;
+  // OdError_NotThatKindOfClass for an event object of another class.
+  OdRxEventImpl* get()
+  {
+    const OdUInt64 registryState = odrxRegistryChangeCount();
+    if (m_lookedUp && registryState == m_registryState) return m_pEvent.get();
+    return lookUp(registryState);
+  }
+
+ private:
+  OdRxEventImpl* lookUp(OdUInt64 registryState);
+
+  OdSmartPtr<OdRxEventImpl> m_pEvent;
+  OdUInt64 m_registryState = 0;
+  bool m_lookedUp = false;
+};
+
 // The notifications of one change, each in the order of the protocol: the
 // generic one to every database reactor with the name, the variable's own one
 // to every database reactor (none for a null member), then the editor
 // reactors of the registered event object. The database reactor walks go over
 // the list as it stood at the start and skip reactors removed meanwhile.
+void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event);
+void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event);
+// The same, each looking the event object up for itself.
 void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own);
 void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own);
 
@@ -155,25 +185,35 @@ void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own);
 // returned for the old value. Null when nothing is recorded.
 OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode);
 
+// The part of the general form after the comparison, with the name the
+// reactors hear: the will-change notifications, the write check and undo
+// record, the store and the changed notifications.
+template <class Kind, class Field>
+void changeGeneralNamed(OdDbDatabase* pDb, const Variable& var, const OdString& name, Field& field,
+                        typename Kind::Param value)
+{
+  EditorEvent event;
+  fireWillChange(pDb, name, var.willChange, event);
+  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
+  Kind::store(field, value);
+  fireChanged(pDb, name, var.changed, event);
+}
+
+// The part of the general form after the comparison, for the setters that
+// decide on a change themselves.
+template <class Kind, class Field>
+void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
+{
+  if (var.announced)
+    changeGeneralNamed<Kind>(pDb, var, *var.announced, field, value);
+  else
+    changeGeneralNamed<Kind>(pDb, var, OdString(var.name), field, value);
+}
+
 // The general form: the check (a callable taking the database, the name and
 // the value) runs only while the database is not undoing; a value that is the
 // same as the stored one ends the call; then the will-change notifications,
 // the write check and undo record, the store and the changed notifications.
-// The part of the general form after the comparison: the will-change
-// notifications, the write check and undo record, the store and the changed
-// notifications. For the setters that decide on a change themselves.
-template <class Kind, class Field>
-void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
-{
-  OdString made;
-  if (!var.announced) made = OdString(var.name);
-  const OdString& name = var.announced ? *var.announced : made;
-  fireWillChange(pDb, name, var.willChange);
-  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
-  Kind::store(field, value);
-  fireChanged(pDb, name, var.changed);
-}
-
 template <class Kind, class Field, class Check>
 void setGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value,
                 const Check& check)
@@ -206,9 +246,10 @@ void setDimension(OdDbDatabase* pDb, const Variable& var, Field& field, typename
   if (!var.announced) made = OdString(var.name).makeUpper();
   const OdString& name = var.announced ? *var.announced : made;
   if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
-  fireWillChange(pDb, name, var.willChange);
+  EditorEvent event;
+  fireWillChange(pDb, name, var.willChange, event);
   Kind::store(field, value);
-  fireChanged(pDb, name, var.changed);
+  fireChanged(pDb, name, var.changed, event);
 }
 
 // The check of a variable that takes every value.

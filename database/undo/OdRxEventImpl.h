@@ -50,6 +50,8 @@ class OdRxEventImpl : public OdRxEvent
   // that are editor reactors (OdEditorReactor); the others are passed over.
   void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
   void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
+  // Whether any reactor is registered now; a broadcast to none does nothing.
+  bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
   void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
 
