@@ -64,24 +64,39 @@ OdRxEventImpl* EditorEvent::lookUp(OdUInt64 registryState)
   // The object found before is let go first, as by a fresh lookup.
   m_pEvent.release();
   m_lookedUp = false;
-  m_pEvent = OdRxEventImpl::lookup();
   // The count was read before the lookup: a change made meanwhile makes the
-  // next call look again.
+  // next notification look again.
+  if (!OdRxEventImpl::broadcastReachesNobody()) m_pEvent = OdRxEventImpl::lookup();
   m_registryState = registryState;
   m_lookedUp = true;
   return m_pEvent.get();
 }
+
+namespace
+{
+// The generic walk and the variable's own walk over the database reactors.
+// Out of line: a change without database reactors costs only the test.
+[[gnu::noinline]] void fireDatabaseWillChange(OdDbDatabase* pDb, const OdDbDatabaseImpl* pImpl,
+                                              const OdString& name, Notification own)
+{
+  pImpl->fireHeaderSysVarWillChange(pDb, name);
+  if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
+}
+
+[[gnu::noinline]] void fireDatabaseChanged(OdDbDatabase* pDb, const OdDbDatabaseImpl* pImpl,
+                                           const OdString& name, Notification own)
+{
+  pImpl->fireHeaderSysVarChanged(pDb, name);
+  if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
+}
+}  // namespace
 
 void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event)
 {
   const OdDbDatabaseImpl* pImpl = pDb->impl();
   // Without database reactors neither walk calls anybody, so neither can add
   // a reactor for the other.
-  if (!pImpl->m_reactors.isEmpty())
-  {
-    pImpl->fireHeaderSysVarWillChange(pDb, name);
-    if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
-  }
+  if (!pImpl->m_reactors.isEmpty()) fireDatabaseWillChange(pDb, pImpl, name, own);
   OdRxEventImpl* pEvent = event.get();
   if (pEvent && pEvent->hasReactors()) pEvent->fireSysVarWillChange(pDb, name);
 }
@@ -89,11 +104,7 @@ void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own, E
 void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event)
 {
   const OdDbDatabaseImpl* pImpl = pDb->impl();
-  if (!pImpl->m_reactors.isEmpty())
-  {
-    pImpl->fireHeaderSysVarChanged(pDb, name);
-    if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
-  }
+  if (!pImpl->m_reactors.isEmpty()) fireDatabaseChanged(pDb, pImpl, name, own);
   OdRxEventImpl* pEvent = event.get();
   if (pEvent && pEvent->hasReactors()) pEvent->fireSysVarChanged(pDb, name);
 }
@@ -110,13 +121,14 @@ void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own)
   fireChanged(pDb, name, own, event);
 }
 
-OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode)
+OdDbUndoFilerImpl* recordChange(OdDbDatabase* pDb, OdInt16 undoCode)
 {
   OdDbObject::checkWriteAndRecordUndo(pDb, false, true);
   OdDbUndoFiler* pFiler = pDb->partialUndoFiler();
   if (!pFiler) return nullptr;
   // The database hands out its own undo filer only (it checks the class).
-  static_cast<OdDbUndoFilerImpl*>(pFiler)->writeClassAndCode(OdDbDatabase::classDesc(), undoCode);
-  return pFiler;
+  OdDbUndoFilerImpl* pUndo = static_cast<OdDbUndoFilerImpl*>(pFiler);
+  pUndo->writeClassAndCode(OdDbDatabase::classDesc(), undoCode);
+  return pUndo;
 }
 }  // namespace OdDbHeaderSetter

@@ -12,6 +12,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdRxEvent)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
 
+std::atomic<OdUInt64> OdRxEventImpl::s_numAllReactors(0);
+
 namespace
 {
 const OdString& eventEntryName()
@@ -35,8 +37,11 @@ struct EventEntryCache
   bool found = false;
   // The service answers the event interface with itself.
   const OdRxObject* pSelfEvent = nullptr;
+  // That service is an OdRxEventImpl, of this very class.
+  bool selfEventIsImpl = false;
 };
 thread_local EventEntryCache t_eventEntry;
+
 
 // The service entry's object through the cache; null when there is none.
 // Sets selfEvent when the object is its own event interface.
@@ -99,8 +104,38 @@ OdRxEventImplPtr OdRxEventImpl::lookup()
   // The object made by the module is of this very class; others are checked.
   const OdRxClass* pImplClass = OdRxEventImpl::classDesc();
   if (pImplClass && pEvent->getRxClass() == pImplClass)
+  {
+    EventEntryCache& cache = t_eventEntry;
+    if (pEvent.get() == cache.pSelfEvent && cache.changeCount == odrxRegistryChangeCount())
+      cache.selfEventIsImpl = true;
     return OdRxEventImplPtr(static_cast<OdRxEventImpl*>(pEvent.detach()), kOdRxObjAttach);
+  }
   return OdRxEventImplPtr(pEvent);
+}
+
+bool OdRxEventImpl::broadcastReachesNobody()
+{
+  if (anyReactors())
+    return false;
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  const OdRxClass* pEventClass = OdRxEvent::classDesc();
+  if (!pRegistry || !pEventClass)
+    return true;
+  const EventEntryCache& cache = t_eventEntry;
+  if (cache.changeCount != odrxRegistryChangeCount() || cache.pRegistry != pRegistry ||
+      cache.pEventClass != pEventClass)
+    return false;
+  return !cache.found || cache.selfEventIsImpl;
+}
+
+void OdRxEventImpl::noteNumReactors()
+{
+  const unsigned now = m_reactors.size();
+  const unsigned before = m_numReactors.exchange(now, std::memory_order_acq_rel);
+  if (now > before)
+    s_numAllReactors.fetch_add(now - before, std::memory_order_acq_rel);
+  else if (now < before)
+    s_numAllReactors.fetch_sub(before - now, std::memory_order_acq_rel);
 }
 
 OdRxEventImpl::~OdRxEventImpl()
@@ -109,7 +144,7 @@ OdRxEventImpl::~OdRxEventImpl()
   while (!m_reactors.isEmpty())
   {
     m_reactors.removeLast();
-    m_numReactors.store(m_reactors.size(), std::memory_order_release);
+    noteNumReactors();
   }
 }
 
@@ -122,7 +157,7 @@ void OdRxEventImpl::addReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
       return;
   m_reactors.append(OdRxEventReactorPtr(pReactor));
-  m_numReactors.store(m_reactors.size(), std::memory_order_release);
+  noteNumReactors();
 }
 
 void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
@@ -135,7 +170,7 @@ void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
     {
       m_reactors.removeAt(i);
-      m_numReactors.store(m_reactors.size(), std::memory_order_release);
+      noteNumReactors();
       return;
     }
   }

@@ -1207,3 +1207,70 @@ TEST_F(HeaderSetters, DatabaseReactorAttachedDuringTheChangeHearsTheRest)
   odrxGetSystemRegistry()->remove(OdString(L"OdRxEvent"));
   if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
 }
+
+// While no event object has a reactor a change looks nothing up, yet an
+// editor reactor attached to the registered event object during the change
+// hears the changed notification, and a foreign event service is refused at
+// every change.
+TEST_F(HeaderSetters, EditorReactorsAttachedMidChangeAndForeignServices)
+{
+  class Attacher : public OdStaticRxObject<OdDbDatabaseReactor>
+  {
+   public:
+    OdRxEventImpl* pEvent = nullptr;
+    OdRxEventReactor* pAttach = nullptr;
+    void headerSysVarChanged(const OdDbDatabase*, const OdString&) override
+    {
+      if (pAttach) pEvent->addReactor(pAttach);
+      pAttach = nullptr;
+    }
+  } attacher;
+  class ForeignEvent : public OdRxEvent
+  {
+   public:
+    void addReactor(OdRxEventReactor*) override {}
+    void removeReactor(OdRxEventReactor*) override {}
+  };
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!odrxGetSystemRegistry())
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  const OdString kEntry(L"OdRxEvent");
+  OdSmartPtr<OdRxEventImpl> pEvent = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  pRegistry->putAt(kEntry, pEvent.get());
+  OdSmartPtr<EditorRecorder> pEditor = OdRxObjectImpl<EditorRecorder>::createObject();
+  ASSERT_FALSE(OdRxEventImpl::anyReactors());
+  m_pDb->removeReactor(&m_recorder);
+  m_pDb->addReactor(&attacher);
+
+  // A first change without any reactor, then one during which the editor
+  // reactor comes.
+  m_pDb->setLTSCALE(2.0);
+  attacher.pEvent = pEvent.get();
+  attacher.pAttach = pEditor.get();
+  g_log.clear();
+  m_pDb->setLTSCALE(3.0);
+  EXPECT_EQ(g_log, std::vector<std::string>{"editor changed LTSCALE"});
+  g_log.clear();
+  m_pDb->setLTSCALE(4.0);
+  const std::vector<std::string> both = {"editor will LTSCALE", "editor changed LTSCALE"};
+  EXPECT_EQ(g_log, both);
+  pEvent->removeReactor(pEditor.get());
+  EXPECT_FALSE(OdRxEventImpl::anyReactors());
+
+  OdRxObjectPtr pForeign(new OdRxObjectImpl<ForeignEvent>, kOdRxObjAttach);
+  pRegistry->putAt(kEntry, pForeign.get());
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ(codeOf([&] { m_pDb->setLTSCALE(5.0); }), eNotThatKindOfClass);
+    EXPECT_EQ(m_pDb->getLTSCALE(), 4.0);
+  }
+
+  pRegistry->remove(kEntry);
+  m_pDb->removeReactor(&attacher);
+  m_pDb->addReactor(&m_recorder);
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
