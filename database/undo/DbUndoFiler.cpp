@@ -95,15 +95,15 @@ OdRxClass* OdDbUndoFilerImpl::rdClass()
 void OdDbUndoFilerImpl::init(OdDbDatabase* pDb, OdStreamBuf* pStream, OdDbUndoController* pController)
 {
   OdStreamBufPtr pUsed(pStream);
-  m_pOwnStream = nullptr;
+  OwnStream* pOwn = nullptr;
   if (pUsed.isNull())
   {
-    OdRxObjectImpl<OwnStream>* pOwn = new OdRxObjectImpl<OwnStream>;
+    pOwn = new OdRxObjectImpl<OwnStream>;
     OdStreamBufPtr pMemory(pOwn, kOdRxObjAttach);
     pUsed = pMemory;
-    m_pOwnStream = pOwn;
   }
   setStream(pUsed.get());
+  m_pOwnStream = pOwn;
   setDatabase(pDb);
   m_pController = pController;
   // Measures how many bytes a 32-bit value takes; the first record overwrites

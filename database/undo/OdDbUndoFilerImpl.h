@@ -81,6 +81,14 @@ class OdDbUndoFilerImpl : public OdDbDwgCopyFiler<OdCopyFilerBase2<OdDbUndoFiler
   // of a partial record.
   void writeClassAndCode(OdRxClass* pClass, OdInt16 code);
 
+  // Replaces the stream the records go to; the filer's own memory stream, if
+  // it had one, is let go.
+  void setStream(OdStreamBuf* pStream)
+  {
+    m_pOwnStream = nullptr;
+    OdCopyFilerBase2<OdDbUndoFiler, OdStreamBuf>::setStream(pStream);
+  }
+
   // Takes the newest finished step back from the undo controller; false when
   // there is none.
   virtual bool loadPreviousStep();

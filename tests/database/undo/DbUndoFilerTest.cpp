@@ -847,4 +847,12 @@ TEST_F(Undo, ValuesAreLaidOutAsByTheCopyFiler)
   EXPECT_EQ(bytesOf(*pOwn->streamPtr()), expected);
   EXPECT_EQ(pOnGiven->tell(), expected.size());
   EXPECT_EQ(bytesOf(*pGiven), expected);
+
+  // A stream set later takes the values; the filer's own one no longer does.
+  OdStreamBufPtr pFormer(pOwn->streamPtr());
+  OdMemoryStreamPtr pLater = OdMemoryStream::createNew();
+  pOwn->setStream(pLater.get());
+  pOwn->writeInt32(7);
+  EXPECT_EQ(pLater->length(), 4u);
+  EXPECT_EQ(pFormer->length(), expected.size());
 }
