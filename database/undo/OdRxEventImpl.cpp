@@ -185,12 +185,15 @@ void OdRxEventImpl::deliver(TCall call)
     return;
   OdMutexAutoLock<> lock(m_mutex);
   const OdArray<OdRxEventReactorPtr> snapshot = m_reactors;
+  // Read through a constant reference: a write access would copy the live
+  // list away from the buffer it shares with the snapshot.
+  const OdArray<OdRxEventReactorPtr>& live = m_reactors;
   for (unsigned i = 0; i < snapshot.size(); ++i)
   {
     OdRxEventReactor* pReactor = snapshot[i].get();
     bool bAttached = false;
-    for (unsigned j = 0; j < m_reactors.size() && !bAttached; ++j)
-      bAttached = m_reactors[j].get() == pReactor;
+    for (unsigned j = 0; j < live.size() && !bAttached; ++j)
+      bAttached = live[j].get() == pReactor;
     if (bAttached)
       call(pReactor);
   }
