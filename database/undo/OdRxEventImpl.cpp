@@ -42,7 +42,6 @@ struct EventEntryCache
 };
 thread_local EventEntryCache t_eventEntry;
 
-
 // The service entry's object through the cache; null when there is none.
 // Sets selfEvent when the object is its own event interface.
 OdRxObjectPtr eventService(OdRxDictionary* pRegistry, bool& selfEvent)
