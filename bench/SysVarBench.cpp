@@ -1,5 +1,6 @@
 // Header variables of a drawing set and read a million times: by typed setter
 // (with undo recording) and by name through the system variable registry.
+// All are named SysVar/..., so that --benchmark_filter=SysVar runs them.
 #include <benchmark/benchmark.h>
 
 #include "DbSysVarRegistry.h"
@@ -8,9 +9,11 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDwgModule.h"
+#include "OdEditorReactor.h"
 #include "OdResBuf.h"
 #include "OdRxDictionary.h"
 #include "OdRxDynamicLinker.h"
+#include "OdRxEventImpl.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
 #include "RxInit.h"
@@ -64,7 +67,32 @@ void TypedSetWithUndo(benchmark::State& state)
   }
   benchmark::DoNotOptimize(pDb->getLTSCALE());
 }
-BENCHMARK(TypedSetWithUndo)->Iterations(kCalls);
+BENCHMARK(TypedSetWithUndo)->Name("SysVar/TypedSetWithUndo")->Iterations(kCalls);
+
+// The same with an editor reactor registered with the event service, so that
+// each change looks the service up and tells the reactor.
+void TypedSetWithUndoAndEditorReactor(benchmark::State& state)
+{
+  Drawing drawing;
+  OdDbDatabase* pDb = drawing.db();
+  OdStaticRxObject<OdEditorReactor> reactor;
+  OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
+  if (pEvent.isNull())
+  {
+    state.SkipWithError("no event service");
+    return;
+  }
+  pEvent->addReactor(&reactor);
+  double value = 1.0;
+  for (auto _ : state)
+  {
+    value = value == 1.0 ? 2.0 : 1.0;
+    pDb->setLTSCALE(value);
+  }
+  pEvent->removeReactor(&reactor);
+  benchmark::DoNotOptimize(pDb->getLTSCALE());
+}
+BENCHMARK(TypedSetWithUndoAndEditorReactor)->Name("SysVar/TypedSetWithUndoAndEditorReactor")->Iterations(kCalls);
 
 void TypedGet(benchmark::State& state)
 {
@@ -72,7 +100,7 @@ void TypedGet(benchmark::State& state)
   const OdDbDatabase* pDb = drawing.db();
   for (auto _ : state) benchmark::DoNotOptimize(pDb->getLTSCALE());
 }
-BENCHMARK(TypedGet)->Iterations(kCalls);
+BENCHMARK(TypedGet)->Name("SysVar/TypedGet")->Iterations(kCalls);
 
 // The registry lookup alone: a name as registered, and one in mixed case
 // (every character then goes through the locale's case folding).
@@ -82,7 +110,7 @@ void LookupByName(benchmark::State& state)
   const OdString name(L"LTSCALE");
   for (auto _ : state) benchmark::DoNotOptimize(g_pSysVarDict->getAt(name));
 }
-BENCHMARK(LookupByName)->Iterations(kCalls);
+BENCHMARK(LookupByName)->Name("SysVar/LookupByName")->Iterations(kCalls);
 
 void LookupByMixedCaseName(benchmark::State& state)
 {
@@ -90,7 +118,7 @@ void LookupByMixedCaseName(benchmark::State& state)
   const OdString name(L"ltScale");
   for (auto _ : state) benchmark::DoNotOptimize(g_pSysVarDict->getAt(name));
 }
-BENCHMARK(LookupByMixedCaseName)->Iterations(kCalls);
+BENCHMARK(LookupByMixedCaseName)->Name("SysVar/LookupByMixedCaseName")->Iterations(kCalls);
 
 void GetByName(benchmark::State& state)
 {
@@ -99,7 +127,7 @@ void GetByName(benchmark::State& state)
   const OdString name(L"LTSCALE");
   for (auto _ : state) benchmark::DoNotOptimize(oddbGetSysVar(pDb, name));
 }
-BENCHMARK(GetByName)->Iterations(kCalls);
+BENCHMARK(GetByName)->Name("SysVar/GetByName")->Iterations(kCalls);
 
 void SetByNameWithUndo(benchmark::State& state)
 {
@@ -111,5 +139,5 @@ void SetByNameWithUndo(benchmark::State& state)
   for (auto _ : state) oddbSetSysVar(pDb, name, values[i++ & 1].get());
   benchmark::DoNotOptimize(pDb->getLTSCALE());
 }
-BENCHMARK(SetByNameWithUndo)->Iterations(kCalls);
+BENCHMARK(SetByNameWithUndo)->Name("SysVar/SetByNameWithUndo")->Iterations(kCalls);
 }  // namespace

@@ -24,11 +24,14 @@ T& dimField(OdDbDatabase* pDb, T OdDimensionInfo::*pField)
 
 using namespace OdDbDimSetter;
 
+// Each setter upper-cases its lower-case name once, on its first call, for
+// the name the reactors hear.
 #define CX_DEFINE_DIM_SETTER(NAME, field, Kind, Param, CODE, CHECK)                              \
   void OdDbDatabase::set##NAME(Param value)                                                      \
   {                                                                                              \
+    static const OdString kName = OdString(L## #field).makeUpper();                              \
     static const OdDbHeaderSetter::Variable kVariable =                                          \
-        ODDB_HEADER_SETTER_VARIABLE(L## #field, NAME, CODE);                                     \
+        ODDB_HEADER_SETTER_VARIABLE_NAMED(L## #field, NAME, CODE, kName);                        \
     OdDbHeaderSetter::setDimension<Kind>(this, kVariable, dimField(this, &DimFields::m_##field), \
                                          value, CHECK);                                          \
   }

@@ -4,8 +4,9 @@
 
 #include "DbHeaderVarUndoReplay.h"
 #include "OdDbDatabaseImpl.h"
-#include "OdDbUndoFiler.h"
+#include "OdDbUndoFilerImpl.h"
 #include "OdRxEventImpl.h"
+#include "RxSystemRegistry.h"
 
 namespace
 {
@@ -58,32 +59,76 @@ OdCmColor Color::read(OdDbDwgFiler* pFiler)
   return oddbReadColor(pFiler);
 }
 
-void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own)
+OdRxEventImpl* EditorEvent::lookUp(OdUInt64 registryState)
 {
-  const OdDbDatabaseImpl* pImpl = pDb->impl();
+  // The object found before is let go first, as by a fresh lookup.
+  m_pEvent.release();
+  m_lookedUp = false;
+  // The count was read before the lookup: a change made meanwhile makes the
+  // next notification look again.
+  if (!OdRxEventImpl::broadcastReachesNobody()) m_pEvent = OdRxEventImpl::lookup();
+  m_registryState = registryState;
+  m_lookedUp = true;
+  return m_pEvent.get();
+}
+
+namespace
+{
+// The generic walk and the variable's own walk over the database reactors.
+// Out of line: a change without database reactors costs only the test.
+[[gnu::noinline]] void fireDatabaseWillChange(OdDbDatabase* pDb, const OdDbDatabaseImpl* pImpl,
+                                              const OdString& name, Notification own)
+{
   pImpl->fireHeaderSysVarWillChange(pDb, name);
   if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
-  // The event object is looked up for each broadcast: it may come and go.
-  OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
-  if (!pEvent.isNull()) pEvent->fireSysVarWillChange(pDb, name);
+}
+
+[[gnu::noinline]] void fireDatabaseChanged(OdDbDatabase* pDb, const OdDbDatabaseImpl* pImpl,
+                                           const OdString& name, Notification own)
+{
+  pImpl->fireHeaderSysVarChanged(pDb, name);
+  if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
+}
+}  // namespace
+
+void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event)
+{
+  const OdDbDatabaseImpl* pImpl = pDb->impl();
+  // Without database reactors neither walk calls anybody, so neither can add
+  // a reactor for the other.
+  if (!pImpl->m_reactors.isEmpty()) fireDatabaseWillChange(pDb, pImpl, name, own);
+  OdRxEventImpl* pEvent = event.get();
+  if (pEvent && pEvent->hasReactors()) pEvent->fireSysVarWillChange(pDb, name);
+}
+
+void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event)
+{
+  const OdDbDatabaseImpl* pImpl = pDb->impl();
+  if (!pImpl->m_reactors.isEmpty()) fireDatabaseChanged(pDb, pImpl, name, own);
+  OdRxEventImpl* pEvent = event.get();
+  if (pEvent && pEvent->hasReactors()) pEvent->fireSysVarChanged(pDb, name);
+}
+
+void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own)
+{
+  EditorEvent event;
+  fireWillChange(pDb, name, own, event);
 }
 
 void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own)
 {
-  const OdDbDatabaseImpl* pImpl = pDb->impl();
-  pImpl->fireHeaderSysVarChanged(pDb, name);
-  if (own) walkReactors(pImpl, [&](OdDbDatabaseReactor* pReactor) { (pReactor->*own)(pDb); });
-  OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
-  if (!pEvent.isNull()) pEvent->fireSysVarChanged(pDb, name);
+  EditorEvent event;
+  fireChanged(pDb, name, own, event);
 }
 
-OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode)
+OdDbUndoFilerImpl* recordChange(OdDbDatabase* pDb, OdInt16 undoCode)
 {
   OdDbObject::checkWriteAndRecordUndo(pDb, false, true);
   OdDbUndoFiler* pFiler = pDb->partialUndoFiler();
   if (!pFiler) return nullptr;
-  pFiler->wrClass(OdDbDatabase::classDesc());
-  pFiler->writeInt16(undoCode);
-  return pFiler;
+  // The database hands out its own undo filer only (it checks the class).
+  OdDbUndoFilerImpl* pUndo = static_cast<OdDbUndoFilerImpl*>(pFiler);
+  pUndo->writeClassAndCode(OdDbDatabase::classDesc(), undoCode);
+  return pUndo;
 }
 }  // namespace OdDbHeaderSetter

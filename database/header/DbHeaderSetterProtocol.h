@@ -3,6 +3,8 @@
 #ifndef OD_DBHEADERSETTERPROTOCOL_H
 #define OD_DBHEADERSETTERPROTOCOL_H
 
+#include <optional>
+
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdCmColor.h"
@@ -11,7 +13,10 @@
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbObjectId.h"
+#include "OdDbUndoFilerImpl.h"
+#include "OdRxEventImpl.h"
 #include "OdString.h"
+#include "RxSystemRegistry.h"
 
 namespace OdDbHeaderSetter
 {
@@ -38,7 +43,7 @@ struct Bool
 {
   typedef bool Param;
   template <class F> static bool same(const F& field, bool value) { return field == static_cast<F>(value); }
-  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeBool(field != 0); }
+  template <class Filer, class F> static void write(Filer* pFiler, const F& field) { pFiler->writeBool(field != 0); }
   static bool read(OdDbDwgFiler* pFiler) { return pFiler->readBool(); }
   template <class F> static void store(F& field, bool value) { field = static_cast<F>(value); }
 };
@@ -47,7 +52,7 @@ struct Int8
 {
   typedef OdInt8 Param;
   template <class F> static bool same(const F& field, OdInt8 value) { return OdInt8(field) == value; }
-  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt8(OdInt8(field)); }
+  template <class Filer, class F> static void write(Filer* pFiler, const F& field) { pFiler->writeInt8(OdInt8(field)); }
   static OdInt8 read(OdDbDwgFiler* pFiler) { return pFiler->readInt8(); }
   template <class F> static void store(F& field, OdInt8 value) { field = static_cast<F>(value); }
 };
@@ -56,7 +61,7 @@ struct Int16
 {
   typedef OdInt16 Param;
   template <class F> static bool same(const F& field, OdInt16 value) { return OdInt16(field) == value; }
-  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt16(OdInt16(field)); }
+  template <class Filer, class F> static void write(Filer* pFiler, const F& field) { pFiler->writeInt16(OdInt16(field)); }
   static OdInt16 read(OdDbDwgFiler* pFiler) { return pFiler->readInt16(); }
   template <class F> static void store(F& field, OdInt16 value) { field = static_cast<F>(value); }
 };
@@ -68,7 +73,7 @@ struct Int32
 {
   typedef OdInt32 Param;
   template <class F> static bool same(const F& field, OdInt32 value) { return OdInt32(field) == value; }
-  template <class F> static void write(OdDbDwgFiler* pFiler, const F& field) { pFiler->writeInt32(OdInt32(field)); }
+  template <class Filer, class F> static void write(Filer* pFiler, const F& field) { pFiler->writeInt32(OdInt32(field)); }
   static OdInt32 read(OdDbDwgFiler* pFiler) { return pFiler->readInt32(); }
   template <class F> static void store(F& field, OdInt32 value) { field = static_cast<F>(value); }
 };
@@ -78,7 +83,7 @@ struct Double
 {
   typedef double Param;
   static bool same(double field, double value) { return field == value; }
-  static void write(OdDbDwgFiler* pFiler, double field) { pFiler->writeDouble(field); }
+  template <class Filer> static void write(Filer* pFiler, double field) { pFiler->writeDouble(field); }
   static double read(OdDbDwgFiler* pFiler) { return pFiler->readDouble(); }
   static void store(double& field, double value) { field = value; }
 };
@@ -89,7 +94,7 @@ struct Point2d
 {
   typedef OdGePoint2d Param;
   static bool same(const OdGePoint2d& field, const OdGePoint2d& value) { return value.isEqualTo(field); }
-  static void write(OdDbDwgFiler* pFiler, const OdGePoint2d& field) { pFiler->writePoint2d(field); }
+  template <class Filer> static void write(Filer* pFiler, const OdGePoint2d& field) { pFiler->writePoint2d(field); }
   static OdGePoint2d read(OdDbDwgFiler* pFiler) { return pFiler->readPoint2d(); }
   static void store(OdGePoint2d& field, const OdGePoint2d& value) { field = value; }
 };
@@ -98,7 +103,7 @@ struct Point3d
 {
   typedef OdGePoint3d Param;
   static bool same(const OdGePoint3d& field, const OdGePoint3d& value) { return value.isEqualTo(field); }
-  static void write(OdDbDwgFiler* pFiler, const OdGePoint3d& field) { pFiler->writePoint3d(field); }
+  template <class Filer> static void write(Filer* pFiler, const OdGePoint3d& field) { pFiler->writePoint3d(field); }
   static OdGePoint3d read(OdDbDwgFiler* pFiler) { return pFiler->readPoint3d(); }
   static void store(OdGePoint3d& field, const OdGePoint3d& value) { field = value; }
 };
@@ -108,7 +113,7 @@ struct String
 {
   typedef const OdString& Param;
   static bool same(const OdString& field, const OdString& value) { return field == value; }
-  static void write(OdDbDwgFiler* pFiler, const OdString& field) { pFiler->writeString(OdString(field)); }
+  template <class Filer> static void write(Filer* pFiler, const OdString& field) { pFiler->writeString(OdString(field)); }
   static OdString read(OdDbDwgFiler* pFiler) { return pFiler->readString(); }
   static void store(OdString& field, const OdString& value) { field = value; }
 };
@@ -117,7 +122,7 @@ struct Id
 {
   typedef OdDbObjectId Param;
   static bool same(const OdDbObjectId& field, const OdDbObjectId& value) { return field == value; }
-  static void write(OdDbDwgFiler* pFiler, const OdDbObjectId& field) { pFiler->writeHardPointerId(field); }
+  template <class Filer> static void write(Filer* pFiler, const OdDbObjectId& field) { pFiler->writeHardPointerId(field); }
   static OdDbObjectId read(OdDbDwgFiler* pFiler) { return pFiler->readHardPointerId(); }
   static void store(OdDbObjectId& field, const OdDbObjectId& value) { field = value; }
 };
@@ -127,7 +132,7 @@ struct Transparency
 {
   typedef const OdCmTransparency& Param;
   static bool same(OdInt32 field, const OdCmTransparency& value) { return OdUInt32(field) == value.serializeOut(); }
-  static void write(OdDbDwgFiler* pFiler, OdInt32 field) { pFiler->writeInt32(field); }
+  template <class Filer> static void write(Filer* pFiler, OdInt32 field) { pFiler->writeInt32(field); }
   static OdCmTransparency read(OdDbDwgFiler* pFiler) { return OdCmTransparency(OdUInt32(pFiler->readInt32())); }
   static void store(OdInt32& field, const OdCmTransparency& value) { field = OdInt32(value.serializeOut()); }
 };
@@ -137,9 +142,42 @@ struct Color
 {
   typedef const OdCmColor& Param;
   static bool same(const OdCmColor& field, const OdCmColor& value) { return field == value; }
-  static void write(OdDbDwgFiler* pFiler, const OdCmColor& field) { field.dwgOut(pFiler); }
+  template <class Filer> static void write(Filer* pFiler, const OdCmColor& field) { field.dwgOut(pFiler); }
   static OdCmColor read(OdDbDwgFiler* pFiler);
   static void store(OdCmColor& field, const OdCmColor& value) { field = value; }
+};
+
+// The event object whose editor reactors hear of one change. It is looked up
+// for the will-change notifications and, for the changed ones, again only
+// when the registry has changed since: while the registry is as it was, a new
+// lookup would find the same object. The reference is held until the change
+// is over. No lookup is made while it is known that the broadcast would reach
+// nobody and the lookup would not fail.
+class EditorEvent
+{
+ public:
+  // The registered event object, null when there is none or when nobody
+  // would hear a broadcast; OdError_NotThatKindOfClass for an event object of
+  // another class.
+  OdRxEventImpl* get()
+  {
+    const OdUInt64 registryState = odrxRegistryChangeCount();
+    if (m_lookedUp && registryState == m_registryState)
+    {
+      if (!m_pEvent.isNull()) return m_pEvent.get();
+      // No object was found, or nobody was to be told; while no event object
+      // has a reactor, that still holds.
+      if (!OdRxEventImpl::anyReactors()) return nullptr;
+    }
+    return lookUp(registryState);
+  }
+
+ private:
+  OdRxEventImpl* lookUp(OdUInt64 registryState);
+
+  OdSmartPtr<OdRxEventImpl> m_pEvent;
+  OdUInt64 m_registryState = 0;
+  bool m_lookedUp = false;
 };
 
 // The notifications of one change, each in the order of the protocol: the
@@ -147,33 +185,36 @@ struct Color
 // to every database reactor (none for a null member), then the editor
 // reactors of the registered event object. The database reactor walks go over
 // the list as it stood at the start and skip reactors removed meanwhile.
+void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event);
+void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own, EditorEvent& event);
+// The same, each looking the event object up for itself.
 void fireWillChange(OdDbDatabase* pDb, const OdString& name, Notification own);
 void fireChanged(OdDbDatabase* pDb, const OdString& name, Notification own);
 
 // The write check of the database as a modification; then, when the database
 // records undo, the record's class and undo code are written and the filer is
 // returned for the old value. Null when nothing is recorded.
-OdDbDwgFiler* recordChange(OdDbDatabase* pDb, OdInt16 undoCode);
+OdDbUndoFilerImpl* recordChange(OdDbDatabase* pDb, OdInt16 undoCode);
+
+// The part of the general form after the comparison, for the setters that
+// decide on a change themselves: the will-change notifications, the write
+// check and undo record, the store and the changed notifications.
+template <class Kind, class Field>
+void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
+{
+  std::optional<OdString> made;
+  const OdString& name = var.announced ? *var.announced : made.emplace(var.name);
+  EditorEvent event;
+  fireWillChange(pDb, name, var.willChange, event);
+  if (OdDbUndoFilerImpl* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
+  Kind::store(field, value);
+  fireChanged(pDb, name, var.changed, event);
+}
 
 // The general form: the check (a callable taking the database, the name and
 // the value) runs only while the database is not undoing; a value that is the
 // same as the stored one ends the call; then the will-change notifications,
 // the write check and undo record, the store and the changed notifications.
-// The part of the general form after the comparison: the will-change
-// notifications, the write check and undo record, the store and the changed
-// notifications. For the setters that decide on a change themselves.
-template <class Kind, class Field>
-void changeGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value)
-{
-  OdString made;
-  if (!var.announced) made = OdString(var.name);
-  const OdString& name = var.announced ? *var.announced : made;
-  fireWillChange(pDb, name, var.willChange);
-  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
-  Kind::store(field, value);
-  fireChanged(pDb, name, var.changed);
-}
-
 template <class Kind, class Field, class Check>
 void setGeneral(OdDbDatabase* pDb, const Variable& var, Field& field, typename Kind::Param value,
                 const Check& check)
@@ -202,13 +243,13 @@ void setDimension(OdDbDatabase* pDb, const Variable& var, Field& field, typename
 {
   check(pDb, var.name, value);
   if (Kind::same(field, value)) return;
-  OdString made;
-  if (!var.announced) made = OdString(var.name).makeUpper();
-  const OdString& name = var.announced ? *var.announced : made;
-  if (OdDbDwgFiler* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
-  fireWillChange(pDb, name, var.willChange);
+  std::optional<OdString> made;
+  const OdString& name = var.announced ? *var.announced : made.emplace(var.name).makeUpper();
+  if (OdDbUndoFilerImpl* pFiler = recordChange(pDb, var.undoCode)) Kind::write(pFiler, field);
+  EditorEvent event;
+  fireWillChange(pDb, name, var.willChange, event);
   Kind::store(field, value);
-  fireChanged(pDb, name, var.changed);
+  fireChanged(pDb, name, var.changed, event);
 }
 
 // The check of a variable that takes every value.

@@ -386,7 +386,8 @@ bool setUcsGroup(OdDbDatabase* pDb, const UcsGroup& group, const OdGePoint3d& or
       orthoView == OdInt32(vars.*group.orthoView))
     return false;
   const OdString name(group.announced);
-  OdDbHeaderSetter::fireWillChange(pDb, name, nullptr);
+  OdDbHeaderSetter::EditorEvent event;
+  OdDbHeaderSetter::fireWillChange(pDb, name, nullptr, event);
   if (OdDbDwgFiler* pFiler = OdDbHeaderSetter::recordChange(pDb, group.undoCode))
   {
     pFiler->writePoint3d(vars.*group.origin);
@@ -400,7 +401,7 @@ bool setUcsGroup(OdDbDatabase* pDb, const UcsGroup& group, const OdGePoint3d& or
   (vars.*group.yAxis).set(yAxis.x, yAxis.y, yAxis.z);
   vars.*group.name = ucsName;
   vars.*group.orthoView = OdInt16(orthoView);
-  OdDbHeaderSetter::fireChanged(pDb, name, nullptr);
+  OdDbHeaderSetter::fireChanged(pDb, name, nullptr, event);
   return true;
 }
 }  // namespace

@@ -1,6 +1,9 @@
 // The undo filer: records of object states and partial changes, replayed backwards.
 #include "OdDbUndoFilerImpl.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbHostAppProgressMeter.h"
@@ -54,9 +57,15 @@ OdDbFiler::FilerType OdDbUndoFilerImpl::filerType() const
   return OdDbFiler::kUndoFiler;
 }
 
+OdUInt64 OdDbUndoFilerImpl::tell() const
+{
+  if (m_pOwnStream) return m_pOwnStream->OwnStream::tell();
+  return stream().tell();
+}
+
 void OdDbUndoFilerImpl::wrObjectAddress(const void* pAddress)
 {
-  wrAddress(OdUInt64(reinterpret_cast<std::uintptr_t>(pAddress)));
+  putValue(OdUInt64(reinterpret_cast<std::uintptr_t>(pAddress)));
 }
 
 void* OdDbUndoFilerImpl::rdObjectAddress()
@@ -66,7 +75,16 @@ void* OdDbUndoFilerImpl::rdObjectAddress()
 
 void OdDbUndoFilerImpl::wrClass(OdRxClass* pClass)
 {
-  wrAddress(OdUInt64(reinterpret_cast<std::uintptr_t>(pClass)));
+  putValue(OdUInt64(reinterpret_cast<std::uintptr_t>(pClass)));
+}
+
+void OdDbUndoFilerImpl::writeClassAndCode(OdRxClass* pClass, OdInt16 code)
+{
+  const OdUInt64 address = OdUInt64(reinterpret_cast<std::uintptr_t>(pClass));
+  OdUInt8 bytes[sizeof(OdUInt64) + sizeof(OdInt16)];
+  std::memcpy(bytes, &address, sizeof(OdUInt64));
+  std::memcpy(bytes + sizeof(OdUInt64), &code, sizeof(OdInt16));
+  putBytes(bytes, sizeof(bytes));
 }
 
 OdRxClass* OdDbUndoFilerImpl::rdClass()
@@ -77,12 +95,15 @@ OdRxClass* OdDbUndoFilerImpl::rdClass()
 void OdDbUndoFilerImpl::init(OdDbDatabase* pDb, OdStreamBuf* pStream, OdDbUndoController* pController)
 {
   OdStreamBufPtr pUsed(pStream);
+  OwnStream* pOwn = nullptr;
   if (pUsed.isNull())
   {
-    OdStreamBufPtr pMemory(new OdRxObjectImpl<OdMemoryStreamImpl<OdStreamBuf> >, kOdRxObjAttach);
+    pOwn = new OdRxObjectImpl<OwnStream>;
+    OdStreamBufPtr pMemory(pOwn, kOdRxObjAttach);
     pUsed = pMemory;
   }
   setStream(pUsed.get());
+  m_pOwnStream = pOwn;
   setDatabase(pDb);
   m_pController = pController;
   // Measures how many bytes a 32-bit value takes; the first record overwrites
@@ -138,9 +159,15 @@ void OdDbUndoFilerImpl::writeObjectUndo(OdDbObject* pObject, bool autoUndo)
   const OdUInt64 position = tell();
   if (position > 0x7FFFFFFF) throw OdError(eOutOfMemory);
   m_lastRecord = OdInt32(position);
-  writeInt32(previous);
-  writeSoftPointerId(pObject->impl()->m_id);
-  writeBool(autoUndo);
+  // The head in one write: the back link, the id and the kind, laid out as
+  // writeInt32, writeSoftPointerId and writeBool lay them out.
+  const OdDbStub* pStub = pObject->impl()->m_id;
+  const OdUInt64 id = OdUInt64(reinterpret_cast<std::uintptr_t>(pStub));
+  OdUInt8 head[sizeof(OdInt32) + sizeof(OdUInt64) + 1];
+  std::memcpy(head, &previous, sizeof(OdInt32));
+  std::memcpy(head + sizeof(OdInt32), &id, sizeof(OdUInt64));
+  head[sizeof(head) - 1] = autoUndo ? 1 : 0;
+  putBytes(head, sizeof(head));
   if (autoUndo) pObject->dwgOut(this);
 }
 

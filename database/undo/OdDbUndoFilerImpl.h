@@ -6,6 +6,7 @@
 #include "OdDbDwgCopyFiler.h"
 #include "OdDbUndoController.h"
 #include "OdDbUndoFiler.h"
+#include "OdMemoryStreamImpl.h"
 #include "OdStreamBuf.h"
 
 class OdDbDatabase;
@@ -49,10 +50,44 @@ class OdDbUndoFilerImpl : public OdDbDwgCopyFiler<OdCopyFilerBase2<OdDbUndoFiler
 
   OdDbFiler::FilerType filerType() const override;
 
+  // The fixed-width writes, laid out as the copy filer lays them out. Every
+  // change recorded for undo goes through them, so on the filer's own memory
+  // stream they write into its current page directly.
+  OdUInt64 tell() const final;
+  void writeBool(bool value) final { putByte(value ? 1 : 0); }
+  void writeBytes(const void* pSource, OdUInt32 count) final { putBytes(pSource, count); }
+  void writeInt8(OdInt8 value) final { putByte(OdUInt8(value)); }
+  void writeUInt8(OdUInt8 value) final { putByte(value); }
+  void writeInt16(OdInt16 value) final { putValue(value); }
+  void writeInt32(OdInt32 value) final { putValue(value); }
+  void writeInt64(OdInt64 value) final { putValue(value); }
+  void writeDouble(double value) final { putValue(value); }
+  void writeDbHandle(const OdDbHandle& value) final { putValue(OdUInt64(value)); }
+  void writeSoftOwnershipId(const OdDbObjectId& id) final { putId(id); }
+  void writeHardOwnershipId(const OdDbObjectId& id) final { putId(id); }
+  void writeSoftPointerId(const OdDbObjectId& id) final { putId(id); }
+  void writeHardPointerId(const OdDbObjectId& id) final { putId(id); }
+  void writePoint2d(const OdGePoint2d& value) final { putDoubles(value.x, value.y); }
+  void writePoint3d(const OdGePoint3d& value) final { putDoubles(value.x, value.y, value.z); }
+  void writeVector2d(const OdGeVector2d& value) final { putDoubles(value.x, value.y); }
+  void writeVector3d(const OdGeVector3d& value) final { putDoubles(value.x, value.y, value.z); }
+  void writeScale3d(const OdGeScale3d& value) final { putDoubles(value.sx, value.sy, value.sz); }
+
   void wrObjectAddress(const void* pAddress) override;
   void* rdObjectAddress() override;
   void wrClass(OdRxClass* pClass) override;
   OdRxClass* rdClass() override;
+  // What wrClass(pClass) and writeInt16(code) write, in one write: the start
+  // of a partial record.
+  void writeClassAndCode(OdRxClass* pClass, OdInt16 code);
+
+  // Replaces the stream the records go to; the filer's own memory stream, if
+  // it had one, is let go.
+  void setStream(OdStreamBuf* pStream)
+  {
+    m_pOwnStream = nullptr;
+    OdCopyFilerBase2<OdDbUndoFiler, OdStreamBuf>::setStream(pStream);
+  }
 
   // Takes the newest finished step back from the undo controller; false when
   // there is none.
@@ -96,8 +131,50 @@ class OdDbUndoFilerImpl : public OdDbDwgCopyFiler<OdCopyFilerBase2<OdDbUndoFiler
   OdInt32 lastRecord() const { return m_lastRecord; }
 
  private:
+  typedef OdMemoryStreamImpl<OdStreamBuf> OwnStream;
+
   // Truncates the stream at its start.
   void emptyStream();
+
+  // To the own memory stream without its virtual calls, else to the stream.
+  void putBytes(const void* pSource, OdUInt32 count)
+  {
+    if (m_pOwnStream)
+      m_pOwnStream->OwnStream::putBytes(pSource, count);
+    else
+      stream().putBytes(pSource, count);
+  }
+  void putByte(OdUInt8 value)
+  {
+    if (m_pOwnStream)
+      m_pOwnStream->OwnStream::putByte(value);
+    else
+      stream().putByte(value);
+  }
+  template <class T>
+  void putValue(T value)
+  {
+    putBytes(&value, sizeof(T));
+  }
+  void putId(const OdDbObjectId& id)
+  {
+    const OdDbStub* pStub = id;
+    putValue(OdUInt64(reinterpret_cast<std::uintptr_t>(pStub)));
+  }
+  void putDoubles(double x, double y)
+  {
+    const double v[2] = {x, y};
+    putBytes(v, sizeof(v));
+  }
+  void putDoubles(double x, double y, double z)
+  {
+    const double v[3] = {x, y, z};
+    putBytes(v, sizeof(v));
+  }
+
+  // The paged memory stream the filer made for itself, or null while it
+  // writes to a stream it was given. Held through the stream member.
+  OwnStream* m_pOwnStream = nullptr;
 
   OdInt32 m_stopDepth = 0;
   bool m_stepOpen = false;

@@ -12,6 +12,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdRxEvent)
 ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
 
+std::atomic<OdUInt64> OdRxEventImpl::s_numAllReactors(0);
+
 namespace
 {
 const OdString& eventEntryName()
@@ -35,6 +37,8 @@ struct EventEntryCache
   bool found = false;
   // The service answers the event interface with itself.
   const OdRxObject* pSelfEvent = nullptr;
+  // That service is an OdRxEventImpl, of this very class.
+  bool selfEventIsImpl = false;
 };
 thread_local EventEntryCache t_eventEntry;
 
@@ -99,8 +103,38 @@ OdRxEventImplPtr OdRxEventImpl::lookup()
   // The object made by the module is of this very class; others are checked.
   const OdRxClass* pImplClass = OdRxEventImpl::classDesc();
   if (pImplClass && pEvent->getRxClass() == pImplClass)
+  {
+    EventEntryCache& cache = t_eventEntry;
+    if (pEvent.get() == cache.pSelfEvent && cache.changeCount == odrxRegistryChangeCount())
+      cache.selfEventIsImpl = true;
     return OdRxEventImplPtr(static_cast<OdRxEventImpl*>(pEvent.detach()), kOdRxObjAttach);
+  }
   return OdRxEventImplPtr(pEvent);
+}
+
+bool OdRxEventImpl::broadcastReachesNobody()
+{
+  if (anyReactors())
+    return false;
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  const OdRxClass* pEventClass = OdRxEvent::classDesc();
+  if (!pRegistry || !pEventClass)
+    return true;
+  const EventEntryCache& cache = t_eventEntry;
+  if (cache.changeCount != odrxRegistryChangeCount() || cache.pRegistry != pRegistry ||
+      cache.pEventClass != pEventClass)
+    return false;
+  return !cache.found || cache.selfEventIsImpl;
+}
+
+void OdRxEventImpl::noteNumReactors()
+{
+  const unsigned now = m_reactors.size();
+  const unsigned before = m_numReactors.exchange(now, std::memory_order_acq_rel);
+  if (now > before)
+    s_numAllReactors.fetch_add(now - before, std::memory_order_acq_rel);
+  else if (now < before)
+    s_numAllReactors.fetch_sub(before - now, std::memory_order_acq_rel);
 }
 
 OdRxEventImpl::~OdRxEventImpl()
@@ -109,7 +143,7 @@ OdRxEventImpl::~OdRxEventImpl()
   while (!m_reactors.isEmpty())
   {
     m_reactors.removeLast();
-    m_numReactors.store(m_reactors.size(), std::memory_order_release);
+    noteNumReactors();
   }
 }
 
@@ -122,7 +156,7 @@ void OdRxEventImpl::addReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
       return;
   m_reactors.append(OdRxEventReactorPtr(pReactor));
-  m_numReactors.store(m_reactors.size(), std::memory_order_release);
+  noteNumReactors();
 }
 
 void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
@@ -135,7 +169,7 @@ void OdRxEventImpl::removeReactor(OdRxEventReactor* pReactor)
     if (m_reactors[i].get() == pReactor)
     {
       m_reactors.removeAt(i);
-      m_numReactors.store(m_reactors.size(), std::memory_order_release);
+      noteNumReactors();
       return;
     }
   }
@@ -150,12 +184,15 @@ void OdRxEventImpl::deliver(TCall call)
     return;
   OdMutexAutoLock<> lock(m_mutex);
   const OdArray<OdRxEventReactorPtr> snapshot = m_reactors;
+  // Read through a constant reference: a write access would copy the live
+  // list away from the buffer it shares with the snapshot.
+  const OdArray<OdRxEventReactorPtr>& live = m_reactors;
   for (unsigned i = 0; i < snapshot.size(); ++i)
   {
     OdRxEventReactor* pReactor = snapshot[i].get();
     bool bAttached = false;
-    for (unsigned j = 0; j < m_reactors.size() && !bAttached; ++j)
-      bAttached = m_reactors[j].get() == pReactor;
+    for (unsigned j = 0; j < live.size() && !bAttached; ++j)
+      bAttached = live[j].get() == pReactor;
     if (bAttached)
       call(pReactor);
   }

@@ -50,6 +50,8 @@ class OdRxEventImpl : public OdRxEvent
   // that are editor reactors (OdEditorReactor); the others are passed over.
   void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
   void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
+  // Whether any reactor is registered now; a broadcast to none does nothing.
+  bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
   void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
 
@@ -57,16 +59,28 @@ class OdRxEventImpl : public OdRxEvent
   // none is registered. OdError_NotThatKindOfClass for a service of another
   // class.
   static OdSmartPtr<OdRxEventImpl> lookup();
+  // True when a broadcast through the registered service would reach nobody
+  // and looking the service up would not fail: no object of this class has a
+  // reactor, and this thread's last lookup, made in the registry's present
+  // state, found no service or one of this class. False when not known.
+  static bool broadcastReachesNobody();
+  // Whether any object of this class has a reactor.
+  static bool anyReactors() { return s_numAllReactors.load(std::memory_order_acquire) != 0; }
 
  private:
   template <class TCall>
   void deliver(TCall call);
+  // Sets m_numReactors to the length of m_reactors and moves the count of
+  // all objects' reactors on by the difference.
+  void noteNumReactors();
 
   OdArray<OdRxEventReactorPtr> m_reactors;
   // The length of m_reactors, readable without the lock: a broadcast to an
   // empty list needs no lock at all.
   std::atomic<unsigned> m_numReactors{0};
   OdMutex m_mutex;
+  // The reactors of all objects of this class together.
+  static std::atomic<OdUInt64> s_numAllReactors;
 };
 
 typedef OdSmartPtr<OdRxEventImpl> OdRxEventImplPtr;

@@ -1096,3 +1096,181 @@ TEST_F(HeaderSetters, ReactorsAddedOrRemovedDuringAChange)
   m_pDb->removeReactor(&late);
   m_pDb->removeReactor(&adder);
 }
+
+// The event object is the one registered at each notification: an editor
+// reactor that replaces or removes it while the will-change notifications go
+// out leaves the changed ones to the new object, or to nobody.
+TEST_F(HeaderSetters, EditorNotificationsFollowTheRegisteredEventObject)
+{
+  class Switcher : public OdEditorReactor
+  {
+   public:
+    std::string tag;
+    std::function<void()> onWillChange;
+    void sysVarWillChange(OdDbDatabase*, const OdString& name) override
+    {
+      g_log.push_back(tag + "will " + narrow(name));
+      if (onWillChange) onWillChange();
+      onWillChange = nullptr;
+    }
+    void sysVarChanged(OdDbDatabase*, const OdString& name) override
+    {
+      g_log.push_back(tag + "changed " + narrow(name));
+    }
+  };
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!odrxGetSystemRegistry())
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  const OdString kEntry(L"OdRxEvent");
+  OdSmartPtr<OdRxEventImpl> pFirst = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  OdSmartPtr<OdRxEventImpl> pSecond = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  OdSmartPtr<Switcher> pOld = OdRxObjectImpl<Switcher>::createObject();
+  OdSmartPtr<Switcher> pNew = OdRxObjectImpl<Switcher>::createObject();
+  pOld->tag = "old:";
+  pNew->tag = "new:";
+  pFirst->addReactor(pOld.get());
+  pSecond->addReactor(pNew.get());
+  m_pDb->removeReactor(&m_recorder);
+
+  struct Case
+  {
+    const char* name;
+    std::function<void()> onWillChange;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Case> cases = {
+      {"unchanged registry", nullptr, {"old:will MIRRTEXT", "old:changed MIRRTEXT"}},
+      {"replaced", [&] { pRegistry->putAt(kEntry, pSecond.get()); }, {"old:will MIRRTEXT", "new:changed MIRRTEXT"}},
+      {"removed", [&] { pRegistry->remove(kEntry); }, {"old:will MIRRTEXT"}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    pRegistry->putAt(kEntry, pFirst.get());
+    pOld->onWillChange = c.onWillChange;
+    g_log.clear();
+    m_pDb->setMIRRTEXT(!m_pDb->getMIRRTEXT());
+    EXPECT_EQ(g_log, c.heard);
+  }
+
+  pRegistry->remove(kEntry);
+  pFirst->removeReactor(pOld.get());
+  pSecond->removeReactor(pNew.get());
+  m_pDb->addReactor(&m_recorder);
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
+
+// A database without reactors still gives the changed notifications to a
+// database reactor that an editor reactor attaches during the will-change
+// notifications, generic and the variable's own.
+TEST_F(HeaderSetters, DatabaseReactorAttachedDuringTheChangeHearsTheRest)
+{
+  class Attacher : public OdEditorReactor
+  {
+   public:
+    OdDbDatabaseReactor* pAttach = nullptr;
+    void sysVarWillChange(OdDbDatabase* pDb, const OdString& name) override
+    {
+      g_log.push_back("editor will " + narrow(name));
+      if (pAttach) pDb->addReactor(pAttach);
+      pAttach = nullptr;
+    }
+    void sysVarChanged(OdDbDatabase*, const OdString& name) override
+    {
+      g_log.push_back("editor changed " + narrow(name));
+    }
+  };
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!odrxGetSystemRegistry())
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdSmartPtr<OdRxEventImpl> pEvent = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  odrxGetSystemRegistry()->putAt(OdString(L"OdRxEvent"), pEvent.get());
+  OdSmartPtr<Attacher> pAttacher = OdRxObjectImpl<Attacher>::createObject();
+  pEvent->addReactor(pAttacher.get());
+  m_pDb->removeReactor(&m_recorder);
+  pAttacher->pAttach = &m_recorder;
+
+  g_log.clear();
+  m_pDb->setANGBASE(m_pDb->getANGBASE() + 1.0);
+  const std::vector<std::string> expected = {"editor will ANGBASE", "changed ANGBASE", "changedANGBASE",
+                                             "editor changed ANGBASE"};
+  EXPECT_EQ(g_log, expected);
+
+  pEvent->removeReactor(pAttacher.get());
+  odrxGetSystemRegistry()->remove(OdString(L"OdRxEvent"));
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}
+
+// While no event object has a reactor a change looks nothing up, yet an
+// editor reactor attached to the registered event object during the change
+// hears the changed notification, and a foreign event service is refused at
+// every change.
+TEST_F(HeaderSetters, EditorReactorsAttachedMidChangeAndForeignServices)
+{
+  class Attacher : public OdStaticRxObject<OdDbDatabaseReactor>
+  {
+   public:
+    OdRxEventImpl* pEvent = nullptr;
+    OdRxEventReactor* pAttach = nullptr;
+    void headerSysVarChanged(const OdDbDatabase*, const OdString&) override
+    {
+      if (pAttach) pEvent->addReactor(pAttach);
+      pAttach = nullptr;
+    }
+  } attacher;
+  class ForeignEvent : public OdRxEvent
+  {
+   public:
+    void addReactor(OdRxEventReactor*) override {}
+    void removeReactor(OdRxEventReactor*) override {}
+  };
+  OdRxDictionaryPtr pOwnRegistry;
+  if (!odrxGetSystemRegistry())
+  {
+    pOwnRegistry = odrxCreateSyncDictionary();
+    odrxSetSystemRegistry(pOwnRegistry.get());
+  }
+  OdRxDictionary* pRegistry = odrxGetSystemRegistry();
+  const OdString kEntry(L"OdRxEvent");
+  OdSmartPtr<OdRxEventImpl> pEvent = OdRxObjectImpl<OdRxEventImpl>::createObject();
+  pRegistry->putAt(kEntry, pEvent.get());
+  OdSmartPtr<EditorRecorder> pEditor = OdRxObjectImpl<EditorRecorder>::createObject();
+  ASSERT_FALSE(OdRxEventImpl::anyReactors());
+  m_pDb->removeReactor(&m_recorder);
+  m_pDb->addReactor(&attacher);
+
+  // A first change without any reactor, then one during which the editor
+  // reactor comes.
+  m_pDb->setLTSCALE(2.0);
+  attacher.pEvent = pEvent.get();
+  attacher.pAttach = pEditor.get();
+  g_log.clear();
+  m_pDb->setLTSCALE(3.0);
+  EXPECT_EQ(g_log, std::vector<std::string>{"editor changed LTSCALE"});
+  g_log.clear();
+  m_pDb->setLTSCALE(4.0);
+  const std::vector<std::string> both = {"editor will LTSCALE", "editor changed LTSCALE"};
+  EXPECT_EQ(g_log, both);
+  pEvent->removeReactor(pEditor.get());
+  EXPECT_FALSE(OdRxEventImpl::anyReactors());
+
+  OdRxObjectPtr pForeign(new OdRxObjectImpl<ForeignEvent>, kOdRxObjAttach);
+  pRegistry->putAt(kEntry, pForeign.get());
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ(codeOf([&] { m_pDb->setLTSCALE(5.0); }), eNotThatKindOfClass);
+    EXPECT_EQ(m_pDb->getLTSCALE(), 4.0);
+  }
+
+  pRegistry->remove(kEntry);
+  m_pDb->removeReactor(&attacher);
+  m_pDb->addReactor(&m_recorder);
+  if (!pOwnRegistry.isNull()) odrxSetSystemRegistry(nullptr);
+}

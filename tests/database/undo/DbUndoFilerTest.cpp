@@ -13,6 +13,10 @@
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "DbUndoTestSupport.h"
+#include "Ge/OdGePoint2d.h"
+#include "Ge/OdGeScale3d.h"
+#include "Ge/OdGeVector2d.h"
+#include "Ge/OdGeVector3d.h"
 #include "OdCopyFilerBase.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDatabaseSummaryInfo.h"
@@ -769,4 +773,86 @@ TEST_F(Undo, IdentityTransferRecordWithAStrayClassIsRefused)
   NotePtr pA = open(a, kOpenForRead);
   EXPECT_EQ(1, pA->number());
   EXPECT_FALSE(pA->impl()->hasFlag(OdDbObjectImpl::kUndoing));
+}
+
+// The undo filer lays its values out as the copy filer does, whether it
+// writes into the memory stream it made itself or into a stream it was given,
+// and also where values straddle the pages of the stream.
+TEST_F(Undo, ValuesAreLaidOutAsByTheCopyFiler)
+{
+  typedef OdDbDwgCopyFiler<OdCopyFilerBase<OdDbDwgFiler, OdMemoryStreamImpl<OdMemoryStreamDummyBase> > > CopyFiler;
+  OdStaticRxObject<CopyFiler> copy;
+  copy.setDatabase(m_pDb.get());
+  OdDbUndoFilerImplPtr pOwn = OdDbUndoFilerImpl::createObject(m_pDb.get());
+  OdMemoryStreamPtr pGiven = OdMemoryStream::createNew(100);
+  OdDbUndoFilerImplPtr pOnGiven(new OdRxObjectImpl<OdDbUndoFilerImpl>, kOdRxObjAttach);
+  pOnGiven->init(m_pDb.get(), pGiven.get());
+
+  const OdDbObjectId id = addNote(1);
+  OdRxClass* pClass = OdDbDatabase::classDesc();
+  const OdUInt64 classAddress = OdUInt64(reinterpret_cast<std::uintptr_t>(pClass));
+  const auto values = [&](OdDbDwgFiler* pFiler) {
+    pFiler->writeBool(true);
+    pFiler->writeInt8(-5);
+    pFiler->writeUInt8(200);
+    pFiler->writeInt16(-12345);
+    pFiler->writeInt32(0x12345678);
+    pFiler->writeInt64(-1234567890123LL);
+    pFiler->writeDouble(3.25);
+    pFiler->writeDbHandle(OdDbHandle(OdUInt64(0xABCDEF)));
+    pFiler->writeSoftOwnershipId(id);
+    pFiler->writeHardOwnershipId(id);
+    pFiler->writeSoftPointerId(id);
+    pFiler->writeHardPointerId(OdDbObjectId::kNull);
+    pFiler->writePoint2d(OdGePoint2d(1.5, -2.5));
+    pFiler->writePoint3d(OdGePoint3d(1, 2, 3));
+    pFiler->writeVector2d(OdGeVector2d(0.5, 0.25));
+    pFiler->writeVector3d(OdGeVector3d(-1, 0, 1));
+    pFiler->writeScale3d(OdGeScale3d(2, 3, 4));
+    pFiler->writeBytes("xyz", 3);
+    pFiler->writeString(OdString(L"text"));
+  };
+  // Each round: a record head, the start of a partial record written at
+  // once and field by field, then every kind of value.
+  for (int round = 0; round < 30; ++round)
+  {
+    copy.writeInt32(pOwn->lastRecord());
+    copy.writeSoftPointerId(m_pDb->objectId());
+    copy.writeBool(false);
+    for (int i = 0; i < 2; ++i)
+    {
+      copy.wrAddress(classAddress);
+      copy.writeInt16(OdInt16(round));
+    }
+    values(&copy);
+    for (OdDbUndoFilerImpl* pFiler : {pOwn.get(), pOnGiven.get()})
+    {
+      pFiler->writeObjectUndo(m_pDb.get(), false);
+      pFiler->writeClassAndCode(pClass, OdInt16(round));
+      pFiler->wrClass(pClass);
+      pFiler->writeInt16(OdInt16(round));
+      values(pFiler);
+    }
+  }
+
+  const auto bytesOf = [](auto& stream) {
+    std::vector<OdUInt8> bytes(size_t(stream.length()));
+    stream.rewind();
+    stream.getBytes(bytes.data(), OdUInt32(bytes.size()));
+    return bytes;
+  };
+  const std::vector<OdUInt8> expected = bytesOf(copy.stream());
+  ASSERT_GT(expected.size(), 4096u);
+  EXPECT_EQ(pOwn->tell(), expected.size());
+  EXPECT_EQ(bytesOf(*pOwn->streamPtr()), expected);
+  EXPECT_EQ(pOnGiven->tell(), expected.size());
+  EXPECT_EQ(bytesOf(*pGiven), expected);
+
+  // A stream set later takes the values; the filer's own one no longer does.
+  OdStreamBufPtr pFormer(pOwn->streamPtr());
+  OdMemoryStreamPtr pLater = OdMemoryStream::createNew();
+  pOwn->setStream(pLater.get());
+  pOwn->writeInt32(7);
+  EXPECT_EQ(pLater->length(), 4u);
+  EXPECT_EQ(pFormer->length(), expected.size());
 }
