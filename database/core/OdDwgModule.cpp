@@ -259,14 +259,14 @@ const Step kStartSteps[] = {
     {&oddbRegisterTableStyleClasses, &oddbUnregisterTableStyleClasses},
     // Multileader entities.
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
+    // Typed values of fields and table cells.
+    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // Linked data, data tables, columns and cells.
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
     // Annotative blocks and their extension.
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
-    // Typed values of fields and table cells.
-    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
