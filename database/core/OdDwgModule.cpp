@@ -88,6 +88,7 @@
 #include "OdModelerTools.h"
 #include "OdResBuf.h"
 #include "../entities/DbMLeaderClasses.h"
+#include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
@@ -258,6 +259,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterMLeaderClasses, &oddbUnregisterMLeaderClasses},
     // Linked data, data tables, columns and cells.
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
+    // Typed values of fields and table cells.
+    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -265,6 +268,8 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // Linked data, data tables, columns and cells.
     &oddbUnregisterLinkedDataClasses,
+    // Typed values of fields and table cells.
+    &oddbUnregisterValueClasses,
     // Multileader entities.
     &oddbUnregisterMLeaderClasses,
     // Table styles and their cell styles.
