@@ -15,6 +15,7 @@
 #include "DbStreamClassesHook.h"
 #include "DbStyleObjectClasses.h"
 #include "DbLinkedDataClasses.h"
+#include "DbLinkedTableDataClasses.h"
 #include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -261,11 +262,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
     // Typed values of fields and table cells.
     {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
+    // Linked table data: rows, columns, cells and contents.
+    {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Linked table data: rows, columns, cells and contents.
+    &oddbUnregisterLinkedTableDataClasses,
     // Linked data, data tables, columns and cells.
     &oddbUnregisterLinkedDataClasses,
     // Typed values of fields and table cells.

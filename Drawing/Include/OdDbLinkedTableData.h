@@ -1,0 +1,84 @@
+// OdDbLinkedTableData: the rows, columns, cells and cell contents of a drawing table.
+#ifndef OD_ODDBLINKEDTABLEDATA_H
+#define OD_ODDBLINKEDTABLEDATA_H
+
+#include "OdDbLinkedData.h"
+
+class OdDbLinkedTableDataImpl;
+class OdValue;
+
+// The content of a table behind the name and description of linked data.
+// Elements are addressed by (row, column): (-1, -1) is the table, (-1, c)
+// column c, (r, -1) row r, any other pair a cell. Registered as
+// "AcDbLinkedTableData" without a DXF name: in files its fields are the
+// first level of the classes derived from it.
+//
+// Every row holds as many cells as the first row; the number of columns is
+// the number of cells of the first row (0 without rows).
+class OdDbLinkedTableData : public OdDbLinkedData
+{
+ public:
+  ODRX_DECLARE_MEMBERS(OdDbLinkedTableData);
+
+  // One row, one column and one cell, all with their defaults.
+  OdDbLinkedTableData();
+  ~OdDbLinkedTableData() override;
+
+  OdResult readDwgFields(OdDbDwgFiler* pFiler) override;
+  void writeDwgFields(OdDbDwgFiler* pFiler) const override;
+  // Without the "AcDbLinkedTableData" subclass marker nothing of this level
+  // is read and the content stays as it was.
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override;
+  void writeDxfFields(OdDbDxfFiler* pFiler) const override;
+
+  // ---- Rows and columns ----
+
+  // Merged ranges are all dropped when either count shrinks. New columns
+  // are 1.0 wide; every row gets exactly `columns` cells.
+  virtual void setSize(OdInt32 rows, OdInt32 columns);
+  virtual OdInt32 numColumns() const;
+  // Empty for a bad index.
+  virtual OdString getColumnName(OdInt32 column) const;
+  // A bad index is ignored.
+  virtual void setColumnName(OdInt32 column, const OdString& name);
+  // OdError eInvalidInput for a count below 1; answers the first new index.
+  virtual OdInt32 appendColumns(OdInt32 count);
+  // A negative index, or one at or past the end, appends; answers the index
+  // the columns went to. Merged ranges grow or move with the columns.
+  virtual OdInt32 insertColumns(OdInt32 index, OdInt32 count);
+  // OdError eInvalidInput for a bad index, or when the deletion would take
+  // every column from index 0; the count is cut at the last column.
+  virtual void deleteColumns(OdInt32 index, OdInt32 count);
+  virtual OdInt32 numRows() const;
+  virtual bool canInsert(OdInt32 index, bool bRow) const;
+  virtual OdInt32 appendRows(OdInt32 count);
+  virtual OdInt32 insertRows(OdInt32 index, OdInt32 count);
+  virtual bool canDelete(OdInt32 index, OdInt32 count, bool bRow) const;
+  virtual void deleteRows(OdInt32 index, OdInt32 count);
+
+  // ---- Custom data of an element ----
+
+  // 0 for the table and for a missing element.
+  virtual OdInt32 customData(OdInt32 row, OdInt32 column) const;
+  // OdError eInvalidInput for the table and for a missing cell.
+  virtual void setCustomData(OdInt32 row, OdInt32 column, OdInt32 value);
+  // The value stored under the key (compared exactly); an empty value when
+  // there is none. OdError eInvalidInput for a missing element.
+  virtual OdValue customDataValue(OdInt32 row, OdInt32 column, const OdString& key) const;
+  // Adds or replaces the value under the key; a null value removes it. A
+  // missing element is ignored.
+  virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key, const OdValue* pValue);
+
+  // Removes every row, column, field id and merged range; the table format
+  // stays.
+  virtual void clear();
+
+ protected:
+  // Derived classes hand in their own record, derived from
+  // OdDbLinkedTableDataImpl.
+  explicit OdDbLinkedTableData(OdDbLinkedTableDataImpl* pImpl);
+};
+
+typedef OdSmartPtr<OdDbLinkedTableData> OdDbLinkedTableDataPtr;
+
+#endif  // OD_ODDBLINKEDTABLEDATA_H

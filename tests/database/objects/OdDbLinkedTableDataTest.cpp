@@ -1,0 +1,480 @@
+// Linked table data: the new record, merged-range lookups, row and column operations with their
+// merged ranges, custom data of elements, and the checks that come before a change.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "ObjectsTestSupport.h"
+#include "OdDbLinkedData.h"
+#include "OdDbLinkedTableData.h"
+#include "OdDbLinkedTableDataImpl.h"
+#include "OdDbUndoController.h"
+#include "OdDbUndoControllerRecord.h"
+#include "OdValue.h"
+
+namespace linked_table_data_test
+{
+typedef std::vector<OdTableCellRange> Ranges;
+
+class LinkedTableDataTest : public ::testing::Test
+{
+ protected:
+  static void SetUpTestSuite()
+  {
+    s_classes = new ScopedClasses;
+    objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbUndoController>()
+        .add<OdDbUndoControllerRecord>()
+        .add<OdDbLinkedData>()
+        .add<OdDbLinkedTableData>();
+  }
+  static void TearDownTestSuite() { delete s_classes; }
+
+  OdDbDatabase* db() const { return m_drawing.m_pDb.get(); }
+
+  // A table of the size with the merged ranges; cell (r, c) has custom data
+  // 100 * r + c so that moved cells can be told apart.
+  static OdDbLinkedTableDataPtr table(OdInt32 rows, OdInt32 columns, const Ranges& ranges = Ranges())
+  {
+    OdDbLinkedTableDataPtr pTable = OdDbLinkedTableData::createObject();
+    pTable->setSize(rows, columns);
+    for (OdInt32 r = 0; r < rows; ++r)
+      for (OdInt32 c = 0; c < columns; ++c) pTable->setCustomData(r, c, 100 * r + c);
+    for (const OdTableCellRange& range : ranges) impl(pTable)->appendMergeRange(range);
+    return pTable;
+  }
+  static OdDbLinkedTableDataImpl* impl(const OdDbLinkedTableData* pTable)
+  {
+    return OdDbLinkedTableDataImpl::getImpl(pTable);
+  }
+  static Ranges ranges(const OdDbLinkedTableData* pTable)
+  {
+    Ranges result;
+    for (const OdTableCellRange& range : impl(pTable)->mergedRanges) result.push_back(range);
+    return result;
+  }
+  // Every row holds as many cells as there are column records.
+  static void expectRectangular(const OdDbLinkedTableData* pTable)
+  {
+    const OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+    for (const OdTableRowData& row : pImpl->rows) EXPECT_EQ(pImpl->columns.length(), row.cells.length());
+  }
+
+  static ScopedClasses* s_classes;
+  objects_test::ObjectsDrawing m_drawing;
+};
+ScopedClasses* LinkedTableDataTest::s_classes = nullptr;
+}  // namespace linked_table_data_test
+
+// Found by gtest next to the type.
+void PrintTo(const OdTableCellRange& r, std::ostream* os)
+{
+  *os << "(" << r.topRow << "," << r.leftColumn << "," << r.bottomRow << "," << r.rightColumn << ")";
+}
+
+using namespace linked_table_data_test;
+
+TEST_F(LinkedTableDataTest, NewTableDataHasOneRowOneColumnAndOneCell)
+{
+  OdDbLinkedTableDataPtr pTable = OdDbLinkedTableData::createObject();
+  EXPECT_EQ(1, pTable->numRows());
+  EXPECT_EQ(1, pTable->numColumns());
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  ASSERT_EQ(1u, pImpl->columns.length());
+  EXPECT_EQ(1.0, pImpl->columns[0].width);
+  EXPECT_EQ(0.0, pImpl->rows[0].height);
+  const OdTableCellData& cell = pImpl->rows[0].cells[0];
+  EXPECT_EQ(0, cell.state);
+  EXPECT_TRUE(cell.contents.isEmpty());
+  EXPECT_EQ(1, cell.format.formatKind);
+
+  // The column count is the first row's cell count, not the column records.
+  pImpl->rows.clear();
+  EXPECT_EQ(0, pTable->numColumns());
+  EXPECT_EQ(1u, pImpl->columns.length());
+}
+
+TEST_F(LinkedTableDataTest, MergeLookups)
+{
+  OdDbLinkedTableDataPtr pTable = table(4, 4);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  pImpl->appendMergeRange(OdTableCellRange(0, 0, 1, 1));
+  pImpl->appendMergeRange(OdTableCellRange(2, 2, 5, 3));  // past the last row
+  struct Case
+  {
+    OdInt32 row, column;
+    bool inRange;
+    OdTableCellRange range;
+  } cases[] = {
+      {0, 0, true, OdTableCellRange(0, 0, 1, 1)},  {1, 1, true, OdTableCellRange(0, 0, 1, 1)},
+      {0, 2, false, OdTableCellRange()},           {3, 3, true, OdTableCellRange()},
+      {-1, -1, false, OdTableCellRange()},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.row * 10 + c.column);
+    EXPECT_EQ(c.inRange, pImpl->isInMergeRange(c.row, c.column));
+    EXPECT_EQ(c.range, pImpl->getMergeRange(c.row, c.column));
+  }
+
+  // Removal takes every range of the same top, bottom and left that reaches
+  // at least as far right.
+  pImpl->mergedRanges.clear();
+  for (const OdTableCellRange& r : {OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 1, 2, 2),
+                                    OdTableCellRange(1, 1, 2, 3), OdTableCellRange(1, 0, 2, 3),
+                                    OdTableCellRange(1, 1, 3, 3)})
+    pImpl->appendMergeRange(r);
+  pImpl->removeMergeRange(OdTableCellRange(1, 1, 2, 2));
+  EXPECT_EQ((Ranges{OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 0, 2, 3), OdTableCellRange(1, 1, 3, 3)}),
+            ranges(pTable));
+}
+
+TEST_F(LinkedTableDataTest, FieldIdsListEveryFieldContentAndCellCopiesAreIndependent)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  OdTableCellContentData field;
+  field.contentType = kTableContentField;
+  field.objectId = m_drawing.m_dashed;
+  OdTableCellContentData nullField;
+  nullField.contentType = kTableContentField;
+  OdTableCellContentData value;
+  pImpl->rows[0].cells[1].contents.append(value);
+  pImpl->rows[0].cells[1].contents.append(field);
+  pImpl->rows[1].cells[0].contents.append(nullField);
+  pImpl->collectFieldIds();
+  ASSERT_EQ(2u, pImpl->fieldIds.length());
+  EXPECT_EQ(m_drawing.m_dashed, pImpl->fieldIds[0]);
+  EXPECT_TRUE(pImpl->fieldIds[1].isNull());
+
+  OdTableCellData copy = pImpl->rows[0].cells[1];
+  copy.contents.removeAt(0);
+  copy.contents[0].objectId = m_drawing.m_continuous;
+  EXPECT_EQ(2u, pImpl->rows[0].cells[1].contents.length());
+  EXPECT_EQ(m_drawing.m_dashed, pImpl->rows[0].cells[1].contents[1].objectId);
+
+  // Without a field (or for a bad index) no content is a formula.
+  EXPECT_FALSE(pImpl->isFormulaContent(nullptr, 0));
+  EXPECT_FALSE(pImpl->isFormulaContent(&pImpl->rows[0].cells[1], 0));
+  EXPECT_FALSE(pImpl->isFormulaContent(&pImpl->rows[0].cells[1], 2));
+  EXPECT_FALSE(pImpl->isFormulaContent(&pImpl->rows[1].cells[0], 0));
+
+  // A row shorter than the first is a fault of the data.
+  pImpl->rows[1].cells.removeAt(1);
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { pImpl->collectFieldIds(); }));
+}
+
+TEST_F(LinkedTableDataTest, InsertingRowsWidensOrMovesMergedRanges)
+{
+  struct Case
+  {
+    const char* name;
+    OdInt32 index, count;
+    OdTableCellRange before, after;
+  } cases[] = {
+      {"starting on the row above, reaching in", 3, 2, {2, 0, 4, 1}, {2, 0, 6, 1}},
+      {"starting higher up keeps its numbers", 3, 2, {1, 0, 4, 1}, {1, 0, 4, 1}},
+      {"below the insertion moves down", 3, 2, {5, 0, 6, 1}, {7, 0, 8, 1}},
+      {"starting at the insertion moves down", 3, 1, {3, 1, 4, 2}, {4, 1, 5, 2}},
+      {"above the insertion stays", 3, 2, {0, 0, 1, 1}, {0, 0, 1, 1}},
+      {"at row 0", 0, 1, {0, 0, 1, 1}, {1, 0, 2, 1}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTable = table(8, 3, {c.before});
+    EXPECT_EQ(c.index, pTable->insertRows(c.index, c.count));
+    EXPECT_EQ(8 + c.count, pTable->numRows());
+    EXPECT_EQ((Ranges{c.after}), ranges(pTable));
+    if (c.index > 0)
+    {
+      EXPECT_EQ(100 * (c.index - 1), pTable->customData(c.index - 1, 0));
+    }
+    EXPECT_EQ(100 * c.index, pTable->customData(c.index + c.count, 0));
+    EXPECT_EQ(0, pTable->customData(c.index, 1));
+    EXPECT_EQ(2, impl(pTable)->rows[OdUInt32(c.index)].format.formatKind);
+    expectRectangular(pTable);
+  }
+}
+
+TEST_F(LinkedTableDataTest, InsertingColumnsWidensOrMovesMergedRanges)
+{
+  struct Case
+  {
+    const char* name;
+    OdInt32 index, count;
+    OdTableCellRange before, after;
+  } cases[] = {
+      {"starting in the column left, reaching in", 3, 2, {0, 2, 1, 4}, {0, 2, 1, 6}},
+      {"starting further left keeps its numbers", 3, 2, {0, 1, 1, 4}, {0, 1, 1, 4}},
+      {"right of the insertion moves right", 3, 2, {1, 5, 2, 6}, {1, 7, 2, 8}},
+      {"starting at the insertion moves right", 3, 1, {0, 3, 0, 4}, {0, 4, 0, 5}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTable = table(3, 8, {c.before});
+    EXPECT_EQ(c.index, pTable->insertColumns(c.index, c.count));
+    EXPECT_EQ(8 + c.count, pTable->numColumns());
+    EXPECT_EQ((Ranges{c.after}), ranges(pTable));
+    EXPECT_EQ(c.index, pTable->customData(0, c.index + c.count));
+    EXPECT_EQ(0, pTable->customData(1, c.index));
+    EXPECT_EQ(3, impl(pTable)->columns[OdUInt32(c.index)].format.formatKind);
+    expectRectangular(pTable);
+  }
+}
+
+TEST_F(LinkedTableDataTest, DeletingRowsAndColumnsShrinksOrDropsMergedRanges)
+{
+  struct Case
+  {
+    const char* name;
+    OdInt32 index, count;
+    OdTableCellRange before;
+    bool kept;
+    OdTableCellRange after;
+  } cases[] = {
+      {"reaching into the deleted band is cut above it", 3, 2, {2, 0, 4, 1}, true, {2, 0, 2, 1}},
+      {"inside the deleted band is dropped", 3, 2, {3, 0, 3, 1}, false, {}},
+      {"below the band moves up", 3, 2, {6, 0, 7, 1}, true, {4, 0, 5, 1}},
+      {"above the band stays", 3, 2, {0, 0, 2, 1}, true, {0, 0, 2, 1}},
+      {"starting in the band, reaching below", 3, 2, {4, 0, 6, 1}, true, {4, 0, 4, 1}},
+      {"count zero changes nothing", 3, 0, {3, 0, 3, 1}, true, {3, 0, 3, 1}},
+      {"count cut at the last row", 6, 100, {5, 0, 7, 1}, true, {5, 0, 5, 1}},
+  };
+  for (bool rows : {true, false})
+  {
+    for (const Case& c : cases)
+    {
+      SCOPED_TRACE(std::string(rows ? "rows: " : "columns: ") + c.name);
+      auto flip = [rows](const OdTableCellRange& r) {
+        return rows ? r : OdTableCellRange(r.leftColumn, r.topRow, r.rightColumn, r.bottomRow);
+      };
+      OdDbLinkedTableDataPtr pTable = rows ? table(8, 3, {flip(c.before)}) : table(3, 8, {flip(c.before)});
+      const OdInt32 removed = c.count > 8 - c.index ? 8 - c.index : c.count;
+      if (rows)
+      {
+        pTable->deleteRows(c.index, c.count);
+        EXPECT_EQ(8 - removed, pTable->numRows());
+        if (c.index < pTable->numRows())
+        {
+          EXPECT_EQ(100 * (c.index + removed), pTable->customData(c.index, 0));
+        }
+      }
+      else
+      {
+        pTable->deleteColumns(c.index, c.count);
+        EXPECT_EQ(8 - removed, pTable->numColumns());
+        if (c.index < pTable->numColumns())
+        {
+          EXPECT_EQ(c.index + removed, pTable->customData(0, c.index));
+        }
+      }
+      EXPECT_EQ(c.kept ? Ranges{flip(c.after)} : Ranges(), ranges(pTable));
+      expectRectangular(pTable);
+    }
+  }
+}
+
+TEST_F(LinkedTableDataTest, AppendingAndInsertingAtTheEnd)
+{
+  struct Case
+  {
+    const char* name;
+    std::function<OdInt32(OdDbLinkedTableData*)> call;
+    OdInt32 result, rows, columns;
+  } cases[] = {
+      {"appendRows", [](OdDbLinkedTableData* p) { return p->appendRows(2); }, 3, 5, 2},
+      {"insertRows at -1", [](OdDbLinkedTableData* p) { return p->insertRows(-1, 1); }, 3, 4, 2},
+      {"insertRows at the count", [](OdDbLinkedTableData* p) { return p->insertRows(3, 1); }, 3, 4, 2},
+      {"insertRows past the count", [](OdDbLinkedTableData* p) { return p->insertRows(9, 1); }, 3, 4, 2},
+      {"appendColumns", [](OdDbLinkedTableData* p) { return p->appendColumns(3); }, 2, 3, 5},
+      {"insertColumns at -1", [](OdDbLinkedTableData* p) { return p->insertColumns(-1, 1); }, 2, 3, 3},
+      {"insertColumns at the count", [](OdDbLinkedTableData* p) { return p->insertColumns(2, 1); }, 2, 3, 3},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTable = table(3, 2);
+    EXPECT_EQ(c.result, c.call(pTable));
+    EXPECT_EQ(c.rows, pTable->numRows());
+    EXPECT_EQ(c.columns, pTable->numColumns());
+    expectRectangular(pTable);
+    EXPECT_EQ(2, impl(pTable)->rows.last().format.formatKind);
+    EXPECT_EQ(3, impl(pTable)->columns.last().format.formatKind);
+    EXPECT_EQ(1.0, impl(pTable)->columns.last().width);
+    EXPECT_EQ(101, pTable->customData(1, 1));
+  }
+}
+
+TEST_F(LinkedTableDataTest, BadCallsAreRefusedBeforeTheWriteCheck)
+{
+  OdDbLinkedTableDataPtr pTable = table(5, 1);
+  const OdDbObjectId id = db()->addObject(pTable);
+  pTable.release();
+  OdDbLinkedTableDataPtr pRead = id.openObject(kOpenForRead);
+  struct Case
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } cases[] = {
+      {"deleteRows of every row from 0", [&] { pRead->deleteRows(0, 5); }, eInvalidInput},
+      {"deleteRows at a negative index", [&] { pRead->deleteRows(-1, 1); }, eInvalidInput},
+      {"deleteRows past the last row", [&] { pRead->deleteRows(5, 1); }, eInvalidInput},
+      {"deleteColumns of the only column", [&] { pRead->deleteColumns(0, 1); }, eInvalidInput},
+      {"deleteColumns past the last", [&] { pRead->deleteColumns(1, 1); }, eInvalidInput},
+      {"appendRows of 0", [&] { pRead->appendRows(0); }, eInvalidInput},
+      {"insertRows of -1", [&] { pRead->insertRows(0, -1); }, eInvalidInput},
+      {"appendColumns of 0", [&] { pRead->appendColumns(0); }, eInvalidInput},
+      {"insertColumns of 0", [&] { pRead->insertColumns(0, 0); }, eInvalidInput},
+      {"setCustomData of the table", [&] { pRead->setCustomData(-1, -1, 1); }, eInvalidInput},
+      {"a good deleteRows", [&] { pRead->deleteRows(1, 100); }, eNotOpenForWrite},
+      {"setCustomData of a missing cell", [&] { pRead->setCustomData(9, 9, 1); }, eNotOpenForWrite},
+      {"setColumnName", [&] { pRead->setColumnName(0, OdString(L"A")); }, eNotOpenForWrite},
+      {"setSize", [&] { pRead->setSize(1, 1); }, eNotOpenForWrite},
+      {"clear", [&] { pRead->clear(); }, eNotOpenForWrite},
+      {"customDataValue of the table", [&] { pRead->customDataValue(-1, -1, OdString(L"k")); }, eInvalidInput},
+      {"customDataValue of a missing row", [&] { pRead->customDataValue(5, -1, OdString(L"k")); }, eInvalidInput},
+      {"customDataValue of a missing cell", [&] { pRead->customDataValue(0, 1, OdString(L"k")); }, eInvalidInput},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.expected, errorCode(c.call));
+  }
+  EXPECT_EQ(5, pRead->numRows());
+  pRead.release();
+
+  OdDbLinkedTableDataPtr pWrite = id.openObject(kOpenForWrite);
+  pWrite->deleteRows(1, 100);
+  EXPECT_EQ(1, pWrite->numRows());
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pWrite->setCustomData(9, 9, 1); }));
+}
+
+TEST_F(LinkedTableDataTest, SetSizeAndClear)
+{
+  struct Case
+  {
+    OdInt32 rows, columns;
+    bool rangesKept;
+  } cases[] = {{4, 4, true}, {6, 5, true}, {3, 4, false}, {4, 3, false}, {0, 0, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.rows * 10 + c.columns);
+    OdDbLinkedTableDataPtr pTable = table(4, 4, {OdTableCellRange(0, 0, 1, 1)});
+    pTable->setSize(c.rows, c.columns);
+    EXPECT_EQ(c.rows, pTable->numRows());
+    EXPECT_EQ(c.rows == 0 ? 0 : c.columns, pTable->numColumns());
+    EXPECT_EQ(OdUInt32(c.columns), impl(pTable)->columns.length());
+    EXPECT_EQ(c.rangesKept, !ranges(pTable).empty());
+    expectRectangular(pTable);
+    for (const OdTableRowData& row : impl(pTable)->rows) EXPECT_EQ(2, row.format.formatKind);
+    for (const OdTableColumnData& column : impl(pTable)->columns) EXPECT_EQ(3, column.format.formatKind);
+    if (c.rows > 3 && c.columns > 3)
+    {
+      EXPECT_EQ(303, pTable->customData(3, 3));
+    }
+  }
+  EXPECT_EQ(eInvalidInput, errorCode([&] { table(1, 1)->setSize(-1, 1); }));
+
+  OdDbLinkedTableDataPtr pTable = table(3, 3, {OdTableCellRange(0, 0, 1, 1)});
+  impl(pTable)->fieldIds.append(m_drawing.m_dashed);
+  impl(pTable)->tableFormat.formatKind = 7;
+  pTable->clear();
+  EXPECT_EQ(0, pTable->numRows());
+  EXPECT_EQ(0, pTable->numColumns());
+  EXPECT_TRUE(impl(pTable)->columns.isEmpty());
+  EXPECT_TRUE(impl(pTable)->fieldIds.isEmpty());
+  EXPECT_TRUE(ranges(pTable).empty());
+  EXPECT_EQ(7, impl(pTable)->tableFormat.formatKind);
+}
+
+TEST_F(LinkedTableDataTest, ColumnNames)
+{
+  OdDbLinkedTableDataPtr pTable = table(1, 2);
+  pTable->setColumnName(1, OdString(L"Price"));
+  pTable->setColumnName(2, OdString(L"Ignored"));
+  pTable->setColumnName(-1, OdString(L"Ignored"));
+  EXPECT_EQ(L"Price", text(pTable->getColumnName(1)));
+  EXPECT_TRUE(pTable->getColumnName(0).isEmpty());
+  EXPECT_TRUE(pTable->getColumnName(2).isEmpty());
+  EXPECT_TRUE(pTable->getColumnName(-1).isEmpty());
+  EXPECT_TRUE(pTable->canInsert(-5, true));
+  EXPECT_TRUE(pTable->canDelete(99, 99, false));
+}
+
+TEST_F(LinkedTableDataTest, CustomDataOfEachElement)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 3);
+  pTable->setCustomData(-1, 2, 7);
+  pTable->setCustomData(1, -1, 8);
+  struct Case
+  {
+    OdInt32 row, column, expected;
+  } cases[] = {{-1, 2, 7}, {1, -1, 8}, {1, 2, 102}, {-1, -1, 0}, {-1, 3, 0}, {2, -1, 0}, {5, 5, 0}, {-2, 0, 0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.row * 10 + c.column);
+    EXPECT_EQ(c.expected, pTable->customData(c.row, c.column));
+  }
+  EXPECT_EQ(7, impl(pTable)->columns[2].customData);
+  EXPECT_EQ(8, impl(pTable)->rows[1].customData);
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setCustomData(-1, 3, 1); }));
+}
+
+TEST_F(LinkedTableDataTest, KeyedCustomDataValues)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  const OdValue one(OdInt32(1)), two(OdInt32(2)), word(OdString(L"t"));
+  pTable->setCustomDataValue(0, 1, OdString(L"a"), &one);
+  pTable->setCustomDataValue(0, 1, OdString(L"A"), &word);
+  pTable->setCustomDataValue(-1, 1, OdString(L"a"), &two);
+  pTable->setCustomDataValue(1, -1, OdString(L"r"), &one);
+  pTable->setCustomDataValue(0, 1, OdString(L"new"), nullptr);
+  pTable->setCustomDataValue(7, 7, OdString(L"a"), &one);
+  pTable->setCustomDataValue(-1, -1, OdString(L"a"), &one);
+  EXPECT_EQ(1, pTable->customDataValue(0, 1, OdString(L"a")).toInteger());
+  EXPECT_EQ(L"t", std::wstring(pTable->customDataValue(0, 1, OdString(L"A")).toText().c_str()));
+  EXPECT_EQ(2, pTable->customDataValue(-1, 1, OdString(L"a")).toInteger());
+  EXPECT_EQ(1, pTable->customDataValue(1, -1, OdString(L"r")).toInteger());
+  EXPECT_FALSE(pTable->customDataValue(0, 0, OdString(L"a")).isValid());
+  EXPECT_EQ(2u, impl(pTable)->rows[0].cells[1].customDataItems.length());
+
+  // With a key twice, only the first is replaced or removed.
+  OdTableCustomDataItem twin;
+  twin.key = OdString(L"a");
+  twin.value = two;
+  impl(pTable)->rows[0].cells[1].customDataItems.append(twin);
+  pTable->setCustomDataValue(0, 1, OdString(L"a"), &word);
+  const OdTableCustomDataItemArray& items = impl(pTable)->rows[0].cells[1].customDataItems;
+  ASSERT_EQ(3u, items.length());
+  EXPECT_EQ(OdValue::kTypeText, items[0].value.dataType());
+  EXPECT_EQ(2, items[2].value.toInteger());
+  pTable->setCustomDataValue(0, 1, OdString(L"a"), nullptr);
+  ASSERT_EQ(2u, items.length());
+  EXPECT_EQ(L"A", std::wstring(items[0].key.c_str()));
+  EXPECT_EQ(2, pTable->customDataValue(0, 1, OdString(L"a")).toInteger());
+}
+
+TEST_F(LinkedTableDataTest, UndoRestoresRowsAndColumns)
+{
+  OdDbLinkedTableDataPtr pTable = table(3, 3, {OdTableCellRange(1, 1, 2, 2)});
+  const OdDbObjectId id = db()->addObject(pTable);
+  pTable.release();
+  m_drawing.impl()->m_undoDisabled = 0;
+  db()->startUndoRecord();
+  {
+    OdDbLinkedTableDataPtr pWrite = id.openObject(kOpenForWrite);
+    pWrite->deleteRows(1, 1);
+    pWrite->appendColumns(2);
+    pWrite->setColumnName(0, OdString(L"After"));
+  }
+  db()->undo();
+  OdDbLinkedTableDataPtr pBack = id.openObject(kOpenForRead);
+  EXPECT_EQ(3, pBack->numRows());
+  EXPECT_EQ(3, pBack->numColumns());
+  EXPECT_TRUE(pBack->getColumnName(0).isEmpty());
+  EXPECT_EQ(202, pBack->customData(2, 2));
+}

@@ -1,0 +1,1 @@
+// Linked table data in DWG and DXF form.
