@@ -46,6 +46,27 @@ class OdDbLinkedTableDataImpl : public OdDbLinkedDataImpl
   // The field of every field content, row by row, cell by cell.
   void collectFieldIds();
 
+  // The format of an element: (-1, -1) the table, (-1, c) a column, (r, -1)
+  // a row, else the cell's, or its content's when the content index names
+  // one. Null when the element does not exist.
+  OdTableFormatData* formatRecord(OdInt32 row, OdInt32 column, OdInt32 content = -1);
+  // The first of the element format's six grid entries; null likewise.
+  OdTableGridFormatData* gridFormats(OdInt32 row, OdInt32 column);
+  // The element format's entry for the edge code; null likewise.
+  OdTableGridFormatData* gridFormat(OdInt32 row, OdInt32 column, OdUInt32 edge);
+  // The entry of the cell across the edge (1, 4, 8 or 32), seen from that
+  // cell; (row, column) moves to it. Null at the border, for other codes
+  // and for missing cells.
+  OdTableGridFormatData* neighbourGridFormat(OdInt32& row, OdInt32& column, OdUInt32 edge);
+  // True when the cell exists and neither format lock bit (16, 32) is set.
+  bool isFormatEditable(OdInt32 row, OdInt32 column);
+  // The name in the table style of the element's cell style; a cell without
+  // its own takes its row's. Empty without a table style.
+  void cellStyleName(OdString& name, OdInt32 row, OdInt32 column);
+  // OdError eNotApplicable without a table style, eInvalidInput for a
+  // missing cell. A row given an unknown name takes "_DATA".
+  void setCellStyle(OdInt32 row, OdInt32 column, const OdString& name);
+
   // The table data level; with bWithLinkedData the name and description
   // come first.
   OdResult readDwgData(OdDbDwgFiler* pFiler, bool bWithLinkedData);
