@@ -9,6 +9,9 @@
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
+#include "OdDbTableStyle.h"
+#include "OdDbTextStyleTable.h"
+#include "OdDbTextStyleTableRecord.h"
 #include "OdDbUndoController.h"
 #include "OdDbUndoControllerRecord.h"
 #include "OdValue.h"
@@ -27,7 +30,10 @@ class LinkedTableDataTest : public ::testing::Test
         .add<OdDbUndoController>()
         .add<OdDbUndoControllerRecord>()
         .add<OdDbLinkedData>()
-        .add<OdDbLinkedTableData>();
+        .add<OdDbLinkedTableData>()
+        .add<OdDbTextStyleTable>()
+        .add<OdDbTextStyleTableRecord>()
+        .add<OdDbTableStyle>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -477,4 +483,128 @@ TEST_F(LinkedTableDataTest, UndoRestoresRowsAndColumns)
   EXPECT_EQ(3, pBack->numColumns());
   EXPECT_TRUE(pBack->getColumnName(0).isEmpty());
   EXPECT_EQ(202, pBack->customData(2, 2));
+}
+
+TEST_F(LinkedTableDataTest, FormatRecordsAndGridEntriesOfEachElement)
+{
+  OdDbLinkedTableDataPtr pTable = table(3, 2);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  OdTableCellData& cell = pImpl->rows[1].cells[1];
+  cell.contents.append(OdTableCellContentData());
+  cell.contents.append(OdTableCellContentData());
+  struct Case
+  {
+    const char* name;
+    OdInt32 row, column, content;
+    const OdTableFormatData* expected;
+  } cases[] = {
+      {"table", -1, -1, -1, &pImpl->tableFormat},
+      {"column", -1, 1, 0, &pImpl->columns[1].format},
+      {"row", 2, -1, 0, &pImpl->rows[2].format},
+      {"cell", 1, 1, -1, &cell.format},
+      {"content past the last", 1, 1, 5, &cell.format},
+      {"second content", 1, 1, 1, &cell.contents[1].format},
+      {"missing column", -1, 2, -1, nullptr},
+      {"missing row", 3, -1, -1, nullptr},
+      {"missing cell", 0, 2, -1, nullptr},
+      {"negative indexes", -2, 0, -1, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.expected, pImpl->formatRecord(c.row, c.column, c.content));
+    EXPECT_EQ(c.expected && c.content == -1 ? c.expected->gridFormats : nullptr,
+              c.content == -1 ? pImpl->gridFormats(c.row, c.column) : nullptr);
+  }
+  EXPECT_EQ(&cell.format.gridFormats[5], pImpl->gridFormat(1, 1, 32));
+  EXPECT_EQ(nullptr, pImpl->gridFormat(1, 1, 3));
+
+  struct Move
+  {
+    OdInt32 row, column;
+    OdUInt32 edge;
+    OdInt32 toRow, toColumn;
+    OdUInt32 entryEdge;  // 0: no answer
+  } moves[] = {
+      {0, 0, 1, 0, 0, 0},  {0, 0, 8, 0, 0, 0},  {0, 0, 4, 1, 0, 1},  {1, 0, 1, 0, 0, 4},
+      {0, 0, 32, 0, 1, 8}, {0, 1, 8, 0, 0, 32}, {2, 0, 4, 2, 0, 0},  {0, 1, 32, 0, 1, 0},
+      {1, 1, 2, 1, 1, 0},  {-1, 0, 4, -1, 0, 0},
+  };
+  for (const Move& m : moves)
+  {
+    SCOPED_TRACE(testing::Message() << m.row << "," << m.column << " edge " << m.edge);
+    OdInt32 r = m.row, c = m.column;
+    OdTableGridFormatData* pEntry = pImpl->neighbourGridFormat(r, c, m.edge);
+    EXPECT_EQ(m.toRow, r);
+    EXPECT_EQ(m.toColumn, c);
+    EXPECT_EQ(m.entryEdge == 0 ? nullptr : pImpl->gridFormat(r, c, m.entryEdge), pEntry);
+  }
+
+  pImpl->rows[0].cells[0].state = 16;
+  pImpl->rows[0].cells[1].state = 32;
+  pImpl->rows[1].cells[0].state = 1 | 2 | 4;
+  EXPECT_FALSE(pImpl->isFormatEditable(0, 0));
+  EXPECT_FALSE(pImpl->isFormatEditable(0, 1));
+  EXPECT_TRUE(pImpl->isFormatEditable(1, 0));
+  EXPECT_FALSE(pImpl->isFormatEditable(5, 0));
+}
+
+TEST_F(LinkedTableDataTest, CellStyleNamesGoThroughTheTableStyle)
+{
+  m_drawing.impl()->m_textStyleTableId = db()->addObject(OdDbTextStyleTable::createObject());
+  OdDbTableStylePtr pStyle = OdDbTableStyle::createObject();
+  const OdDbObjectId styleId = db()->addObject(pStyle);
+  pStyle->createCellStyle(OdString(L"Mine"));
+  const OdInt32 mine = pStyle->cellStyleId(OdString(L"Mine"));
+  const OdInt32 data = pStyle->cellStyleId(OdString(L"_DATA"));
+  ASSERT_NE(0, mine);
+  ASSERT_NE(0, data);
+  pStyle.release();
+
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  OdString name(L"?");
+  pImpl->cellStyleName(name, 0, 0);
+  EXPECT_TRUE(name.isEmpty());
+  EXPECT_EQ(eNotApplicable, errorCode([&] { pImpl->setCellStyle(0, 0, OdString(L"Mine")); }));
+
+  pImpl->tableStyleId = styleId;
+  struct Set
+  {
+    OdInt32 row, column;
+    const wchar_t* name;
+    OdInt32 stored;
+  } sets[] = {
+      {1, -1, L"Mine", mine}, {0, -1, L"Nothing", data}, {-1, 1, L"Mine", mine},
+      {-1, 0, L"Nothing", 0}, {0, 1, L"Mine", mine},     {1, 1, L"Nothing", 0},
+  };
+  for (const Set& s : sets)
+  {
+    SCOPED_TRACE(testing::Message() << s.row << "," << s.column);
+    pImpl->setCellStyle(s.row, s.column, OdString(s.name));
+    OdInt32 stored = -1;
+    if (s.row == -1)
+      stored = pImpl->columns[OdUInt32(s.column)].cellStyleId;
+    else if (s.column == -1)
+      stored = pImpl->rows[OdUInt32(s.row)].cellStyleId;
+    else
+      stored = pImpl->rows[OdUInt32(s.row)].cells[OdUInt32(s.column)].cellStyleId;
+    EXPECT_EQ(s.stored, stored);
+  }
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pImpl->setCellStyle(0, 5, OdString(L"Mine")); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pImpl->setCellStyle(-1, -1, OdString(L"Mine")); }));
+
+  struct Name
+  {
+    OdInt32 row, column;
+    const wchar_t* expected;
+  } names[] = {
+      {0, 1, L"Mine"}, {1, 1, L"Mine"}, {0, 0, L"_DATA"}, {-1, 1, L"Mine"}, {1, -1, L"Mine"}, {5, 5, L""},
+  };
+  for (const Name& n : names)
+  {
+    SCOPED_TRACE(testing::Message() << n.row << "," << n.column);
+    pImpl->cellStyleName(name, n.row, n.column);
+    EXPECT_EQ(n.expected, text(name));
+  }
 }
