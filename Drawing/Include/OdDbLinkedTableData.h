@@ -3,6 +3,7 @@
 #define OD_ODDBLINKEDTABLEDATA_H
 
 #include "OdDbLinkedData.h"
+#include "OdTableCellRange.h"
 
 class OdDbLinkedTableDataImpl;
 class OdValue;
@@ -56,6 +57,19 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual bool canDelete(OdInt32 index, OdInt32 count, bool bRow) const;
   virtual void deleteRows(OdInt32 index, OdInt32 count);
 
+  // ---- Cell state and tool tip ----
+
+  // State bits: 1 and 2 lock the content, 4 marks a cell of a data-linked
+  // range, 16 and 32 lock the format.
+  // True when the cell exists and neither bit 1 nor bit 2 is set.
+  virtual bool isContentEditable(OdInt32 row, OdInt32 column) const;
+  // 0 for a missing cell.
+  virtual OdInt32 cellState(OdInt32 row, OdInt32 column) const;
+  // OdError eInvalidInput for a missing cell; bit 4 keeps its old value.
+  virtual void setCellState(OdInt32 row, OdInt32 column, OdInt32 state);
+  virtual OdString toolTip(OdInt32 row, OdInt32 column) const;
+  virtual void setToolTip(OdInt32 row, OdInt32 column, const OdString& toolTip);
+
   // ---- Custom data of an element ----
 
   // 0 for the table and for a missing element.
@@ -68,6 +82,38 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // Adds or replaces the value under the key; a null value removes it. A
   // missing element is ignored.
   virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key, const OdValue* pValue);
+
+  // ---- Contents of a cell ----
+  // Changing operations refuse a missing cell with OdError eInvalidInput and,
+  // where the cell's content is concerned, a locked cell with
+  // eIsWriteProtected. The forms without a content index work on the first
+  // content.
+
+  virtual OdInt32 numContents(OdInt32 row, OdInt32 column) const;
+  // Inserts a new value content at the index, or appends it when the index
+  // is -1 or past the last; answers where it went.
+  virtual OdInt32 createContent(OdInt32 row, OdInt32 column, OdInt32 index);
+  virtual void moveContent(OdInt32 row, OdInt32 column, OdInt32 from, OdInt32 to);
+  // An index past the last content does nothing.
+  virtual void deleteContent(OdInt32 row, OdInt32 column, OdInt32 index);
+  virtual void deleteContents(OdInt32 row, OdInt32 column);
+  // Empties every existing, editable cell of the range; others are skipped.
+  virtual void deleteContentsInRange(const OdTableCellRange& range);
+  // 0 for a missing cell, 1 (value) for a cell without contents.
+  virtual OdInt32 contentType(OdInt32 row, OdInt32 column) const;
+  virtual OdInt32 contentType(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // 512 and 0 when there is no such content.
+  virtual void dataType(OdInt32 row, OdInt32 column, OdInt32& dataType, OdInt32& unitType) const;
+  virtual void dataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32& dataType,
+                        OdInt32& unitType) const;
+  // A cell without contents gets one first.
+  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 dataType, OdInt32 unitType);
+  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType, OdInt32 unitType);
+  virtual OdString dataFormat(OdInt32 row, OdInt32 column) const;
+  virtual OdString dataFormat(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // Refused with eIsWriteProtected when the cell's format is locked.
+  virtual void setDataFormat(OdInt32 row, OdInt32 column, const OdString& format);
+  virtual void setDataFormat(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& format);
 
   // Removes every row, column, field id and merged range; the table format
   // stays.

@@ -608,3 +608,153 @@ TEST_F(LinkedTableDataTest, CellStyleNamesGoThroughTheTableStyle)
     EXPECT_EQ(n.expected, text(name));
   }
 }
+
+TEST_F(LinkedTableDataTest, CellStateAndToolTip)
+{
+  OdDbLinkedTableDataPtr pTable = table(1, 2);
+  impl(pTable)->rows[0].cells[1].state = 4;
+  struct Case
+  {
+    OdInt32 column, set, stored;
+    bool editable;
+  } cases[] = {{0, 1, 1, false}, {0, 2 | 16, 2 | 16, false}, {0, 32, 32, true}, {0, 4 | 8, 8, true},
+               {1, 0, 4, true},  {1, 1, 5, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.column * 100 + c.set);
+    pTable->setCellState(0, c.column, c.set);
+    EXPECT_EQ(c.stored, pTable->cellState(0, c.column));
+    EXPECT_EQ(c.editable, pTable->isContentEditable(0, c.column));
+  }
+  EXPECT_EQ(0, pTable->cellState(0, 2));
+  EXPECT_FALSE(pTable->isContentEditable(-1, 0));
+  pTable->setToolTip(0, 1, OdString(L"Hint"));
+  EXPECT_EQ(L"Hint", text(pTable->toolTip(0, 1)));
+  EXPECT_TRUE(pTable->toolTip(3, 1).isEmpty());
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setCellState(1, 0, 0); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setToolTip(0, -1, OdString()); }));
+}
+
+TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
+{
+  // Each content is told apart by its data format.
+  auto formats = [](const OdDbLinkedTableData* p, OdInt32 row) {
+    std::wstring result;
+    for (OdInt32 i = 0; i < p->numContents(row, 0); ++i) result += text(p->dataFormat(row, 0, i));
+    return result;
+  };
+  auto filled = [&](OdInt32 rows) {
+    OdDbLinkedTableDataPtr p = table(rows, 1);
+    for (OdInt32 r = 0; r < rows; ++r)
+      for (const wchar_t* name : {L"a", L"b", L"c", L"d"})
+        p->setDataFormat(r, 0, p->createContent(r, 0, -1), OdString(name));
+    return p;
+  };
+  struct Case
+  {
+    const char* name;
+    std::function<OdInt32(OdDbLinkedTableData*)> call;
+    OdInt32 result;
+    std::wstring after;
+  } cases[] = {
+      {"create at 1", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 1); }, 1, L"aXbcd"},
+      {"create at -1 appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, -1); }, 4, L"abcdX"},
+      {"create past the end appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 9); }, 4,
+       L"abcdX"},
+      {"move down", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 0, 2); return 0; }, 0, L"bcad"},
+      {"move up", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 3, 1); return 0; }, 0, L"adbc"},
+      {"delete one", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 2); return 0; }, 0, L"abd"},
+      {"delete past the end", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 4); return 0; }, 0, L"abcd"},
+      {"delete all", [](OdDbLinkedTableData* p) { p->deleteContents(0, 0); return 0; }, 0, L""},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTable = filled(1);
+    EXPECT_EQ(c.result, c.call(pTable));
+    for (OdInt32 i = 0; i < pTable->numContents(0, 0); ++i)
+      if (pTable->dataFormat(0, 0, i).isEmpty()) pTable->setDataFormat(0, 0, i, OdString(L"X"));
+    EXPECT_EQ(c.after, formats(pTable, 0));
+  }
+
+  OdDbLinkedTableDataPtr pTable = filled(3);
+  pTable->setCellState(1, 0, 2);
+  struct Refusal
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } refusals[] = {
+      {"numContents of a missing cell", [&] { pTable->numContents(0, 1); }, eInvalidInput},
+      {"createContent in a missing cell", [&] { pTable->createContent(3, 0, 0); }, eInvalidInput},
+      {"moveContent to itself", [&] { pTable->moveContent(0, 0, 1, 1); }, eInvalidInput},
+      {"moveContent from a negative index", [&] { pTable->moveContent(0, 0, -1, 1); }, eInvalidInput},
+      {"moveContent past the last", [&] { pTable->moveContent(0, 0, 1, 4); }, eInvalidInput},
+      {"moveContent from past the last", [&] { pTable->moveContent(0, 0, 4, 1); }, eInvalidInput},
+      {"deleteContent of a locked cell", [&] { pTable->deleteContent(1, 0, 0); }, eIsWriteProtected},
+      {"deleteContent of a missing cell", [&] { pTable->deleteContent(0, 3, 0); }, eIsWriteProtected},
+      {"deleteContents of a locked cell", [&] { pTable->deleteContents(1, 0); }, eIsWriteProtected},
+      {"deleteContents of a missing cell", [&] { pTable->deleteContents(5, 0); }, eInvalidInput},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.expected, errorCode(r.call));
+  }
+  EXPECT_EQ(L"abcd", formats(pTable, 0));
+  // A range reaching past the grid empties the editable cells it covers.
+  pTable->deleteContentsInRange(OdTableCellRange(-5, -5, 1000000000, 1000000000));
+  EXPECT_EQ(L"", formats(pTable, 0));
+  EXPECT_EQ(L"abcd", formats(pTable, 1));
+  EXPECT_EQ(L"", formats(pTable, 2));
+}
+
+TEST_F(LinkedTableDataTest, ContentTypesDataTypesAndFormats)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  EXPECT_EQ(0, pTable->contentType(5, 0));
+  EXPECT_EQ(1, pTable->contentType(0, 0));
+  EXPECT_EQ(1, pTable->contentType(0, 0, 0));
+  EXPECT_EQ(0, pTable->contentType(0, 0, 1));
+  OdInt32 dataType = -1, unitType = -1;
+  pTable->dataType(0, 0, dataType, unitType);
+  EXPECT_EQ(512, dataType);
+  EXPECT_EQ(0, unitType);
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->dataType(0, 2, dataType, unitType); }));
+
+  // A cell without contents gets one; the override bit follows the types.
+  pTable->setDataType(0, 1, 4, 2);
+  ASSERT_EQ(1, pTable->numContents(0, 1));
+  const OdTableFormatData& format = pImpl->rows[0].cells[1].contents[0].format;
+  EXPECT_EQ(1, format.hasData);
+  EXPECT_EQ(1u, format.contentFormat.contentOverrideFlags & 1);
+  pTable->dataType(0, 1, 0, dataType, unitType);
+  EXPECT_EQ(4, dataType);
+  EXPECT_EQ(2, unitType);
+  pTable->setDataType(0, 1, 0, 0);
+  EXPECT_EQ(0u, format.contentFormat.contentOverrideFlags & 1);
+  pImpl->rows[0].cells[1].contents[0].contentType = kTableContentBlock;
+  EXPECT_EQ(4, pTable->contentType(0, 1));
+  EXPECT_EQ(4, pTable->contentType(0, 1, 0));
+
+  // An index past the contents is refused, the content made first stays.
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setDataType(1, 0, 1, 1, 0); }));
+  EXPECT_EQ(1, pTable->numContents(1, 0));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setDataFormat(1, 1, 1, OdString(L"%lu2")); }));
+  EXPECT_EQ(1, pTable->numContents(1, 1));
+  pTable->setDataFormat(1, 1, OdString(L"%lu2"));
+  EXPECT_EQ(L"%lu2", text(pTable->dataFormat(1, 1)));
+  EXPECT_TRUE(pTable->dataFormat(1, 1, 3).isEmpty());
+  EXPECT_TRUE(pTable->dataFormat(7, 1).isEmpty());
+
+  // Content locks refuse data types; format locks refuse data formats.
+  pTable->setCellState(1, 1, 1);
+  EXPECT_EQ(eIsWriteProtected, errorCode([&] { pTable->setDataType(1, 1, 1, 0); }));
+  pTable->setDataFormat(1, 1, OdString(L"%au0"));
+  pTable->setCellState(1, 1, 16);
+  pTable->setDataType(1, 1, 1, 0);
+  EXPECT_EQ(eIsWriteProtected, errorCode([&] { pTable->setDataFormat(1, 1, OdString(L"x")); }));
+  EXPECT_EQ(L"%au0", text(pTable->dataFormat(1, 1)));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setDataFormat(2, 1, OdString(L"x")); }));
+}
