@@ -2,6 +2,7 @@
 #ifndef OD_ODDBLINKEDTABLEDATA_H
 #define OD_ODDBLINKEDTABLEDATA_H
 
+#include "OdDbField.h"
 #include "OdDbLinkedData.h"
 #include "OdTableCellRange.h"
 
@@ -114,6 +115,53 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // Refused with eIsWriteProtected when the cell's format is locked.
   virtual void setDataFormat(OdInt32 row, OdInt32 column, const OdString& format);
   virtual void setDataFormat(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& format);
+
+  // ---- Values, text, fields and blocks ----
+
+  // The value of a field content is its field's when the field has one;
+  // otherwise the stored value. Empty for a missing cell or content.
+  virtual OdValue value(OdInt32 row, OdInt32 column) const;
+  // Options: bit 2 evaluates the field first (OdError eInvalidInput for a
+  // cycle of fields) and turns "," into "." in a string result; bit 8 takes
+  // plain text from formatted text.
+  virtual OdValue value(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 options) const;
+  // A field content with a field stays a field content; any other becomes
+  // a value content. The object id stays.
+  virtual void setValue(OdInt32 row, OdInt32 column, const OdValue& value);
+  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value);
+  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value, OdInt32 option);
+  // The stored value of a value or field content formatted as text.
+  virtual OdString text(OdInt32 row, OdInt32 column) const;
+  virtual OdString text(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  virtual OdString text(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 option) const;
+  // The content becomes a text value content without object id.
+  virtual void setText(OdInt32 row, OdInt32 column, const OdString& text);
+  // An index past the last content appends one.
+  virtual void setText(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& text);
+  virtual bool isFormula(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  virtual OdString formula(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // The object id of a content that is not a block content.
+  virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column) const;
+  virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  virtual void setFieldId(OdInt32 row, OdInt32 column, const OdDbObjectId& fieldId);
+  virtual void setFieldId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& fieldId);
+  // Null when the content names no field.
+  virtual OdDbFieldPtr getField(OdInt32 row, OdInt32 column, OdInt32 content, int openMode) const;
+  virtual OdDbObjectId blockTableRecordId(OdInt32 row, OdInt32 column) const;
+  virtual OdDbObjectId blockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // The content becomes a block content with the values of the block's
+  // attribute definitions that are not constant.
+  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, const OdDbObjectId& blockId);
+  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& blockId);
+  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId) const;
+  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content,
+                                       const OdDbObjectId& attDefId) const;
+  // OdError eInvalidInput for a null id, eNotApplicable unless the content
+  // is a block content.
+  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId,
+                                      const OdString& text);
+  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& attDefId,
+                                      const OdString& text);
 
   // Removes every row, column, field id and merged range; the table format
   // stays.

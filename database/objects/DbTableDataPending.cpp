@@ -10,3 +10,22 @@ OdDbObjectId oddbCloneTableFieldForOlderFile(const OdDbField*, OdDbDatabase*)
 {
   return OdDbObjectId();
 }
+
+bool oddbTableFieldValue(const OdDbField*, OdValue&)
+{
+  return false;
+}
+
+void oddbTableEvaluateField(OdDbDatabase*, const OdDbObjectId&) {}
+
+OdString oddbTablePlainText(const OdString& contents, OdDbDatabase*)
+{
+  return contents;
+}
+
+void oddbTableBlockAttributeDefinitions(const OdDbObjectId&, bool, OdArray<OdString>& texts,
+                                        OdArray<OdDbObjectId>& ids)
+{
+  texts.clear();
+  ids.clear();
+}

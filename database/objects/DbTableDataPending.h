@@ -3,10 +3,12 @@
 #define OD_DBTABLEDATAPENDING_H
 
 #include "OdDbObjectId.h"
+#include "OdArray.h"
 #include "OdString.h"
 
 class OdDbDatabase;
 class OdDbField;
+class OdValue;
 
 // The field code of a field as asked with the option bits (4096: with the
 // expression prefix). Fields hold no code yet: the answer is empty, so no
@@ -17,5 +19,23 @@ OdString oddbTableFieldCode(const OdDbField* pField, OdUInt32 options);
 // to the database, for a save to an older file. Fields cannot be copied with
 // their data yet: the answer is the null id and the content keeps its field.
 OdDbObjectId oddbCloneTableFieldForOlderFile(const OdDbField* pField, OdDbDatabase* pDb);
+
+// The current value of a field. Fields hold no value yet: false, and the
+// value is left alone.
+bool oddbTableFieldValue(const OdDbField* pField, OdValue& value);
+
+// Evaluates one field of the database. Fields cannot be evaluated yet:
+// nothing happens.
+void oddbTableEvaluateField(OdDbDatabase* pDb, const OdDbObjectId& fieldId);
+
+// The text of MText contents without their format codes. There is no MText
+// yet: the contents come back unchanged.
+OdString oddbTablePlainText(const OdString& contents, OdDbDatabase* pDb);
+
+// The texts and ids of the attribute definitions of a block that are not
+// constant (bConstantToo: all of them), in the block's order. Blocks hold no
+// attribute definitions yet: the list is empty.
+void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo, OdArray<OdString>& texts,
+                                        OdArray<OdDbObjectId>& ids);
 
 #endif  // OD_DBTABLEDATAPENDING_H

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
+#include "OdDbField.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
@@ -33,7 +34,8 @@ class LinkedTableDataTest : public ::testing::Test
         .add<OdDbLinkedTableData>()
         .add<OdDbTextStyleTable>()
         .add<OdDbTextStyleTableRecord>()
-        .add<OdDbTableStyle>();
+        .add<OdDbTableStyle>()
+        .add<OdDbField>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -757,4 +759,173 @@ TEST_F(LinkedTableDataTest, ContentTypesDataTypesAndFormats)
   EXPECT_EQ(eIsWriteProtected, errorCode([&] { pTable->setDataFormat(1, 1, OdString(L"x")); }));
   EXPECT_EQ(L"%au0", text(pTable->dataFormat(1, 1)));
   EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setDataFormat(2, 1, OdString(L"x")); }));
+}
+
+TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentType)
+{
+  OdDbFieldPtr pField = OdDbField::createObject();
+  const OdDbObjectId fieldId = db()->addObject(pField);
+  pField.release();
+  struct Case
+  {
+    const char* name;
+    OdInt32 type;
+    bool withId;
+    std::function<void(OdDbLinkedTableData*)> call;
+    OdInt32 typeAfter;
+    bool idKept;
+  } cases[] = {
+      {"value on a block", kTableContentBlock, true,
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, true},
+      {"value on a field", kTableContentField, true,
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, 0, OdValue(OdInt32(3)), 0); }, kTableContentField, true},
+      {"value on a field without id", kTableContentField, false,
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, false},
+      {"text on a field", kTableContentField, true, [](OdDbLinkedTableData* p) { p->setText(0, 0, OdString(L"3")); },
+       kTableContentValue, false},
+      {"field id on a value", kTableContentValue, false,
+       [&](OdDbLinkedTableData* p) { p->setFieldId(0, 0, fieldId); }, kTableContentField, true},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTable = table(1, 1);
+    OdTableCellContentData content;
+    content.contentType = c.type;
+    content.value = OdValue(OdInt32(3));
+    if (c.withId) content.objectId = fieldId;
+    impl(pTable)->rows[0].cells[0].contents.append(content);
+    c.call(pTable);
+    const OdTableCellContentData& after = impl(pTable)->rows[0].cells[0].contents[0];
+    EXPECT_EQ(c.typeAfter, after.contentType);
+    EXPECT_EQ(c.idKept ? fieldId : OdDbObjectId(), after.objectId);
+    EXPECT_EQ(L"3", text(pTable->text(0, 0)));
+    EXPECT_EQ(c.typeAfter == kTableContentBlock ? OdDbObjectId() : after.objectId, pTable->fieldId(0, 0));
+  }
+
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  pTable->setText(0, 0, OdString(L"first"));
+  pTable->setText(0, 0, 5, OdString(L"second"));
+  ASSERT_EQ(2, pTable->numContents(0, 0));
+  EXPECT_EQ(L"second", text(pTable->text(0, 0, 1)));
+  OdInt32 dataType = 0, unitType = -1;
+  pTable->dataType(0, 0, 1, dataType, unitType);
+  EXPECT_EQ(OdValue::kTypeText, dataType);
+  pTable->setValue(0, 1, 7, OdValue(2.5));
+  EXPECT_EQ(2.5, pTable->value(0, 1).toReal());
+  EXPECT_FALSE(pTable->value(1, 1).isValid());
+  EXPECT_FALSE(pTable->value(0, 1, 1, 0).isValid());
+  pTable->setText(1, 1, OdString(L"1,5"));
+  EXPECT_EQ(L"1.5", text(pTable->value(1, 1, 0, 2).toText()));
+  EXPECT_EQ(L"1,5", text(pTable->value(1, 1, 0, 0).toText()));
+  pTable->setCellState(1, 0, 1);
+  struct Refusal
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } refusals[] = {
+      {"setValue past the contents", [&] { pTable->setValue(0, 0, 2, OdValue()); }, eInvalidInput},
+      {"setValue in a locked cell", [&] { pTable->setValue(1, 0, OdValue()); }, eIsWriteProtected},
+      {"setText in a missing cell", [&] { pTable->setText(2, 0, OdString()); }, eInvalidInput},
+      {"setFieldId without contents", [&] { pTable->setFieldId(1, 1, 1, fieldId); }, eInvalidInput},
+      {"formula past the contents", [&] { pTable->formula(0, 0, 2); }, eInvalidInput},
+      {"getField of a linetype", [&] {
+         impl(pTable)->rows[0].cells[0].contents[0].objectId = m_drawing.m_dashed;
+         pTable->getField(0, 0, 0, kOpenForRead);
+       }, eNotThatKindOfClass},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.expected, errorCode(r.call));
+  }
+  pTable->setFieldId(0, 0, 1, fieldId);
+  EXPECT_EQ(fieldId, pTable->getField(0, 0, 1, kOpenForRead)->objectId());
+  EXPECT_TRUE(pTable->getField(0, 1, 0, kOpenForRead).isNull());
+  EXPECT_TRUE(pTable->formula(0, 0, 1).isEmpty());
+  EXPECT_FALSE(pTable->isFormula(0, 0, 1));
+}
+
+TEST_F(LinkedTableDataTest, EvaluatingAFieldThatMeetsItselfIsRefused)
+{
+  OdDbFieldPtr pField = OdDbField::createObject();
+  const OdDbObjectId fieldId = db()->addObject(pField);
+  pField.release();
+  OdDbLinkedTableDataPtr pTable = table(1, 1);
+  pTable->setValue(0, 0, OdValue(OdString(L"2,5")));
+  pTable->setFieldId(0, 0, 0, fieldId);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  OdTableCellData& cell = pImpl->rows[0].cells[0];
+
+  // Without a value of its own the field shows the stored value.
+  EXPECT_EQ(L"2.5", text(pTable->value(0, 0, 0, 2).toText()));
+  EXPECT_TRUE(pImpl->fieldEvaluationStack.isEmpty());
+  EXPECT_EQ(0, cell.evaluationState);
+
+  // The field is already under evaluation: a cycle.
+  pImpl->fieldEvaluationStack.append(fieldId);
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->value(0, 0, 0, 2); }));
+  EXPECT_EQ(3, cell.evaluationState);
+  pImpl->fieldEvaluationStack.clear();
+  // The next evaluation resets the mark and is refused once more, then all is well.
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->value(0, 0, 0, 2); }));
+  EXPECT_EQ(0, cell.evaluationState);
+  EXPECT_EQ(L"2.5", text(pTable->value(0, 0, 0, 2).toText()));
+  // Without evaluation the marks are not looked at.
+  cell.evaluationState = 3;
+  EXPECT_EQ(L"2,5", text(pTable->value(0, 0, 0, 0).toText()));
+  EXPECT_EQ(L"2,5", text(pTable->value(0, 0).toText()));
+}
+
+TEST_F(LinkedTableDataTest, BlockContentsAndTheirAttributeValues)
+{
+  OdDbLinkedTableDataPtr pTable = table(1, 2);
+  pTable->createContent(0, 0, -1);
+  OdTableCellContentData& content = impl(pTable)->rows[0].cells[0].contents[0];
+  content.format.contentFormat.contentOverrideFlags = 0x7;
+  OdTableBlockAttributeData stale;
+  stale.attDefId = m_drawing.m_byLayer;
+  content.attributeValues.append(stale);
+  pTable->setBlockTableRecordId(0, 0, m_drawing.m_byBlock);
+  EXPECT_EQ(kTableContentBlock, content.contentType);
+  EXPECT_EQ(0x8u, content.format.contentFormat.contentOverrideFlags);
+  EXPECT_TRUE(content.attributeValues.isEmpty());
+  EXPECT_EQ(m_drawing.m_byBlock, pTable->blockTableRecordId(0, 0));
+  EXPECT_TRUE(pTable->fieldId(0, 0).isNull());
+
+  pTable->setBlockAttributeValue(0, 0, m_drawing.m_dashed, OdString(L"one"));
+  pTable->setBlockAttributeValue(0, 0, 0, m_drawing.m_continuous, OdString(L"two"));
+  pTable->setBlockAttributeValue(0, 0, m_drawing.m_dashed, OdString(L"uno"));
+  ASSERT_EQ(2u, content.attributeValues.length());
+  EXPECT_EQ(1, content.attributeValues[0].index);
+  EXPECT_EQ(2, content.attributeValues[1].index);
+  EXPECT_EQ(L"uno", text(pTable->blockAttributeValue(0, 0, m_drawing.m_dashed)));
+  EXPECT_EQ(L"two", text(pTable->blockAttributeValue(0, 0, 0, m_drawing.m_continuous)));
+  EXPECT_TRUE(pTable->blockAttributeValue(0, 0, m_drawing.m_byLayer).isEmpty());
+
+  pTable->createContent(0, 1, -1);
+  struct Refusal
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } refusals[] = {
+      {"a null definition", [&] { pTable->setBlockAttributeValue(0, 0, OdDbObjectId(), OdString()); }, eInvalidInput},
+      {"a value content", [&] { pTable->setBlockAttributeValue(0, 1, m_drawing.m_dashed, OdString()); },
+       eNotApplicable},
+      {"past the contents", [&] { pTable->setBlockAttributeValue(0, 0, 1, m_drawing.m_dashed, OdString()); },
+       eNotApplicable},
+      {"a missing cell", [&] { pTable->setBlockAttributeValue(1, 0, m_drawing.m_dashed, OdString()); },
+       eInvalidInput},
+      {"a block past the contents", [&] { pTable->setBlockTableRecordId(0, 1, 1, m_drawing.m_byBlock); },
+       eInvalidInput},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.expected, errorCode(r.call));
+  }
+  EXPECT_TRUE(pTable->blockTableRecordId(0, 1).isNull());
+  EXPECT_TRUE(pTable->blockAttributeValue(0, 1, m_drawing.m_dashed).isEmpty());
 }
