@@ -6,8 +6,10 @@
 #include "OdDbLinkedData.h"
 #include "OdTableCellRange.h"
 
+class OdDbDataLink;
 class OdDbLinkedTableDataImpl;
 class OdValue;
+typedef OdSmartPtr<OdDbDataLink> OdDbDataLinkPtr;
 
 // The content of a table behind the name and description of linked data.
 // Elements are addressed by (row, column): (-1, -1) is the table, (-1, c)
@@ -162,6 +164,32 @@ class OdDbLinkedTableData : public OdDbLinkedData
                                       const OdString& text);
   virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& attDefId,
                                       const OdString& text);
+
+  // ---- Data links of cells ----
+  // A link is recorded in the top-left cell of its range, the anchor; every
+  // cell of the range carries state bit 4.
+
+  virtual bool isLinked(OdInt32 row, OdInt32 column) const;
+  // The data link of the anchor that covers the cell; null when none does.
+  virtual OdDbObjectId dataLinkId(OdInt32 row, OdInt32 column) const;
+  // Null unless the id opens as a data link.
+  virtual OdDbDataLinkPtr getDataLink(OdInt32 row, OdInt32 column, int openMode) const;
+  // Appends the data link of every anchor in the range; answers the array's
+  // length, or 0 (array untouched) when a corner cell is missing.
+  virtual OdInt32 getDataLinkIds(const OdTableCellRange& range, OdDbObjectIdArray& ids) const;
+  // Makes the cell an anchor of the data link. OdError eInvalidInput for a
+  // null id or missing cell, eNotThatKindOfClass for another object.
+  virtual void setDataLink(OdInt32 row, OdInt32 column, const OdDbObjectId& dataLinkId);
+  // Not available: OdError eNotImplementedYet for a data link.
+  virtual void setDataLinkForRange(const OdTableCellRange& range, const OdDbObjectId& dataLinkId);
+  virtual OdTableCellRange linkedRange(OdInt32 row, OdInt32 column) const;
+  // Clears every cell of the covering link's range; eInvalidInput when no
+  // link covers the cell.
+  virtual void removeDataLink(OdInt32 row, OdInt32 column);
+  virtual void removeAllDataLinks();
+  // OdError eNotImplementedYet.
+  virtual void reservedLinkOperation1();
+  virtual void reservedLinkOperation2();
 
   // Removes every row, column, field id and merged range; the table format
   // stays.

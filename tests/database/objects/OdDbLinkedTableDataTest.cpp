@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
+#include "OdDbDataLink.h"
 #include "OdDbField.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
@@ -35,7 +36,8 @@ class LinkedTableDataTest : public ::testing::Test
         .add<OdDbTextStyleTable>()
         .add<OdDbTextStyleTableRecord>()
         .add<OdDbTableStyle>()
-        .add<OdDbField>();
+        .add<OdDbField>()
+        .add<OdDbDataLink>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -928,4 +930,100 @@ TEST_F(LinkedTableDataTest, BlockContentsAndTheirAttributeValues)
   }
   EXPECT_TRUE(pTable->blockTableRecordId(0, 1).isNull());
   EXPECT_TRUE(pTable->blockAttributeValue(0, 1, m_drawing.m_dashed).isEmpty());
+}
+
+TEST_F(LinkedTableDataTest, DataLinksOfCellRanges)
+{
+  const OdDbObjectId linkId = db()->addObject(OdDbDataLink::createObject());
+  OdDbLinkedTableDataPtr pTable = table(4, 5);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+
+  // A link set on a cell whose counts are 0 covers nothing yet.
+  pTable->setDataLink(1, 1, linkId);
+  EXPECT_TRUE(pTable->isLinked(1, 1));
+  EXPECT_EQ(OdTableCellRange(), pTable->linkedRange(1, 1));
+  EXPECT_TRUE(pTable->dataLinkId(1, 1).isNull());
+  EXPECT_TRUE(pTable->getDataLink(1, 1, kOpenForRead).isNull());
+
+  // An anchor at (1, 1) over 2 rows and 3 columns.
+  OdTableCellData& anchor = pImpl->rows[1].cells[1];
+  anchor.linkedRowCount = 2;
+  anchor.linkedColumnCount = 3;
+  anchor.linkExtra = 9;
+  for (OdInt32 r = 1; r <= 2; ++r)
+    for (OdInt32 c = 1; c <= 3; ++c) pImpl->rows[OdUInt32(r)].cells[OdUInt32(c)].state |= 4 | 1;
+  for (OdInt32 r = 0; r < 4; ++r)
+  {
+    for (OdInt32 c = 0; c < 5; ++c)
+    {
+      SCOPED_TRACE(r * 10 + c);
+      const bool inside = r >= 1 && r <= 2 && c >= 1 && c <= 3;
+      EXPECT_EQ(inside, pTable->isLinked(r, c));
+      EXPECT_EQ(inside ? OdTableCellRange(1, 1, 2, 3) : OdTableCellRange(), pTable->linkedRange(r, c));
+      EXPECT_EQ(inside ? linkId : OdDbObjectId(), pTable->dataLinkId(r, c));
+    }
+  }
+  EXPECT_EQ(linkId, pTable->getDataLink(2, 3, kOpenForRead)->objectId());
+
+  // A second anchor of the same link; repeats are kept.
+  pTable->setDataLink(3, 4, linkId);
+  OdDbObjectIdArray ids;
+  ids.append(m_drawing.m_dashed);
+  EXPECT_EQ(3, pTable->getDataLinkIds(OdTableCellRange(0, 0, 3, 4), ids));
+  EXPECT_EQ(linkId, ids[2]);
+  EXPECT_EQ(0, pTable->getDataLinkIds(OdTableCellRange(0, 0, 4, 4), ids));
+  EXPECT_EQ(3u, ids.length());
+
+  pTable->removeDataLink(2, 3);
+  for (OdInt32 r = 1; r <= 2; ++r)
+  {
+    for (OdInt32 c = 1; c <= 3; ++c)
+    {
+      const OdTableCellData& cell = pImpl->rows[OdUInt32(r)].cells[OdUInt32(c)];
+      EXPECT_EQ(0, cell.state);
+      EXPECT_EQ(0, cell.dataLinkFlag);
+      EXPECT_TRUE(cell.dataLinkId.isNull());
+    }
+  }
+  EXPECT_EQ(9, anchor.linkExtra);
+  EXPECT_EQ(0, anchor.linkedRowCount);
+  EXPECT_TRUE(pTable->isLinked(3, 4));
+
+  struct Refusal
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } refusals[] = {
+      {"removeDataLink of an unlinked cell", [&] { pTable->removeDataLink(0, 0); }, eInvalidInput},
+      {"setDataLink with a null id", [&] { pTable->setDataLink(0, 0, OdDbObjectId()); }, eInvalidInput},
+      {"setDataLink with a linetype", [&] { pTable->setDataLink(0, 0, m_drawing.m_dashed); }, eNotThatKindOfClass},
+      {"setDataLink on a missing cell", [&] { pTable->setDataLink(4, 0, linkId); }, eInvalidInput},
+      {"setDataLinkForRange with a link", [&] { pTable->setDataLinkForRange(OdTableCellRange(), linkId); },
+       eNotImplementedYet},
+      {"setDataLinkForRange with a linetype",
+       [&] { pTable->setDataLinkForRange(OdTableCellRange(), m_drawing.m_dashed); }, eNotThatKindOfClass},
+      {"reservedLinkOperation1", [&] { pTable->reservedLinkOperation1(); }, eNotImplementedYet},
+      {"reservedLinkOperation2", [&] { pTable->reservedLinkOperation2(); }, eNotImplementedYet},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.expected, errorCode(r.call));
+  }
+
+  // A range counted past the grid, as a file may hold it: the walk ends at
+  // the first missing cell.
+  OdTableCellData& far = pImpl->rows[3].cells[4];
+  far.linkedRowCount = 0x7FFFFFFF;
+  far.linkedColumnCount = 0x7FFFFFFF;
+  EXPECT_EQ(linkId, pTable->dataLinkId(3, 4));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { pTable->removeDataLink(3, 4); }));
+
+  pTable->setDataLink(0, 0, linkId);
+  pTable->removeAllDataLinks();
+  for (const OdTableRowData& row : pImpl->rows)
+    for (const OdTableCellData& cell : row.cells) EXPECT_EQ(0, cell.state & 4);
+  pTable->clear();
+  pTable->removeAllDataLinks();
 }
