@@ -195,6 +195,35 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // stays.
   virtual void clear();
 
+  // ---- Copying ----
+
+  // Bits of the flag word of the copies; a set bit changes the default.
+  enum CopyFlags
+  {
+    kCopyMayResize = 0x1,           // the destination may be resized to hold the copy
+    kSkipContents = 0x2,
+    kSkipValueContents = 0x4,
+    kSkipFieldContents = 0x8,       // those without a field, or all with kSkipAllFields
+    kSkipAllFields = 0x10,
+    kSkipBlockContents = 0x20,
+    kSkipLinks = 0x40,
+    kSkipCellFormats = 0x200,
+    kSkipCellStyles = 0x400,
+    kSkipCellStates = 0x1000,
+    kSkipContentFormats = 0x2000,
+    kSkipMergedRanges = 0x10000,
+    kCopyRowHeights = 0x1000000,
+    kCopyColumnWidths = 0x2000000
+  };
+
+  // The whole source grid to the same place, with the table format and the
+  // table style.
+  virtual void copyTableData(const OdDbLinkedTableData* pSource, OdInt32 flags);
+  // Copies the source range to the destination range's top-left corner;
+  // field contents get their own copies of the fields.
+  virtual void copyRange(const OdDbLinkedTableData* pSource, OdInt32 flags, const OdTableCellRange& sourceRange,
+                         const OdTableCellRange& targetRange);
+
  protected:
   // Derived classes hand in their own record, derived from
   // OdDbLinkedTableDataImpl.

@@ -15,10 +15,11 @@ class OdValue;
 // content is taken for a formula.
 OdString oddbTableFieldCode(const OdDbField* pField, OdUInt32 options);
 
-// An unowned copy of a dictionary-owned field and of its child fields, added
-// to the database, for a save to an older file. Fields cannot be copied with
-// their data yet: the answer is the null id and the content keeps its field.
-OdDbObjectId oddbCloneTableFieldForOlderFile(const OdDbField* pField, OdDbDatabase* pDb);
+// An unowned copy of a field, added to the database, with copies of its
+// child fields. Fields carry no data of their own yet and cannot attach
+// children to a copy: the copy is a plain clone of the field, without
+// children. Null when the field cannot be cloned.
+OdDbObjectId oddbCopyTableField(const OdDbField* pField, OdDbDatabase* pDb);
 
 // The current value of a field. Fields hold no value yet: false, and the
 // value is left alone.

@@ -363,7 +363,7 @@ OdResult OdDbLinkedTableDataImpl::downgradeForSave(OdDbObject* pObject, int save
         if (pField->ownerId().isNull()) continue;
         OdDbObjectPtr pOwner = pField->ownerId().openObjectOrThrow(kOpenForRead);
         if (!pOwner->getRxClass()->isDerivedFrom(OdDbDictionary::classDesc())) continue;
-        const OdDbObjectId cloneId = oddbCloneTableFieldForOlderFile(pField, pDb);
+        const OdDbObjectId cloneId = oddbCopyTableField(pField, pDb);
         if (cloneId.isNull()) continue;
         pFieldList->appendField(cloneId);
         content.objectId = cloneId;

@@ -54,6 +54,17 @@ class LinkedTableDataTest : public ::testing::Test
     for (const OdTableCellRange& range : ranges) impl(pTable)->appendMergeRange(range);
     return pTable;
   }
+  // Cell (r, c) gets the cell style id 100 * r + c, which copies carry.
+  static void markStyles(OdDbLinkedTableData* pTable)
+  {
+    OdArray<OdTableRowData>& rows = impl(pTable)->rows;
+    for (OdUInt32 r = 0; r < rows.length(); ++r)
+      for (OdUInt32 c = 0; c < rows[r].cells.length(); ++c) rows[r].cells[c].cellStyleId = OdInt32(100 * r + c);
+  }
+  static OdInt32 styleOf(const OdDbLinkedTableData* pTable, OdInt32 row, OdInt32 column)
+  {
+    return impl(pTable)->rows[OdUInt32(row)].cells[OdUInt32(column)].cellStyleId;
+  }
   static OdDbLinkedTableDataImpl* impl(const OdDbLinkedTableData* pTable)
   {
     return OdDbLinkedTableDataImpl::getImpl(pTable);
@@ -1026,4 +1037,159 @@ TEST_F(LinkedTableDataTest, DataLinksOfCellRanges)
     for (const OdTableCellData& cell : row.cells) EXPECT_EQ(0, cell.state & 4);
   pTable->clear();
   pTable->removeAllDataLinks();
+}
+
+TEST_F(LinkedTableDataTest, CopyingRangesResizesOnlyWhenAllowed)
+{
+  struct Case
+  {
+    const char* name;
+    OdInt32 rows, columns, flags;
+    OdTableCellRange source, target;
+    OdInt32 rowsAfter, columnsAfter;
+    bool copied, rangesKept;
+  } cases[] = {
+      {"does not fit", 3, 3, 0, {0, 0, 1, 1}, {5, 5, -1, -1}, 3, 3, false, true},
+      {"grows to fit", 3, 3, 0x1, {0, 0, 1, 1}, {5, 5, -1, -1}, 7, 7, true, true},
+      {"shrinks one way and grows the other", 10, 3, 0x1, {0, 0, 2, 2}, {2, 3, -1, -1}, 5, 6, true, false},
+      {"fits", 4, 4, 0, {1, 1, 2, 2}, {2, 2, -1, -1}, 4, 4, true, true},
+      {"an empty target is left alone", 0, 0, 0, {0, 0, 0, 0}, {0, 0, -1, -1}, 0, 0, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pSource = table(4, 4);
+    markStyles(pSource);
+    impl(pSource)->tableFormat.formatKind = 9;
+    OdDbLinkedTableDataPtr pTarget = OdDbLinkedTableData::createObject();
+    pTarget->setSize(c.rows, c.columns);
+    if (c.rows > 0) impl(pTarget)->appendMergeRange(OdTableCellRange(0, 0, 0, 1));
+    pTarget->copyRange(pSource, c.flags, c.source, c.target);
+    EXPECT_EQ(c.rowsAfter, pTarget->numRows());
+    EXPECT_EQ(c.columnsAfter, pTarget->numColumns());
+    EXPECT_EQ(c.copied ? 9 : 1, impl(pTarget)->tableFormat.formatKind);
+    if (c.copied)
+    {
+      EXPECT_EQ(100 * c.source.topRow + c.source.leftColumn, styleOf(pTarget, c.target.topRow, c.target.leftColumn));
+    }
+    EXPECT_EQ(c.rangesKept, !ranges(pTarget).empty());
+    expectRectangular(pTarget);
+  }
+}
+
+TEST_F(LinkedTableDataTest, CopyFlagsChooseWhatTravels)
+{
+  OdDbFieldPtr pField = OdDbField::createObject();
+  const OdDbObjectId fieldId = db()->addObject(pField);
+  pField.release();
+  const OdDbObjectId linkId = db()->addObject(OdDbDataLink::createObject());
+
+  OdDbLinkedTableDataPtr pSource = table(3, 3);
+  db()->addObject(pSource);
+  OdDbLinkedTableDataImpl* pFrom = impl(pSource);
+  OdTableCellData& cell = pFrom->rows[1].cells[1];
+  pSource->setText(1, 1, OdString(L"v"));
+  pSource->createContent(1, 1, -1);
+  pSource->setFieldId(1, 1, 1, fieldId);
+  pSource->createContent(1, 1, -1);
+  pSource->createContent(1, 1, -1);
+  pSource->setBlockTableRecordId(1, 1, 3, m_drawing.m_byBlock);
+  pSource->setDataFormat(1, 1, 3, OdString(L"blockformat"));
+  pSource->setDataLink(1, 1, linkId);
+  cell.linkedRowCount = 1;
+  cell.linkedColumnCount = 1;
+  cell.state |= 32;
+  cell.cellStyleId = 6;
+  cell.format.formatKind = 8;
+  pFrom->rows[1].height = 2.5;
+  pFrom->rows[1].cellStyleId = 4;
+  pFrom->columns[1].width = 7.5;
+  pFrom->appendMergeRange(OdTableCellRange(1, 1, 2, 2));
+  pFrom->appendMergeRange(OdTableCellRange(0, 0, 1, 0));
+
+  struct Case
+  {
+    const char* name;
+    OdInt32 flags;
+    const wchar_t* types;  // content types of the copied cell, one digit each
+  } cases[] = {
+      {"defaults", 0, L"1214"},
+      {"no contents", 0x2, L""},
+      {"no values", 0x4, L"24"},
+      {"no fields without id", 0x8, L"1214"},
+      {"no fields at all", 0x8 | 0x10, L"114"},
+      {"no blocks", 0x20, L"121"},
+      {"everything else skipped", 0x40 | 0x200 | 0x400 | 0x1000 | 0x2000 | 0x10000, L"1214"},
+      {"row heights and column widths", 0x0B020000, L"1214"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTarget = table(3, 3);
+    db()->addObject(pTarget);
+    pTarget->copyRange(pSource, c.flags, OdTableCellRange(1, 1, 2, 2), OdTableCellRange(0, 0, -1, -1));
+    const OdTableCellData& copy = impl(pTarget)->rows[0].cells[0];
+    std::wstring types;
+    for (const OdTableCellContentData& content : copy.contents) types += wchar_t(L'0' + content.contentType);
+    EXPECT_EQ(c.types, types);
+    for (const OdTableCellContentData& content : copy.contents)
+    {
+      // Copied fields are new objects.
+      if (content.contentType == kTableContentField)
+      {
+        EXPECT_NE(fieldId, content.objectId);
+        EXPECT_FALSE(content.objectId.isNull());
+      }
+    }
+    if (std::wstring(c.types) == L"1214")
+    {
+      EXPECT_EQ(L"blockformat", text(pTarget->dataFormat(0, 0, 3)));
+    }
+    const bool links = !(c.flags & 0x40);
+    EXPECT_EQ(links ? linkId : OdDbObjectId(), copy.dataLinkId);
+    EXPECT_EQ(!(c.flags & 0x1000) ? cell.state : (links ? 4 : 0), copy.state);
+    EXPECT_EQ(!(c.flags & 0x400) ? 6 : 0, copy.cellStyleId);
+    EXPECT_EQ(!(c.flags & 0x200) ? 8 : 1, copy.format.formatKind);
+    EXPECT_EQ(4, impl(pTarget)->rows[0].cellStyleId);
+    EXPECT_EQ(c.flags & 0x1000000 ? 2.5 : 0.0, impl(pTarget)->rows[0].height);
+    EXPECT_EQ(c.flags & 0x2000000 ? 7.5 : 1.0, impl(pTarget)->columns[0].width);
+    // Only the range whose top-left cell lies in the source range travels.
+    EXPECT_EQ(c.flags & 0x10000 ? Ranges() : Ranges{OdTableCellRange(0, 0, 1, 1)}, ranges(pTarget));
+  }
+
+  // A field content without its field is copied only when skipped.
+  pSource->createContent(2, 2, -1);
+  pSource->setFieldId(2, 2, 0, OdDbObjectId());
+  OdDbLinkedTableDataPtr pTarget = table(1, 1);
+  EXPECT_NE(eOk, errorCode([&] { pTarget->copyRange(pSource, 0, OdTableCellRange(2, 2, 2, 2), OdTableCellRange(0, 0, 0, 0)); }));
+  pTarget->copyRange(pSource, 0x8, OdTableCellRange(2, 2, 2, 2), OdTableCellRange(0, 0, 0, 0));
+  EXPECT_EQ(0, pTarget->numContents(0, 0));
+}
+
+TEST_F(LinkedTableDataTest, CopyingTheWholeTableData)
+{
+  m_drawing.impl()->m_textStyleTableId = db()->addObject(OdDbTextStyleTable::createObject());
+  const OdDbObjectId styleId = db()->addObject(OdDbTableStyle::createObject());
+  OdDbLinkedTableDataPtr pSource = table(4, 3);
+  markStyles(pSource);
+  impl(pSource)->tableFormat.formatKind = 9;
+  impl(pSource)->tableStyleId = styleId;
+
+  OdDbLinkedTableDataPtr pSmall = table(2, 2);
+  pSmall->copyTableData(pSource, 0);
+  EXPECT_EQ(2, pSmall->numRows());
+  EXPECT_EQ(0, styleOf(pSmall, 1, 1));
+  EXPECT_EQ(9, impl(pSmall)->tableFormat.formatKind);
+  EXPECT_EQ(styleId, impl(pSmall)->tableStyleId);
+
+  OdDbLinkedTableDataPtr pGrown = table(2, 2);
+  pGrown->copyTableData(pSource, 0x1);
+  EXPECT_EQ(4, pGrown->numRows());
+  EXPECT_EQ(3, pGrown->numColumns());
+  EXPECT_EQ(302, styleOf(pGrown, 3, 2));
+
+  // A table copied onto itself stays as it was.
+  pSource->copyTableData(pSource, 0);
+  EXPECT_EQ(4, pSource->numRows());
+  EXPECT_EQ(201, styleOf(pSource, 2, 1));
 }
