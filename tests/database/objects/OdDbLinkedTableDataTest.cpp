@@ -8,6 +8,7 @@
 #include "ObjectsTestSupport.h"
 #include "OdDbDataLink.h"
 #include "OdDbField.h"
+#include "OdDbFieldList.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
@@ -37,7 +38,8 @@ class LinkedTableDataTest : public ::testing::Test
         .add<OdDbTextStyleTableRecord>()
         .add<OdDbTableStyle>()
         .add<OdDbField>()
-        .add<OdDbDataLink>();
+        .add<OdDbDataLink>()
+        .add<OdDbFieldList>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -1192,4 +1194,45 @@ TEST_F(LinkedTableDataTest, CopyingTheWholeTableData)
   pSource->copyTableData(pSource, 0);
   EXPECT_EQ(4, pSource->numRows());
   EXPECT_EQ(201, styleOf(pSource, 2, 1));
+}
+
+TEST_F(LinkedTableDataTest, SavingToOlderVersionsMovesDictionaryFieldsToTheFieldList)
+{
+  OdDbDictionaryPtr pFields = m_drawing.namedDictionary(L"FIELDS");
+  OdDbFieldPtr pOwned = OdDbField::createObject();
+  const OdDbObjectId ownedId = pFields->setAt(OdString(L"F"), pOwned);
+  pOwned.release();
+  pFields.release();
+  OdDbFieldPtr pLoose = OdDbField::createObject();
+  const OdDbObjectId looseId = db()->addObject(pLoose);
+  pLoose.release();
+
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  db()->addObject(pTable);
+  pTable->createContent(0, 1, -1);
+  pTable->setFieldId(0, 1, 0, ownedId);
+  pTable->createContent(1, 1, -1);
+  pTable->setFieldId(1, 1, 0, OdDbObjectId());
+  pTable->createContent(1, 0, -1);
+  pTable->setFieldId(1, 0, 0, looseId);
+  EXPECT_FALSE(m_drawing.nod()->has(OdString(L"ACAD_FIELDLIST")));
+
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  for (int pass = 1; pass <= 2; ++pass)
+  {
+    SCOPED_TRACE(pass);
+    pImpl->downgradeForSave(pTable, 0, 27);
+    OdDbFieldListPtr pList = m_drawing.nod()->getAt(OdString(L"ACAD_FIELDLIST")).openObjectOrThrow(kOpenForRead);
+    const OdDbObjectIdArray listed = pList->fieldIds();
+    ASSERT_EQ(OdUInt32(pass), listed.length());
+    const OdDbObjectId copyId = pImpl->rows[0].cells[1].contents[0].objectId;
+    EXPECT_EQ(listed[OdUInt32(pass - 1)], copyId);
+    EXPECT_NE(ownedId, copyId);
+    EXPECT_TRUE(OdDbFieldPtr(copyId.openObjectOrThrow(kOpenForRead))->ownerId().isNull());
+    EXPECT_EQ(looseId, pImpl->rows[1].cells[0].contents[0].objectId);
+    for (const OdTableRowData& row : pImpl->rows)
+      for (const OdTableCellData& cell : row.cells) EXPECT_EQ(1, cell.format.hasData);
+    // The second pass copies the copy: it has no owner, so nothing changes.
+    if (pass == 1) pImpl->rows[0].cells[1].contents[0].objectId = ownedId;
+  }
 }
