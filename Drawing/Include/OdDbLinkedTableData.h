@@ -84,7 +84,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual OdValue customDataValue(OdInt32 row, OdInt32 column, const OdString& key) const;
   // Adds or replaces the value under the key; a null value removes it. A
   // missing element is ignored.
-  virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key, const OdValue* pValue);
+  virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key,
+                                  const OdValue* pValue);
 
   // ---- Contents of a cell ----
   // Changing operations refuse a missing cell with OdError eInvalidInput and,
@@ -111,7 +112,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
                         OdInt32& unitType) const;
   // A cell without contents gets one first.
   virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 dataType, OdInt32 unitType);
-  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType, OdInt32 unitType);
+  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType,
+                           OdInt32 unitType);
   virtual OdString dataFormat(OdInt32 row, OdInt32 column) const;
   virtual OdString dataFormat(OdInt32 row, OdInt32 column, OdInt32 content) const;
   // Refused with eIsWriteProtected when the cell's format is locked.
@@ -131,7 +133,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // a value content. The object id stays.
   virtual void setValue(OdInt32 row, OdInt32 column, const OdValue& value);
   virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value);
-  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value, OdInt32 option);
+  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value,
+                        OdInt32 option);
   // The stored value of a value or field content formatted as text.
   virtual OdString text(OdInt32 row, OdInt32 column) const;
   virtual OdString text(OdInt32 row, OdInt32 column, OdInt32 content) const;
@@ -146,7 +149,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column) const;
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column, OdInt32 content) const;
   virtual void setFieldId(OdInt32 row, OdInt32 column, const OdDbObjectId& fieldId);
-  virtual void setFieldId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& fieldId);
+  virtual void setFieldId(OdInt32 row, OdInt32 column, OdInt32 content,
+                          const OdDbObjectId& fieldId);
   // Null when the content names no field.
   virtual OdDbFieldPtr getField(OdInt32 row, OdInt32 column, OdInt32 content, int openMode) const;
   virtual OdDbObjectId blockTableRecordId(OdInt32 row, OdInt32 column) const;
@@ -154,16 +158,18 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // The content becomes a block content with the values of the block's
   // attribute definitions that are not constant.
   virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, const OdDbObjectId& blockId);
-  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& blockId);
-  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId) const;
+  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content,
+                                     const OdDbObjectId& blockId);
+  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column,
+                                       const OdDbObjectId& attDefId) const;
   virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content,
                                        const OdDbObjectId& attDefId) const;
   // OdError eInvalidInput for a null id, eNotApplicable unless the content
   // is a block content.
   virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId,
                                       const OdString& text);
-  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& attDefId,
-                                      const OdString& text);
+  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content,
+                                      const OdDbObjectId& attDefId, const OdString& text);
 
   // ---- Data links of cells ----
   // A link is recorded in the top-left cell of its range, the anchor; every
@@ -200,10 +206,10 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // Bits of the flag word of the copies; a set bit changes the default.
   enum CopyFlags
   {
-    kCopyMayResize = 0x1,           // the destination may be resized to hold the copy
+    kCopyMayResize = 0x1,  // the destination may be resized to hold the copy
     kSkipContents = 0x2,
     kSkipValueContents = 0x4,
-    kSkipFieldContents = 0x8,       // those without a field, or all with kSkipAllFields
+    kSkipFieldContents = 0x8,  // those without a field, or all with kSkipAllFields
     kSkipAllFields = 0x10,
     kSkipBlockContents = 0x20,
     kSkipLinks = 0x40,
@@ -221,8 +227,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual void copyTableData(const OdDbLinkedTableData* pSource, OdInt32 flags);
   // Copies the source range to the destination range's top-left corner;
   // field contents get their own copies of the fields.
-  virtual void copyRange(const OdDbLinkedTableData* pSource, OdInt32 flags, const OdTableCellRange& sourceRange,
-                         const OdTableCellRange& targetRange);
+  virtual void copyRange(const OdDbLinkedTableData* pSource, OdInt32 flags,
+                         const OdTableCellRange& sourceRange, const OdTableCellRange& targetRange);
 
  protected:
   // Derived classes hand in their own record, derived from

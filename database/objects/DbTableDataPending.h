@@ -2,8 +2,8 @@
 #ifndef OD_DBTABLEDATAPENDING_H
 #define OD_DBTABLEDATAPENDING_H
 
-#include "OdDbObjectId.h"
 #include "OdArray.h"
+#include "OdDbObjectId.h"
 #include "OdString.h"
 
 class OdDbDatabase;
@@ -36,7 +36,7 @@ OdString oddbTablePlainText(const OdString& contents, OdDbDatabase* pDb);
 // The texts and ids of the attribute definitions of a block that are not
 // constant (bConstantToo: all of them), in the block's order. Blocks hold no
 // attribute definitions yet: the list is empty.
-void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo, OdArray<OdString>& texts,
-                                        OdArray<OdDbObjectId>& ids);
+void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo,
+                                        OdArray<OdString>& texts, OdArray<OdDbObjectId>& ids);
 
 #endif  // OD_DBTABLEDATAPENDING_H

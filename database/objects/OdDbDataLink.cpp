@@ -1,11 +1,11 @@
 // Data links: their fields, name, update state, custom values and their DWG and DXF forms.
 #include "OdDbDataLink.h"
 
+#include "OdDbDataLinkImpl.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
-#include "OdDbDataLinkImpl.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLinkedTableDataImpl.h"
 #include "OdError.h"
@@ -14,8 +14,8 @@
 #include "OdObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
-ODRX_DEFINE_MEMBERS_EX(OdDbDataLink, OdDbObject, L"AcDbDataLink", &OdDbDataLink::pseudoConstructor, 27, 25, 0x480,
-                       L"DATALINK", L"ObjectDBX Classes", 0x180)
+ODRX_DEFINE_MEMBERS_EX(OdDbDataLink, OdDbObject, L"AcDbDataLink", &OdDbDataLink::pseudoConstructor,
+                       27, 25, 0x480, L"DATALINK", L"ObjectDBX Classes", 0x180)
 
 namespace
 {
@@ -293,7 +293,8 @@ void OdDbDataLink::writeDxfFields(OdDbDxfFiler* pFiler) const
   pFiler->writeInt32(90, pImpl->linkOptions & ~OdInt32(kLinkHasCustomData));
   pFiler->writeInt32(91, pImpl->updateFlags);
   pFiler->writeInt32(92, pImpl->updateStatus);
-  for (int i = 0; i < OdDbDataLinkImpl::kTimeValues; ++i) pFiler->writeInt16(170 + i, pImpl->updateTime[i]);
+  for (int i = 0; i < OdDbDataLinkImpl::kTimeValues; ++i)
+    pFiler->writeInt16(170 + i, pImpl->updateTime[i]);
   pFiler->writeInt32(93, pImpl->auxiliaryCode);
   pFiler->writeString(304, pImpl->updateMessage);
   pFiler->writeInt32(94, OdInt32(pImpl->targetIds.length()));
@@ -316,16 +317,36 @@ OdResult OdDbDataLink::readDxfFields(OdDbDxfFiler* pFiler)
     const int code = pFiler->nextGroupCode();
     switch (code)
     {
-      case 1: pImpl->adapterId = pFiler->readString(); break;
-      case 300: pImpl->description = pFiler->readString(); break;
-      case 301: pImpl->tooltipText = pFiler->readString(); break;
-      case 302: pImpl->connectionString = pFiler->readString(); break;
-      case 304: pImpl->updateMessage = pFiler->readString(); break;
-      case 90: pImpl->linkOptions = pFiler->readInt32(); break;
-      case 91: pImpl->updateFlags = pFiler->readInt32(); break;
-      case 92: pImpl->updateStatus = pFiler->readInt32(); break;
-      case 93: pImpl->auxiliaryCode = pFiler->readInt32(); break;
-      case 94: pFiler->readInt32(); break;
+      case 1:
+        pImpl->adapterId = pFiler->readString();
+        break;
+      case 300:
+        pImpl->description = pFiler->readString();
+        break;
+      case 301:
+        pImpl->tooltipText = pFiler->readString();
+        break;
+      case 302:
+        pImpl->connectionString = pFiler->readString();
+        break;
+      case 304:
+        pImpl->updateMessage = pFiler->readString();
+        break;
+      case 90:
+        pImpl->linkOptions = pFiler->readInt32();
+        break;
+      case 91:
+        pImpl->updateFlags = pFiler->readInt32();
+        break;
+      case 92:
+        pImpl->updateStatus = pFiler->readInt32();
+        break;
+      case 93:
+        pImpl->auxiliaryCode = pFiler->readInt32();
+        break;
+      case 94:
+        pFiler->readInt32();
+        break;
       case 305:
         if (pFiler->readString() == kCustomData)
         {
@@ -333,8 +354,12 @@ OdResult OdDbDataLink::readDxfFields(OdDbDxfFiler* pFiler)
           pImpl->linkOptions |= kLinkHasCustomData;
         }
         break;
-      case 330: pImpl->targetIds.append(pFiler->readObjectId()); break;
-      case 360: pImpl->ownedObjectId = pFiler->readObjectId(); break;
+      case 330:
+        pImpl->targetIds.append(pFiler->readObjectId());
+        break;
+      case 360:
+        pImpl->ownedObjectId = pFiler->readObjectId();
+        break;
       default:
         if (code >= 170 && code <= 177) pImpl->updateTime[code - 170] = pFiler->readInt16();
         break;

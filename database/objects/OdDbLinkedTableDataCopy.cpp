@@ -1,4 +1,5 @@
-// Linked table data: copying ranges of cells, rows, columns and merged ranges between table data objects.
+// Linked table data: copying ranges of cells, rows, columns and merged ranges between table data
+// objects.
 #include "DbTableDataPending.h"
 #include "OdDbField.h"
 #include "OdDbLinkedTableData.h"
@@ -19,7 +20,8 @@ bool has(OdInt32 flags, OdInt32 bit)
 
 // The contents of the source cell that the flags let through, appended to
 // the destination cell; field contents get copies of their fields.
-void copyContents(const OdTableCellData& source, OdTableCellData& target, OdInt32 flags, OdDbDatabase* pDb)
+void copyContents(const OdTableCellData& source, OdTableCellData& target, OdInt32 flags,
+                  OdDbDatabase* pDb)
 {
   target.contents.clear();
   for (OdUInt32 k = 0; k < source.contents.length(); ++k)
@@ -72,7 +74,8 @@ void copyData(OdDbLinkedTableData* pTarget, const OdDbLinkedTableData* pSource, 
   if (neededRows > pImpl->numRows() || neededColumns > pImpl->numColumns())
   {
     if (!has(flags, OdDbLinkedTableData::kCopyMayResize)) return;
-    if (neededRows > 0x7FFFFFFF || neededColumns > 0x7FFFFFFF || neededRows < 0 || neededColumns < 0)
+    if (neededRows > 0x7FFFFFFF || neededColumns > 0x7FFFFFFF || neededRows < 0 ||
+        neededColumns < 0)
       throw OdError(eInvalidInput);
     pTarget->setSize(OdInt32(neededRows), OdInt32(neededColumns));
   }
@@ -109,7 +112,8 @@ void copyData(OdDbLinkedTableData* pTarget, const OdDbLinkedTableData* pSource, 
   if (has(flags, OdDbLinkedTableData::kCopyColumnWidths))
   {
     for (OdInt32 j = s.leftColumn; j <= s.rightColumn; ++j)
-      pImpl->columns[OdUInt32(d.leftColumn + j - s.leftColumn)].width = sourceColumns[OdUInt32(j)].width;
+      pImpl->columns[OdUInt32(d.leftColumn + j - s.leftColumn)].width =
+          sourceColumns[OdUInt32(j)].width;
   }
   if (has(flags, OdDbLinkedTableData::kSkipMergedRanges)) return;
   for (OdInt32 i = s.topRow; i <= s.bottomRow; ++i)
@@ -123,10 +127,10 @@ void copyData(OdDbLinkedTableData* pTarget, const OdDbLinkedTableData* pSource, 
         if (range.bottomRow >= sourceRowCount || range.rightColumn >= sourceColumnCount) break;
         if (range.topRow == i && range.leftColumn == j)
         {
-          pImpl->appendMergeRange(OdTableCellRange(range.topRow + d.topRow - s.topRow,
-                                                   range.leftColumn + d.leftColumn - s.leftColumn,
-                                                   range.bottomRow + d.topRow - s.topRow,
-                                                   range.rightColumn + d.leftColumn - s.leftColumn));
+          pImpl->appendMergeRange(OdTableCellRange(
+              range.topRow + d.topRow - s.topRow, range.leftColumn + d.leftColumn - s.leftColumn,
+              range.bottomRow + d.topRow - s.topRow,
+              range.rightColumn + d.leftColumn - s.leftColumn));
         }
         break;
       }
@@ -146,7 +150,8 @@ void OdDbLinkedTableData::copyTableData(const OdDbLinkedTableData* pSource, OdIn
 }
 
 void OdDbLinkedTableData::copyRange(const OdDbLinkedTableData* pSource, OdInt32 flags,
-                                    const OdTableCellRange& sourceRange, const OdTableCellRange& targetRange)
+                                    const OdTableCellRange& sourceRange,
+                                    const OdTableCellRange& targetRange)
 {
   assertWriteEnabled();
   copyData(this, pSource, flags, sourceRange, targetRange);

@@ -1,4 +1,5 @@
-// The implementation record of linked table data: rows, columns, merged ranges, field ids and their lookups.
+// The implementation record of linked table data: rows, columns, merged ranges, field ids and their
+// lookups.
 #ifndef OD_ODDBLINKEDTABLEDATAIMPL_H
 #define OD_ODDBLINKEDTABLEDATAIMPL_H
 

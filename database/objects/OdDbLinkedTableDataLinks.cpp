@@ -39,7 +39,8 @@ bool OdDbLinkedTableDataImpl::findLinkAnchor(OdInt32& rowIndex, OdInt32& columnI
     {
       const OdTableCellData& candidate = cells[OdUInt32(j)];
       // Counts from a file may be anything: the sums are taken wide.
-      if (candidate.dataLinkFlag != 0 && OdInt64(rowIndex) < OdInt64(i) + candidate.linkedRowCount &&
+      if (candidate.dataLinkFlag != 0 &&
+          OdInt64(rowIndex) < OdInt64(i) + candidate.linkedRowCount &&
           OdInt64(columnIndex) < OdInt64(j) + candidate.linkedColumnCount)
       {
         rowIndex = i;
@@ -75,11 +76,14 @@ OdDbDataLinkPtr OdDbLinkedTableData::getDataLink(OdInt32 row, OdInt32 column, in
   return OdDbDataLinkPtr(pObject);
 }
 
-OdInt32 OdDbLinkedTableData::getDataLinkIds(const OdTableCellRange& range, OdDbObjectIdArray& ids) const
+OdInt32 OdDbLinkedTableData::getDataLinkIds(const OdTableCellRange& range,
+                                            OdDbObjectIdArray& ids) const
 {
   assertOpenForRead();
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);
-  if (!pImpl->cell(range.topRow, range.leftColumn) || !pImpl->cell(range.bottomRow, range.rightColumn)) return 0;
+  if (!pImpl->cell(range.topRow, range.leftColumn) ||
+      !pImpl->cell(range.bottomRow, range.rightColumn))
+    return 0;
   for (OdInt32 r = range.topRow; r <= range.bottomRow; ++r)
   {
     for (OdInt32 c = range.leftColumn; c <= range.rightColumn; ++c)
@@ -97,7 +101,8 @@ void OdDbLinkedTableData::setDataLink(OdInt32 row, OdInt32 column, const OdDbObj
   {
     OdDbObjectPtr pObject = dataLinkId.openObjectOrThrow(kOpenForRead);
     OdRxClass* pLinkClass = OdDbDataLink::classDesc();
-    if (!pLinkClass || !pObject->getRxClass()->isDerivedFrom(pLinkClass)) throw OdError(eNotThatKindOfClass);
+    if (!pLinkClass || !pObject->getRxClass()->isDerivedFrom(pLinkClass))
+      throw OdError(eNotThatKindOfClass);
   }
   assertWriteEnabled();
   OdTableCellData* pCell = OdDbLinkedTableDataImpl::getImpl(this)->cell(row, column);
@@ -107,11 +112,13 @@ void OdDbLinkedTableData::setDataLink(OdInt32 row, OdInt32 column, const OdDbObj
   pCell->state |= kLinked;
 }
 
-void OdDbLinkedTableData::setDataLinkForRange(const OdTableCellRange&, const OdDbObjectId& dataLinkId)
+void OdDbLinkedTableData::setDataLinkForRange(const OdTableCellRange&,
+                                              const OdDbObjectId& dataLinkId)
 {
   OdDbObjectPtr pObject = dataLinkId.openObjectOrThrow(kOpenForRead);
   OdRxClass* pLinkClass = OdDbDataLink::classDesc();
-  if (pLinkClass && pObject->getRxClass()->isDerivedFrom(pLinkClass)) throw OdError(eNotImplementedYet);
+  if (pLinkClass && pObject->getRxClass()->isDerivedFrom(pLinkClass))
+    throw OdError(eNotImplementedYet);
   throw OdError(eNotThatKindOfClass);
 }
 
@@ -121,7 +128,8 @@ OdTableCellRange OdDbLinkedTableData::linkedRange(OdInt32 row, OdInt32 column) c
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);
   if (!pImpl->findLinkAnchor(row, column)) return OdTableCellRange();
   const OdTableCellData* pAnchor = pImpl->cell(row, column);
-  return OdTableCellRange(row, column, row + pAnchor->linkedRowCount - 1, column + pAnchor->linkedColumnCount - 1);
+  return OdTableCellRange(row, column, row + pAnchor->linkedRowCount - 1,
+                          column + pAnchor->linkedColumnCount - 1);
 }
 
 void OdDbLinkedTableData::removeDataLink(OdInt32 row, OdInt32 column)
@@ -153,7 +161,9 @@ void OdDbLinkedTableData::removeAllDataLinks()
   for (OdTableRowData& rowData : pImpl->rows)
   {
     // Cells past a shorter row do not exist and are passed over.
-    const OdInt32 cells = OdInt32(rowData.cells.length()) < columnCount ? OdInt32(rowData.cells.length()) : columnCount;
+    const OdInt32 cells = OdInt32(rowData.cells.length()) < columnCount
+                              ? OdInt32(rowData.cells.length())
+                              : columnCount;
     for (OdInt32 c = 0; c < cells; ++c)
     {
       OdTableCellData& cell = rowData.cells[OdUInt32(c)];

@@ -126,8 +126,8 @@ TEST_F(DataLinkFilingTest, EveryDwgFormKeepsEveryField)
   {
     SCOPED_TRACE(withCustomData);
     const OdDbObjectId id = fullLink(withCustomData);
-    dwgRoundTrips<OdDbDataLink>(
-        id, [&](OdDbDataLink*, OdDbDataLink* pBack, int, bool) { expectFull(pBack, withCustomData); });
+    dwgRoundTrips<OdDbDataLink>(id, [&](OdDbDataLink*, OdDbDataLink* pBack, int, bool)
+                                { expectFull(pBack, withCustomData); });
   }
 }
 
@@ -152,10 +152,12 @@ TEST_F(DataLinkFilingTest, NewLinkDxfGroups)
   size_t at = 0;
   while (at < groups.size() && groups[at].second != "AcDbDataLink") ++at;
   ASSERT_LT(at, groups.size());
-  const int codes[] = {1, 300, 301, 302, 90, 91, 92, 170, 171, 172, 173, 174, 175, 176, 177, 93, 304, 94, 360};
+  const int codes[] = {1,   300, 301, 302, 90,  91, 92,  170, 171, 172,
+                       173, 174, 175, 176, 177, 93, 304, 94,  360};
   // Only the end of the text may follow.
   ASSERT_LE(at + 1 + sizeof(codes) / sizeof(codes[0]), groups.size());
-  for (size_t i = at + 1 + sizeof(codes) / sizeof(codes[0]); i < groups.size(); ++i) EXPECT_EQ(0, groups[i].first);
+  for (size_t i = at + 1 + sizeof(codes) / sizeof(codes[0]); i < groups.size(); ++i)
+    EXPECT_EQ(0, groups[i].first);
   for (size_t i = 0; i < sizeof(codes) / sizeof(codes[0]); ++i)
   {
     SCOPED_TRACE(codes[i]);
@@ -181,16 +183,19 @@ TEST_F(DataLinkFilingTest, DxfReaderCases)
     OdInt32 options;
     OdUInt32 targets, items;
   } cases[] = {
-      {"targets come from the 330 groups", group(94, "5") + group(330, "0") + group(330, "0"), 0, 2, 0},
-      {"another 305 text reads nothing", group(90, "1") + group(305, "customdata") + group(1, "DATAMAP_BEGIN"), 1,
-       0, 0},
+      {"targets come from the 330 groups", group(94, "5") + group(330, "0") + group(330, "0"), 0, 2,
+       0},
+      {"another 305 text reads nothing",
+       group(90, "1") + group(305, "customdata") + group(1, "DATAMAP_BEGIN"), 1, 0, 0},
       {"a 90 after the data map replaces the word", dataMap + group(90, "2"), 2, 0, 2},
       {"a 90 before the data map keeps the bit", group(90, "2") + dataMap, 10, 0, 2},
-      {"a data map keeps the bit", group(90, "2") + group(305, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") +
-                                       group(90, "0") + group(309, "DATAMAP_END"),
+      {"a data map keeps the bit",
+       group(90, "2") + group(305, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "0") +
+           group(309, "DATAMAP_END"),
        10, 0, 0},
       {"a data map that never ends stops at the object",
-       group(305, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "3") + group(300, "k"), 8, 0, 1},
+       group(305, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "3") + group(300, "k"), 8,
+       0, 1},
   };
   for (const Case& c : cases)
   {
@@ -210,9 +215,14 @@ TEST_F(DataLinkFilingTest, DxfReaderCases)
   }
   OdDbDataLinkPtr pBack = OdDbDataLink::createObject();
   db()->addObject(pBack);
-  EXPECT_EQ(eBadDxfSequence, errorCode([&] {
-              readDxf(pBack, withGroups(group(305, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "-1")), 33);
-            }));
+  EXPECT_EQ(eBadDxfSequence, errorCode(
+                                 [&]
+                                 {
+                                   readDxf(pBack,
+                                           withGroups(group(305, "CUSTOMDATA") +
+                                                      group(1, "DATAMAP_BEGIN") + group(90, "-1")),
+                                           33);
+                                 }));
 }
 
 TEST_F(DataLinkFilingTest, DamagedDwgCountsAreReadErrors)
@@ -251,11 +261,13 @@ TEST_F(DataLinkFilingTest, DamagedDwgCountsAreReadErrors)
     }
     OdDbDataLinkPtr pBack = OdDbDataLink::createObject();
     db()->addObject(pBack);
-    EXPECT_EQ(eObjectImproperlyRead, errorCode([&] {
-                OdStaticRxObject<dwg_round_trip::KindStream> in;
-                in.pDb = db();
-                in.openRead(&data);
-                pBack->readDwgFields(&in);
-              }));
+    EXPECT_EQ(eObjectImproperlyRead, errorCode(
+                                         [&]
+                                         {
+                                           OdStaticRxObject<dwg_round_trip::KindStream> in;
+                                           in.pDb = db();
+                                           in.openRead(&data);
+                                           pBack->readDwgFields(&in);
+                                         }));
   }
 }

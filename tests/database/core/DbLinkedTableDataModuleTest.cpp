@@ -1,4 +1,5 @@
-// The database module's start and stop of the linked table data and data link classes, and their registration values.
+// The database module's start and stop of the linked table data and data link classes, and their
+// registration values.
 #include <gtest/gtest.h>
 
 #include "../../dbroot/DbServicesTestSupport.h"
@@ -24,7 +25,8 @@ class LinkedTableDataModuleTest : public RuntimeFixture
   void SetUp() override
   {
     RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
+                                     &oddbUnregisterDwgStreamClasses);
   }
   void TearDown() override
   {
@@ -69,5 +71,6 @@ TEST_F(LinkedTableDataModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   EXPECT_EQ(nullptr, OdDbLinkedTableData::classDesc());
   EXPECT_TRUE(odrxGetClassDictionary()->getAt(OdString(L"AcDbLinkedTableData")).isNull());
   EXPECT_EQ(nullptr, OdDbDataLink::classDesc());
-  EXPECT_EQ(OdResult(eNotInitializedYet), errorCode([] { OdDbLinkedTableData::unregisterClass(); }));
+  EXPECT_EQ(OdResult(eNotInitializedYet),
+            errorCode([] { OdDbLinkedTableData::unregisterClass(); }));
 }

@@ -133,8 +133,9 @@ TEST_F(DataLinkTest, SavingToOlderVersionsErasesTheLinkUnlessItCanTravel)
   {
     int version, saveType;
     bool roundTrip, erased;
-  } cases[] = {{16, 0, true, true},   {16, 1, true, true},   {17, 0, true, false}, {21, 0, false, true},
-               {21, 1, true, true},   {22, 1, false, false}, {33, 0, false, false}};
+  } cases[] = {{16, 0, true, true},  {16, 1, true, true}, {17, 0, true, false},
+               {21, 0, false, true}, {21, 1, true, true}, {22, 1, false, false},
+               {33, 0, false, false}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.version * 10 + c.saveType);

@@ -47,7 +47,8 @@ class LinkedTableDataTest : public ::testing::Test
 
   // A table of the size with the merged ranges; cell (r, c) has custom data
   // 100 * r + c so that moved cells can be told apart.
-  static OdDbLinkedTableDataPtr table(OdInt32 rows, OdInt32 columns, const Ranges& ranges = Ranges())
+  static OdDbLinkedTableDataPtr table(OdInt32 rows, OdInt32 columns,
+                                      const Ranges& ranges = Ranges())
   {
     OdDbLinkedTableDataPtr pTable = OdDbLinkedTableData::createObject();
     pTable->setSize(rows, columns);
@@ -61,7 +62,8 @@ class LinkedTableDataTest : public ::testing::Test
   {
     OdArray<OdTableRowData>& rows = impl(pTable)->rows;
     for (OdUInt32 r = 0; r < rows.length(); ++r)
-      for (OdUInt32 c = 0; c < rows[r].cells.length(); ++c) rows[r].cells[c].cellStyleId = OdInt32(100 * r + c);
+      for (OdUInt32 c = 0; c < rows[r].cells.length(); ++c)
+        rows[r].cells[c].cellStyleId = OdInt32(100 * r + c);
   }
   static OdInt32 styleOf(const OdDbLinkedTableData* pTable, OdInt32 row, OdInt32 column)
   {
@@ -81,7 +83,8 @@ class LinkedTableDataTest : public ::testing::Test
   static void expectRectangular(const OdDbLinkedTableData* pTable)
   {
     const OdDbLinkedTableDataImpl* pImpl = impl(pTable);
-    for (const OdTableRowData& row : pImpl->rows) EXPECT_EQ(pImpl->columns.length(), row.cells.length());
+    for (const OdTableRowData& row : pImpl->rows)
+      EXPECT_EQ(pImpl->columns.length(), row.cells.length());
   }
 
   static ScopedClasses* s_classes;
@@ -93,7 +96,8 @@ ScopedClasses* LinkedTableDataTest::s_classes = nullptr;
 // Found by gtest next to the type.
 void PrintTo(const OdTableCellRange& r, std::ostream* os)
 {
-  *os << "(" << r.topRow << "," << r.leftColumn << "," << r.bottomRow << "," << r.rightColumn << ")";
+  *os << "(" << r.topRow << "," << r.leftColumn << "," << r.bottomRow << "," << r.rightColumn
+      << ")";
 }
 
 using namespace linked_table_data_test;
@@ -130,8 +134,8 @@ TEST_F(LinkedTableDataTest, MergeLookups)
     bool inRange;
     OdTableCellRange range;
   } cases[] = {
-      {0, 0, true, OdTableCellRange(0, 0, 1, 1)},  {1, 1, true, OdTableCellRange(0, 0, 1, 1)},
-      {0, 2, false, OdTableCellRange()},           {3, 3, true, OdTableCellRange()},
+      {0, 0, true, OdTableCellRange(0, 0, 1, 1)}, {1, 1, true, OdTableCellRange(0, 0, 1, 1)},
+      {0, 2, false, OdTableCellRange()},          {3, 3, true, OdTableCellRange()},
       {-1, -1, false, OdTableCellRange()},
   };
   for (const Case& c : cases)
@@ -144,12 +148,13 @@ TEST_F(LinkedTableDataTest, MergeLookups)
   // Removal takes every range of the same top, bottom and left that reaches
   // at least as far right.
   pImpl->mergedRanges.clear();
-  for (const OdTableCellRange& r : {OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 1, 2, 2),
-                                    OdTableCellRange(1, 1, 2, 3), OdTableCellRange(1, 0, 2, 3),
-                                    OdTableCellRange(1, 1, 3, 3)})
+  for (const OdTableCellRange& r :
+       {OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 1, 2, 2), OdTableCellRange(1, 1, 2, 3),
+        OdTableCellRange(1, 0, 2, 3), OdTableCellRange(1, 1, 3, 3)})
     pImpl->appendMergeRange(r);
   pImpl->removeMergeRange(OdTableCellRange(1, 1, 2, 2));
-  EXPECT_EQ((Ranges{OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 0, 2, 3), OdTableCellRange(1, 1, 3, 3)}),
+  EXPECT_EQ((Ranges{OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 0, 2, 3),
+                    OdTableCellRange(1, 1, 3, 3)}),
             ranges(pTable));
 }
 
@@ -271,10 +276,10 @@ TEST_F(LinkedTableDataTest, DeletingRowsAndColumnsShrinksOrDropsMergedRanges)
     for (const Case& c : cases)
     {
       SCOPED_TRACE(std::string(rows ? "rows: " : "columns: ") + c.name);
-      auto flip = [rows](const OdTableCellRange& r) {
-        return rows ? r : OdTableCellRange(r.leftColumn, r.topRow, r.rightColumn, r.bottomRow);
-      };
-      OdDbLinkedTableDataPtr pTable = rows ? table(8, 3, {flip(c.before)}) : table(3, 8, {flip(c.before)});
+      auto flip = [rows](const OdTableCellRange& r)
+      { return rows ? r : OdTableCellRange(r.leftColumn, r.topRow, r.rightColumn, r.bottomRow); };
+      OdDbLinkedTableDataPtr pTable =
+          rows ? table(8, 3, {flip(c.before)}) : table(3, 8, {flip(c.before)});
       const OdInt32 removed = c.count > 8 - c.index ? 8 - c.index : c.count;
       if (rows)
       {
@@ -310,11 +315,15 @@ TEST_F(LinkedTableDataTest, AppendingAndInsertingAtTheEnd)
   } cases[] = {
       {"appendRows", [](OdDbLinkedTableData* p) { return p->appendRows(2); }, 3, 5, 2},
       {"insertRows at -1", [](OdDbLinkedTableData* p) { return p->insertRows(-1, 1); }, 3, 4, 2},
-      {"insertRows at the count", [](OdDbLinkedTableData* p) { return p->insertRows(3, 1); }, 3, 4, 2},
-      {"insertRows past the count", [](OdDbLinkedTableData* p) { return p->insertRows(9, 1); }, 3, 4, 2},
+      {"insertRows at the count", [](OdDbLinkedTableData* p) { return p->insertRows(3, 1); }, 3, 4,
+       2},
+      {"insertRows past the count", [](OdDbLinkedTableData* p) { return p->insertRows(9, 1); }, 3,
+       4, 2},
       {"appendColumns", [](OdDbLinkedTableData* p) { return p->appendColumns(3); }, 2, 3, 5},
-      {"insertColumns at -1", [](OdDbLinkedTableData* p) { return p->insertColumns(-1, 1); }, 2, 3, 3},
-      {"insertColumns at the count", [](OdDbLinkedTableData* p) { return p->insertColumns(2, 1); }, 2, 3, 3},
+      {"insertColumns at -1", [](OdDbLinkedTableData* p) { return p->insertColumns(-1, 1); }, 2, 3,
+       3},
+      {"insertColumns at the count", [](OdDbLinkedTableData* p) { return p->insertColumns(2, 1); },
+       2, 3, 3},
   };
   for (const Case& c : cases)
   {
@@ -358,9 +367,12 @@ TEST_F(LinkedTableDataTest, BadCallsAreRefusedBeforeTheWriteCheck)
       {"setColumnName", [&] { pRead->setColumnName(0, OdString(L"A")); }, eNotOpenForWrite},
       {"setSize", [&] { pRead->setSize(1, 1); }, eNotOpenForWrite},
       {"clear", [&] { pRead->clear(); }, eNotOpenForWrite},
-      {"customDataValue of the table", [&] { pRead->customDataValue(-1, -1, OdString(L"k")); }, eInvalidInput},
-      {"customDataValue of a missing row", [&] { pRead->customDataValue(5, -1, OdString(L"k")); }, eInvalidInput},
-      {"customDataValue of a missing cell", [&] { pRead->customDataValue(0, 1, OdString(L"k")); }, eInvalidInput},
+      {"customDataValue of the table", [&] { pRead->customDataValue(-1, -1, OdString(L"k")); },
+       eInvalidInput},
+      {"customDataValue of a missing row", [&] { pRead->customDataValue(5, -1, OdString(L"k")); },
+       eInvalidInput},
+      {"customDataValue of a missing cell", [&] { pRead->customDataValue(0, 1, OdString(L"k")); },
+       eInvalidInput},
   };
   for (const Case& c : cases)
   {
@@ -394,7 +406,8 @@ TEST_F(LinkedTableDataTest, SetSizeAndClear)
     EXPECT_EQ(c.rangesKept, !ranges(pTable).empty());
     expectRectangular(pTable);
     for (const OdTableRowData& row : impl(pTable)->rows) EXPECT_EQ(2, row.format.formatKind);
-    for (const OdTableColumnData& column : impl(pTable)->columns) EXPECT_EQ(3, column.format.formatKind);
+    for (const OdTableColumnData& column : impl(pTable)->columns)
+      EXPECT_EQ(3, column.format.formatKind);
     if (c.rows > 3 && c.columns > 3)
     {
       EXPECT_EQ(303, pTable->customData(3, 3));
@@ -436,7 +449,8 @@ TEST_F(LinkedTableDataTest, CustomDataOfEachElement)
   struct Case
   {
     OdInt32 row, column, expected;
-  } cases[] = {{-1, 2, 7}, {1, -1, 8}, {1, 2, 102}, {-1, -1, 0}, {-1, 3, 0}, {2, -1, 0}, {5, 5, 0}, {-2, 0, 0}};
+  } cases[] = {{-1, 2, 7}, {1, -1, 8}, {1, 2, 102}, {-1, -1, 0},
+               {-1, 3, 0}, {2, -1, 0}, {5, 5, 0},   {-2, 0, 0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.row * 10 + c.column);
@@ -543,8 +557,8 @@ TEST_F(LinkedTableDataTest, FormatRecordsAndGridEntriesOfEachElement)
     OdInt32 toRow, toColumn;
     OdUInt32 entryEdge;  // 0: no answer
   } moves[] = {
-      {0, 0, 1, 0, 0, 0},  {0, 0, 8, 0, 0, 0},  {0, 0, 4, 1, 0, 1},  {1, 0, 1, 0, 0, 4},
-      {0, 0, 32, 0, 1, 8}, {0, 1, 8, 0, 0, 32}, {2, 0, 4, 2, 0, 0},  {0, 1, 32, 0, 1, 0},
+      {0, 0, 1, 0, 0, 0},  {0, 0, 8, 0, 0, 0},   {0, 0, 4, 1, 0, 1}, {1, 0, 1, 0, 0, 4},
+      {0, 0, 32, 0, 1, 8}, {0, 1, 8, 0, 0, 32},  {2, 0, 4, 2, 0, 0}, {0, 1, 32, 0, 1, 0},
       {1, 1, 2, 1, 1, 0},  {-1, 0, 4, -1, 0, 0},
   };
   for (const Move& m : moves)
@@ -616,7 +630,8 @@ TEST_F(LinkedTableDataTest, CellStyleNamesGoThroughTheTableStyle)
     OdInt32 row, column;
     const wchar_t* expected;
   } names[] = {
-      {0, 1, L"Mine"}, {1, 1, L"Mine"}, {0, 0, L"_DATA"}, {-1, 1, L"Mine"}, {1, -1, L"Mine"}, {5, 5, L""},
+      {0, 1, L"Mine"},  {1, 1, L"Mine"},  {0, 0, L"_DATA"},
+      {-1, 1, L"Mine"}, {1, -1, L"Mine"}, {5, 5, L""},
   };
   for (const Name& n : names)
   {
@@ -634,8 +649,9 @@ TEST_F(LinkedTableDataTest, CellStateAndToolTip)
   {
     OdInt32 column, set, stored;
     bool editable;
-  } cases[] = {{0, 1, 1, false}, {0, 2 | 16, 2 | 16, false}, {0, 32, 32, true}, {0, 4 | 8, 8, true},
-               {1, 0, 4, true},  {1, 1, 5, false}};
+  } cases[] = {{0, 1, 1, false},  {0, 2 | 16, 2 | 16, false},
+               {0, 32, 32, true}, {0, 4 | 8, 8, true},
+               {1, 0, 4, true},   {1, 1, 5, false}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.column * 100 + c.set);
@@ -655,12 +671,14 @@ TEST_F(LinkedTableDataTest, CellStateAndToolTip)
 TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
 {
   // Each content is told apart by its data format.
-  auto formats = [](const OdDbLinkedTableData* p, OdInt32 row) {
+  auto formats = [](const OdDbLinkedTableData* p, OdInt32 row)
+  {
     std::wstring result;
     for (OdInt32 i = 0; i < p->numContents(row, 0); ++i) result += text(p->dataFormat(row, 0, i));
     return result;
   };
-  auto filled = [&](OdInt32 rows) {
+  auto filled = [&](OdInt32 rows)
+  {
     OdDbLinkedTableDataPtr p = table(rows, 1);
     for (OdInt32 r = 0; r < rows; ++r)
       for (const wchar_t* name : {L"a", L"b", L"c", L"d"})
@@ -674,15 +692,47 @@ TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
     OdInt32 result;
     std::wstring after;
   } cases[] = {
-      {"create at 1", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 1); }, 1, L"aXbcd"},
-      {"create at -1 appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, -1); }, 4, L"abcdX"},
-      {"create past the end appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 9); }, 4,
+      {"create at 1", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 1); }, 1,
+       L"aXbcd"},
+      {"create at -1 appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, -1); }, 4,
        L"abcdX"},
-      {"move down", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 0, 2); return 0; }, 0, L"bcad"},
-      {"move up", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 3, 1); return 0; }, 0, L"adbc"},
-      {"delete one", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 2); return 0; }, 0, L"abd"},
-      {"delete past the end", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 4); return 0; }, 0, L"abcd"},
-      {"delete all", [](OdDbLinkedTableData* p) { p->deleteContents(0, 0); return 0; }, 0, L""},
+      {"create past the end appends",
+       [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 9); }, 4, L"abcdX"},
+      {"move down",
+       [](OdDbLinkedTableData* p)
+       {
+         p->moveContent(0, 0, 0, 2);
+         return 0;
+       },
+       0, L"bcad"},
+      {"move up",
+       [](OdDbLinkedTableData* p)
+       {
+         p->moveContent(0, 0, 3, 1);
+         return 0;
+       },
+       0, L"adbc"},
+      {"delete one",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContent(0, 0, 2);
+         return 0;
+       },
+       0, L"abd"},
+      {"delete past the end",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContent(0, 0, 4);
+         return 0;
+       },
+       0, L"abcd"},
+      {"delete all",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContents(0, 0);
+         return 0;
+       },
+       0, L""},
   };
   for (const Case& c : cases)
   {
@@ -705,11 +755,14 @@ TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
       {"numContents of a missing cell", [&] { pTable->numContents(0, 1); }, eInvalidInput},
       {"createContent in a missing cell", [&] { pTable->createContent(3, 0, 0); }, eInvalidInput},
       {"moveContent to itself", [&] { pTable->moveContent(0, 0, 1, 1); }, eInvalidInput},
-      {"moveContent from a negative index", [&] { pTable->moveContent(0, 0, -1, 1); }, eInvalidInput},
+      {"moveContent from a negative index", [&] { pTable->moveContent(0, 0, -1, 1); },
+       eInvalidInput},
       {"moveContent past the last", [&] { pTable->moveContent(0, 0, 1, 4); }, eInvalidInput},
       {"moveContent from past the last", [&] { pTable->moveContent(0, 0, 4, 1); }, eInvalidInput},
-      {"deleteContent of a locked cell", [&] { pTable->deleteContent(1, 0, 0); }, eIsWriteProtected},
-      {"deleteContent of a missing cell", [&] { pTable->deleteContent(0, 3, 0); }, eIsWriteProtected},
+      {"deleteContent of a locked cell", [&] { pTable->deleteContent(1, 0, 0); },
+       eIsWriteProtected},
+      {"deleteContent of a missing cell", [&] { pTable->deleteContent(0, 3, 0); },
+       eIsWriteProtected},
       {"deleteContents of a locked cell", [&] { pTable->deleteContents(1, 0); }, eIsWriteProtected},
       {"deleteContents of a missing cell", [&] { pTable->deleteContents(5, 0); }, eInvalidInput},
   };
@@ -791,13 +844,16 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
     bool idKept;
   } cases[] = {
       {"value on a block", kTableContentBlock, true,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, true},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue,
+       true},
       {"value on a field", kTableContentField, true,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, 0, OdValue(OdInt32(3)), 0); }, kTableContentField, true},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, 0, OdValue(OdInt32(3)), 0); },
+       kTableContentField, true},
       {"value on a field without id", kTableContentField, false,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, false},
-      {"text on a field", kTableContentField, true, [](OdDbLinkedTableData* p) { p->setText(0, 0, OdString(L"3")); },
-       kTableContentValue, false},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue,
+       false},
+      {"text on a field", kTableContentField, true,
+       [](OdDbLinkedTableData* p) { p->setText(0, 0, OdString(L"3")); }, kTableContentValue, false},
       {"field id on a value", kTableContentValue, false,
        [&](OdDbLinkedTableData* p) { p->setFieldId(0, 0, fieldId); }, kTableContentField, true},
   };
@@ -815,7 +871,8 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
     EXPECT_EQ(c.typeAfter, after.contentType);
     EXPECT_EQ(c.idKept ? fieldId : OdDbObjectId(), after.objectId);
     EXPECT_EQ(L"3", text(pTable->text(0, 0)));
-    EXPECT_EQ(c.typeAfter == kTableContentBlock ? OdDbObjectId() : after.objectId, pTable->fieldId(0, 0));
+    EXPECT_EQ(c.typeAfter == kTableContentBlock ? OdDbObjectId() : after.objectId,
+              pTable->fieldId(0, 0));
   }
 
   OdDbLinkedTableDataPtr pTable = table(2, 2);
@@ -845,10 +902,13 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
       {"setText in a missing cell", [&] { pTable->setText(2, 0, OdString()); }, eInvalidInput},
       {"setFieldId without contents", [&] { pTable->setFieldId(1, 1, 1, fieldId); }, eInvalidInput},
       {"formula past the contents", [&] { pTable->formula(0, 0, 2); }, eInvalidInput},
-      {"getField of a linetype", [&] {
+      {"getField of a linetype",
+       [&]
+       {
          impl(pTable)->rows[0].cells[0].contents[0].objectId = m_drawing.m_dashed;
          pTable->getField(0, 0, 0, kOpenForRead);
-       }, eNotThatKindOfClass},
+       },
+       eNotThatKindOfClass},
   };
   for (const Refusal& r : refusals)
   {
@@ -926,15 +986,19 @@ TEST_F(LinkedTableDataTest, BlockContentsAndTheirAttributeValues)
     std::function<void()> call;
     OdResult expected;
   } refusals[] = {
-      {"a null definition", [&] { pTable->setBlockAttributeValue(0, 0, OdDbObjectId(), OdString()); }, eInvalidInput},
-      {"a value content", [&] { pTable->setBlockAttributeValue(0, 1, m_drawing.m_dashed, OdString()); },
+      {"a null definition",
+       [&] { pTable->setBlockAttributeValue(0, 0, OdDbObjectId(), OdString()); }, eInvalidInput},
+      {"a value content",
+       [&] { pTable->setBlockAttributeValue(0, 1, m_drawing.m_dashed, OdString()); },
        eNotApplicable},
-      {"past the contents", [&] { pTable->setBlockAttributeValue(0, 0, 1, m_drawing.m_dashed, OdString()); },
+      {"past the contents",
+       [&] { pTable->setBlockAttributeValue(0, 0, 1, m_drawing.m_dashed, OdString()); },
        eNotApplicable},
-      {"a missing cell", [&] { pTable->setBlockAttributeValue(1, 0, m_drawing.m_dashed, OdString()); },
+      {"a missing cell",
+       [&] { pTable->setBlockAttributeValue(1, 0, m_drawing.m_dashed, OdString()); },
        eInvalidInput},
-      {"a block past the contents", [&] { pTable->setBlockTableRecordId(0, 1, 1, m_drawing.m_byBlock); },
-       eInvalidInput},
+      {"a block past the contents",
+       [&] { pTable->setBlockTableRecordId(0, 1, 1, m_drawing.m_byBlock); }, eInvalidInput},
   };
   for (const Refusal& r : refusals)
   {
@@ -972,7 +1036,8 @@ TEST_F(LinkedTableDataTest, DataLinksOfCellRanges)
       SCOPED_TRACE(r * 10 + c);
       const bool inside = r >= 1 && r <= 2 && c >= 1 && c <= 3;
       EXPECT_EQ(inside, pTable->isLinked(r, c));
-      EXPECT_EQ(inside ? OdTableCellRange(1, 1, 2, 3) : OdTableCellRange(), pTable->linkedRange(r, c));
+      EXPECT_EQ(inside ? OdTableCellRange(1, 1, 2, 3) : OdTableCellRange(),
+                pTable->linkedRange(r, c));
       EXPECT_EQ(inside ? linkId : OdDbObjectId(), pTable->dataLinkId(r, c));
     }
   }
@@ -1009,13 +1074,16 @@ TEST_F(LinkedTableDataTest, DataLinksOfCellRanges)
     OdResult expected;
   } refusals[] = {
       {"removeDataLink of an unlinked cell", [&] { pTable->removeDataLink(0, 0); }, eInvalidInput},
-      {"setDataLink with a null id", [&] { pTable->setDataLink(0, 0, OdDbObjectId()); }, eInvalidInput},
-      {"setDataLink with a linetype", [&] { pTable->setDataLink(0, 0, m_drawing.m_dashed); }, eNotThatKindOfClass},
+      {"setDataLink with a null id", [&] { pTable->setDataLink(0, 0, OdDbObjectId()); },
+       eInvalidInput},
+      {"setDataLink with a linetype", [&] { pTable->setDataLink(0, 0, m_drawing.m_dashed); },
+       eNotThatKindOfClass},
       {"setDataLink on a missing cell", [&] { pTable->setDataLink(4, 0, linkId); }, eInvalidInput},
-      {"setDataLinkForRange with a link", [&] { pTable->setDataLinkForRange(OdTableCellRange(), linkId); },
-       eNotImplementedYet},
+      {"setDataLinkForRange with a link",
+       [&] { pTable->setDataLinkForRange(OdTableCellRange(), linkId); }, eNotImplementedYet},
       {"setDataLinkForRange with a linetype",
-       [&] { pTable->setDataLinkForRange(OdTableCellRange(), m_drawing.m_dashed); }, eNotThatKindOfClass},
+       [&] { pTable->setDataLinkForRange(OdTableCellRange(), m_drawing.m_dashed); },
+       eNotThatKindOfClass},
       {"reservedLinkOperation1", [&] { pTable->reservedLinkOperation1(); }, eNotImplementedYet},
       {"reservedLinkOperation2", [&] { pTable->reservedLinkOperation2(); }, eNotImplementedYet},
   };
@@ -1053,7 +1121,16 @@ TEST_F(LinkedTableDataTest, CopyingRangesResizesOnlyWhenAllowed)
   } cases[] = {
       {"does not fit", 3, 3, 0, {0, 0, 1, 1}, {5, 5, -1, -1}, 3, 3, false, true},
       {"grows to fit", 3, 3, 0x1, {0, 0, 1, 1}, {5, 5, -1, -1}, 7, 7, true, true},
-      {"shrinks one way and grows the other", 10, 3, 0x1, {0, 0, 2, 2}, {2, 3, -1, -1}, 5, 6, true, false},
+      {"shrinks one way and grows the other",
+       10,
+       3,
+       0x1,
+       {0, 0, 2, 2},
+       {2, 3, -1, -1},
+       5,
+       6,
+       true,
+       false},
       {"fits", 4, 4, 0, {1, 1, 2, 2}, {2, 2, -1, -1}, 4, 4, true, true},
       {"an empty target is left alone", 0, 0, 0, {0, 0, 0, 0}, {0, 0, -1, -1}, 0, 0, false, false},
   };
@@ -1072,7 +1149,8 @@ TEST_F(LinkedTableDataTest, CopyingRangesResizesOnlyWhenAllowed)
     EXPECT_EQ(c.copied ? 9 : 1, impl(pTarget)->tableFormat.formatKind);
     if (c.copied)
     {
-      EXPECT_EQ(100 * c.source.topRow + c.source.leftColumn, styleOf(pTarget, c.target.topRow, c.target.leftColumn));
+      EXPECT_EQ(100 * c.source.topRow + c.source.leftColumn,
+                styleOf(pTarget, c.target.topRow, c.target.leftColumn));
     }
     EXPECT_EQ(c.rangesKept, !ranges(pTarget).empty());
     expectRectangular(pTarget);
@@ -1129,10 +1207,12 @@ TEST_F(LinkedTableDataTest, CopyFlagsChooseWhatTravels)
     SCOPED_TRACE(c.name);
     OdDbLinkedTableDataPtr pTarget = table(3, 3);
     db()->addObject(pTarget);
-    pTarget->copyRange(pSource, c.flags, OdTableCellRange(1, 1, 2, 2), OdTableCellRange(0, 0, -1, -1));
+    pTarget->copyRange(pSource, c.flags, OdTableCellRange(1, 1, 2, 2),
+                       OdTableCellRange(0, 0, -1, -1));
     const OdTableCellData& copy = impl(pTarget)->rows[0].cells[0];
     std::wstring types;
-    for (const OdTableCellContentData& content : copy.contents) types += wchar_t(L'0' + content.contentType);
+    for (const OdTableCellContentData& content : copy.contents)
+      types += wchar_t(L'0' + content.contentType);
     EXPECT_EQ(c.types, types);
     for (const OdTableCellContentData& content : copy.contents)
     {
@@ -1163,7 +1243,11 @@ TEST_F(LinkedTableDataTest, CopyFlagsChooseWhatTravels)
   pSource->createContent(2, 2, -1);
   pSource->setFieldId(2, 2, 0, OdDbObjectId());
   OdDbLinkedTableDataPtr pTarget = table(1, 1);
-  EXPECT_NE(eOk, errorCode([&] { pTarget->copyRange(pSource, 0, OdTableCellRange(2, 2, 2, 2), OdTableCellRange(0, 0, 0, 0)); }));
+  EXPECT_NE(eOk, errorCode(
+                     [&] {
+                       pTarget->copyRange(pSource, 0, OdTableCellRange(2, 2, 2, 2),
+                                          OdTableCellRange(0, 0, 0, 0));
+                     }));
   pTarget->copyRange(pSource, 0x8, OdTableCellRange(2, 2, 2, 2), OdTableCellRange(0, 0, 0, 0));
   EXPECT_EQ(0, pTarget->numContents(0, 0));
 }
@@ -1222,7 +1306,8 @@ TEST_F(LinkedTableDataTest, SavingToOlderVersionsMovesDictionaryFieldsToTheField
   {
     SCOPED_TRACE(pass);
     pImpl->downgradeForSave(pTable, 0, 27);
-    OdDbFieldListPtr pList = m_drawing.nod()->getAt(OdString(L"ACAD_FIELDLIST")).openObjectOrThrow(kOpenForRead);
+    OdDbFieldListPtr pList =
+        m_drawing.nod()->getAt(OdString(L"ACAD_FIELDLIST")).openObjectOrThrow(kOpenForRead);
     const OdDbObjectIdArray listed = pList->fieldIds();
     ASSERT_EQ(OdUInt32(pass), listed.length());
     const OdDbObjectId copyId = pImpl->rows[0].cells[1].contents[0].objectId;
