@@ -145,6 +145,9 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual void setText(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& text);
   virtual bool isFormula(OdInt32 row, OdInt32 column, OdInt32 content) const;
   virtual OdString formula(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // Text starting with "=" becomes a field content whose field computes the
+  // expression; any other text is setText's.
+  virtual void setFormula(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& formula);
   // The object id of a content that is not a block content.
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column) const;
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column, OdInt32 content) const;

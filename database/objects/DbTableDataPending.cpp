@@ -35,3 +35,5 @@ void oddbTableBlockAttributeDefinitions(const OdDbObjectId&, bool, OdArray<OdStr
   texts.clear();
   ids.clear();
 }
+
+void oddbTableSetFieldCode(OdDbField*, const OdString&, OdUInt32, OdInt32) {}

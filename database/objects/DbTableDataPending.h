@@ -39,4 +39,9 @@ OdString oddbTablePlainText(const OdString& contents, OdDbDatabase* pDb);
 void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo,
                                         OdArray<OdString>& texts, OdArray<OdDbObjectId>& ids);
 
+// Gives a new field its code (with the code flags) and evaluation option.
+// Fields hold no code yet: nothing is stored.
+void oddbTableSetFieldCode(OdDbField* pField, const OdString& code, OdUInt32 codeFlags,
+                           OdInt32 evaluationOption);
+
 #endif  // OD_DBTABLEDATAPENDING_H

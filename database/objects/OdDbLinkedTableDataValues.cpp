@@ -1,5 +1,6 @@
 // Linked table data: values and text of cell contents, their fields, formulas and block contents.
 #include "DbTableDataPending.h"
+#include "OdDbDatabase.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
 #include "OdError.h"
@@ -233,6 +234,34 @@ OdString OdDbLinkedTableData::formula(OdInt32 row, OdInt32 column, OdInt32 conte
   OdDbFieldPtr pField = pContent->objectId.openObjectOrThrow(kOpenForRead);
   if (oddbTableFieldCode(pField, 4096).find(kExpressionPrefix) != 0) return OdString();
   return oddbTableFieldCode(pField, 64);
+}
+
+void OdDbLinkedTableData::setFormula(OdInt32 row, OdInt32 column, OdInt32 content,
+                                     const OdString& formula)
+{
+  assertWriteEnabled();
+  OdTableCellData* pCell = OdDbLinkedTableDataImpl::getImpl(this)->cell(row, column);
+  if (!pCell || content < 0 || content >= OdInt32(pCell->contents.length()))
+    throw OdError(eInvalidInput);
+  if (pCell->state & kContentLocks) throw OdError(eIsWriteProtected);
+  if (formula.find(L'=') != 0)
+  {
+    setText(row, column, content, formula);
+    return;
+  }
+  OdDbDatabase* pDb = database();
+  if (!pDb) throw OdError(eNoDatabase);
+  OdDbFieldPtr pParent = OdDbField::createObject();
+  oddbTableSetFieldCode(pParent, OdString(L"%<\\_FldIdx 0>%"), 256, 63);
+  const OdDbObjectId parentId = pDb->addObject(pParent);
+  OdDbFieldPtr pExpression = OdDbField::createObject();
+  const OdString expression =
+      OdString(L"\\AcExpr (") + formula.right(formula.getLength() - 1) + L")";
+  oddbTableSetFieldCode(pExpression, expression, 0, 63);
+  pParent->setField(OdString(), pExpression);
+  OdTableCellContentData& data = pCell->contents[OdUInt32(content)];
+  data.contentType = kTableContentField;
+  data.objectId = parentId;
 }
 
 OdDbObjectId OdDbLinkedTableData::fieldId(OdInt32 row, OdInt32 column) const

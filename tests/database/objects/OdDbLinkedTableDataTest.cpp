@@ -1321,3 +1321,31 @@ TEST_F(LinkedTableDataTest, SavingToOlderVersionsMovesDictionaryFieldsToTheField
     if (pass == 1) pImpl->rows[0].cells[1].contents[0].objectId = ownedId;
   }
 }
+
+TEST_F(LinkedTableDataTest, FormulasBecomeFieldsWithAnExpressionChild)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  db()->addObject(pTable);
+  pTable->createContent(0, 0, -1);
+  pTable->setFormula(0, 0, 0, OdString(L"=A1+B2"));
+  EXPECT_EQ(kTableContentField, pTable->contentType(0, 0, 0));
+  const OdDbObjectId parentId = pTable->fieldId(0, 0, 0);
+  ASSERT_FALSE(parentId.isNull());
+  OdDbFieldPtr pParent = pTable->getField(0, 0, 0, kOpenForRead);
+  EXPECT_TRUE(pParent->ownerId().isNull());
+  EXPECT_EQ(1u, pParent->childIds().length());
+  pParent.release();
+
+  // Text without the equals sign is plain text.
+  pTable->setFormula(0, 0, 0, OdString(L"A1"));
+  EXPECT_EQ(kTableContentValue, pTable->contentType(0, 0, 0));
+  EXPECT_TRUE(pTable->fieldId(0, 0, 0).isNull());
+  EXPECT_EQ(L"A1", text(pTable->text(0, 0, 0)));
+  EXPECT_FALSE(parentId.isErased());
+
+  pTable->createContent(1, 1, -1);
+  pTable->setCellState(1, 1, 2);
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setFormula(0, 1, 0, OdString(L"=1")); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setFormula(0, 0, 1, OdString(L"=1")); }));
+  EXPECT_EQ(eIsWriteProtected, errorCode([&] { pTable->setFormula(1, 1, 0, OdString(L"=1")); }));
+}
