@@ -17,6 +17,7 @@
 #include "DbStreamClassesHook.h"
 #include "DbStyleObjectClasses.h"
 #include "DbLinkedDataClasses.h"
+#include "DbLinkedTableDataClasses.h"
 #include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -267,6 +268,12 @@ const Step kStartSteps[] = {
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
+    // Linked data, data tables, columns and cells.
+    {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
+    // Typed values of fields and table cells.
+    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
+    // Linked table data: rows, columns, cells and contents.
+    {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -276,6 +283,8 @@ void (*const kStopSteps[])() = {
     &oddbDetachBaseProtocolExtensions,
     // Annotative blocks and their extension.
     &oddbUnregisterAnnotativeBlockClasses,
+    // Linked table data: rows, columns, cells and contents.
+    &oddbUnregisterLinkedTableDataClasses,
     // Linked data, data tables, columns and cells.
     &oddbUnregisterLinkedDataClasses,
     // Typed values of fields and table cells.
