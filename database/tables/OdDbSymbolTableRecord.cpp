@@ -161,7 +161,7 @@ OdResult OdDbSymbolTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
   const OdResult res = OdDbObject::readDwgFields(pFiler);
   if (res != eOk) return res;
   OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
-  pImpl->m_name = pFiler->readString();
+  pImpl->storeName(pFiler->readString());
   const bool bFile = pFiler->filerType() == OdDbFiler::kFileFiler;
   const int version = pFiler->dwgVersion();
   OdUInt8 flags = pImpl->getFlags();
@@ -306,14 +306,14 @@ void OdDbSymbolTableRecordImpl::setName(const OdString& name, OdDbSymbolTableRec
                                   OdDbDatabaseImpl::kReplayingUndo) != 0;
   if (m_id.isNull() || ownerId.isNull() || bReplaying)
   {
-    m_name = name;
+    storeName(name);
     return;
   }
   if (name.isEmpty()) throw OdError(eEmptyRecordName);
   OdDbObjectPtr pOwner = ownerId.openObjectOrThrow(kOpenForWrite);
   if (!oddbIsKindOf(pOwner, OdDbSymbolTable::classDesc()))
   {
-    m_name = name;
+    storeName(name);
     return;
   }
   pOwner->assertWriteEnabled();
@@ -324,13 +324,27 @@ void OdDbSymbolTableRecordImpl::setName(const OdString& name, OdDbSymbolTableRec
   {
     case eOk:
     case eKeyNotFound:
-      m_name = name;
+      storeName(name);
       break;
     case eDuplicateRecordName:
       throw OdError_DuplicateRecordName(pTableImpl->getIdByName(name, false));
     default:
       throw OdError(res);
   }
+}
+
+void OdDbSymbolTableRecordImpl::storeName(const OdString& name)
+{
+  m_name = name;
+  nameKeyChanged();
+}
+
+void OdDbSymbolTableRecordImpl::nameKeyChanged() const
+{
+  const OdDbStub* pStub = m_id;
+  if (!pStub) return;
+  if (OdDbSymbolTableImpl* pTable = oddbLoadedSymbolTableImpl(pStub->owner))
+    pTable->recordNameChanged(pStub, getName());
 }
 
 bool OdDbSymbolTableRecordImpl::canEraseWithoutUndo()
