@@ -475,7 +475,7 @@ OdDbBlockTableIterator::OdDbBlockTableIterator(OdDbSymbolTableIteratorImpl* pImp
 OdDbBlockTableIterator::~OdDbBlockTableIterator() = default;
 
 OdDbBlockTableIteratorImpl::OdDbBlockTableIteratorImpl(OdDbBlockTableImpl* pTable)
-    : OdDbSymbolTableIteratorImpl(pTable ? &pTable->items() : nullptr), m_pTable(pTable)
+    : OdDbSymbolTableIteratorImpl(pTable ? pTable->itemsToWalk() : nullptr), m_pTable(pTable)
 {
 }
 

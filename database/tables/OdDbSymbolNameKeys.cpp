@@ -2,6 +2,7 @@
 #include "OdDbSymbolNameKeys.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 
 #include "OdDbStub.h"
@@ -27,6 +28,91 @@ OdChar* OdDbSymbolNameKeys::Folded::reserve(OdUInt32 length)
   if (length <= kInline) return m_inline;
   m_long.resize(length);
   return &m_long[0];
+}
+
+size_t OdDbSymbolNameKeys::StubPositions::slotOf(const OdDbStub* pStub) const
+{
+  // Fibonacci hashing of the address; stubs are at least 8-byte aligned.
+  const OdUInt64 hash = (OdUInt64(reinterpret_cast<uintptr_t>(pStub)) >> 3) * 0x9E3779B97F4A7C15ull;
+  return size_t(hash >> 32) & (m_slots.size() - 1);
+}
+
+void OdDbSymbolNameKeys::StubPositions::grow(size_t capacity)
+{
+  std::vector<Slot> old;
+  old.swap(m_slots);
+  m_slots.assign(capacity, Slot{nullptr, 0});
+  for (const Slot& slot : old)
+  {
+    if (!slot.pStub) continue;
+    size_t i = slotOf(slot.pStub);
+    while (m_slots[i].pStub) i = (i + 1) & (m_slots.size() - 1);
+    m_slots[i] = slot;
+  }
+}
+
+void OdDbSymbolNameKeys::StubPositions::reserve(OdUInt32 count)
+{
+  size_t capacity = 16;
+  while (capacity < 2 * size_t(count)) capacity *= 2;
+  if (capacity > m_slots.size()) grow(capacity);
+}
+
+bool OdDbSymbolNameKeys::StubPositions::insert(const OdDbStub* pStub, OdUInt32 position)
+{
+  // At most half full.
+  if (2 * (size_t(m_count) + 1) > m_slots.size()) grow(m_slots.empty() ? 16 : 2 * m_slots.size());
+  size_t i = slotOf(pStub);
+  for (; m_slots[i].pStub; i = (i + 1) & (m_slots.size() - 1))
+  {
+    if (m_slots[i].pStub == pStub) return false;
+  }
+  m_slots[i] = Slot{pStub, position};
+  ++m_count;
+  return true;
+}
+
+const OdUInt32* OdDbSymbolNameKeys::StubPositions::find(const OdDbStub* pStub) const
+{
+  if (m_slots.empty() || !pStub) return nullptr;
+  for (size_t i = slotOf(pStub); m_slots[i].pStub; i = (i + 1) & (m_slots.size() - 1))
+  {
+    if (m_slots[i].pStub == pStub) return &m_slots[i].position;
+  }
+  return nullptr;
+}
+
+OdUInt32* OdDbSymbolNameKeys::StubPositions::find(const OdDbStub* pStub)
+{
+  return const_cast<OdUInt32*>(static_cast<const StubPositions*>(this)->find(pStub));
+}
+
+void OdDbSymbolNameKeys::StubPositions::erase(const OdDbStub* pStub)
+{
+  if (m_slots.empty() || !pStub) return;
+  const size_t mask = m_slots.size() - 1;
+  size_t hole = slotOf(pStub);
+  while (m_slots[hole].pStub && m_slots[hole].pStub != pStub) hole = (hole + 1) & mask;
+  if (!m_slots[hole].pStub) return;
+  m_slots[hole] = Slot{nullptr, 0};
+  --m_count;
+  // Moves back the later slots of the cluster that may no longer be reached.
+  for (size_t i = (hole + 1) & mask; m_slots[i].pStub; i = (i + 1) & mask)
+  {
+    const size_t home = slotOf(m_slots[i].pStub);
+    // The slot stays when its home lies cyclically in (hole, i].
+    const bool stays = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+    if (stays) continue;
+    m_slots[hole] = m_slots[i];
+    m_slots[i] = Slot{nullptr, 0};
+    hole = i;
+  }
+}
+
+void OdDbSymbolNameKeys::StubPositions::clear()
+{
+  m_slots.clear();
+  m_count = 0;
 }
 
 void OdDbSymbolNameKeys::Folded::assign(const OdString& name)
@@ -107,15 +193,15 @@ void OdDbSymbolNameKeys::noteStub(const OdDbStub* pStub, OdUInt32 position)
 {
   if (!pStub) return;
   if (!m_pTable || pStub->database != m_pTable->database) ++m_nForeign;
-  if (!m_positions.emplace(pStub, position).second) ++m_nDuplicates;
+  if (!m_positions.insert(pStub, position)) ++m_nDuplicates;
 }
 
 void OdDbSymbolNameKeys::forgetStub(const OdDbStub* pStub, OdUInt32 position)
 {
   if (!pStub) return;
   if (!m_pTable || pStub->database != m_pTable->database) --m_nForeign;
-  auto found = m_positions.find(pStub);
-  if (found != m_positions.end() && found->second == position) m_positions.erase(found);
+  const OdUInt32* pFound = m_positions.find(pStub);
+  if (pFound && *pFound == position) m_positions.erase(pStub);
 }
 
 void OdDbSymbolNameKeys::rebuild(const OdDbStub* const* pStubs, OdUInt32 nItems,
@@ -132,6 +218,7 @@ void OdDbSymbolNameKeys::rebuild(const OdDbStub* const* pStubs, OdUInt32 nItems,
   {
     const bool bTrusted = readName(pStubs[i], pTable, name);
     keys.m_entries.push_back(Entry{pStubs[i], 0, 0, bTrusted ? 1u : 0u});
+    keys.m_placeHints.push_back(0);
     keys.store(keys.m_entries.back(), name);
     keys.noteStub(pStubs[i], i);
   }
@@ -196,6 +283,7 @@ void OdDbSymbolNameKeys::append(const OdDbStub* pStub, const OdString& name, con
   const bool bTrusted = pTable && pTable == m_pTable && pStub && pStub->owner == pTable &&
                         pStub->object && !pStub->hasFlags(kNotInPlace);
   m_entries.push_back(Entry{pStub, 0, 0, bTrusted ? 1u : 0u});
+  m_placeHints.push_back(0);
   store(m_entries.back(), name);
   noteStub(pStub, OdUInt32(m_entries.size() - 1));
 }
@@ -218,19 +306,20 @@ void OdDbSymbolNameKeys::swap(OdUInt32 a, OdUInt32 b)
 {
   if (a == b) return;
   std::swap(m_entries[a], m_entries[b]);
+  std::swap(m_placeHints[a], m_placeHints[b]);
   for (OdUInt32 position : {a, b})
   {
     const OdDbStub* pStub = m_entries[position].pStub;
     if (!pStub) continue;
-    auto found = m_positions.find(pStub);
-    if (found != m_positions.end() && (found->second == a || found->second == b))
-      found->second = position;
+    OdUInt32* pFound = m_positions.find(pStub);
+    if (pFound && (*pFound == a || *pFound == b)) *pFound = position;
   }
 }
 
 void OdDbSymbolNameKeys::clear()
 {
   m_entries.clear();
+  m_placeHints.clear();
   m_pool.clear();
   m_positions.clear();
   m_liveChars = 0;
@@ -249,9 +338,9 @@ void OdDbSymbolNameKeys::distrust(const OdDbStub* pStub)
 
 bool OdDbSymbolNameKeys::positionOf(const OdDbStub* pStub, OdUInt32& position) const
 {
-  auto found = m_positions.find(pStub);
-  if (found == m_positions.end()) return false;
-  position = found->second;
+  const OdUInt32* pFound = m_positions.find(pStub);
+  if (!pFound) return false;
+  position = *pFound;
   return true;
 }
 

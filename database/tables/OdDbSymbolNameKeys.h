@@ -3,7 +3,6 @@
 #define OD_ODDBSYMBOLNAMEKEYS_H
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "OdString.h"
@@ -103,7 +102,38 @@ class OdDbSymbolNameKeys
   // changed (the index order may then be broken).
   bool nameChanged(const OdDbStub* pStub, const OdString& name);
 
+  // Where the index entry of the item at a position was last seen; a guess
+  // the caller checks against the index.
+  OdUInt32 placeHint(OdUInt32 position) const { return m_placeHints[position]; }
+  void setPlaceHint(OdUInt32 position, OdUInt32 place) const { m_placeHints[position] = place; }
+
  private:
+  // Item positions by stub: open addressing with linear probing in one
+  // array, so that a lookup touches one or two cache lines.
+  class StubPositions
+  {
+   public:
+    // False (and nothing changes) when the stub is there already.
+    bool insert(const OdDbStub* pStub, OdUInt32 position);
+    OdUInt32* find(const OdDbStub* pStub);
+    const OdUInt32* find(const OdDbStub* pStub) const;
+    void erase(const OdDbStub* pStub);
+    void clear();
+    void reserve(OdUInt32 count);
+
+   private:
+    struct Slot
+    {
+      const OdDbStub* pStub;
+      OdUInt32 position;
+    };
+    size_t slotOf(const OdDbStub* pStub) const;
+    void grow(size_t capacity);
+
+    std::vector<Slot> m_slots;
+    OdUInt32 m_count = 0;
+  };
+
   struct Entry
   {
     const OdDbStub* pStub;
@@ -121,10 +151,11 @@ class OdDbSymbolNameKeys
   void compactPool();
 
   std::vector<Entry> m_entries;
+  mutable std::vector<OdUInt32> m_placeHints;
   // The folded characters of every key, back to back.
   std::vector<OdChar> m_pool;
   OdUInt32 m_liveChars = 0;
-  std::unordered_map<const OdDbStub*, OdUInt32> m_positions;
+  StubPositions m_positions;
   const OdDbStub* m_pTable = nullptr;
   OdUInt32 m_nDuplicates = 0;
   OdUInt32 m_nForeign = 0;

@@ -116,6 +116,10 @@ void OdDbSymbolTableImpl::sort()
               if (left >= nItems || right >= nItems) return left < nItems && right >= nItems;
               return keys.compareStored(left, right) < 0;
             });
+  for (OdUInt32 place = m_sortedItems.length(); place-- > 0;)
+  {
+    if (m_sortedItems[place] < nItems) keys.setPlaceHint(m_sortedItems[place], place);
+  }
   m_bSorted = true;
 }
 
@@ -229,12 +233,19 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
       if (!keys.positionOf(pStub, position)) return -1;
       if (position < nItems && m_items[position].getVal() == id)
       {
+        // Where the entry was last seen, else in the run of its key.
+        const OdUInt32 hint = keys.placeHint(position);
+        if (hint < m_sortedItems.length() && m_sortedItems[hint] == position) return OdInt32(hint);
         const OdDbSymbolNameKeys::Folded name = keys.foldedAt(position);
         for (OdUInt32 place = lowerBoundPlace(keys, name); place < m_sortedItems.length(); ++place)
         {
           const OdUInt32 entry = m_sortedItems[place];
           if (entry >= nItems) break;
-          if (entry == position) return OdInt32(place);
+          if (entry == position)
+          {
+            keys.setPlaceHint(position, place);
+            return OdInt32(place);
+          }
           if (keys.compareAt(entry, name) != 0) break;
         }
       }
@@ -247,6 +258,12 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
     if (position < nItems && m_items[position].getVal() == id) return OdInt32(place);
   }
   return -1;
+}
+
+void OdDbSymbolTableImpl::insertIndexEntry(OdUInt32 place, OdUInt32 position)
+{
+  m_sortedItems.insertAt(place, position);
+  if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.setPlaceHint(position, place);
 }
 
 void OdDbSymbolTableImpl::recordNameChanged(const OdDbStub* pRecord, const OdString& name)
@@ -331,7 +348,7 @@ OdResult OdDbSymbolTableImpl::renameRecord(const OdString& oldName, const OdStri
   // The caller, the record's own rename, stores the name in the record: it
   // holds the record open for write. The key is the new name already, so
   // the record's news of it leaves the order alone.
-  m_sortedItems.insertAt(newPlace, position);
+  insertIndexEntry(newPlace, position);
   if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.setName(position, newName);
   return eOk;
 }
@@ -481,10 +498,8 @@ bool OdDbSymbolTable::hasId(const OdDbObjectId& id) const
 OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipErased) const
 {
   assertReadEnabled();
-  // The iterator only reads the items.
-  OdDbSymbolTableImpl::ItemArray* pItems =
-      const_cast<OdDbSymbolTableImpl::ItemArray*>(&std::as_const(*OdDbSymbolTableImpl::getImpl(this)).items());
-  OdDbSymbolTableIteratorPtr pIter(new OdRxObjectImpl<OdDbSymbolTableIteratorWithImpl>(pItems),
+  OdDbSymbolTableIteratorPtr pIter(new OdRxObjectImpl<OdDbSymbolTableIteratorWithImpl>(
+                                       OdDbSymbolTableImpl::getImpl(this)->itemsToWalk()),
                                    kOdRxObjAttach);
   pIter->start(atBeginning, skipErased);
   return pIter;
@@ -505,7 +520,7 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
   if (pImpl->findName(name, false, place))
     throw OdError_DuplicateRecordName(std::as_const(*pImpl).items()[pImpl->index()[place]].getVal());
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
-  pImpl->index().insertAt(place, std::as_const(*pImpl).items().length() - 1);
+  pImpl->insertIndexEntry(place, std::as_const(*pImpl).items().length() - 1);
   return id;
 }
 

@@ -145,6 +145,8 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
 
   // The index place of the first entry holding the id; -1 when none.
   OdInt32 placeOfId(const OdDbObjectId& id) const;
+  // Inserts the item position into the index at the place.
+  void insertIndexEntry(OdUInt32 place, OdUInt32 position);
 
   // A record of this table (its stub) now has the name it is indexed by
   // (OdDbSymbolTableRecordImpl::getName): its key follows, and a changed key
@@ -161,6 +163,8 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
     return m_items;
   }
   const ItemArray& items() const { return m_items; }
+  // The items for an iterator, which only reads them: the keys stay.
+  ItemArray* itemsToWalk() { return &m_items; }
   SortedItemsArray& index() { return m_sortedItems; }
   const SortedItemsArray& index() const { return m_sortedItems; }
   bool isSorted() const { return m_bSorted; }

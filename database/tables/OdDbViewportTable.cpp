@@ -67,7 +67,7 @@ OdDbObjectId OdDbViewportTable::add(OdDbSymbolTableRecord* pRecord)
   OdUInt32 place = 0;
   pImpl->lowerBound(name, place);
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
-  pImpl->index().insertAt(place, std::as_const(*pImpl).items().length() - 1);
+  pImpl->insertIndexEntry(place, std::as_const(*pImpl).items().length() - 1);
   return id;
 }
 

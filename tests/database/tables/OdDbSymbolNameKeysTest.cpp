@@ -10,7 +10,12 @@
 #include "../../dwgdxf/RecordFilingTestSupport.h"
 #include "DbClassesTestSupport.h"
 #include "DbSymbolTableXData.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableImpl.h"
+#include "OdDbBlockTableIterator.h"
+#include "OdDbBlockTableRecord.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbEntity.h"
 #include "OdDbDeepCloneFiler.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbIdMappingImpl.h"
@@ -354,6 +359,91 @@ TEST_F(NameKeysTest, HasIdFollowsTheIndexEntries)
   EXPECT_TRUE(table()->getRecordId(L"Layer07").isNull());
   EXPECT_EQ(m_ids[30], table()->getRecordId(L"LAYER30"));
   EXPECT_EQ(m_ids[0], table()->getRecordId(L"LAYER00"));
+}
+
+// Blocks are indexed by their full names, which differ from the names they
+// show for anonymous blocks: each writer of the full name keeps lookups right.
+class BlockNameKeysTest : public ::testing::Test
+{
+ protected:
+  static void SetUpTestSuite()
+  {
+    s_classes = new ScopedClasses;
+    addObjectCoreClasses(*s_classes)
+        .add<OdDbSymbolTable>()
+        .add<OdDbSymbolTableIterator>()
+        .add<OdDbSymbolTableRecord>()
+        .add<OdDbBlockTable>()
+        .add<OdDbBlockTableIterator>()
+        .add<OdDbBlockTableRecord>()
+        .add<OdDbEntity>();
+  }
+  static void TearDownTestSuite()
+  {
+    delete s_classes;
+    s_classes = nullptr;
+  }
+  void SetUp() override
+  {
+    m_pDb = OdDbDatabasePtr(new OdDbDatabase, kOdRxObjAttach);
+    m_tableId = m_pDb->addObject(OdDbBlockTable::createObject());
+    OdDbDatabaseImpl::getImpl(m_pDb)->m_blockTableId = m_tableId;
+    for (int i = 0; i < 20; ++i)
+    {
+      OdString name;
+      name.format(L"B%02d", i);
+      m_ids.push_back(add(name));
+    }
+  }
+  void TearDown() override { m_pDb.release(); }
+
+  OdDbBlockTablePtr table() const { return OdDbBlockTablePtr(m_tableId.openObject()); }
+  OdDbObjectId add(const OdString& name)
+  {
+    OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
+    pBlock->setName(name);
+    return OdDbBlockTablePtr(m_tableId.openObject(kOpenForWrite))->add(pBlock);
+  }
+  static OdDbBlockTableRecordPtr block(const OdDbObjectId& id)
+  {
+    return OdDbBlockTableRecordPtr(id.openObject(kOpenForWrite));
+  }
+  void expectFound(const std::vector<std::pair<const wchar_t*, OdDbObjectId>>& expected) const
+  {
+    for (const auto& e : expected)
+      EXPECT_EQ(e.second, table()->getRecordId(otherCase(e.first))) << text(e.first);
+  }
+
+  inline static ScopedClasses* s_classes = nullptr;
+  OdDbDatabasePtr m_pDb;
+  OdDbObjectId m_tableId;
+  std::vector<OdDbObjectId> m_ids;
+};
+
+TEST_F(BlockNameKeysTest, EveryWriterOfTheFullNameKeepsLookupsRight)
+{
+  const OdDbObjectId anonymous = add(L"*U");
+  EXPECT_EQ(anonymous, table()->getRecordId(L"*u20"));
+  // A rename to an anonymous name and back.
+  block(m_ids[4])->setName(L"*U");
+  expectFound({{L"*U4", m_ids[4]}, {L"B05", m_ids[5]}, {L"*U20", anonymous}});
+  EXPECT_TRUE(table()->getRecordId(L"B04").isNull());
+  // The full name alone, as undo stores it.
+  block(m_ids[8])->setFullNameWithUndo(L"Full8");
+  expectFound({{L"Full8", m_ids[8]}, {L"B09", m_ids[9]}});
+  EXPECT_TRUE(table()->getRecordId(L"B08").isNull());
+  // A copy read back over a renamed block brings both names back.
+  OdBinaryData data =
+      dwg_round_trip::writeStream(m_pDb, block(m_ids[12]), OdDbFiler::kCopyFiler, 33);
+  block(m_ids[12])->setName(L"Zed");
+  EXPECT_EQ(m_ids[12], table()->getRecordId(L"zed"));
+  dwg_round_trip::readStream(m_pDb, block(m_ids[12]), data, OdDbFiler::kCopyFiler, 33);
+  expectFound({{L"B12", m_ids[12]}, {L"B13", m_ids[13]}, {L"Full8", m_ids[8]}});
+  EXPECT_TRUE(table()->getRecordId(L"Zed").isNull());
+  // Anonymous blocks numbered again by their positions.
+  OdDbBlockTableImpl* pImpl = OdDbBlockTableImpl::getImpl(table());
+  pImpl->renumberAnonymousBlocks(false);
+  expectFound({{L"*U4", m_ids[4]}, {L"*U20", anonymous}});
 }
 
 // The folded order is the order of wcscasecmp, letters of other scripts too.
