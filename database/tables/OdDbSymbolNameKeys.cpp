@@ -1,4 +1,4 @@
-// The folded record names of a symbol table: folding, comparing, and keeping them in step with the items.
+// The folded record names of a symbol table: folding, comparing, keeping them in step.
 #include "OdDbSymbolNameKeys.h"
 
 #include <algorithm>
@@ -140,12 +140,6 @@ int OdDbSymbolNameKeys::compare(const OdChar* pA, OdUInt32 nA, const OdChar* pB,
   return nA == nB ? 0 : (nA < nB ? -1 : 1);
 }
 
-int OdDbSymbolNameKeys::compareNames(const OdString& a, const OdString& b)
-{
-  const Folded foldedA(a), foldedB(b);
-  return compare(foldedA.data(), foldedA.length(), foldedB.data(), foldedB.length());
-}
-
 bool OdDbSymbolNameKeys::readName(const OdDbStub* pStub, const OdDbStub* pTable, OdString& name)
 {
   if (!pStub)
@@ -271,8 +265,7 @@ bool OdDbSymbolNameKeys::isStale(OdUInt32 position) const
 {
   const Entry& entry = m_entries[position];
   // A record out of memory, or on its way in, cannot tell.
-  if (!entry.trusted || !entry.pStub || !entry.pStub->object ||
-      entry.pStub->hasFlags(kNotInPlace))
+  if (!entry.trusted || !entry.pStub || !entry.pStub->object || entry.pStub->hasFlags(kNotInPlace))
     return false;
   const Folded current(oddbGetSymbolRecordName(OdDbObjectId(const_cast<OdDbStub*>(entry.pStub))));
   return compare(m_pool.data() + entry.offset, entry.length, current.data(), current.length()) != 0;

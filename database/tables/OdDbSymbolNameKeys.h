@@ -52,8 +52,6 @@ class OdDbSymbolNameKeys
 
   // <0, 0 or >0 as folded name a orders before, with or after b.
   static int compare(const OdChar* pA, OdUInt32 nA, const OdChar* pB, OdUInt32 nB);
-  // Two names in table order, letter case ignored.
-  static int compareNames(const OdString& a, const OdString& b);
 
   // Whether the keys stand for the items; they are rebuilt before use when not.
   bool isValid() const { return m_bValid; }

@@ -26,8 +26,8 @@ ODRX_DEFINE_MEMBERS_EX(OdDbSymbolTableIterator, OdRxObject, L"OdDbSymbolTableIte
 
 namespace
 {
-// A table whose keys may not be trusted checks every key it compares in
-// debug builds: a name changed behind the table's back shows here.
+// Debug builds check every key a search compares against its record's name:
+// a name changed behind the table's back shows here.
 #ifndef NDEBUG
 void checkKey(const OdDbSymbolNameKeys& keys, OdUInt32 position)
 {
@@ -154,8 +154,8 @@ bool OdDbSymbolTableImpl::lowerBoundOnKeys(const OdDbSymbolNameKeys::Folded& nam
   // An item changed without the table knowing (its key is another record's),
   // or a record of another owner now (its renames go there): read again.
   const OdDbStub* pStub = m_items[position].getVal();
-  bStale = pStub != keys.stubAt(position) ||
-           (pStub && keys.isTrusted(position) && pStub->owner != static_cast<const OdDbStub*>(m_id));
+  bStale = pStub != keys.stubAt(position) || (pStub && keys.isTrusted(position) &&
+                                              pStub->owner != static_cast<const OdDbStub*>(m_id));
   return !bStale && keys.compareAt(position, name) == 0;
 }
 
@@ -263,7 +263,8 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
 void OdDbSymbolTableImpl::insertIndexEntry(OdUInt32 place, OdUInt32 position)
 {
   m_sortedItems.insertAt(place, position);
-  if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.setPlaceHint(position, place);
+  if (m_nameKeys.isValid() && position < m_nameKeys.size())
+    m_nameKeys.setPlaceHint(position, place);
 }
 
 void OdDbSymbolTableImpl::recordNameChanged(const OdDbStub* pRecord, const OdString& name)
@@ -385,8 +386,7 @@ OdDbObjectId OdDbSymbolTableImpl::appendRecord(OdDbSymbolTable* pTable, OdDbSymb
   }
   const bool bKeys = m_nameKeys.isValid() && m_nameKeys.size() == m_items.length();
   m_items.append(OdSymbolTableItem(id));
-  if (bKeys)
-    m_nameKeys.append(id, OdDbSymbolTableRecordImpl::getImpl(pRecord)->getName(), m_id);
+  if (bKeys) m_nameKeys.append(id, OdDbSymbolTableRecordImpl::getImpl(pRecord)->getName(), m_id);
   return id;
 }
 
@@ -518,7 +518,8 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
   assertWriteEnabled();
   OdUInt32 place = 0;
   if (pImpl->findName(name, false, place))
-    throw OdError_DuplicateRecordName(std::as_const(*pImpl).items()[pImpl->index()[place]].getVal());
+    throw OdError_DuplicateRecordName(
+        std::as_const(*pImpl).items()[pImpl->index()[place]].getVal());
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
   pImpl->insertIndexEntry(place, std::as_const(*pImpl).items().length() - 1);
   return id;

@@ -2,7 +2,8 @@
 // table searches folded names it keeps, which must follow each change.
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <cwchar>
+#include <cwctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,9 +16,9 @@
 #include "OdDbBlockTableIterator.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabaseImpl.h"
-#include "OdDbEntity.h"
 #include "OdDbDeepCloneFiler.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbEntity.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
@@ -26,7 +27,6 @@
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbStub.h"
-#include "OdDbSymbolNameKeys.h"
 #include "OdDbSymbolTableImpl.h"
 #include "OdDbUndoController.h"
 #include "OdDbUndoControllerRecord.h"
@@ -141,8 +141,7 @@ class NameKeysTest : public record_filing_test::RecordFilingSuite
 
   // The record answers to `now` and no longer to `gone`, in both cases, and
   // every other record still answers to its own name.
-  void expectRenamed(const OdDbObjectId& id, const OdString& gone, const OdString& now,
-                     int renamed)
+  void expectRenamed(const OdDbObjectId& id, const OdString& gone, const OdString& now, int renamed)
   {
     OdDbLayerTablePtr pTable = table();
     for (const OdString& name : {gone, otherCase(gone)})
@@ -278,7 +277,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, NameKeysRenameTest, ::testing::ValuesIn(kRenames)
                          {
                            std::string name;
                            for (const char* p = info.param.what; *p; ++p)
+                           {
                              if ((*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')) name += *p;
+                           }
                            return name;
                          });
 
@@ -298,11 +299,18 @@ TEST_F(NameKeysTest, SeveralNamesChangedBehindTheTablesBackAreAllFound)
   // Back to the names they had, moving them from the end to the middle.
   int k = 0;
   for (int i : {3, 20, 36})
+  {
     dwg_round_trip::readStream(m_pDb, layer(m_ids[size_t(i)]), saved[size_t(k++)],
                                OdDbFiler::kCopyFiler, 33);
+  }
   for (int i = 0; i < kLayers; ++i)
+  {
     EXPECT_EQ(m_ids[size_t(i)], table()->getRecordId(layerName(i))) << i;
-  for (const wchar_t* gone : {L"Z3", L"z20", L"Z36"}) EXPECT_FALSE(table()->hasName(gone));
+  }
+  for (const wchar_t* gone : {L"Z3", L"z20", L"Z36"})
+  {
+    EXPECT_FALSE(table()->hasName(gone));
+  }
 }
 
 // A clone takes its source's name; renamed and added, both records are found
@@ -347,12 +355,12 @@ TEST_F(NameKeysTest, HasIdFollowsTheIndexEntries)
     OdDbObjectId id;
     bool has;
   };
-  const Case cases[] = {{m_ids[0], true},  {m_ids[7], false}, {m_ids[9], true},
-                        {m_ids[30], true}, {m_ids[12], true}, {m_tableId, false},
+  const Case cases[] = {{m_ids[0], true},  {m_ids[7], false},      {m_ids[9], true},
+                        {m_ids[30], true}, {m_ids[12], true},      {m_tableId, false},
                         {foreign, false},  {OdDbObjectId(), false}};
-  for (const Case& c : cases)
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i)
   {
-    EXPECT_EQ(c.has, table()->hasId(c.id)) << text(c.id.isNull() ? OdString(L"null") : layer(c.id, kOpenForRead)->name());
+    EXPECT_EQ(cases[i].has, table()->hasId(cases[i].id)) << i;
   }
   EXPECT_EQ(0, pImpl->indexOfId(m_ids[30]));
   EXPECT_EQ(-1, pImpl->indexOfId(m_ids[7]));
@@ -411,7 +419,9 @@ class BlockNameKeysTest : public ::testing::Test
   void expectFound(const std::vector<std::pair<const wchar_t*, OdDbObjectId>>& expected) const
   {
     for (const auto& e : expected)
+    {
       EXPECT_EQ(e.second, table()->getRecordId(otherCase(e.first))) << text(e.first);
+    }
   }
 
   inline static ScopedClasses* s_classes = nullptr;
@@ -446,19 +456,35 @@ TEST_F(BlockNameKeysTest, EveryWriterOfTheFullNameKeepsLookupsRight)
   expectFound({{L"*U4", m_ids[4]}, {L"*U20", anonymous}});
 }
 
-// The folded order is the order of wcscasecmp, letters of other scripts too.
-TEST(NameKeyOrder, FoldedNamesCompareAsWcscasecmp)
+// The index is in the order of wcscasecmp, letters of other scripts too, and
+// a name is found in either case.
+TEST_F(NameKeysTest, IndexOrderIsTheOrderOfWcscasecmp)
 {
-  const wchar_t* names[] = {L"", L"a", L"A", L"ab", L"Ab_", L"a_b", L"B", L"\u00e9t\u00e9",
-                            L"\u00c9T\u00c9", L"\u00e9", L"z", L"[", L"`", L"\u0416x", L"\u0436X"};
-  for (const wchar_t* a : names)
+  const wchar_t* names[] = {L"ab",      L"Ab_",    L"a_b",   L"B",           L"\u00e9t\u00e9",
+                            L"\u00c9",  L"z",      L"[x",    L"\u0416x",     L"_",
+                            L"\u00c0b", L"\u0101", L"Zebra", L"\u03a3\u03c3"};
+  for (const wchar_t* name : names) addLayer(name);
+  OdDbSymbolTableImpl* pImpl = OdDbSymbolTableImpl::getImpl(table());
+  pImpl->sort();
+  std::wstring previous;
+  for (OdUInt32 place = 0; place < pImpl->index().length(); ++place)
   {
-    for (const wchar_t* b : names)
+    const std::wstring name =
+        text(oddbGetSymbolRecordName(pImpl->items()[pImpl->index()[place]].getVal()));
+    if (place > 0)
     {
-      const int expected = ::wcscasecmp(a, b);
-      const int got = OdDbSymbolNameKeys::compareNames(OdString(a), OdString(b));
-      EXPECT_EQ(expected < 0, got < 0) << text(a) << " / " << text(b);
-      EXPECT_EQ(expected == 0, got == 0) << text(a) << " / " << text(b);
+      EXPECT_LT(::wcscasecmp(previous.c_str(), name.c_str()), 0) << place;
+    }
+    previous = name;
+  }
+  for (const wchar_t* name : names)
+  {
+    std::wstring upper = name, lower = name;
+    for (wchar_t& c : upper) c = wchar_t(::towupper(wint_t(c)));
+    for (wchar_t& c : lower) c = wchar_t(::towlower(wint_t(c)));
+    for (const std::wstring& variant : {upper, lower})
+    {
+      EXPECT_FALSE(table()->getRecordId(OdString(variant.c_str())).isNull()) << text(name);
     }
   }
 }
