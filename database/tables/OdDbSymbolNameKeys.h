@@ -55,6 +55,8 @@ class OdDbSymbolNameKeys
 
   // Whether the keys stand for the items; they are rebuilt before use when not.
   bool isValid() const { return m_bValid; }
+  // The stub of the table the keys were read for.
+  const OdDbStub* table() const { return m_pTable; }
   void invalidate() { m_bValid = false; }
   OdUInt32 size() const { return OdUInt32(m_entries.size()); }
 

@@ -93,7 +93,10 @@ OdString OdSymbolTableItem::getKey() const
 
 const OdDbSymbolNameKeys& OdDbSymbolTableImpl::nameKeys() const
 {
-  if (!m_nameKeys.isValid() || m_nameKeys.size() != m_items.length())
+  // Read again as well when the table has another id now: what is trusted
+  // depends on it.
+  if (!m_nameKeys.isValid() || m_nameKeys.size() != m_items.length() ||
+      m_nameKeys.table() != static_cast<const OdDbStub*>(m_id))
   {
     std::vector<const OdDbStub*> stubs(m_items.length());
     for (OdUInt32 i = 0; i < m_items.length(); ++i) stubs[i] = m_items[i].getVal();
