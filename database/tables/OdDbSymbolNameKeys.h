@@ -102,10 +102,10 @@ class OdDbSymbolNameKeys
   // changed (the index order may then be broken).
   bool nameChanged(const OdDbStub* pStub, const OdString& name);
 
-  // Where the index entry of the item at a position was last seen; a guess
-  // the caller checks against the index.
+  // Where the index entry of the item at a position was put or last sorted
+  // to; a guess the caller checks against the index.
   OdUInt32 placeHint(OdUInt32 position) const { return m_placeHints[position]; }
-  void setPlaceHint(OdUInt32 position, OdUInt32 place) const { m_placeHints[position] = place; }
+  void setPlaceHint(OdUInt32 position, OdUInt32 place) { m_placeHints[position] = place; }
 
  private:
   // Item positions by stub: open addressing with linear probing in one
@@ -151,7 +151,7 @@ class OdDbSymbolNameKeys
   void compactPool();
 
   std::vector<Entry> m_entries;
-  mutable std::vector<OdUInt32> m_placeHints;
+  std::vector<OdUInt32> m_placeHints;
   // The folded characters of every key, back to back.
   std::vector<OdChar> m_pool;
   OdUInt32 m_liveChars = 0;

@@ -121,7 +121,7 @@ void OdDbSymbolTableImpl::sort()
             });
   for (OdUInt32 place = m_sortedItems.length(); place-- > 0;)
   {
-    if (m_sortedItems[place] < nItems) keys.setPlaceHint(m_sortedItems[place], place);
+    if (m_sortedItems[place] < nItems) m_nameKeys.setPlaceHint(m_sortedItems[place], place);
   }
   m_bSorted = true;
 }
@@ -236,7 +236,8 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
       if (!keys.positionOf(pStub, position)) return -1;
       if (position < nItems && m_items[position].getVal() == id)
       {
-        // Where the entry was last seen, else in the run of its key.
+        // Where the entry was put or last sorted to, else in the run of its
+        // key. A lookup writes nothing: readers may share a table.
         const OdUInt32 hint = keys.placeHint(position);
         if (hint < m_sortedItems.length() && m_sortedItems[hint] == position) return OdInt32(hint);
         const OdDbSymbolNameKeys::Folded name = keys.foldedAt(position);
@@ -244,11 +245,7 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
         {
           const OdUInt32 entry = m_sortedItems[place];
           if (entry >= nItems) break;
-          if (entry == position)
-          {
-            keys.setPlaceHint(position, place);
-            return OdInt32(place);
-          }
+          if (entry == position) return OdInt32(place);
           if (keys.compareAt(entry, name) != 0) break;
         }
       }
