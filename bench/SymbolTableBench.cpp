@@ -73,7 +73,9 @@ class FilledTable
     m_pTable = Table::createObject();
     m_pDb->addObject(m_pTable);
     m_names.reserve(kRecords);
+    // Names made wide here, not on their first use inside the timed adds.
     for (int i = 0; i < kRecords; ++i) m_names.push_back(recordName(prefix, i));
+    for (const OdString& name : m_names) name.c_str();
     if (fill)
       for (int i = 0; i < kRecords; ++i) m_ids.push_back(add(i));
   }

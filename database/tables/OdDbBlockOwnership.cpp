@@ -402,6 +402,7 @@ void OdDbBlockTableRecord::setFullNameWithUndo(const OdString& fullName)
           OdDbBlockTableRecordImpl::partialUndo(this, OdDbBlockTableRecordImpl::kUndoFullName))
     pFiler->writeString(pImpl->m_fullName);
   pImpl->m_fullName = fullName;
+  pImpl->nameKeyChanged();
 }
 
 void OdDbBlockTableRecord::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)

@@ -3,6 +3,7 @@
 #include "OdDbBlockTable.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "DbAudit.h"
 #include "DbBuiltInClassMembers.h"
@@ -191,9 +192,10 @@ OdDbObjectId OdDbBlockTable::add(OdDbSymbolTableRecord* pRecord)
     const OdDbObjectId existing = pRecord->objectId();
     if (!existing.isNull())
     {
-      for (OdUInt32 i = 0; i < pImpl->items().length(); ++i)
+      const OdDbBlockTableImpl::ItemArray& items = std::as_const(*pImpl).items();
+      for (OdUInt32 i = 0; i < items.length(); ++i)
       {
-        if (pImpl->items()[i].getVal() == existing) throw OdError_DuplicateRecordName(existing);
+        if (items[i].getVal() == existing) throw OdError_DuplicateRecordName(existing);
       }
     }
     const int length = baseName.getLength();
@@ -224,7 +226,11 @@ OdDbObjectId OdDbBlockTable::add(OdDbSymbolTableRecord* pRecord)
       }
     }
     if (pRecordImpl->m_blockFlags & OdDbBlockTableRecordImpl::kNumberFullName)
-      pRecordImpl->m_fullName.format(L"%ls%d", baseName.c_str(), int(pImpl->items().length()));
+    {
+      pRecordImpl->m_fullName.format(L"%ls%d", baseName.c_str(),
+                                     int(std::as_const(*pImpl).items().length()));
+      pRecordImpl->nameKeyChanged();
+    }
   }
   return OdDbSymbolTable::add(pRecord);
 }
@@ -243,8 +249,10 @@ void OdDbBlockTable::setActivePaperSpace(const OdDbObjectId& id)
   pImpl->paperSpaceId = id;
   OdDbBlockTableRecordImpl* pNewImpl = OdDbBlockTableRecordImpl::getImpl(pNew);
   pNewImpl->m_fullName = pNewImpl->m_name;
+  pNewImpl->nameKeyChanged();
   OdDbBlockTableRecordImpl* pOldImpl = OdDbBlockTableRecordImpl::getImpl(pOld);
   pOldImpl->m_fullName.format(L"%ls%d", pOldImpl->m_name.c_str(), int(position));
+  pOldImpl->nameKeyChanged();
 }
 
 // Filing ---------------------------------------------------------------------------
@@ -349,7 +357,7 @@ void OdDbBlockTableImpl::renumberAnonymousBlocks(bool eraseUnreferenced)
         !pStub->hasFlags(kReferencedMark))
       pBlock->erase(true);
   }
-  m_bSorted = false;
+  setSorted(false);
 }
 
 OdResult OdDbBlockTableImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
@@ -449,7 +457,7 @@ void OdDbBlockTableImpl::audit(OdAuditInfo* pAuditInfo)
     if (bFix) pSpaceImpl->setNameRaw(OdString(space.name));
   }
   if (nErrors == 0) return;
-  m_bSorted = false;
+  setSorted(false);
   pAuditInfo->errorsFound(nErrors);
   if (bFix) pAuditInfo->errorsFixed(nErrors);
 }
@@ -467,7 +475,7 @@ OdDbBlockTableIterator::OdDbBlockTableIterator(OdDbSymbolTableIteratorImpl* pImp
 OdDbBlockTableIterator::~OdDbBlockTableIterator() = default;
 
 OdDbBlockTableIteratorImpl::OdDbBlockTableIteratorImpl(OdDbBlockTableImpl* pTable)
-    : OdDbSymbolTableIteratorImpl(pTable ? &pTable->items() : nullptr), m_pTable(pTable)
+    : OdDbSymbolTableIteratorImpl(pTable ? pTable->itemsToWalk() : nullptr), m_pTable(pTable)
 {
 }
 

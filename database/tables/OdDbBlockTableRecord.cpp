@@ -369,6 +369,7 @@ void OdDbBlockTableRecordImpl::setName(const OdString& name, OdDbSymbolTableReco
     case eOk:
       m_name = name;
       m_fullName = indexName;
+      nameKeyChanged();
       break;
     case eKeyNotFound:
       setNameRaw(name);
@@ -409,6 +410,7 @@ void OdDbBlockTableRecordImpl::renumberAnonymousName(OdDbBlockTableImpl* pTable,
     if (!oddbNormalizeBlockName(base, full, databaseVersion(pDb))) m_name = m_name.left(2);
   }
   composeAnonymousName(m_name, m_fullName, pTable, index);
+  nameKeyChanged();
 }
 
 void OdDbBlockTableRecordImpl::setNameFromFile(const OdString& fileName, int version)
@@ -425,6 +427,7 @@ void OdDbBlockTableRecordImpl::setNameFromFile(const OdString& fileName, int ver
   setBlockFlag(kNumberFullName, !oddbNormalizeBlockName(name, full, version));
   m_name = name;
   m_fullName = full;
+  nameKeyChanged();
 }
 
 void OdDbBlockTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)

@@ -223,6 +223,7 @@ OdResult OdDbBlockTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
       pImpl->m_fullName = pFiler->readString();
       break;
   }
+  pImpl->nameKeyChanged();
   pImpl->setRecordFlag(OdDbBlockTableRecordImpl::kAnonymous, pFiler->readBool());
   pImpl->setRecordFlag(OdDbBlockTableRecordImpl::kHasAttDefs, pFiler->readBool());
   pImpl->setRecordFlag(OdDbBlockTableRecordImpl::kFromXref, pFiler->readBool());

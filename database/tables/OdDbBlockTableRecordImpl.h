@@ -93,6 +93,7 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   {
     m_fullName = name;
     m_name = name;
+    nameKeyChanged();
   }
   void auditName(OdAuditInfo* pAuditInfo) override;
   // A block's dependence is checked by the xref code, not by the table audit.

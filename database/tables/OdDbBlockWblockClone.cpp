@@ -85,6 +85,10 @@ OdDbObjectPtr OdDbBlockTableRecord::wblockClone(OdDbIdMapping& idMap, OdDbObject
     pCloneImpl->setRecordFlag(OdDbSymbolTableRecordImpl::kResolved, false);
     pCloneImpl->setBlockFlag(OdDbBlockTableRecordImpl::kXrefLoadFailed, false);
   }
-  if (bTableCloned) pCloneImpl->m_fullName = pImpl->m_fullName;
+  if (bTableCloned)
+  {
+    pCloneImpl->m_fullName = pImpl->m_fullName;
+    pCloneImpl->nameKeyChanged();
+  }
   return pCloneObject;
 }

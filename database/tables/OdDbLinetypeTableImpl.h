@@ -44,7 +44,7 @@ class OdDbLinetypeTableIteratorImpl : public OdDbSymbolTableIteratorImpl
   };
 
   explicit OdDbLinetypeTableIteratorImpl(OdDbLinetypeTableImpl* pTable)
-      : OdDbSymbolTableIteratorImpl(&pTable->items()), m_pTable(pTable)
+      : OdDbSymbolTableIteratorImpl(pTable->itemsToWalk()), m_pTable(pTable)
   {
   }
 

@@ -3,7 +3,10 @@
 #include "OdDbSymbolTable.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cwchar>
+#include <utility>
+#include <vector>
 
 #include "OdDbDatabase.h"
 #include "OdDbStub.h"
@@ -23,26 +26,18 @@ ODRX_DEFINE_MEMBERS_EX(OdDbSymbolTableIterator, OdRxObject, L"OdDbSymbolTableIte
 
 namespace
 {
-// Letter case ignored, in the order of wcscasecmp: ASCII letters are folded
-// here, the rest from the first other difference by the locale.
-int compareNames(const OdString& left, const OdString& right)
+// Debug builds check every key a search compares against its record's name:
+// a name changed behind the table's back shows here.
+#ifndef NDEBUG
+void checkKey(const OdDbSymbolNameKeys& keys, OdUInt32 position)
 {
-  const OdChar* pLeft = left.c_str();
-  const OdChar* pRight = right.c_str();
-  for (;; ++pLeft, ++pRight)
-  {
-    OdChar cLeft = *pLeft, cRight = *pRight;
-    if (cLeft == cRight)
-    {
-      if (!cLeft) return 0;
-      continue;
-    }
-    if (cLeft >= 0x80 || cRight >= 0x80) return ::wcscasecmp(pLeft, pRight);
-    if (cLeft >= L'A' && cLeft <= L'Z') cLeft = OdChar(cLeft - L'A' + L'a');
-    if (cRight >= L'A' && cRight <= L'Z') cRight = OdChar(cRight - L'A' + L'a');
-    if (cLeft != cRight) return int(cLeft) - int(cRight);
-  }
+  assert(!keys.isStale(position) && "a record name changed without its table's key");
+  (void)keys;
+  (void)position;
 }
+#else
+inline void checkKey(const OdDbSymbolNameKeys&, OdUInt32) {}
+#endif
 
 // The iterator that newIterator hands out: the state lives inside it.
 class OdDbSymbolTableIteratorWithImpl : public OdDbSymbolTableIterator
@@ -80,6 +75,15 @@ OdString oddbGetSymbolRecordName(const OdDbObjectId& id)
       ->getName();
 }
 
+OdDbSymbolTableImpl* oddbLoadedSymbolTableImpl(const OdDbStub* pStub)
+{
+  const OdUInt32 kNotInPlace = OdDbStub::kRedirect | OdDbStub::kResolverMask | OdDbStub::kLoading |
+                               OdDbStub::kDatabaseOwnStub | OdDbStub::kErasedPermanently;
+  if (!pStub || !pStub->object || pStub->hasFlags(kNotInPlace)) return nullptr;
+  if (!oddbIsKindOf(pStub->object, OdDbSymbolTable::classDesc())) return nullptr;
+  return OdDbSymbolTableImpl::getImpl(static_cast<const OdDbSymbolTable*>(pStub->object));
+}
+
 OdString OdSymbolTableItem::getKey() const
 {
   return oddbGetSymbolRecordName(m_id);
@@ -87,61 +91,108 @@ OdString OdSymbolTableItem::getKey() const
 
 // The name index ---------------------------------------------------------------
 
+const OdDbSymbolNameKeys& OdDbSymbolTableImpl::nameKeys() const
+{
+  // Read again as well when the table has another id now: what is trusted
+  // depends on it.
+  if (!m_nameKeys.isValid() || m_nameKeys.size() != m_items.length() ||
+      m_nameKeys.table() != static_cast<const OdDbStub*>(m_id))
+  {
+    std::vector<const OdDbStub*> stubs(m_items.length());
+    for (OdUInt32 i = 0; i < m_items.length(); ++i) stubs[i] = m_items[i].getVal();
+    m_nameKeys.rebuild(stubs.data(), m_items.length(), m_id);
+  }
+  return m_nameKeys;
+}
+
 void OdDbSymbolTableImpl::sort()
 {
   if (m_bSorted) return;
   const OdUInt32 nItems = m_items.length();
-  OdArray<OdString> names;
-  names.resize(nItems);
-  for (OdUInt32 i = 0; i < nItems; ++i) names[i] = oddbGetSymbolRecordName(m_items[i].getVal());
+  const OdDbSymbolNameKeys& keys = nameKeys();
+  m_nameKeys.refreshUntrusted();
   // Positions outside the items (a damaged index) go last, so the order stays
   // strict and no name is read outside.
   std::sort(m_sortedItems.begin(), m_sortedItems.end(),
-            [&names, nItems](OdUInt32 left, OdUInt32 right)
+            [&keys, nItems](OdUInt32 left, OdUInt32 right)
             {
               if (left >= nItems || right >= nItems) return left < nItems && right >= nItems;
-              return compareNames(names[left], names[right]) < 0;
+              return keys.compareStored(left, right) < 0;
             });
+  for (OdUInt32 place = m_sortedItems.length(); place-- > 0;)
+  {
+    if (m_sortedItems[place] < nItems) m_nameKeys.setPlaceHint(m_sortedItems[place], place);
+  }
   m_bSorted = true;
 }
 
-bool OdDbSymbolTableImpl::lowerBound(const OdString& name, OdUInt32& place)
+OdUInt32 OdDbSymbolTableImpl::lowerBoundPlace(const OdDbSymbolNameKeys& keys,
+                                              const OdDbSymbolNameKeys::Folded& name) const
 {
-  sort();
   const OdUInt32 nItems = m_items.length();
   OdUInt32 low = 0, high = m_sortedItems.length();
   while (low < high)
   {
     const OdUInt32 middle = low + (high - low) / 2;
     const OdUInt32 position = m_sortedItems[middle];
-    if (position < nItems &&
-        compareNames(oddbGetSymbolRecordName(m_items[position].getVal()), name) < 0)
+    if (position < nItems) checkKey(keys, position);
+    if (position < nItems && keys.compareAt(position, name) < 0)
       low = middle + 1;
     else
       high = middle;
   }
-  place = low;
-  if (low >= m_sortedItems.length()) return false;
-  const OdUInt32 position = m_sortedItems[low];
-  return position < nItems &&
-         compareNames(name, oddbGetSymbolRecordName(m_items[position].getVal())) == 0;
+  return low;
+}
+
+bool OdDbSymbolTableImpl::lowerBoundOnKeys(const OdDbSymbolNameKeys::Folded& name, OdUInt32& place,
+                                           bool& bStale)
+{
+  sort();
+  const OdDbSymbolNameKeys& keys = nameKeys();
+  place = lowerBoundPlace(keys, name);
+  bStale = false;
+  if (place >= m_sortedItems.length()) return false;
+  const OdUInt32 position = m_sortedItems[place];
+  if (position >= m_items.length()) return false;
+  // An item changed without the table knowing (its key is another record's),
+  // or a record of another owner now (its renames go there): read again.
+  const OdDbStub* pStub = m_items[position].getVal();
+  bStale = pStub != keys.stubAt(position) || (pStub && keys.isTrusted(position) &&
+                                              pStub->owner != static_cast<const OdDbStub*>(m_id));
+  return !bStale && keys.compareAt(position, name) == 0;
+}
+
+bool OdDbSymbolTableImpl::lowerBound(const OdDbSymbolNameKeys::Folded& name, OdUInt32& place)
+{
+  bool bStale = false;
+  const bool bHit = lowerBoundOnKeys(name, place, bStale);
+  if (!bStale) return bHit;
+  setSorted(false);
+  return lowerBoundOnKeys(name, place, bStale);
+}
+
+bool OdDbSymbolTableImpl::lowerBound(const OdString& name, OdUInt32& place)
+{
+  return lowerBound(OdDbSymbolNameKeys::Folded(name), place);
 }
 
 bool OdDbSymbolTableImpl::findName(const OdString& name, bool bErased, OdUInt32& place)
 {
+  const OdDbSymbolNameKeys::Folded folded(name);
   OdUInt32 first = 0;
-  if (!lowerBound(name, first))
+  if (!lowerBound(folded, first))
   {
     place = first;
     return false;
   }
+  const OdDbSymbolNameKeys& keys = m_nameKeys;
   const OdUInt32 nItems = m_items.length();
   for (OdUInt32 current = first; current < m_sortedItems.length(); ++current)
   {
     const OdUInt32 position = m_sortedItems[current];
     if (position >= nItems) break;
     const OdDbObjectId id = m_items[position].getVal();
-    if (current != first && compareNames(oddbGetSymbolRecordName(id), name) != 0) break;
+    if (current != first && keys.compareAt(position, folded) != 0) break;
     if (!id.isErased())
     {
       place = current;
@@ -171,27 +222,33 @@ bool OdDbSymbolTableImpl::findFirstByName(const OdString& name, OdDbObjectId& id
 OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
 {
   const OdUInt32 nItems = m_items.length();
-  // A sorted index holds the record under its name: look in that run first.
-  if (m_bSorted && !id.isNull())
+  const OdDbStub* pStub = id;
+  const OdDbStub* pTable = m_id;
+  // A sorted index holds the record under its key: find the item by its stub,
+  // then its entry in the run of its key. Ids of the table's own database
+  // compare as stubs, so a stub no item holds is in no entry.
+  if (m_bSorted && pStub && pTable && pStub->database == pTable->database)
   {
-    const OdString name = oddbGetSymbolRecordName(id);
-    OdUInt32 low = 0, high = m_sortedItems.length();
-    while (low < high)
+    const OdDbSymbolNameKeys& keys = nameKeys();
+    if (keys.hasExactPositions())
     {
-      const OdUInt32 middle = low + (high - low) / 2;
-      const OdUInt32 position = m_sortedItems[middle];
-      if (position < nItems && compareNames(oddbGetSymbolRecordName(m_items[position].getVal()), name) < 0)
-        low = middle + 1;
-      else
-        high = middle;
-    }
-    for (OdUInt32 place = low; place < m_sortedItems.length(); ++place)
-    {
-      const OdUInt32 position = m_sortedItems[place];
-      if (position >= nItems) break;
-      const OdDbObjectId itemId = m_items[position].getVal();
-      if (itemId == id) return OdInt32(place);
-      if (compareNames(oddbGetSymbolRecordName(itemId), name) != 0) break;
+      OdUInt32 position = 0;
+      if (!keys.positionOf(pStub, position)) return -1;
+      if (position < nItems && m_items[position].getVal() == id)
+      {
+        // Where the entry was put or last sorted to, else in the run of its
+        // key. A lookup writes nothing: readers may share a table.
+        const OdUInt32 hint = keys.placeHint(position);
+        if (hint < m_sortedItems.length() && m_sortedItems[hint] == position) return OdInt32(hint);
+        const OdDbSymbolNameKeys::Folded name = keys.foldedAt(position);
+        for (OdUInt32 place = lowerBoundPlace(keys, name); place < m_sortedItems.length(); ++place)
+        {
+          const OdUInt32 entry = m_sortedItems[place];
+          if (entry >= nItems) break;
+          if (entry == position) return OdInt32(place);
+          if (keys.compareAt(entry, name) != 0) break;
+        }
+      }
     }
   }
   // Not found there (or no order to trust): every entry.
@@ -201,6 +258,23 @@ OdInt32 OdDbSymbolTableImpl::placeOfId(const OdDbObjectId& id) const
     if (position < nItems && m_items[position].getVal() == id) return OdInt32(place);
   }
   return -1;
+}
+
+void OdDbSymbolTableImpl::insertIndexEntry(OdUInt32 place, OdUInt32 position)
+{
+  m_sortedItems.insertAt(place, position);
+  if (m_nameKeys.isValid() && position < m_nameKeys.size())
+    m_nameKeys.setPlaceHint(position, place);
+}
+
+void OdDbSymbolTableImpl::recordNameChanged(const OdDbStub* pRecord, const OdString& name)
+{
+  if (m_nameKeys.nameChanged(pRecord, name)) m_bSorted = false;
+}
+
+void OdDbSymbolTableImpl::recordLeft(const OdDbStub* pRecord)
+{
+  if (m_nameKeys.isValid()) m_nameKeys.distrust(pRecord);
 }
 
 OdDbObjectId OdDbSymbolTableImpl::idAt(OdInt16 position) const
@@ -245,8 +319,9 @@ OdString OdDbSymbolTableImpl::recordDxfName() const
 OdResult OdDbSymbolTableImpl::renameRecord(const OdString& oldName, const OdString& newName,
                                            const OdDbObjectId& id)
 {
+  const OdDbSymbolNameKeys::Folded folded(oldName);
   OdUInt32 place = 0;
-  if (!lowerBound(oldName, place)) return eKeyNotFound;
+  if (!lowerBound(folded, place)) return eKeyNotFound;
   const OdUInt32 nItems = m_items.length();
   bool bFound = false;
   for (; place < m_sortedItems.length(); ++place)
@@ -259,7 +334,7 @@ OdResult OdDbSymbolTableImpl::renameRecord(const OdString& oldName, const OdStri
       bFound = true;
       break;
     }
-    if (compareNames(oddbGetSymbolRecordName(itemId), oldName) != 0) return eKeyNotFound;
+    if (m_nameKeys.compareAt(position, folded) != 0) return eKeyNotFound;
   }
   if (!bFound) return eKeyNotFound;
   const OdUInt32 position = m_sortedItems[place];
@@ -272,8 +347,10 @@ OdResult OdDbSymbolTableImpl::renameRecord(const OdString& oldName, const OdStri
     return eDuplicateRecordName;
   }
   // The caller, the record's own rename, stores the name in the record: it
-  // holds the record open for write.
-  m_sortedItems.insertAt(newPlace, position);
+  // holds the record open for write. The key is the new name already, so
+  // the record's news of it leaves the order alone.
+  insertIndexEntry(newPlace, position);
+  if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.setName(position, newName);
   return eOk;
 }
 
@@ -281,7 +358,9 @@ void OdDbSymbolTableImpl::removeRecordId(OdDbSymbolTable*, const OdDbObjectId& i
 {
   const OdInt32 place = placeOfId(id);
   if (place < 0) return;
-  m_items[m_sortedItems[OdUInt32(place)]].setVal(OdDbObjectId::kNull);
+  const OdUInt32 position = m_sortedItems[OdUInt32(place)];
+  m_items[position].setVal(OdDbObjectId::kNull);
+  if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.clearAt(position);
   m_sortedItems.removeAt(OdUInt32(place));
 }
 
@@ -290,6 +369,13 @@ OdDbObjectId OdDbSymbolTableImpl::appendRecord(OdDbSymbolTable* pTable, OdDbSymb
   OdDbObjectId id = pRecord->objectId();
   if (!id.isNull())
   {
+    // A record another table holds no longer tells that table of its renames.
+    const OdDbStub* pOldOwner = static_cast<const OdDbStub*>(id)->owner;
+    if (pOldOwner && pOldOwner != static_cast<const OdDbStub*>(m_id))
+    {
+      if (OdDbSymbolTableImpl* pOldImpl = oddbLoadedSymbolTableImpl(pOldOwner))
+        pOldImpl->recordLeft(id);
+    }
     pRecord->setOwnerId(pTable->objectId());
   }
   else
@@ -298,7 +384,9 @@ OdDbObjectId OdDbSymbolTableImpl::appendRecord(OdDbSymbolTable* pTable, OdDbSymb
     if (!pDb) throw OdError(eNoDatabase);
     id = pDb->addObject(pRecord, pTable->objectId());
   }
+  const bool bKeys = m_nameKeys.isValid() && m_nameKeys.size() == m_items.length();
   m_items.append(OdSymbolTableItem(id));
+  if (bKeys) m_nameKeys.append(id, OdDbSymbolTableRecordImpl::getImpl(pRecord)->getName(), m_id);
   return id;
 }
 
@@ -312,13 +400,7 @@ void OdDbSymbolTableImpl::removeDatabaseRecords(const OdDbObjectId& tableId, OdD
     const OdDbObjectId id = m_items[i].getVal();
     if (!id.isNull() && id.database() == pDb) ids.append(id);
   }
-  for (OdUInt32 i = 0; i < ids.length(); ++i)
-  {
-    const OdInt32 place = placeOfId(ids[i]);
-    if (place < 0) continue;
-    m_items[m_sortedItems[OdUInt32(place)]].setVal(OdDbObjectId::kNull);
-    m_sortedItems.removeAt(OdUInt32(place));
-  }
+  for (OdUInt32 i = 0; i < ids.length(); ++i) removeRecordId(nullptr, ids[i]);
 }
 
 void OdDbSymbolTableImpl::makeFirst(const OdDbObjectId& id)
@@ -339,8 +421,10 @@ void OdDbSymbolTableImpl::makeFirst(const OdDbObjectId& id)
     const OdSymbolTableItem first = m_items[0];
     m_items[0] = m_items[position];
     m_items[position] = first;
+    if (m_nameKeys.isValid() && position < m_nameKeys.size()) m_nameKeys.swap(0, position);
   }
   m_sortedItems[OdUInt32(found)] = 0;
+  // The items changed places, not records: the keys moved along.
   m_bSorted = false;
 }
 
@@ -349,6 +433,7 @@ void OdDbSymbolTableImpl::clear(OdDbSymbolTable* pTable)
   pTable->assertWriteEnabled();
   m_items.clear();
   m_sortedItems.clear();
+  m_nameKeys.invalidate();
   m_bSorted = true;
 }
 
@@ -414,7 +499,7 @@ OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool s
 {
   assertReadEnabled();
   OdDbSymbolTableIteratorPtr pIter(new OdRxObjectImpl<OdDbSymbolTableIteratorWithImpl>(
-                                       &OdDbSymbolTableImpl::getImpl(this)->items()),
+                                       OdDbSymbolTableImpl::getImpl(this)->itemsToWalk()),
                                    kOdRxObjAttach);
   pIter->start(atBeginning, skipErased);
   return pIter;
@@ -433,9 +518,10 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* pRecord)
   assertWriteEnabled();
   OdUInt32 place = 0;
   if (pImpl->findName(name, false, place))
-    throw OdError_DuplicateRecordName(pImpl->items()[pImpl->index()[place]].getVal());
+    throw OdError_DuplicateRecordName(
+        std::as_const(*pImpl).items()[pImpl->index()[place]].getVal());
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
-  pImpl->index().insertAt(place, pImpl->items().length() - 1);
+  pImpl->insertIndexEntry(place, std::as_const(*pImpl).items().length() - 1);
   return id;
 }
 

@@ -363,7 +363,7 @@ void OdDbSymbolTableImpl::audit(OdAuditInfo* pAuditInfo)
       }
     }
   }
-  if (bFix && (nErrors > 0 || pAuditInfo->numErrors() != errorsBefore)) m_bSorted = false;
+  if (bFix && (nErrors > 0 || pAuditInfo->numErrors() != errorsBefore)) setSorted(false);
   for (OdUInt32 position = 0; position < m_items.length(); ++position)
   {
     OdDbStub* pStub = m_items[position].getVal();
@@ -414,7 +414,7 @@ void OdDbSymbolTableImpl::audit(OdAuditInfo* pAuditInfo)
         pRenamed->upgradeOpen();
         pRenamed->assertWriteEnabled();
         OdDbSymbolTableRecordImpl::getImpl(pRenamed)->setNameRaw(newName);
-        m_bSorted = false;
+        setSorted(false);
       }
     }
   }

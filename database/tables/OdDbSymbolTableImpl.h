@@ -5,6 +5,7 @@
 #include "OdBaseDictionaryImpl.h"
 #include "OdBaseIteratorImpl.h"
 #include "OdDbObjectImpl.h"
+#include "OdDbSymbolNameKeys.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdRxClass.h"
@@ -20,6 +21,7 @@ inline bool oddbIsKindOf(const OdRxObject* pObject, const OdRxClass* pClass)
 
 class OdDbFiler;
 class OdRxClass;
+struct OdDbStub;
 
 // One entry of a table: the id of a record, or the null id for a hole. Its
 // key is the record's name, read from the record each time.
@@ -45,9 +47,18 @@ typedef OdBaseDictionaryImpl<OdString, OdDbObjectId, lessnocase<OdString>, OdSym
 // no symbol table record.
 OdString oddbGetSymbolRecordName(const OdDbObjectId& id);
 
+class OdDbSymbolTableImpl;
+
+// The implementation of the table behind a stub when it is in memory; null
+// for anything else (no object, one not loaded, one that is no table).
+OdDbSymbolTableImpl* oddbLoadedSymbolTableImpl(const OdDbStub* pStub);
+
 // The items keep insertion order and may hold holes (null ids); the index
 // lists the positions of the named records in name order whenever the sorted
-// mark is set. Erased records keep their item and index entry.
+// mark is set. Erased records keep their item and index entry. Searches by
+// name compare the folded names kept beside the items (OdDbSymbolNameKeys);
+// whoever changes the items through items() or clears the sorted mark makes
+// them be read again.
 class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
 {
  public:
@@ -134,13 +145,48 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
 
   // The index place of the first entry holding the id; -1 when none.
   OdInt32 placeOfId(const OdDbObjectId& id) const;
+  // Inserts the item position into the index at the place.
+  void insertIndexEntry(OdUInt32 place, OdUInt32 position);
 
-  ItemArray& items() { return m_items; }
+  // A record of this table (its stub) now has the name it is indexed by
+  // (OdDbSymbolTableRecordImpl::getName): its key follows, and a changed key
+  // leaves the index to be sorted again.
+  void recordNameChanged(const OdDbStub* pRecord, const OdString& name);
+  // The record now belongs to another table: its renames no longer reach
+  // this one, so its key is read from it again each time.
+  void recordLeft(const OdDbStub* pRecord);
+
+  // Writable items: the name keys are read again before the next search.
+  ItemArray& items()
+  {
+    m_nameKeys.invalidate();
+    return m_items;
+  }
   const ItemArray& items() const { return m_items; }
+  // The items for an iterator, which only reads them: the keys stay.
+  ItemArray* itemsToWalk() { return &m_items; }
   SortedItemsArray& index() { return m_sortedItems; }
   const SortedItemsArray& index() const { return m_sortedItems; }
   bool isSorted() const { return m_bSorted; }
-  void setSorted(bool bSorted) { m_bSorted = bSorted; }
+  // Clearing the mark also has the names read again: whatever disturbed the
+  // order may have changed the records behind the items.
+  void setSorted(bool bSorted)
+  {
+    m_bSorted = bSorted;
+    if (!bSorted) m_nameKeys.invalidate();
+  }
+
+ private:
+  // The keys of the items, read first when they are not valid.
+  const OdDbSymbolNameKeys& nameKeys() const;
+  // The first index place whose key is not below the folded name.
+  OdUInt32 lowerBoundPlace(const OdDbSymbolNameKeys& keys,
+                           const OdDbSymbolNameKeys::Folded& name) const;
+  bool lowerBound(const OdDbSymbolNameKeys::Folded& name, OdUInt32& place);
+  // lowerBound on keys known valid; false with the place of a stale hit.
+  bool lowerBoundOnKeys(const OdDbSymbolNameKeys::Folded& name, OdUInt32& place, bool& bStale);
+
+  mutable OdDbSymbolNameKeys m_nameKeys;
 };
 
 // The walking state of a table iterator: a position in the table's items.

@@ -45,7 +45,7 @@ struct CharRange
   OdUInt32 first;
   OdUInt32 last;
 };
-const CharRange kNameRanges[] = {
+constexpr CharRange kNameRanges[] = {
     {0x21, 0x21},     {0x23, 0x29},     {0x2B, 0x2B},     {0x2D, 0x2E},     {0x30, 0x39},
     {0x40, 0x5B},     {0x5D, 0x5F},     {0x61, 0x7B},     {0x7D, 0x7E},     {0xA0, 0x5FF},
     {0x604, 0x6DC},   {0x6DE, 0x70E},   {0x710, 0x17B3},  {0x17B6, 0x200A}, {0x2010, 0x2029},
@@ -58,8 +58,24 @@ const CharRange kNameRanges[] = {
     {0x2DAF, 0x2DAF}, {0x2DB7, 0x2DB7}, {0x2DBF, 0x2DBF}, {0x2DC7, 0x2DC7}, {0x2DCF, 0x2DCF},
     {0x2DD7, 0x2DD7}, {0x2DDF, 0xD7FF}, {0xE000, 0xFEFE}, {0xFF00, 0xFFF8}, {0xFFFC, 0xFFFF}};
 
+// The ranges below 0x80 as a bit set: names are mostly ASCII.
+struct AsciiNameChars
+{
+  OdUInt32 bits[4] = {};
+  constexpr AsciiNameChars()
+  {
+    for (const CharRange& range : kNameRanges)
+    {
+      for (OdUInt32 ch = range.first; ch <= range.last && ch < 0x80; ++ch)
+        bits[ch >> 5] |= OdUInt32(1) << (ch & 31);
+    }
+  }
+};
+constexpr AsciiNameChars kAsciiNameChars;
+
 bool isNameChar(OdUInt32 ch)
 {
+  if (ch < 0x80) return ((kAsciiNameChars.bits[ch >> 5] >> (ch & 31)) & 1) != 0;
   for (const CharRange& range : kNameRanges)
   {
     if (ch < range.first) return false;
@@ -161,7 +177,7 @@ OdResult OdDbSymbolTableRecord::readDwgFields(OdDbDwgFiler* pFiler)
   const OdResult res = OdDbObject::readDwgFields(pFiler);
   if (res != eOk) return res;
   OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(this);
-  pImpl->m_name = pFiler->readString();
+  pImpl->storeName(pFiler->readString());
   const bool bFile = pFiler->filerType() == OdDbFiler::kFileFiler;
   const int version = pFiler->dwgVersion();
   OdUInt8 flags = pImpl->getFlags();
@@ -306,14 +322,14 @@ void OdDbSymbolTableRecordImpl::setName(const OdString& name, OdDbSymbolTableRec
                                   OdDbDatabaseImpl::kReplayingUndo) != 0;
   if (m_id.isNull() || ownerId.isNull() || bReplaying)
   {
-    m_name = name;
+    storeName(name);
     return;
   }
   if (name.isEmpty()) throw OdError(eEmptyRecordName);
   OdDbObjectPtr pOwner = ownerId.openObjectOrThrow(kOpenForWrite);
   if (!oddbIsKindOf(pOwner, OdDbSymbolTable::classDesc()))
   {
-    m_name = name;
+    storeName(name);
     return;
   }
   pOwner->assertWriteEnabled();
@@ -324,13 +340,27 @@ void OdDbSymbolTableRecordImpl::setName(const OdString& name, OdDbSymbolTableRec
   {
     case eOk:
     case eKeyNotFound:
-      m_name = name;
+      storeName(name);
       break;
     case eDuplicateRecordName:
       throw OdError_DuplicateRecordName(pTableImpl->getIdByName(name, false));
     default:
       throw OdError(res);
   }
+}
+
+void OdDbSymbolTableRecordImpl::storeName(const OdString& name)
+{
+  m_name = name;
+  nameKeyChanged();
+}
+
+void OdDbSymbolTableRecordImpl::nameKeyChanged() const
+{
+  const OdDbStub* pStub = m_id;
+  if (!pStub) return;
+  if (OdDbSymbolTableImpl* pTable = oddbLoadedSymbolTableImpl(pStub->owner))
+    pTable->recordNameChanged(pStub, getName());
 }
 
 bool OdDbSymbolTableRecordImpl::canEraseWithoutUndo()

@@ -71,13 +71,21 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   {
     return verifyName(name, bAllowAnonymous);
   }
+  // The name the owner table indexes the record by.
   virtual OdString getName() const { return m_name; }
   // Renames through the owner table (see OdDbSymbolTableRecord::setName);
   // pRecord is the record itself.
   virtual void setName(const OdString& name, OdDbSymbolTableRecord* pRecord);
   // Assigns the name field, nothing else.
-  virtual void setNameDirect(const OdString& name) { m_name = name; }
-  void setNameRaw(const OdString& name) { m_name = name; }
+  virtual void setNameDirect(const OdString& name) { storeName(name); }
+  void setNameRaw(const OdString& name) { storeName(name); }
+  // Assigns the name field and tells the owner table (nameKeyChanged). Every
+  // write of m_name goes through here.
+  void storeName(const OdString& name);
+  // Tells the owner table, when it is in memory, the name getName answers
+  // now, so that the key it searches by follows. Whoever writes a field that
+  // getName answers calls it after the write.
+  void nameKeyChanged() const;
   virtual OdString getNameForDxf() const { return getName(); }
 
   bool isDependent() const { return (m_flags & kDependent) != 0; }

@@ -2,6 +2,8 @@
 // DWG files and the check of the records against their viewports.
 #include "OdDbVXTable.h"
 
+#include <utility>
+
 #include "DbBuiltInClassMembers.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -59,13 +61,13 @@ OdDbObjectId OdDbVXTable::add(OdDbSymbolTableRecord* pRecord)
 {
   assertWriteEnabled();
   OdDbVXTableImpl* pImpl = OdDbVXTableImpl::getImpl(this);
-  if (pImpl->items().length() == 1)
+  if (std::as_const(*pImpl).items().length() == 1)
   {
     pRecord->setName(OdString(L"1"));
     return OdDbSymbolTable::add(pRecord);
   }
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
-  const OdUInt32 position = pImpl->items().length() - 1;
+  const OdUInt32 position = std::as_const(*pImpl).items().length() - 1;
   pImpl->index().append(position);
   pImpl->setSorted(position == 0);
   return id;

@@ -2,6 +2,8 @@
 // viewport, configurations, DXF reading and what closing a changed table does.
 #include "OdDbViewportTable.h"
 
+#include <utility>
+
 #include "DbBuiltInClassMembers.h"
 #include "DbTableRecordFiling.h"
 #include "OdAuditInfo.h"
@@ -65,7 +67,7 @@ OdDbObjectId OdDbViewportTable::add(OdDbSymbolTableRecord* pRecord)
   OdUInt32 place = 0;
   pImpl->lowerBound(name, place);
   const OdDbObjectId id = pImpl->appendRecord(this, pRecord);
-  pImpl->index().insertAt(place, pImpl->items().length() - 1);
+  pImpl->insertIndexEntry(place, std::as_const(*pImpl).items().length() - 1);
   return id;
 }
 
