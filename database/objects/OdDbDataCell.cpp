@@ -1,7 +1,10 @@
 // Data cells: creation and their typed setters and getters.
 #include "OdDbDataCell.h"
 
+#include "Ge/OdGePoint3d.h"
+#include "Ge/OdGeVector3d.h"
 #include "OdDbDataCellImpl.h"
+#include "OdString.h"
 #include "RxDefineMembers.h"
 
 ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDataCell, OdRxObject)
@@ -62,13 +65,13 @@ void OdDbDataCell::setStringValue(const OdString& value)
 
 void OdDbDataCell::setPointValue(const OdGePoint3d& value)
 {
-  m_pImpl->m_value.setThreeDoubles(value.x, value.y, value.z);
+  m_pImpl->m_value.setPoint3d(value);
   m_pImpl->m_kind = kKindPoint;
 }
 
 void OdDbDataCell::setVectorValue(const OdGeVector3d& value)
 {
-  m_pImpl->m_value.setThreeDoubles(value.x, value.y, value.z);
+  m_pImpl->m_value.setPoint3d(OdGePoint3d(value.x, value.y, value.z));
   m_pImpl->m_kind = kKindVector;
 }
 
@@ -131,7 +134,7 @@ void OdDbDataCell::pointValue(OdGePoint3d& value) const
 
 void OdDbDataCell::vectorValue(OdGeVector3d& value) const
 {
-  value = m_pImpl->m_value.getVector3d();
+  value = m_pImpl->m_value.getPoint3d().asVector();
 }
 
 void OdDbDataCell::objectIdValue(OdDbObjectId& value) const

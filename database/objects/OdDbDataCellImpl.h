@@ -3,8 +3,10 @@
 #define OD_ODDBDATACELLIMPL_H
 
 #include "OdDbDataCell.h"
-#include "OdDbDataCellValue.h"
+#include "OdFieldVariant.h"
 
+// Points and vectors are both held as three doubles (OdFieldVariant::kPoint3d),
+// ids of all five reference kinds as one object id (OdFieldVariant::kObjectId).
 class OdDbDataCellImpl
 {
  public:
@@ -13,7 +15,7 @@ class OdDbDataCellImpl
   // True while the cell has never been given a value.
   bool isEmpty() const { return m_value.varType() == OdVariant::kVoid; }
 
-  OdDbDataCellValue m_value;
+  OdFieldVariant m_value;
   OdInt32 m_kind = OdDbDataCell::kKindEmpty;
 };
 

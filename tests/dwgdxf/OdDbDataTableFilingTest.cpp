@@ -2,6 +2,7 @@
 // the version-dependent marker, saving to older versions, and damaged data.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -444,6 +445,89 @@ TEST_F(DataTableFilingTest, WritersFileCellsByTheirColumnsKind)
   EXPECT_EQ(eOk, readDxf(pBack, dxfOf(id, 33), 33));
   check(pBack);
   dwgRoundTrips<OdDbDataTable>(id, [&](OdDbDataTable*, OdDbDataTable* pDwg, int, bool) { check(pDwg); });
+}
+
+TEST_F(DataTableFilingTest, WritersReadEachCellThroughTheGetterOfItsColumnsKind)
+{
+  const OdDbObjectId dashed = m_drawing.m_dashed;
+  // A cell whose stored value the getter of the column's kind accepts is
+  // filed under that kind and reads back with it; any other stops the
+  // writers.
+  struct Case
+  {
+    const char* name;
+    OdInt32 columnKind;
+    std::function<void(OdDbDataCell&)> set;
+    std::function<void(const OdDbDataCell&)> check;  // null: the writers throw
+  };
+  const Case cases[] = {
+      {"vector in a point column", 4, [](OdDbDataCell& c) { c.setVectorValue(OdGeVector3d(1, 2, 3)); },
+       [](const OdDbDataCell& c) {
+         OdGePoint3d v;
+         c.pointValue(v);
+         EXPECT_EQ(OdGePoint3d(1, 2, 3), v);
+       }},
+      {"point in a vector column", 11, [](OdDbDataCell& c) { c.setPointValue(OdGePoint3d(-4, 0.5, 6)); },
+       [](const OdDbDataCell& c) {
+         OdGeVector3d v;
+         c.vectorValue(v);
+         EXPECT_EQ(OdGeVector3d(-4, 0.5, 6), v);
+       }},
+      {"bool in an integer column", 1, [](OdDbDataCell& c) { c.setBoolValue(true); },
+       [](const OdDbDataCell& c) {
+         OdInt32 v = 0;
+         c.int32Value(v);
+         EXPECT_EQ(1, v);
+       }},
+      {"soft owner in a hard pointer column", 8, [&](OdDbDataCell& c) { c.setSoftOwnerIdValue(dashed); },
+       [&](const OdDbDataCell& c) {
+         OdDbObjectId v;
+         c.hardPointerIdValue(v);
+         EXPECT_EQ(dashed, v);
+       }},
+      {"hard owner in an object id column", 5, [&](OdDbDataCell& c) { c.setHardOwnerIdValue(dashed); },
+       [&](const OdDbDataCell& c) {
+         OdDbObjectId v;
+         c.objectIdValue(v);
+         EXPECT_EQ(dashed, v);
+       }},
+      {"integer in a bool column", 10, [](OdDbDataCell& c) { c.setInt32Value(1); }, nullptr},
+      {"id in a string column", 3, [&](OdDbDataCell& c) { c.setObjectIdValue(dashed); }, nullptr},
+      {"point in a hard owner column", 6, [](OdDbDataCell& c) { c.setPointValue(OdGePoint3d()); }, nullptr},
+      {"double in a point column", 4, [](OdDbDataCell& c) { c.setDoubleValue(1.0); }, nullptr},
+      {"string in a double column", 2, [](OdDbDataCell& c) { c.setStringValue(OdString(L"2")); }, nullptr},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbDataTablePtr pTable = fresh<OdDbDataTable>();
+    pTable->addColumn(c.columnKind, OdString(L"C"));
+    OdDbDataCellArray row;
+    row.append(OdDbDataCell::createObject());
+    c.set(*row[0]);
+    pTable->addRow(row, true);
+    const OdDbObjectId id = pTable->objectId();
+    pTable.release();
+    if (!c.check)
+    {
+      EXPECT_EQ(eInvalidVariantType, errorCode([&] { dxfOf(id, 33); }));
+      EXPECT_EQ(eInvalidVariantType, errorCode([&] {
+                  dwg_round_trip::writeStream(db(), OdDbObjectPtr(id.openObject()), OdDbFiler::kCopyFiler, 33);
+                }));
+      continue;
+    }
+    auto expectBack = [&](const OdDbDataTable* pBack) {
+      ASSERT_EQ(1u, pBack->columnCount());
+      ASSERT_EQ(1u, pBack->rowCount());
+      OdDbDataCellPtr pCell = pBack->cellAtPosition(0, 0);
+      EXPECT_EQ(c.columnKind, pCell->kind());
+      c.check(*pCell);
+    };
+    OdDbDataTablePtr pBack = fresh<OdDbDataTable>();
+    EXPECT_EQ(eOk, readDxf(pBack, dxfOf(id, 33), 33));
+    expectBack(pBack);
+    dwgRoundTrips<OdDbDataTable>(id, [&](OdDbDataTable*, OdDbDataTable* pDwg, int, bool) { expectBack(pDwg); });
+  }
 }
 
 TEST_F(DataTableFilingTest, SavingToOlderVersionsErasesTheTable)

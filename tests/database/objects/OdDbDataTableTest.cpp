@@ -247,6 +247,127 @@ TEST_F(DataTableTest, GettersFollowTheStoredValueNotTheKind)
   EXPECT_EQ(0, pCell->type());
 }
 
+TEST_F(DataTableTest, EveryValueReplacesEveryOtherAndReadsOnlyThroughItsGetters)
+{
+  const OdDbObjectId dashed = m_drawing.m_dashed;
+  // Each getter answers its value as text, or "throws" with its output left
+  // as it was.
+  struct Getter
+  {
+    const char* name;
+    std::function<std::string(const OdDbDataCell&)> get;
+  };
+  auto guarded = [](auto read) {
+    return [read](const OdDbDataCell& cell) {
+      std::string out;
+      const OdResult res = errorCode([&] { out = read(cell); });
+      return res == eOk ? out : (res == eInvalidVariantType ? std::string("throws") : "error " + std::to_string(res));
+    };
+  };
+  auto idGetter = [&](void (OdDbDataCell::*get)(OdDbObjectId&) const) {
+    return guarded([get, dashed](const OdDbDataCell& c) {
+      OdDbObjectId v = dashed;
+      (c.*get)(v);
+      return std::string(v == dashed ? "dashed" : v.isNull() ? "null" : "other");
+    });
+  };
+  auto xyz = [](double x, double y, double z) {
+    return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
+  };
+  const Getter getters[] = {
+      {"bool", guarded([](const OdDbDataCell& c) {
+         bool v = false;
+         c.boolValue(v);
+         return std::string(v ? "true" : "false");
+       })},
+      {"int32", guarded([](const OdDbDataCell& c) {
+         OdInt32 v = 0;
+         c.int32Value(v);
+         return std::to_string(v);
+       })},
+      {"double", guarded([](const OdDbDataCell& c) {
+         double v = 0;
+         c.doubleValue(v);
+         return std::to_string(v);
+       })},
+      {"string", guarded([](const OdDbDataCell& c) {
+         OdString v(L"old");
+         c.stringValue(v);
+         const std::wstring w = text(v);
+         return "'" + std::string(w.begin(), w.end()) + "'";
+       })},
+      {"point", guarded([&](const OdDbDataCell& c) {
+         OdGePoint3d v(7, 7, 7);
+         c.pointValue(v);
+         return xyz(v.x, v.y, v.z);
+       })},
+      {"vector", guarded([&](const OdDbDataCell& c) {
+         OdGeVector3d v(7, 7, 7);
+         c.vectorValue(v);
+         return xyz(v.x, v.y, v.z);
+       })},
+      {"object id", idGetter(&OdDbDataCell::objectIdValue)},
+      {"hard owner", idGetter(&OdDbDataCell::hardOwnerIdValue)},
+      {"soft owner", idGetter(&OdDbDataCell::softOwnerIdValue)},
+      {"hard pointer", idGetter(&OdDbDataCell::hardPointerIdValue)},
+      {"soft pointer", idGetter(&OdDbDataCell::softPointerIdValue)},
+  };
+  const std::string t = "throws";
+  const std::string ids[] = {t, t, t, t, t, t, "dashed", "dashed", "dashed", "dashed", "dashed"};
+  struct Case
+  {
+    const char* name;
+    std::function<void(OdDbDataCell&)> set;
+    OdInt32 kind;
+    std::vector<std::string> answers;  // in the order of `getters`
+  };
+  const std::vector<Case> cases = {
+      {"bool", [](OdDbDataCell& c) { c.setBoolValue(false); }, 10, {"false", "0", t, t, t, t, t, t, t, t, t}},
+      {"int32", [](OdDbDataCell& c) { c.setInt32Value(-2147483647 - 1); }, 1,
+       {t, "-2147483648", t, t, t, t, t, t, t, t, t}},
+      {"double", [](OdDbDataCell& c) { c.setDoubleValue(-0.5); }, 2, {t, t, "-0.500000", t, t, t, t, t, t, t, t}},
+      {"string", [](OdDbDataCell& c) { c.setStringValue(OdString(L"text")); }, 3,
+       {t, t, t, "'text'", t, t, t, t, t, t, t}},
+      {"empty string", [](OdDbDataCell& c) { c.setStringValue(OdString()); }, 3,
+       {t, t, t, "''", t, t, t, t, t, t, t}},
+      {"point", [](OdDbDataCell& c) { c.setPointValue(OdGePoint3d(1, -2, 3.5)); }, 4,
+       {t, t, t, t, xyz(1, -2, 3.5), xyz(1, -2, 3.5), t, t, t, t, t}},
+      {"vector", [](OdDbDataCell& c) { c.setVectorValue(OdGeVector3d(0, 0, -1)); }, 11,
+       {t, t, t, t, xyz(0, 0, -1), xyz(0, 0, -1), t, t, t, t, t}},
+      {"object id", [&](OdDbDataCell& c) { c.setObjectIdValue(dashed); }, 5, std::vector<std::string>(ids, ids + 11)},
+      {"hard owner", [&](OdDbDataCell& c) { c.setHardOwnerIdValue(dashed); }, 6,
+       std::vector<std::string>(ids, ids + 11)},
+      {"soft owner", [&](OdDbDataCell& c) { c.setSoftOwnerIdValue(dashed); }, 7,
+       std::vector<std::string>(ids, ids + 11)},
+      {"hard pointer", [&](OdDbDataCell& c) { c.setHardPointerIdValue(dashed); }, 8,
+       std::vector<std::string>(ids, ids + 11)},
+      {"soft pointer", [&](OdDbDataCell& c) { c.setSoftPointerIdValue(dashed); }, 9,
+       std::vector<std::string>(ids, ids + 11)},
+      {"null id", [](OdDbDataCell& c) { c.setSoftPointerIdValue(OdDbObjectId()); }, 9,
+       {t, t, t, t, t, t, "null", "null", "null", "null", "null"}},
+  };
+  // Every value set over every other (and over none): the last one wins
+  // whole, and what it replaced is released.
+  for (const Case& last : cases)
+  {
+    for (size_t before = 0; before <= cases.size(); ++before)
+    {
+      SCOPED_TRACE(std::string(last.name) + " over " + (before < cases.size() ? cases[before].name : "nothing"));
+      OdDbDataCellPtr pCell = OdDbDataCell::createObject();
+      if (before < cases.size()) cases[before].set(*pCell);
+      last.set(*pCell);
+      EXPECT_EQ(last.kind, pCell->kind());
+      for (size_t g = 0; g < sizeof(getters) / sizeof(getters[0]); ++g)
+        EXPECT_EQ(last.answers[g], getters[g].get(*pCell)) << getters[g].name;
+      // The kind is a label only.
+      pCell->resetKind();
+      EXPECT_EQ(0, pCell->kind());
+      for (size_t g = 0; g < sizeof(getters) / sizeof(getters[0]); ++g)
+        EXPECT_EQ(last.answers[g], getters[g].get(*pCell)) << getters[g].name << " after resetKind";
+    }
+  }
+}
+
 TEST_F(DataTableTest, ColumnIndexesOutsideTheCellsChangeNothing)
 {
   OdDbDataColumnPtr pColumn = intColumn({0, 1, 2});
