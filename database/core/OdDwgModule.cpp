@@ -264,16 +264,12 @@ const Step kStartSteps[] = {
     {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // Linked data, data tables, columns and cells.
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
+    // Linked table data: rows, columns, cells and contents.
+    {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
     // Annotative blocks and their extension.
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
-    // Linked data, data tables, columns and cells.
-    {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
-    // Typed values of fields and table cells.
-    {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
-    // Linked table data: rows, columns, cells and contents.
-    {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
