@@ -403,6 +403,31 @@ TEST(OdNumberText, ShortTextsOfNumberCharactersReadLikeStrtod)
   }
 }
 
+TEST(OdNumberText, TextsOfEveryLengthUpToLongReadLikeStrtod)
+{
+  // Digit strings of 1 to 120 characters, signed, with a point and an exponent,
+  // so that both forms pass every length at which their reading could change.
+  std::mt19937_64 rng(555);
+  for (int n = 1; n <= 120; ++n)
+  {
+    for (int round = 0; round < 20; ++round)
+    {
+      std::string s = round % 2 ? "-" : "";
+      for (int k = 0; k < n; ++k)
+        s += char('0' + rng() % 10);
+      if (round % 3)
+        s.insert(s.size() - size_t(rng() % n), ".");
+      if (round % 4 == 1)
+        s += "e-" + std::to_string(rng() % 330);
+      else if (round % 4 == 2)
+        s += "E+" + std::to_string(rng() % 330);
+      char* end = nullptr;
+      const double expected = std::strtod(s.c_str(), &end);
+      expectBothForms(s + "x", expected, size_t(end - s.c_str()));
+    }
+  }
+}
+
 TEST(OdNumberText, PrintedDoublesReadBackInBothForms)
 {
   // Every kind of finite double (subnormals included) in the forms other
