@@ -1,5 +1,6 @@
 // Number text against the C library and std::to_chars/from_chars: formatting and
-// parsing of ordinary drawing values, and parsing of long digit strings.
+// parsing of ordinary drawing values, of the mix of values a DXF file holds, and
+// parsing of long digit strings.
 #include "OdNumberText.h"
 
 #include <benchmark/benchmark.h>
@@ -92,6 +93,66 @@ void BM_Parse_Od(benchmark::State& state)
     benchmark::DoNotOptimize(odStrToDoubleAnsi(texts[i++ & 1023].c_str(), nullptr));
 }
 
+// The values of a typical DXF file: zeros, short decimals, exponent forms, values
+// right-aligned in their field and 17-digit reals as writers of full precision
+// leave them; narrow and wide, as the ASCII reader meets them.
+std::vector<std::string> dxfTexts()
+{
+  std::vector<std::string> texts = {"0.0", "123.456", "-1.5e+10", "  42", "1.0", "-0.5", "256", "0.25"};
+  std::mt19937_64 rng(7);
+  std::uniform_real_distribution<double> dist(-1e4, 1e4);
+  char buf[64];
+  while (texts.size() < 1024)
+  {
+    std::snprintf(buf, sizeof buf, "%.17g", dist(rng));
+    texts.push_back(buf);
+    texts.push_back(texts[texts.size() % 8]);
+  }
+  texts.resize(1024);
+  return texts;
+}
+
+std::vector<std::wstring> wideTexts(const std::vector<std::string>& texts)
+{
+  std::vector<std::wstring> wide;
+  for (const std::string& t : texts)
+    wide.emplace_back(t.begin(), t.end());
+  return wide;
+}
+
+void BM_ParseDxfMix_Od(benchmark::State& state)
+{
+  const std::vector<std::string> texts = dxfTexts();
+  size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(odStrToDoubleAnsi(texts[i++ & 1023].c_str(), nullptr));
+}
+
+void BM_ParseDxfMixWide_Od(benchmark::State& state)
+{
+  const std::vector<std::wstring> texts = wideTexts(dxfTexts());
+  size_t i = 0;
+  for (auto _ : state)
+    benchmark::DoNotOptimize(odStrToDouble(texts[i++ & 1023].c_str(), nullptr));
+}
+
+// The floor: std::from_chars over the same texts, blanks skipped by hand.
+void BM_ParseDxfMix_FromChars(benchmark::State& state)
+{
+  const std::vector<std::string> texts = dxfTexts();
+  size_t i = 0;
+  for (auto _ : state)
+  {
+    const std::string& t = texts[i++ & 1023];
+    const char* p = t.c_str();
+    while (*p == ' ')
+      ++p;
+    double v = 0;
+    std::from_chars(p, t.c_str() + t.size(), v);
+    benchmark::DoNotOptimize(v);
+  }
+}
+
 void BM_Parse_Strtod(benchmark::State& state)
 {
   const std::vector<std::string> texts = sampleTexts();
@@ -126,5 +187,8 @@ BENCHMARK(BM_FormatF6_Od);
 BENCHMARK(BM_FormatShortest_ToChars);
 BENCHMARK(BM_Parse_Od);
 BENCHMARK(BM_Parse_Strtod);
+BENCHMARK(BM_ParseDxfMix_Od);
+BENCHMARK(BM_ParseDxfMixWide_Od);
+BENCHMARK(BM_ParseDxfMix_FromChars);
 BENCHMARK(BM_ParseLong_Od)->Arg(40)->Arg(800)->Arg(100000);
 BENCHMARK(BM_ParseLong_Strtod)->Arg(40)->Arg(800)->Arg(100000);

@@ -9,9 +9,13 @@
 #include "OdError.h"
 #include "OdString.h"
 
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <system_error>
+#include <type_traits>
 
 namespace
 {
@@ -305,12 +309,100 @@ inline bool isDigit(OdUInt32 c)
 // has more than 767 significant digits, so the result is the same.
 const int kMaxParsedDigits = 800;
 
+// The longest number text (after blanks and sign) handed to std::from_chars; wide
+// text is narrowed into a buffer of this size. Longer texts take the full parser.
+const int kMaxQuickText = 64;
+
+// The common case at std::from_chars speed. Answers false, leaving `end` and
+// `result` alone, for every text it might not read exactly as the full parser
+// does (no number, exponents of five digits or more, long texts, results beyond
+// the range or subnormal); the caller then runs the full parser.
+template <class CharT>
+bool parseQuickly(const CharT* text, const CharT*& end, double& result)
+{
+  const CharT* s = text;
+  while (unit(*s) == 0x20 || (unit(*s) >= 0x09 && unit(*s) <= 0x0D))
+    ++s;
+  const bool negative = unit(*s) == '-';
+  if (negative || unit(*s) == '+')
+    ++s;
+  // Digit strings are followed no further than the length taken here, so long
+  // texts cost the full parser only one short look.
+  const CharT* start = s;
+  bool nonzero = false;
+  for (; isDigit(unit(*s)) && s - start <= kMaxQuickText; ++s)
+    nonzero |= unit(*s) != '0';
+  bool anyDigit = s != start;
+  if (unit(*s) == '.')
+  {
+    const CharT* fraction = ++s;
+    for (; isDigit(unit(*s)) && s - start <= kMaxQuickText; ++s)
+      nonzero |= unit(*s) != '0';
+    anyDigit |= s != fraction;
+  }
+  if (!anyDigit || s - start > kMaxQuickText)
+    return false;
+  if (unit(*s) == 'e' || unit(*s) == 'E')
+  {
+    const CharT* t = s + 1;
+    if (unit(*t) == '+' || unit(*t) == '-')
+      ++t;
+    if (isDigit(unit(*t)))
+    {
+      while (unit(*t) == '0')
+        ++t;
+      const CharT* first = t;
+      while (isDigit(unit(*t)))
+        ++t;
+      if (t - first > 4)
+        return false;  // may reach the exponent limit
+      s = t;
+    }
+  }
+  if (!nonzero)
+  {
+    end = s;
+    result = negative ? -0.0 : 0.0;
+    return true;
+  }
+  const std::ptrdiff_t length = s - start;
+  if (length > kMaxQuickText)
+    return false;
+
+  double value = 0.0;
+  std::from_chars_result read;
+  bool whole;
+  if constexpr (std::is_same_v<CharT, char>)
+  {
+    read = std::from_chars(start, s, value, std::chars_format::general);
+    whole = read.ptr == s;
+  }
+  else
+  {
+    char narrow[kMaxQuickText];
+    for (std::ptrdiff_t i = 0; i < length; ++i)
+      narrow[i] = char(unit(start[i]));  // all ASCII, checked above
+    read = std::from_chars(narrow, narrow + length, value, std::chars_format::general);
+    whole = read.ptr == narrow + length;
+  }
+  // Beyond the range from_chars reports an error; infinity, zero and the
+  // subnormals are left to the full parser.
+  if (read.ec != std::errc() || !whole || !std::isnormal(value))
+    return false;
+  end = s;
+  result = negative ? -value : value;
+  return true;
+}
+
 template <class CharT>
 double parseNumber(const CharT* text, const CharT*& end)
 {
   end = text;
   if (!text)
     return 0.0;
+  double quick;
+  if (parseQuickly(text, end, quick))
+    return quick;
   const CharT* s = text;
   while (unit(*s) == 0x20 || (unit(*s) >= 0x09 && unit(*s) <= 0x0D))
     ++s;

@@ -285,6 +285,191 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"123456789012345678901234567890", 123456789012345678901234567890.0, 30},
                       ParseCase{"0.000001", 1e-6, 8}, ParseCase{"100000000000000000000000", 1e23, 24}));
 
+// The values DXF files hold most, each with its full text used.
+INSTANTIATE_TEST_SUITE_P(
+    Ordinary, OdNumberTextParse,
+    ::testing::Values(ParseCase{"0.0", 0.0, 3}, ParseCase{"123.456", 123.456, 7}, ParseCase{"-1.5e+10", -1.5e10, 8},
+                      ParseCase{"  42", 42.0, 4}, ParseCase{"1", 1.0, 1}, ParseCase{"-0.5", -0.5, 4},
+                      ParseCase{"0.1", 0.1, 3}, ParseCase{"+7", 7.0, 2}, ParseCase{"007.50", 7.5, 6},
+                      ParseCase{".000123", 0.000123, 7}, ParseCase{"1E+006", 1e6, 6}, ParseCase{"2.5e-003", 0.0025, 8},
+                      ParseCase{"3.14159265358979", 3.14159265358979, 16}, ParseCase{"5.e2", 500.0, 4},
+                      ParseCase{"1000000.0", 1e6, 9}, ParseCase{"-0.0", -0.0, 4}, ParseCase{"0.000", 0.0, 5},
+                      ParseCase{"0e0", 0.0, 3}, ParseCase{"-0e-5", -0.0, 5}, ParseCase{"18446744073709551616", 18446744073709551616.0, 20}));
+
+// 17 significant digits as writers of full precision leave them, including both
+// ends of the range and the values just beyond the largest double.
+INSTANTIATE_TEST_SUITE_P(
+    SeventeenDigits, OdNumberTextParse,
+    ::testing::Values(ParseCase{"0.10000000000000001", 0.1, 19}, ParseCase{"-1234.5678901234567", -1234.5678901234567, 19},
+                      ParseCase{"0.30000000000000004", 0.30000000000000004, 19},
+                      ParseCase{"1.7976931348623157e+308", 1.7976931348623157e308, 23},
+                      ParseCase{"-1.7976931348623157E+308", -1.7976931348623157e308, 24},
+                      ParseCase{"1.7976931348623158e+308", 1.7976931348623157e308, 23},
+                      ParseCase{"1.797693134862315808e308", kInf, 24},  // past the half-way point
+                      ParseCase{"2.2250738585072014e-308", 2.2250738585072014e-308, 23},
+                      ParseCase{"9.0071992547409930e15", 9007199254740992.0, 21},
+                      ParseCase{"12345678901234567", 12345678901234568.0, 17},
+                      ParseCase{"0.000000000000000000012345678901234567", 1.2345678901234567e-20, 38}));
+
+// Subnormal results, their rounding and the point where they reach zero.
+INSTANTIATE_TEST_SUITE_P(
+    Subnormals, OdNumberTextParse,
+    ::testing::Values(ParseCase{"2.2250738585072009e-308", fromBits(0x000FFFFFFFFFFFFFull), 23},
+                      ParseCase{"1e-310", 1e-310, 6}, ParseCase{"-5e-324", -fromBits(1), 7},
+                      ParseCase{"3e-324", fromBits(1), 6}, ParseCase{"2e-324", 0.0, 6}, ParseCase{"-2e-324", -0.0, 7},
+                      ParseCase{"1e-323", fromBits(2), 6}, ParseCase{"7.4e-324", fromBits(1), 8},
+                      ParseCase{"7.5e-324", fromBits(2), 8}, ParseCase{"1e-324", 0.0, 6}));
+
+// Exponents of every size: beyond the range, with leading zeros, and above the
+// 19999 the parser counts at most.
+INSTANTIATE_TEST_SUITE_P(
+    Exponents, OdNumberTextParse,
+    ::testing::Values(ParseCase{"1e309", kInf, 5}, ParseCase{"-1e309", -kInf, 6}, ParseCase{"1e+9999", kInf, 7},
+                      ParseCase{"1e-9999", 0.0, 7}, ParseCase{"-1e-9999", -0.0, 8}, ParseCase{"1e10000", kInf, 7},
+                      ParseCase{"1e99999999999", kInf, 13}, ParseCase{"0e99999999999", 0.0, 13},
+                      ParseCase{"-0e-99999999999", -0.0, 15}, ParseCase{"123e-19999", 0.0, 10},
+                      ParseCase{"1e00000000000000022", 1e22, 19}, ParseCase{"1e0023", 1e23, 6},
+                      ParseCase{"0.00001e+00314", kInf, 14}, ParseCase{"1E-0", 1.0, 4}));
+
+// Numbers followed by characters that do not continue them.
+INSTANTIATE_TEST_SUITE_P(
+    PartialTexts, OdNumberTextParse,
+    ::testing::Values(ParseCase{"1.5x", 1.5, 3}, ParseCase{"12e", 12.0, 2}, ParseCase{"12e-", 12.0, 2},
+                      ParseCase{"12e+x", 12.0, 2}, ParseCase{"1.5e3.5", 1500.0, 5}, ParseCase{"1..2", 1.0, 2},
+                      ParseCase{"3-4", 3.0, 1}, ParseCase{"1e5e5", 1e5, 3}, ParseCase{"0x1A", 0.0, 1},
+                      ParseCase{"1 2", 1.0, 1}, ParseCase{"-.5e1x", -5.0, 5}, ParseCase{"12abc", 12.0, 2},
+                      ParseCase{"7\n", 7.0, 1}, ParseCase{"1e2 ", 100.0, 3}, ParseCase{"1.0e", 1.0, 3},
+                      ParseCase{"2.5E+", 2.5, 3}, ParseCase{"0.0e-x", 0.0, 3}, ParseCase{"1nan", 1.0, 1},
+                      ParseCase{"4inf", 4.0, 1}, ParseCase{"1\xc2\xa0" "5", 1.0, 1}));
+
+// Blanks before the number and the signs that may start it.
+INSTANTIATE_TEST_SUITE_P(
+    BlanksAndSigns, OdNumberTextParse,
+    ::testing::Values(ParseCase{"\t-3", -3.0, 3}, ParseCase{" +.5", 0.5, 4}, ParseCase{"\n\n1", 1.0, 3},
+                      ParseCase{"\r\n  0.5", 0.5, 7}, ParseCase{" - 1", 0.0, 0}, ParseCase{"--1", 0.0, 0},
+                      ParseCase{"  +", 0.0, 0}, ParseCase{"  -x", 0.0, 0}, ParseCase{"   -0.0", -0.0, 7},
+                      ParseCase{"\x1f" "1", 0.0, 0}, ParseCase{"\xa0" "1", 0.0, 0}, ParseCase{"+-0", 0.0, 0},
+                      ParseCase{"-+0", 0.0, 0}, ParseCase{"\v-\f1", 0.0, 0}));
+
+// Texts that hold no number: nothing is used and the result is +0.
+INSTANTIATE_TEST_SUITE_P(
+    NoNumber, OdNumberTextParse,
+    ::testing::Values(ParseCase{"abc", 0.0, 0}, ParseCase{"nan", 0.0, 0}, ParseCase{"NaN", 0.0, 0},
+                      ParseCase{"infinity", 0.0, 0}, ParseCase{"-inf", 0.0, 0}, ParseCase{"-INF", 0.0, 0},
+                      ParseCase{"x1", 0.0, 0}, ParseCase{".e1", 0.0, 0}, ParseCase{"e", 0.0, 0},
+                      ParseCase{"E5", 0.0, 0}, ParseCase{"+.", 0.0, 0}, ParseCase{"-.e", 0.0, 0},
+                      ParseCase{" .", 0.0, 0}, ParseCase{"\xef\xbc\x91", 0.0, 0}));
+
+// Texts longer than any ordinary number: many leading zeros, long fractions and
+// digits that only decide the rounding.
+INSTANTIATE_TEST_SUITE_P(
+    LongTexts, OdNumberTextParse,
+    ::testing::Values(
+        ParseCase{"0000000000000000000000000000000000000000000000000000000000000000001.5", 1.5, 69},
+        ParseCase{"0.000000000000000000000000000000000000000000000000000000000000000000001", 1e-69, 71},
+        ParseCase{"-1.00000000000000000000000000000000000000000000000000000000000000000000000000000001e5", -1e5, 85},
+        ParseCase{"1.00000000000000011102230246251565404236316680908203125000000000000000000000000001",
+                  1.0000000000000002, 82},
+        ParseCase{"   00000000000000000000000000000000000000000000000000000000000000000000000.0e1", 0.0, 78}));
+
+// Reads `text` narrow and as the same wide units; both must give `value` and use
+// `used` characters.
+void expectBothForms(const std::string& text, double value, size_t used)
+{
+  char* end = nullptr;
+  ASSERT_TRUE(sameBits(value, odStrToDoubleAnsi(text.c_str(), &end))) << text;
+  ASSERT_EQ(used, size_t(end - text.c_str())) << text;
+  const std::wstring wide(text.begin(), text.end());
+  wchar_t* wend = nullptr;
+  ASSERT_TRUE(sameBits(value, odStrToDouble(wide.c_str(), &wend))) << text;
+  ASSERT_EQ(used, size_t(wend - wide.c_str())) << text;
+}
+
+TEST(OdNumberText, ShortTextsOfNumberCharactersReadLikeStrtod)
+{
+  // Without letters of infinity, NaN or hexadecimal and with short exponents the
+  // grammar is the C library's, so strtod in the C locale tells the expected result.
+  const char alphabet[] = " \t+-.eE0000111222345678999";
+  std::mt19937_64 rng(2024);
+  for (int i = 0; i < 100000; ++i)
+  {
+    std::string s;
+    const int n = int(rng() % 13);
+    for (int k = 0; k < n; ++k)
+      s += alphabet[rng() % (sizeof alphabet - 1)];
+    char* end = nullptr;
+    const double expected = std::strtod(s.c_str(), &end);
+    expectBothForms(s, expected, size_t(end - s.c_str()));
+  }
+}
+
+TEST(OdNumberText, TextsOfEveryLengthUpToLongReadLikeStrtod)
+{
+  // Digit strings of 1 to 120 characters, signed, with a point and an exponent,
+  // so that both forms pass every length at which their reading could change.
+  std::mt19937_64 rng(555);
+  for (int n = 1; n <= 120; ++n)
+  {
+    for (int round = 0; round < 20; ++round)
+    {
+      std::string s = round % 2 ? "-" : "";
+      for (int k = 0; k < n; ++k)
+        s += char('0' + rng() % 10);
+      if (round % 3)
+        s.insert(s.size() - size_t(rng() % n), ".");
+      if (round % 4 == 1)
+        s += "e-" + std::to_string(rng() % 330);
+      else if (round % 4 == 2)
+        s += "E+" + std::to_string(rng() % 330);
+      char* end = nullptr;
+      const double expected = std::strtod(s.c_str(), &end);
+      expectBothForms(s + "x", expected, size_t(end - s.c_str()));
+    }
+  }
+}
+
+TEST(OdNumberText, PrintedDoublesReadBackInBothForms)
+{
+  // Every kind of finite double (subnormals included) in the forms other
+  // programs write them, with blanks before as fixed-width fields have.
+  std::mt19937_64 rng(4711);
+  const char* formats[] = {"%.17g", "%.16e", "%.17E", "%+.17g", "%24.17g", "%.20g"};
+  char text[64];
+  for (int i = 0; i < 30000; ++i)
+  {
+    OdUInt64 bits = rng();
+    if (i % 4 == 1)
+      bits &= 0x800FFFFFFFFFFFFFull;
+    else if (i % 4 == 2)
+      bits = (bits & 0x800FFFFFFFFFFFFFull) | (OdUInt64(1000 + rng() % 100) << 52);  // about 1e-7 to 1e23
+    const double v = fromBits(bits);
+    if (!std::isfinite(v))
+      continue;
+    const int length = std::snprintf(text, sizeof text, formats[i % 6], v);
+    expectBothForms(text, v, size_t(length));
+  }
+  // Short decimal texts are read to the nearest double, as the C library does.
+  for (int i = 0; i < 30000; ++i)
+  {
+    const int length = std::snprintf(text, sizeof text, "%.*f", int(rng() % 7), double(OdInt64(rng() % 2000001) - 1000000) / 997.0);
+    expectBothForms(text, std::strtod(text, nullptr), size_t(length));
+  }
+}
+
+TEST(OdNumberText, ExponentsBeyondTheLimitCountAsTheLimit)
+{
+  // 10^-19999 written out; its exponent of 20000 counts as 19999.
+  const std::string tiny = "0." + std::string(19998, '0') + "1";
+  for (const std::string& text : {tiny + "e19999", tiny + "e20000", tiny + "e000000000123456789"})
+    expectBothForms(text, 1.0, text.size());
+  // 10^20000 written out against exponents below -19999.
+  const std::string huge = "1" + std::string(20000, '0');
+  expectBothForms(huge + "e-20000", 10.0, huge.size() + 7);
+  expectBothForms(huge + "e-19999", 10.0, huge.size() + 7);
+  expectBothForms(huge + "e-100000000", 10.0, huge.size() + 11);
+  expectBothForms("-" + huge + "e-20001x", -10.0, huge.size() + 8);
+}
+
 TEST(OdNumberText, ExactHalfwayPointsRoundToEven)
 {
   // 2^-1075, half the smallest subnormal, written out in full: ties to zero; one
