@@ -16,6 +16,7 @@
 #include "DbStyleObjectClasses.h"
 #include "DbLinkedDataClasses.h"
 #include "DbLinkedTableDataClasses.h"
+#include "DbFormattedTableDataClasses.h"
 #include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -264,11 +265,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterValueClasses, &oddbUnregisterValueClasses},
     // Linked table data: rows, columns, cells and contents.
     {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
+    // Formatted table data, table content and table templates.
+    {&oddbRegisterFormattedTableDataClasses, &oddbUnregisterFormattedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Formatted table data, table content and table templates.
+    &oddbUnregisterFormattedTableDataClasses,
     // Linked table data: rows, columns, cells and contents.
     &oddbUnregisterLinkedTableDataClasses,
     // Linked data, data tables, columns and cells.
