@@ -98,7 +98,7 @@ OdInt32 OdDbFormattedTableData::insertRowsInheritingFormat(OdInt32 index, OdInt3
     {
       for (OdInt32 r = first; r < first + count; ++r)
         pImpl->appendMergeRange(OdTableCellRange(r, range.leftColumn, r, range.rightColumn));
-      c = range.rightColumn + 1;
+      c = range.rightColumn;  // the walk goes on after the range
     }
   }
   return first;
@@ -137,7 +137,7 @@ OdInt32 OdDbFormattedTableData::insertColumnsInheritingFormat(OdInt32 index, OdI
     {
       for (OdInt32 c = first; c < first + count; ++c)
         pImpl->appendMergeRange(OdTableCellRange(range.topRow, c, range.bottomRow, c));
-      r = range.bottomRow + 1;
+      r = range.bottomRow;
     }
   }
   return first;
