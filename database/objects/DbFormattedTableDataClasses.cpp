@@ -2,13 +2,16 @@
 #include "DbFormattedTableDataClasses.h"
 
 #include "OdDbFormattedTableData.h"
+#include "OdDbTableContent.h"
 
 void oddbRegisterFormattedTableDataClasses()
 {
   OdDbFormattedTableData::registerClass();
+  OdDbTableContent::registerClass();
 }
 
 void oddbUnregisterFormattedTableDataClasses()
 {
+  OdDbTableContent::unregisterClass();
   OdDbFormattedTableData::unregisterClass();
 }
