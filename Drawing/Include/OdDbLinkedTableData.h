@@ -6,8 +6,10 @@
 #include "OdDbLinkedData.h"
 #include "OdTableCellRange.h"
 
+class OdDbDataLink;
 class OdDbLinkedTableDataImpl;
 class OdValue;
+typedef OdSmartPtr<OdDbDataLink> OdDbDataLinkPtr;
 
 // The content of a table behind the name and description of linked data.
 // Elements are addressed by (row, column): (-1, -1) is the table, (-1, c)
@@ -82,7 +84,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual OdValue customDataValue(OdInt32 row, OdInt32 column, const OdString& key) const;
   // Adds or replaces the value under the key; a null value removes it. A
   // missing element is ignored.
-  virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key, const OdValue* pValue);
+  virtual void setCustomDataValue(OdInt32 row, OdInt32 column, const OdString& key,
+                                  const OdValue* pValue);
 
   // ---- Contents of a cell ----
   // Changing operations refuse a missing cell with OdError eInvalidInput and,
@@ -109,7 +112,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
                         OdInt32& unitType) const;
   // A cell without contents gets one first.
   virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 dataType, OdInt32 unitType);
-  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType, OdInt32 unitType);
+  virtual void setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType,
+                           OdInt32 unitType);
   virtual OdString dataFormat(OdInt32 row, OdInt32 column) const;
   virtual OdString dataFormat(OdInt32 row, OdInt32 column, OdInt32 content) const;
   // Refused with eIsWriteProtected when the cell's format is locked.
@@ -129,7 +133,8 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // a value content. The object id stays.
   virtual void setValue(OdInt32 row, OdInt32 column, const OdValue& value);
   virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value);
-  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value, OdInt32 option);
+  virtual void setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value,
+                        OdInt32 option);
   // The stored value of a value or field content formatted as text.
   virtual OdString text(OdInt32 row, OdInt32 column) const;
   virtual OdString text(OdInt32 row, OdInt32 column, OdInt32 content) const;
@@ -140,11 +145,15 @@ class OdDbLinkedTableData : public OdDbLinkedData
   virtual void setText(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& text);
   virtual bool isFormula(OdInt32 row, OdInt32 column, OdInt32 content) const;
   virtual OdString formula(OdInt32 row, OdInt32 column, OdInt32 content) const;
+  // Text starting with "=" becomes a field content whose field computes the
+  // expression; any other text is setText's.
+  virtual void setFormula(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& formula);
   // The object id of a content that is not a block content.
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column) const;
   virtual OdDbObjectId fieldId(OdInt32 row, OdInt32 column, OdInt32 content) const;
   virtual void setFieldId(OdInt32 row, OdInt32 column, const OdDbObjectId& fieldId);
-  virtual void setFieldId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& fieldId);
+  virtual void setFieldId(OdInt32 row, OdInt32 column, OdInt32 content,
+                          const OdDbObjectId& fieldId);
   // Null when the content names no field.
   virtual OdDbFieldPtr getField(OdInt32 row, OdInt32 column, OdInt32 content, int openMode) const;
   virtual OdDbObjectId blockTableRecordId(OdInt32 row, OdInt32 column) const;
@@ -152,20 +161,77 @@ class OdDbLinkedTableData : public OdDbLinkedData
   // The content becomes a block content with the values of the block's
   // attribute definitions that are not constant.
   virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, const OdDbObjectId& blockId);
-  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& blockId);
-  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId) const;
+  virtual void setBlockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content,
+                                     const OdDbObjectId& blockId);
+  virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column,
+                                       const OdDbObjectId& attDefId) const;
   virtual OdString blockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content,
                                        const OdDbObjectId& attDefId) const;
   // OdError eInvalidInput for a null id, eNotApplicable unless the content
   // is a block content.
   virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId,
                                       const OdString& text);
-  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& attDefId,
-                                      const OdString& text);
+  virtual void setBlockAttributeValue(OdInt32 row, OdInt32 column, OdInt32 content,
+                                      const OdDbObjectId& attDefId, const OdString& text);
+
+  // ---- Data links of cells ----
+  // A link is recorded in the top-left cell of its range, the anchor; every
+  // cell of the range carries state bit 4.
+
+  virtual bool isLinked(OdInt32 row, OdInt32 column) const;
+  // The data link of the anchor that covers the cell; null when none does.
+  virtual OdDbObjectId dataLinkId(OdInt32 row, OdInt32 column) const;
+  // Null unless the id opens as a data link.
+  virtual OdDbDataLinkPtr getDataLink(OdInt32 row, OdInt32 column, int openMode) const;
+  // Appends the data link of every anchor in the range; answers the array's
+  // length, or 0 (array untouched) when a corner cell is missing.
+  virtual OdInt32 getDataLinkIds(const OdTableCellRange& range, OdDbObjectIdArray& ids) const;
+  // Makes the cell an anchor of the data link. OdError eInvalidInput for a
+  // null id or missing cell, eNotThatKindOfClass for another object.
+  virtual void setDataLink(OdInt32 row, OdInt32 column, const OdDbObjectId& dataLinkId);
+  // Not available: OdError eNotImplementedYet for a data link.
+  virtual void setDataLinkForRange(const OdTableCellRange& range, const OdDbObjectId& dataLinkId);
+  virtual OdTableCellRange linkedRange(OdInt32 row, OdInt32 column) const;
+  // Clears every cell of the covering link's range; eInvalidInput when no
+  // link covers the cell.
+  virtual void removeDataLink(OdInt32 row, OdInt32 column);
+  virtual void removeAllDataLinks();
+  // OdError eNotImplementedYet.
+  virtual void reservedLinkOperation1();
+  virtual void reservedLinkOperation2();
 
   // Removes every row, column, field id and merged range; the table format
   // stays.
   virtual void clear();
+
+  // ---- Copying ----
+
+  // Bits of the flag word of the copies; a set bit changes the default.
+  enum CopyFlags
+  {
+    kCopyMayResize = 0x1,  // the destination may be resized to hold the copy
+    kSkipContents = 0x2,
+    kSkipValueContents = 0x4,
+    kSkipFieldContents = 0x8,  // those without a field, or all with kSkipAllFields
+    kSkipAllFields = 0x10,
+    kSkipBlockContents = 0x20,
+    kSkipLinks = 0x40,
+    kSkipCellFormats = 0x200,
+    kSkipCellStyles = 0x400,
+    kSkipCellStates = 0x1000,
+    kSkipContentFormats = 0x2000,
+    kSkipMergedRanges = 0x10000,
+    kCopyRowHeights = 0x1000000,
+    kCopyColumnWidths = 0x2000000
+  };
+
+  // The whole source grid to the same place, with the table format and the
+  // table style.
+  virtual void copyTableData(const OdDbLinkedTableData* pSource, OdInt32 flags);
+  // Copies the source range to the destination range's top-left corner;
+  // field contents get their own copies of the fields.
+  virtual void copyRange(const OdDbLinkedTableData* pSource, OdInt32 flags,
+                         const OdTableCellRange& sourceRange, const OdTableCellRange& targetRange);
 
  protected:
   // Derived classes hand in their own record, derived from

@@ -1,4 +1,5 @@
-// OdTableCellRange: an inclusive block of table cells, such as a merged range or a data-linked range.
+// OdTableCellRange: an inclusive block of table cells, such as a merged range or a data-linked
+// range.
 #ifndef OD_ODTABLECELLRANGE_H
 #define OD_ODTABLECELLRANGE_H
 
@@ -25,8 +26,8 @@ struct OdTableCellRange
   }
   bool operator==(const OdTableCellRange& other) const
   {
-    return topRow == other.topRow && leftColumn == other.leftColumn && bottomRow == other.bottomRow &&
-           rightColumn == other.rightColumn;
+    return topRow == other.topRow && leftColumn == other.leftColumn &&
+           bottomRow == other.bottomRow && rightColumn == other.rightColumn;
   }
   bool operator!=(const OdTableCellRange& other) const { return !(*this == other); }
 };

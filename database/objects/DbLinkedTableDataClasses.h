@@ -1,9 +1,9 @@
-// Registration of linked table data with the database module.
+// Registration of linked table data and data links with the database module.
 #ifndef OD_DBLINKEDTABLEDATACLASSES_H
 #define OD_DBLINKEDTABLEDATACLASSES_H
 
-// Registers the table data classes (module start) and removes them again
-// (module stop); they come after the linked data classes they derive from.
+// Registers linked table data, then data links (module start), and removes them again
+// (module stop) in the same order; they come after the linked data classes they derive from.
 void oddbRegisterLinkedTableDataClasses();
 void oddbUnregisterLinkedTableDataClasses();
 

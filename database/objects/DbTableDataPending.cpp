@@ -1,14 +1,20 @@
 // Stand-ins for what table data needs of fields before the field classes can give it.
 #include "DbTableDataPending.h"
 
+#include "OdDbField.h"
+
 OdString oddbTableFieldCode(const OdDbField*, OdUInt32)
 {
   return OdString();
 }
 
-OdDbObjectId oddbCloneTableFieldForOlderFile(const OdDbField*, OdDbDatabase*)
+OdDbObjectId oddbCopyTableField(const OdDbField* pField, OdDbDatabase* pDb)
 {
-  return OdDbObjectId();
+  if (!pField || !pDb) return OdDbObjectId();
+  OdDbFieldPtr pCopy = OdDbFieldPtr(pField->clone());
+  if (pCopy.isNull()) return OdDbObjectId();
+  pCopy->addToDatabase(pDb);
+  return pCopy->objectId();
 }
 
 bool oddbTableFieldValue(const OdDbField*, OdValue&)
@@ -29,3 +35,5 @@ void oddbTableBlockAttributeDefinitions(const OdDbObjectId&, bool, OdArray<OdStr
   texts.clear();
   ids.clear();
 }
+
+void oddbTableSetFieldCode(OdDbField*, const OdString&, OdUInt32, OdInt32) {}

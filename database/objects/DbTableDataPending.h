@@ -2,8 +2,8 @@
 #ifndef OD_DBTABLEDATAPENDING_H
 #define OD_DBTABLEDATAPENDING_H
 
-#include "OdDbObjectId.h"
 #include "OdArray.h"
+#include "OdDbObjectId.h"
 #include "OdString.h"
 
 class OdDbDatabase;
@@ -15,10 +15,11 @@ class OdValue;
 // content is taken for a formula.
 OdString oddbTableFieldCode(const OdDbField* pField, OdUInt32 options);
 
-// An unowned copy of a dictionary-owned field and of its child fields, added
-// to the database, for a save to an older file. Fields cannot be copied with
-// their data yet: the answer is the null id and the content keeps its field.
-OdDbObjectId oddbCloneTableFieldForOlderFile(const OdDbField* pField, OdDbDatabase* pDb);
+// An unowned copy of a field, added to the database, with copies of its
+// child fields. Fields carry no data of their own yet and cannot attach
+// children to a copy: the copy is a plain clone of the field, without
+// children. Null when the field cannot be cloned.
+OdDbObjectId oddbCopyTableField(const OdDbField* pField, OdDbDatabase* pDb);
 
 // The current value of a field. Fields hold no value yet: false, and the
 // value is left alone.
@@ -35,7 +36,12 @@ OdString oddbTablePlainText(const OdString& contents, OdDbDatabase* pDb);
 // The texts and ids of the attribute definitions of a block that are not
 // constant (bConstantToo: all of them), in the block's order. Blocks hold no
 // attribute definitions yet: the list is empty.
-void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo, OdArray<OdString>& texts,
-                                        OdArray<OdDbObjectId>& ids);
+void oddbTableBlockAttributeDefinitions(const OdDbObjectId& blockId, bool bConstantToo,
+                                        OdArray<OdString>& texts, OdArray<OdDbObjectId>& ids);
+
+// Gives a new field its code (with the code flags) and evaluation option.
+// Fields hold no code yet: nothing is stored.
+void oddbTableSetFieldCode(OdDbField* pField, const OdString& code, OdUInt32 codeFlags,
+                           OdInt32 evaluationOption);
 
 #endif  // OD_DBTABLEDATAPENDING_H

@@ -1,4 +1,5 @@
-// Linked table data: the class, the lookups of its record, and its row, column and custom-data operations.
+// Linked table data: the class, the lookups of its record, and its row, column and custom-data
+// operations.
 #include "OdDbLinkedTableData.h"
 
 #include "DbTableDataPending.h"
@@ -13,7 +14,8 @@ ODRX_DEFINE_MEMBERS_EX(OdDbLinkedTableData, OdDbLinkedData, L"AcDbLinkedTableDat
 
 OdRxObjectPtr OdDbLinkedTableData::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdObjectWithImpl<OdDbLinkedTableData, OdDbLinkedTableDataImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdObjectWithImpl<OdDbLinkedTableData, OdDbLinkedTableDataImpl>,
+                       kOdRxObjAttach);
 }
 
 OdDbLinkedTableData::OdDbLinkedTableData() : OdDbLinkedData(new OdDbLinkedTableDataImpl) {}
@@ -56,7 +58,8 @@ bool OdDbLinkedTableDataImpl::getRowCopy(OdInt32 index, OdTableRowData& out) con
   return true;
 }
 
-OdInt32 OdDbLinkedTableDataImpl::findCustomDataItem(const OdTableCustomDataItemArray& items, const OdString& key)
+OdInt32 OdDbLinkedTableDataImpl::findCustomDataItem(const OdTableCustomDataItemArray& items,
+                                                    const OdString& key)
 {
   for (OdUInt32 i = 0; i < items.length(); ++i)
     if (items[i].key == key) return OdInt32(i);
@@ -86,8 +89,8 @@ void OdDbLinkedTableDataImpl::removeMergeRange(const OdTableCellRange& range)
   for (OdUInt32 i = mergedRanges.length(); i-- > 0;)
   {
     const OdTableCellRange& m = mergedRanges[i];
-    if (m.topRow == range.topRow && m.bottomRow == range.bottomRow && m.leftColumn == range.leftColumn &&
-        m.rightColumn >= range.rightColumn)
+    if (m.topRow == range.topRow && m.bottomRow == range.bottomRow &&
+        m.leftColumn == range.leftColumn && m.rightColumn >= range.rightColumn)
       mergedRanges.removeAt(i);
   }
 }
@@ -145,8 +148,8 @@ struct RangeAxis
 
 // The merged ranges after `count` rows or columns were deleted at `index`,
 // leaving `remaining`.
-void adjustRangesAfterDelete(OdArray<OdTableCellRange>& ranges, RangeAxis axis, OdInt32 index, OdInt32 count,
-                             OdInt32 remaining)
+void adjustRangesAfterDelete(OdArray<OdTableCellRange>& ranges, RangeAxis axis, OdInt32 index,
+                             OdInt32 count, OdInt32 remaining)
 {
   for (OdUInt32 i = ranges.length(); i-- > 0;)
   {
@@ -271,7 +274,8 @@ void OdDbLinkedTableData::deleteRows(OdInt32 index, OdInt32 count)
 {
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);
   const OdInt32 rowCount = pImpl->numRows();
-  if (index < 0 || index > rowCount - 1 || (index == 0 && count > rowCount - 1)) throw OdError(eInvalidInput);
+  if (index < 0 || index > rowCount - 1 || (index == 0 && count > rowCount - 1))
+    throw OdError(eInvalidInput);
   assertWriteEnabled();
   if (count <= 0) return;
   if (index + count > rowCount - 1) count = rowCount - index;
@@ -407,7 +411,8 @@ CustomDataSlot integerSlot(OdDbLinkedTableDataImpl* pImpl, OdInt32 row, OdInt32 
   CustomDataSlot slot;
   if (row == -1 && column >= 0 && column < pImpl->numColumns())
   {
-    if (OdTableColumnData* pColumn = pImpl->column(column)) slot = {&pColumn->customData, &pColumn->customDataItems};
+    if (OdTableColumnData* pColumn = pImpl->column(column))
+      slot = {&pColumn->customData, &pColumn->customDataItems};
   }
   else if (column == -1 && row >= 0 && row < pImpl->numRows())
   {
@@ -427,7 +432,8 @@ CustomDataSlot itemSlot(OdDbLinkedTableDataImpl* pImpl, OdInt32 row, OdInt32 col
   CustomDataSlot slot;
   if (row == -1)
   {
-    if (OdTableColumnData* pColumn = pImpl->column(column)) slot = {&pColumn->customData, &pColumn->customDataItems};
+    if (OdTableColumnData* pColumn = pImpl->column(column))
+      slot = {&pColumn->customData, &pColumn->customDataItems};
   }
   else if (column == -1)
   {

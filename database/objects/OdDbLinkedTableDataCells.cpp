@@ -138,7 +138,8 @@ void OdDbLinkedTableData::deleteContentsInRange(const OdTableCellRange& range)
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);
   // Only cells of the grid can be met: the walk keeps to it.
   const OdInt32 top = range.topRow < 0 ? 0 : range.topRow;
-  const OdInt32 bottom = range.bottomRow < pImpl->numRows() ? range.bottomRow : pImpl->numRows() - 1;
+  const OdInt32 bottom =
+      range.bottomRow < pImpl->numRows() ? range.bottomRow : pImpl->numRows() - 1;
   for (OdInt32 r = top; r <= bottom; ++r)
   {
     const OdInt32 cells = OdInt32(pImpl->rows[OdUInt32(r)].cells.length());
@@ -171,7 +172,8 @@ OdInt32 OdDbLinkedTableData::contentType(OdInt32 row, OdInt32 column, OdInt32 co
 
 // ---- Data types and formats ----
 
-void OdDbLinkedTableData::dataType(OdInt32 row, OdInt32 column, OdInt32& dataType, OdInt32& unitType) const
+void OdDbLinkedTableData::dataType(OdInt32 row, OdInt32 column, OdInt32& dataType,
+                                   OdInt32& unitType) const
 {
   OdDbLinkedTableData::dataType(row, column, 0, dataType, unitType);
 }
@@ -193,13 +195,14 @@ void OdDbLinkedTableData::dataType(OdInt32 row, OdInt32 column, OdInt32 content,
   unitType = format.valueUnitType;
 }
 
-void OdDbLinkedTableData::setDataType(OdInt32 row, OdInt32 column, OdInt32 dataType, OdInt32 unitType)
+void OdDbLinkedTableData::setDataType(OdInt32 row, OdInt32 column, OdInt32 dataType,
+                                      OdInt32 unitType)
 {
   OdDbLinkedTableData::setDataType(row, column, 0, dataType, unitType);
 }
 
-void OdDbLinkedTableData::setDataType(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 dataType,
-                                      OdInt32 unitType)
+void OdDbLinkedTableData::setDataType(OdInt32 row, OdInt32 column, OdInt32 content,
+                                      OdInt32 dataType, OdInt32 unitType)
 {
   assertWriteEnabled();
   OdTableCellData& cell = editableCell(OdDbLinkedTableDataImpl::getImpl(this), row, column);
@@ -233,7 +236,8 @@ void OdDbLinkedTableData::setDataFormat(OdInt32 row, OdInt32 column, const OdStr
   OdDbLinkedTableData::setDataFormat(row, column, 0, format);
 }
 
-void OdDbLinkedTableData::setDataFormat(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& format)
+void OdDbLinkedTableData::setDataFormat(OdInt32 row, OdInt32 column, OdInt32 content,
+                                        const OdString& format)
 {
   assertWriteEnabled();
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);

@@ -1,4 +1,5 @@
-// Linked table data in DWG form: the table data level, its records, and the preparation for older files.
+// Linked table data in DWG form: the table data level, its records, and the preparation for older
+// files.
 #include <cmath>
 
 #include "DbTableDataPending.h"
@@ -265,8 +266,9 @@ void OdDbLinkedTableDataImpl::writeDwgData(OdDbDwgFiler* pFiler, bool bWithLinke
   }
   collectFieldIds();
   const OdDbFiler::FilerType kind = pFiler->filerType();
-  const bool withFields = !bWithLinkedData || (kind == OdDbFiler::kFileFiler && pFiler->dwgVersion() > 29) ||
-                          kind == OdDbFiler::kDeepCloneFiler || kind == OdDbFiler::kWblockCloneFiler;
+  const bool withFields =
+      !bWithLinkedData || (kind == OdDbFiler::kFileFiler && pFiler->dwgVersion() > 29) ||
+      kind == OdDbFiler::kDeepCloneFiler || kind == OdDbFiler::kWblockCloneFiler;
   if (!withFields)
   {
     pFiler->writeInt32(0);
@@ -363,7 +365,7 @@ OdResult OdDbLinkedTableDataImpl::downgradeForSave(OdDbObject* pObject, int save
         if (pField->ownerId().isNull()) continue;
         OdDbObjectPtr pOwner = pField->ownerId().openObjectOrThrow(kOpenForRead);
         if (!pOwner->getRxClass()->isDerivedFrom(OdDbDictionary::classDesc())) continue;
-        const OdDbObjectId cloneId = oddbCloneTableFieldForOlderFile(pField, pDb);
+        const OdDbObjectId cloneId = oddbCopyTableField(pField, pDb);
         if (cloneId.isNull()) continue;
         pFieldList->appendField(cloneId);
         content.objectId = cloneId;

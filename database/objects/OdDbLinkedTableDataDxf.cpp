@@ -1,4 +1,5 @@
-// Linked table data in DXF form: the nested sub-records of columns, rows, cells, contents and custom data.
+// Linked table data in DXF form: the nested sub-records of columns, rows, cells, contents and
+// custom data.
 #include "OdDbDxfFiler.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
@@ -84,7 +85,9 @@ void readDxfCustomDataMap(OdDbDxfFiler* pFiler, OdTableCustomDataItemArray& item
         declared = readCount(pFiler);
         items.clear();
         break;
-      case 300: slotAt(items, current, declared).key = pFiler->readString(); break;
+      case 300:
+        slotAt(items, current, declared).key = pFiler->readString();
+        break;
       case 301:
         if (isMarker(pFiler, L"DATAMAP_VALUE"))
         {
@@ -95,7 +98,8 @@ void readDxfCustomDataMap(OdDbDxfFiler* pFiler, OdTableCustomDataItemArray& item
       case 309:
         if (isMarker(pFiler, L"DATAMAP_END")) return;
         break;
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -158,22 +162,31 @@ void OdTableCellContentData::readDxf(OdDbDxfFiler* pFiler)
         if (inner == 309 && isMarker(pFiler, L"CELLCONTENT_END")) break;
         switch (inner)
         {
-          case 90: contentType = pFiler->readInt32(); break;
+          case 90:
+            contentType = pFiler->readInt32();
+            break;
           case 300:
             if (isMarker(pFiler, L"VALUE")) value.dxfInFields(pFiler);
             break;
-          case 340: objectId = pFiler->readObjectId(); break;
+          case 340:
+            objectId = pFiler->readObjectId();
+            break;
           case 91:
             declared = readCount(pFiler);
             attributeValues.clear();
             break;
-          case 330: slotAt(attributeValues, current, declared).attDefId = pFiler->readObjectId(); break;
-          case 301: slotAt(attributeValues, current, declared).text = pFiler->readString(); break;
+          case 330:
+            slotAt(attributeValues, current, declared).attDefId = pFiler->readObjectId();
+            break;
+          case 301:
+            slotAt(attributeValues, current, declared).text = pFiler->readString();
+            break;
           case 92:
             slotAt(attributeValues, current, declared).index = pFiler->readInt32();
             ++current;
             break;
-          default: break;
+          default:
+            break;
         }
       }
     }
@@ -247,19 +260,33 @@ void OdTableCellData::readDxf(OdDbDxfFiler* pFiler)
         if (code == 309 && isMarker(pFiler, L"LINKEDTABLEDATACELL_END")) break;
         switch (code)
         {
-          case 90: state = pFiler->readInt32(); break;
-          case 91: customData = pFiler->readInt32(); break;
+          case 90:
+            state = pFiler->readInt32();
+            break;
+          case 91:
+            customData = pFiler->readInt32();
+            break;
           case 92:
           {
             const OdInt32 flag = pFiler->readInt32();
             dataLinkFlag = flag == 1 ? 3 : flag;
             break;
           }
-          case 93: linkedRowCount = pFiler->readInt32(); break;
-          case 94: linkedColumnCount = pFiler->readInt32(); break;
-          case 96: linkExtra = pFiler->readInt32(); break;
-          case 340: dataLinkId = pFiler->readObjectId(); break;
-          case 300: toolTip = pFiler->readString(); break;
+          case 93:
+            linkedRowCount = pFiler->readInt32();
+            break;
+          case 94:
+            linkedColumnCount = pFiler->readInt32();
+            break;
+          case 96:
+            linkExtra = pFiler->readInt32();
+            break;
+          case 340:
+            dataLinkId = pFiler->readObjectId();
+            break;
+          case 300:
+            toolTip = pFiler->readString();
+            break;
           case 301:
             if (isMarker(pFiler, L"CUSTOMDATA")) readDxfCustomDataMap(pFiler, customDataItems);
             break;
@@ -271,7 +298,8 @@ void OdTableCellData::readDxf(OdDbDxfFiler* pFiler)
               contents.append(content);
             }
             break;
-          default: break;
+          default:
+            break;
         }
       }
     }
@@ -293,16 +321,27 @@ void OdTableCellData::readDxf(OdDbDxfFiler* pFiler)
         if (code == 309 && isMarker(pFiler, L"TABLECELL_END")) break;
         switch (code)
         {
-          case 90: cellStyleId = pFiler->readInt32(); break;
+          case 90:
+            cellStyleId = pFiler->readInt32();
+            break;
           case 91:
             (nextIsGeometryFlags ? geometryFlags : hasGeometry) = pFiler->readInt32();
             nextIsGeometryFlags = !nextIsGeometryFlags;
             break;
-          case 92: geometryCount = pFiler->readInt32(); break;
-          case 40: geometryValue1 = pFiler->readDouble(); break;
-          case 41: geometryValue2 = pFiler->readDouble(); break;
-          case 330: geometryObjectId = pFiler->readObjectId(); break;
-          default: break;
+          case 92:
+            geometryCount = pFiler->readInt32();
+            break;
+          case 40:
+            geometryValue1 = pFiler->readDouble();
+            break;
+          case 41:
+            geometryValue2 = pFiler->readDouble();
+            break;
+          case 330:
+            geometryObjectId = pFiler->readObjectId();
+            break;
+          default:
+            break;
         }
       }
       return;
@@ -424,7 +463,9 @@ void OdTableRowData::readDxf(OdDbDxfFiler* pFiler)
         declared = readCount(pFiler);
         cells.clear();
         break;
-      case 91: customData = pFiler->readInt32(); break;
+      case 91:
+        customData = pFiler->readInt32();
+        break;
       case 300:
         if (isMarker(pFiler, L"CELL"))
         {
@@ -437,7 +478,9 @@ void OdTableRowData::readDxf(OdDbDxfFiler* pFiler)
       case 301:
         if (isMarker(pFiler, L"CUSTOMDATA")) readDxfCustomDataMap(pFiler, customDataItems);
         break;
-      case 309: pFiler->readString(); break;
+      case 309:
+        pFiler->readString();
+        break;
       case 1:
       {
         const OdString marker = pFiler->readString();
@@ -465,7 +508,8 @@ void OdTableRowData::readDxf(OdDbDxfFiler* pFiler)
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -530,7 +574,8 @@ void OdDbLinkedTableDataImpl::readDxfData(OdDbDxfFiler* pFiler)
         storeAt(fieldIds, nextField++, id);
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }

@@ -1,4 +1,5 @@
-// The implementation record of linked table data: rows, columns, merged ranges, field ids and their lookups.
+// The implementation record of linked table data: rows, columns, merged ranges, field ids and their
+// lookups.
 #ifndef OD_ODDBLINKEDTABLEDATAIMPL_H
 #define OD_ODDBLINKEDTABLEDATAIMPL_H
 
@@ -66,6 +67,10 @@ class OdDbLinkedTableDataImpl : public OdDbLinkedDataImpl
   // OdError eNotApplicable without a table style, eInvalidInput for a
   // missing cell. A row given an unknown name takes "_DATA".
   void setCellStyle(OdInt32 row, OdInt32 column, const OdString& name);
+
+  // The anchor of the data link whose range covers the linked cell; false
+  // when there is none. (row, column) become the anchor's.
+  bool findLinkAnchor(OdInt32& row, OdInt32& column);
 
   // The table data level; with bWithLinkedData the name and description
   // come first.

@@ -15,7 +15,8 @@ enum
 };
 }  // namespace
 
-OdTableFormatData* OdDbLinkedTableDataImpl::formatRecord(OdInt32 rowIndex, OdInt32 columnIndex, OdInt32 content)
+OdTableFormatData* OdDbLinkedTableDataImpl::formatRecord(OdInt32 rowIndex, OdInt32 columnIndex,
+                                                         OdInt32 content)
 {
   if (rowIndex == -1 && columnIndex == -1) return &tableFormat;
   if (rowIndex == -1 && columnIndex >= 0 && columnIndex < numColumns())
@@ -36,14 +37,16 @@ OdTableGridFormatData* OdDbLinkedTableDataImpl::gridFormats(OdInt32 rowIndex, Od
   return pFormat ? pFormat->gridFormats : nullptr;
 }
 
-OdTableGridFormatData* OdDbLinkedTableDataImpl::gridFormat(OdInt32 rowIndex, OdInt32 columnIndex, OdUInt32 edge)
+OdTableGridFormatData* OdDbLinkedTableDataImpl::gridFormat(OdInt32 rowIndex, OdInt32 columnIndex,
+                                                           OdUInt32 edge)
 {
   OdTableFormatData* pFormat = formatRecord(rowIndex, columnIndex);
   return pFormat ? pFormat->findGridFormat(edge) : nullptr;
 }
 
-OdTableGridFormatData* OdDbLinkedTableDataImpl::neighbourGridFormat(OdInt32& rowIndex, OdInt32& columnIndex,
-                                                                   OdUInt32 edge)
+OdTableGridFormatData* OdDbLinkedTableDataImpl::neighbourGridFormat(OdInt32& rowIndex,
+                                                                    OdInt32& columnIndex,
+                                                                    OdUInt32 edge)
 {
   if (rowIndex < 0 || columnIndex < 0) return nullptr;
   OdUInt32 across = 0;
@@ -69,7 +72,8 @@ OdTableGridFormatData* OdDbLinkedTableDataImpl::neighbourGridFormat(OdInt32& row
       ++columnIndex;
       across = kEdgeLeft;
       break;
-    default: return nullptr;
+    default:
+      return nullptr;
   }
   return gridFormat(rowIndex, columnIndex, across);
 }
@@ -106,7 +110,8 @@ void OdDbLinkedTableDataImpl::cellStyleName(OdString& name, OdInt32 rowIndex, Od
   name = pStyle->cellStyleName(id);
 }
 
-void OdDbLinkedTableDataImpl::setCellStyle(OdInt32 rowIndex, OdInt32 columnIndex, const OdString& name)
+void OdDbLinkedTableDataImpl::setCellStyle(OdInt32 rowIndex, OdInt32 columnIndex,
+                                           const OdString& name)
 {
   if (tableStyleId.isNull()) throw OdError(eNotApplicable);
   OdDbTableStylePtr pStyle = tableStyleId.openObjectOrThrow(kOpenForRead);

@@ -1,5 +1,6 @@
 // Linked table data: values and text of cell contents, their fields, formulas and block contents.
 #include "DbTableDataPending.h"
+#include "OdDbDatabase.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
 #include "OdError.h"
@@ -23,8 +24,8 @@ const OdTableCellData* readCell(const OdDbLinkedTableData* pTable, OdInt32 row, 
   return OdDbLinkedTableDataImpl::getImpl(pTable)->cell(row, column);
 }
 
-const OdTableCellContentData* readContent(const OdDbLinkedTableData* pTable, OdInt32 row, OdInt32 column,
-                                          OdInt32 content)
+const OdTableCellContentData* readContent(const OdDbLinkedTableData* pTable, OdInt32 row,
+                                          OdInt32 column, OdInt32 content)
 {
   const OdTableCellData* pCell = readCell(pTable, row, column);
   if (!pCell || content < 0 || content >= OdInt32(pCell->contents.length())) return nullptr;
@@ -41,7 +42,8 @@ OdTableCellData& editableCell(OdDbLinkedTableData* pTable, OdInt32 row, OdInt32 
   return *pCell;
 }
 
-OdTableCellContentData& contentAt(OdTableCellData& cell, OdInt32 content, OdResult error = eInvalidInput)
+OdTableCellContentData& contentAt(OdTableCellData& cell, OdInt32 content,
+                                  OdResult error = eInvalidInput)
 {
   if (content < 0 || content >= OdInt32(cell.contents.length())) throw OdError(error);
   return cell.contents[OdUInt32(content)];
@@ -77,7 +79,8 @@ OdValue OdDbLinkedTableData::value(OdInt32 row, OdInt32 column) const
   return OdValue(pContent->value);
 }
 
-OdValue OdDbLinkedTableData::value(OdInt32 row, OdInt32 column, OdInt32 content, OdInt32 options) const
+OdValue OdDbLinkedTableData::value(OdInt32 row, OdInt32 column, OdInt32 content,
+                                   OdInt32 options) const
 {
   assertOpenForRead();
   OdDbLinkedTableDataImpl* pImpl = OdDbLinkedTableDataImpl::getImpl(this);
@@ -119,7 +122,8 @@ OdValue OdDbLinkedTableData::value(OdInt32 row, OdInt32 column, OdInt32 content,
         OdFieldValue childValue;
         oddbTableFieldValue(pChild, childValue);
         const OdInt32 type = childValue.dataType();
-        if ((type == OdValue::kTypeInteger || type == OdValue::kTypeReal || childCode.find(kExpressionPrefix) == 0) &&
+        if ((type == OdValue::kTypeInteger || type == OdValue::kTypeReal ||
+             childCode.find(kExpressionPrefix) == 0) &&
             childValue.isValid())
         {
           result = childValue;
@@ -128,10 +132,12 @@ OdValue OdDbLinkedTableData::value(OdInt32 row, OdInt32 column, OdInt32 content,
       }
     }
     OdFieldValue fieldValue;
-    if (oddbTableFieldValue(pField, fieldValue) && !childTaken && fieldValue.isValid()) result = fieldValue;
+    if (oddbTableFieldValue(pField, fieldValue) && !childTaken && fieldValue.isValid())
+      result = fieldValue;
   }
   OdString text;
-  if ((options & kOptionPlainText) && result.getString(text) && (text.find(L'\\') >= 0 || text.find(L'{') >= 0))
+  if ((options & kOptionPlainText) && result.getString(text) &&
+      (text.find(L'\\') >= 0 || text.find(L'{') >= 0))
     result.setString(oddbTablePlainText(text, database()));
   if (options & kOptionEvaluate) replaceCommas(result);
   return result;
@@ -142,7 +148,8 @@ void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, const OdValue& v
   setValue(row, column, 0, value);
 }
 
-void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value)
+void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, OdInt32 content,
+                                   const OdValue& value)
 {
   assertWriteEnabled();
   OdTableCellData& cell = editableCell(this, row, column);
@@ -156,7 +163,8 @@ void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, OdInt32 content,
   if (!namesField(data)) data.contentType = kTableContentValue;
 }
 
-void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, OdInt32 content, const OdValue& value, OdInt32)
+void OdDbLinkedTableData::setValue(OdInt32 row, OdInt32 column, OdInt32 content,
+                                   const OdValue& value, OdInt32)
 {
   assertWriteEnabled();
   setValue(row, column, content, value);
@@ -173,7 +181,8 @@ OdString OdDbLinkedTableData::text(OdInt32 row, OdInt32 column, OdInt32 content)
 {
   assertOpenForRead();
   const OdTableCellContentData* pContent = readContent(this, row, column, content);
-  if (!pContent || (pContent->contentType != kTableContentValue && pContent->contentType != kTableContentField))
+  if (!pContent ||
+      (pContent->contentType != kTableContentValue && pContent->contentType != kTableContentField))
     return OdString();
   const OdDbObjectId styleId = OdDbLinkedTableDataImpl::getImpl(this)->tableStyleId;
   OdValue copy(pContent->value);
@@ -190,7 +199,8 @@ void OdDbLinkedTableData::setText(OdInt32 row, OdInt32 column, const OdString& t
   setText(row, column, 0, text);
 }
 
-void OdDbLinkedTableData::setText(OdInt32 row, OdInt32 column, OdInt32 content, const OdString& text)
+void OdDbLinkedTableData::setText(OdInt32 row, OdInt32 column, OdInt32 content,
+                                  const OdString& text)
 {
   assertWriteEnabled();
   OdTableCellData& cell = editableCell(this, row, column);
@@ -226,6 +236,34 @@ OdString OdDbLinkedTableData::formula(OdInt32 row, OdInt32 column, OdInt32 conte
   return oddbTableFieldCode(pField, 64);
 }
 
+void OdDbLinkedTableData::setFormula(OdInt32 row, OdInt32 column, OdInt32 content,
+                                     const OdString& formula)
+{
+  assertWriteEnabled();
+  OdTableCellData* pCell = OdDbLinkedTableDataImpl::getImpl(this)->cell(row, column);
+  if (!pCell || content < 0 || content >= OdInt32(pCell->contents.length()))
+    throw OdError(eInvalidInput);
+  if (pCell->state & kContentLocks) throw OdError(eIsWriteProtected);
+  if (formula.find(L'=') != 0)
+  {
+    setText(row, column, content, formula);
+    return;
+  }
+  OdDbDatabase* pDb = database();
+  if (!pDb) throw OdError(eNoDatabase);
+  OdDbFieldPtr pParent = OdDbField::createObject();
+  oddbTableSetFieldCode(pParent, OdString(L"%<\\_FldIdx 0>%"), 256, 63);
+  const OdDbObjectId parentId = pDb->addObject(pParent);
+  OdDbFieldPtr pExpression = OdDbField::createObject();
+  const OdString expression =
+      OdString(L"\\AcExpr (") + formula.right(formula.getLength() - 1) + L")";
+  oddbTableSetFieldCode(pExpression, expression, 0, 63);
+  pParent->setField(OdString(), pExpression);
+  OdTableCellContentData& data = pCell->contents[OdUInt32(content)];
+  data.contentType = kTableContentField;
+  data.objectId = parentId;
+}
+
 OdDbObjectId OdDbLinkedTableData::fieldId(OdInt32 row, OdInt32 column) const
 {
   return fieldId(row, column, 0);
@@ -244,7 +282,8 @@ void OdDbLinkedTableData::setFieldId(OdInt32 row, OdInt32 column, const OdDbObje
   setFieldId(row, column, 0, fieldId);
 }
 
-void OdDbLinkedTableData::setFieldId(OdInt32 row, OdInt32 column, OdInt32 content, const OdDbObjectId& fieldId)
+void OdDbLinkedTableData::setFieldId(OdInt32 row, OdInt32 column, OdInt32 content,
+                                     const OdDbObjectId& fieldId)
 {
   assertWriteEnabled();
   OdTableCellContentData& data = contentAt(editableCell(this, row, column), content);
@@ -252,7 +291,8 @@ void OdDbLinkedTableData::setFieldId(OdInt32 row, OdInt32 column, OdInt32 conten
   data.objectId = fieldId;
 }
 
-OdDbFieldPtr OdDbLinkedTableData::getField(OdInt32 row, OdInt32 column, OdInt32 content, int openMode) const
+OdDbFieldPtr OdDbLinkedTableData::getField(OdInt32 row, OdInt32 column, OdInt32 content,
+                                           int openMode) const
 {
   assertOpenForRead();
   const OdTableCellContentData* pContent = readContent(this, row, column, content);
@@ -268,7 +308,8 @@ OdDbObjectId OdDbLinkedTableData::blockTableRecordId(OdInt32 row, OdInt32 column
   return blockTableRecordId(row, column, 0);
 }
 
-OdDbObjectId OdDbLinkedTableData::blockTableRecordId(OdInt32 row, OdInt32 column, OdInt32 content) const
+OdDbObjectId OdDbLinkedTableData::blockTableRecordId(OdInt32 row, OdInt32 column,
+                                                     OdInt32 content) const
 {
   assertOpenForRead();
   const OdTableCellContentData* pContent = readContent(this, row, column, content);
@@ -276,7 +317,8 @@ OdDbObjectId OdDbLinkedTableData::blockTableRecordId(OdInt32 row, OdInt32 column
   return pContent->objectId;
 }
 
-void OdDbLinkedTableData::setBlockTableRecordId(OdInt32 row, OdInt32 column, const OdDbObjectId& blockId)
+void OdDbLinkedTableData::setBlockTableRecordId(OdInt32 row, OdInt32 column,
+                                                const OdDbObjectId& blockId)
 {
   setBlockTableRecordId(row, column, 0, blockId);
 }
@@ -304,7 +346,8 @@ void OdDbLinkedTableData::setBlockTableRecordId(OdInt32 row, OdInt32 column, OdI
   }
 }
 
-OdString OdDbLinkedTableData::blockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId) const
+OdString OdDbLinkedTableData::blockAttributeValue(OdInt32 row, OdInt32 column,
+                                                  const OdDbObjectId& attDefId) const
 {
   return blockAttributeValue(row, column, 0, attDefId);
 }
@@ -326,8 +369,8 @@ OdString OdDbLinkedTableData::blockAttributeValue(OdInt32 row, OdInt32 column, O
   return OdString();
 }
 
-void OdDbLinkedTableData::setBlockAttributeValue(OdInt32 row, OdInt32 column, const OdDbObjectId& attDefId,
-                                                 const OdString& text)
+void OdDbLinkedTableData::setBlockAttributeValue(OdInt32 row, OdInt32 column,
+                                                 const OdDbObjectId& attDefId, const OdString& text)
 {
   setBlockAttributeValue(row, column, 0, attDefId, text);
 }
@@ -337,7 +380,8 @@ void OdDbLinkedTableData::setBlockAttributeValue(OdInt32 row, OdInt32 column, Od
 {
   if (attDefId.isNull()) throw OdError(eInvalidInput);
   assertWriteEnabled();
-  OdTableCellContentData& data = contentAt(editableCell(this, row, column), content, eNotApplicable);
+  OdTableCellContentData& data =
+      contentAt(editableCell(this, row, column), content, eNotApplicable);
   if (data.contentType != kTableContentBlock) throw OdError(eNotApplicable);
   for (OdTableBlockAttributeData& attribute : data.attributeValues)
   {

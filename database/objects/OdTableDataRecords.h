@@ -1,4 +1,5 @@
-// The value records of table data: columns, rows, cells, contents, custom data and cell geometry items.
+// The value records of table data: columns, rows, cells, contents, custom data and cell geometry
+// items.
 #ifndef OD_ODTABLEDATARECORDS_H
 #define OD_ODTABLEDATARECORDS_H
 

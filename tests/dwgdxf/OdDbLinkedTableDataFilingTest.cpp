@@ -39,7 +39,10 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
   }
   static void TearDownTestSuite() { delete s_classes; }
 
-  static OdDbLinkedTableDataImpl* impl(const OdDbLinkedTableData* p) { return OdDbLinkedTableDataImpl::getImpl(p); }
+  static OdDbLinkedTableDataImpl* impl(const OdDbLinkedTableData* p)
+  {
+    return OdDbLinkedTableDataImpl::getImpl(p);
+  }
 
   OdDbLinkedTableDataPtr fresh()
   {
@@ -262,12 +265,14 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
       out.truncateToUsed();
     }
     pBack = fresh();
-    return errorCode([&] {
-      OdStaticRxObject<dwg_round_trip::KindStream> in;
-      in.pDb = db();
-      in.openRead(&data);
-      pBack->readDwgFields(&in);
-    });
+    return errorCode(
+        [&]
+        {
+          OdStaticRxObject<dwg_round_trip::KindStream> in;
+          in.pDb = db();
+          in.openRead(&data);
+          pBack->readDwgFields(&in);
+        });
   }
 
   static ScopedClasses* s_classes;
@@ -280,8 +285,8 @@ using namespace linked_table_data_filing_test;
 TEST_F(LinkedTableDataFilingTest, EveryDwgFormKeepsEveryField)
 {
   const OdDbObjectId id = fullTable();
-  dwgRoundTrips<OdDbLinkedTableData>(
-      id, [&](OdDbLinkedTableData*, OdDbLinkedTableData* pBack, int, bool) { expectFull(pBack, true); });
+  dwgRoundTrips<OdDbLinkedTableData>(id, [&](OdDbLinkedTableData*, OdDbLinkedTableData* pBack, int,
+                                             bool) { expectFull(pBack, true); });
 }
 
 TEST_F(LinkedTableDataFilingTest, DxfKeepsEveryFieldButTheGeometryItems)
@@ -307,8 +312,8 @@ TEST_F(LinkedTableDataFilingTest, DxfGroupsOfLinksContentsAndCellGeometry)
       {"a link flag of 3 is written as 1", group(92, "1") + group(340, "")},
       {"a field content: type, id, no attributes", group(90, "2") + group(340, "")},
       {"attribute positions count from 1", group(301, "seven") + group(92, "1") + group(330, "")},
-      {"a cell without geometry", group(1, "TABLECELL_BEGIN") + group(90, "0") + group(91, "0") +
-                                      group(309, "TABLECELL_END")},
+      {"a cell without geometry",
+       group(1, "TABLECELL_BEGIN") + group(90, "0") + group(91, "0") + group(309, "TABLECELL_END")},
       {"a content without its format", group(170, "0") + group(309, "FORMATTEDCELLCONTENT_END")},
       {"a link flag of 2 stays 2 and files the link", group(92, "2") + group(340, "")},
   };
@@ -335,9 +340,9 @@ TEST_F(LinkedTableDataFilingTest, FieldIdsOfTheFullChainDependOnTheFiler)
     bool withLinkedData;
     OdUInt32 expected;
   } cases[] = {
-      {OdDbFiler::kUndoFiler, 33, true, 0},       {OdDbFiler::kCopyFiler, 33, true, 0},
-      {OdDbFiler::kFileFiler, 29, true, 0},       {OdDbFiler::kFileFiler, 31, true, 1},
-      {OdDbFiler::kDeepCloneFiler, 27, true, 1},  {OdDbFiler::kWblockCloneFiler, 27, true, 1},
+      {OdDbFiler::kUndoFiler, 33, true, 0},      {OdDbFiler::kCopyFiler, 33, true, 0},
+      {OdDbFiler::kFileFiler, 29, true, 0},      {OdDbFiler::kFileFiler, 31, true, 1},
+      {OdDbFiler::kDeepCloneFiler, 27, true, 1}, {OdDbFiler::kWblockCloneFiler, 27, true, 1},
       {OdDbFiler::kUndoFiler, 33, false, 1},
   };
   for (const Case& c : cases)
@@ -373,16 +378,17 @@ TEST_F(LinkedTableDataFilingTest, WritingARaggedTableIsAnInvalidIndex)
   OdDbLinkedTableDataPtr p = fresh();
   p->setSize(2, 2);
   impl(p)->rows[1].cells.removeAt(1);
-  EXPECT_EQ(eInvalidIndex, errorCode([&] {
-              dwg_round_trip::writeStream(db(), p.get(), OdDbFiler::kCopyFiler, 33);
-            }));
+  EXPECT_EQ(
+      eInvalidIndex,
+      errorCode([&] { dwg_round_trip::writeStream(db(), p.get(), OdDbFiler::kCopyFiler, 33); }));
 }
 
 TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
 {
   // Each case writes the table data level of one row and one column up to
   // the damaged count; the data ends there.
-  auto column = [](OdDbDwgFiler& out) {
+  auto column = [](OdDbDwgFiler& out)
+  {
     out.writeString(OdString(L"c"));
     out.writeInt32(0);
   };
@@ -394,41 +400,48 @@ TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
       {"negative column count", [](OdDbDwgFiler& out) { out.writeInt32(-1); }},
       {"huge column count", [](OdDbDwgFiler& out) { out.writeInt32(0x7FFFFFFF); }},
       {"negative custom item count",
-       [&](OdDbDwgFiler& out) {
+       [&](OdDbDwgFiler& out)
+       {
          out.writeInt32(1);
          column(out);
          out.writeInt32(-5);
        }},
       {"huge custom item count",
-       [&](OdDbDwgFiler& out) {
+       [&](OdDbDwgFiler& out)
+       {
          out.writeInt32(1);
          column(out);
          out.writeInt32(0x40000000);
        }},
       {"negative row count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(-2);
        }},
       {"huge row count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(0x7FFFFFFF);
        }},
       {"negative cell count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(1);
          out.writeInt32(-1);
        }},
       {"huge cell count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(1);
          out.writeInt32(0x7FFFFFFF);
        }},
       {"huge content count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(1);
          out.writeInt32(1);
@@ -440,7 +453,8 @@ TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
          out.writeInt32(0x7FFFFFFF);
        }},
       {"negative attribute count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(1);
          out.writeInt32(1);
@@ -454,13 +468,15 @@ TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
          out.writeInt32(-3);
        }},
       {"negative field id count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(0);
          out.writeInt32(-1);
        }},
       {"huge field id count",
-       [](OdDbDwgFiler& out) {
+       [](OdDbDwgFiler& out)
+       {
          out.writeInt32(0);
          out.writeInt32(0);
          out.writeInt32(0x7FFFFFFF);
@@ -476,7 +492,8 @@ TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
   // Rows of different lengths are read as they are.
   OdDbLinkedTableDataPtr pBack;
   EXPECT_EQ(eOk, readCrafted(
-                     [](OdDbDwgFiler& out) {
+                     [](OdDbDwgFiler& out)
+                     {
                        out.writeInt32(0);
                        out.writeInt32(2);
                        for (OdInt32 cells : {0, 1})
@@ -510,18 +527,21 @@ TEST_F(LinkedTableDataFilingTest, TruncatedDwgIsAReadError)
     OdBinaryData cut(data);
     cut.resize(keep);
     OdDbLinkedTableDataPtr pBack = fresh();
-    EXPECT_NE(eOk, errorCode([&] { dwg_round_trip::readStream(db(), pBack, cut, OdDbFiler::kCopyFiler, 33); }));
+    EXPECT_NE(
+        eOk, errorCode(
+                 [&] { dwg_round_trip::readStream(db(), pBack, cut, OdDbFiler::kCopyFiler, 33); }));
   }
 }
 
 TEST_F(LinkedTableDataFilingTest, DxfCountsBoundTheRecords)
 {
   const std::string cellOpen = group(300, "CELL") + group(1, "LINKEDTABLEDATACELL_BEGIN");
-  const std::string cellClose = group(309, "LINKEDTABLEDATACELL_END") + group(1, "TABLECELL_BEGIN") +
-                                group(309, "TABLECELL_END");
-  auto row = [&](const std::string& inside) {
-    return group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") + inside + group(1, "TABLEROW_BEGIN") +
-           group(40, "2.5") + group(309, "TABLEROW_END");
+  const std::string cellClose = group(309, "LINKEDTABLEDATACELL_END") +
+                                group(1, "TABLECELL_BEGIN") + group(309, "TABLECELL_END");
+  auto row = [&](const std::string& inside)
+  {
+    return group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") + inside +
+           group(1, "TABLEROW_BEGIN") + group(40, "2.5") + group(309, "TABLEROW_END");
   };
   struct Case
   {
@@ -535,11 +555,12 @@ TEST_F(LinkedTableDataFilingTest, DxfCountsBoundTheRecords)
       {"negative cell count", group(91, "1") + row(group(90, "-1")), eBadDxfSequence},
       {"more columns than counted", group(90, "0") + group(300, "COLUMN"), eInvalidIndex},
       {"more rows than counted", group(91, "1") + row("") + row(""), eInvalidIndex},
-      {"more cells than counted", group(91, "1") + row(group(90, "0") + cellOpen + cellClose), eInvalidIndex},
+      {"more cells than counted", group(91, "1") + row(group(90, "0") + cellOpen + cellClose),
+       eInvalidIndex},
       {"more field ids than counted", group(92, "0") + group(360, "1F"), eInvalidIndex},
       {"more attribute values than counted",
-       group(91, "1") + row(group(90, "1") + cellOpen + group(302, "CONTENT") + group(1, "CELLCONTENT_BEGIN") +
-                            group(91, "0") + group(301, "t")),
+       group(91, "1") + row(group(90, "1") + cellOpen + group(302, "CONTENT") +
+                            group(1, "CELLCONTENT_BEGIN") + group(91, "0") + group(301, "t")),
        eInvalidIndex},
       {"more data map items than counted",
        group(91, "1") + row(group(301, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "0") +
@@ -555,8 +576,9 @@ TEST_F(LinkedTableDataFilingTest, DxfCountsBoundTheRecords)
 
   // Huge counts size nothing: the records that are there are read.
   OdDbLinkedTableDataPtr pBack = fresh();
-  const std::string groups = group(90, "2147483647") + group(91, "2147483647") + group(92, "2000000000") +
-                             row(group(90, "2147483647") + group(91, "6") + cellOpen + group(90, "4") + cellClose);
+  const std::string groups =
+      group(90, "2147483647") + group(91, "2147483647") + group(92, "2000000000") +
+      row(group(90, "2147483647") + group(91, "6") + cellOpen + group(90, "4") + cellClose);
   EXPECT_EQ(eOk, readDxf(pBack, withGroups(groups), 33));
   ASSERT_EQ(1, pBack->numRows());
   EXPECT_TRUE(impl(pBack)->columns.isEmpty());
@@ -573,18 +595,22 @@ TEST_F(LinkedTableDataFilingTest, DxfSubRecordsThatNeverEndStopAtTheObject)
     const char* name;
     std::string groups;
   } cases[] = {
-      {"an open column", group(90, "1") + group(300, "COLUMN") + group(1, "LINKEDTABLEDATACOLUMN_BEGIN") +
-                             group(300, "name")},
-      {"an open row", group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") + group(90, "1") +
-                          group(300, "CELL") + group(1, "TABLECELL_BEGIN") + group(90, "3")},
-      {"an open content", group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") +
-                              group(90, "1") + group(300, "CELL") + group(1, "LINKEDTABLEDATACELL_BEGIN") +
-                              group(302, "CONTENT") + group(1, "CELLCONTENT_BEGIN") + group(90, "2")},
-      {"an open data map", group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") +
-                               group(301, "CUSTOMDATA") + group(1, "DATAMAP_BEGIN") + group(90, "1")},
+      {"an open column", group(90, "1") + group(300, "COLUMN") +
+                             group(1, "LINKEDTABLEDATACOLUMN_BEGIN") + group(300, "name")},
+      {"an open row", group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") +
+                          group(90, "1") + group(300, "CELL") + group(1, "TABLECELL_BEGIN") +
+                          group(90, "3")},
+      {"an open content",
+       group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") + group(90, "1") +
+           group(300, "CELL") + group(1, "LINKEDTABLEDATACELL_BEGIN") + group(302, "CONTENT") +
+           group(1, "CELLCONTENT_BEGIN") + group(90, "2")},
+      {"an open data map", group(91, "1") + group(301, "ROW") +
+                               group(1, "LINKEDTABLEDATAROW_BEGIN") + group(301, "CUSTOMDATA") +
+                               group(1, "DATAMAP_BEGIN") + group(90, "1")},
       {"an open format", group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") +
-                             group(1, "FORMATTEDTABLEDATAROW_BEGIN") + group(300, "ROWTABLEFORMAT") +
-                             group(1, "TABLEFORMAT_BEGIN") + group(90, "5")},
+                             group(1, "FORMATTEDTABLEDATAROW_BEGIN") +
+                             group(300, "ROWTABLEFORMAT") + group(1, "TABLEFORMAT_BEGIN") +
+                             group(90, "5")},
   };
   for (const Case& c : cases)
   {
@@ -610,12 +636,13 @@ TEST_F(LinkedTableDataFilingTest, DxfReadersPassOverWhatTheyDoNotKnow)
       group(91, "1") + group(301, "ROW") + group(1, "LINKEDTABLEDATAROW_BEGIN") + group(90, "1") +
       group(300, "CELL") + group(1, "LINKEDTABLEDATACELL_BEGIN") + group(92, "0") + group(93, "4") +
       group(94, "5") + group(302, "CONTENT") + group(1, "CELLCONTENT_BEGIN") + group(90, "1") +
-      group(309, "SOMETHING_END") + group(91, "1") + group(330, "0") + group(301, "a") + group(92, "3") +
-      group(309, "CELLCONTENT_END") + group(1, "FORMATTEDCELLCONTENT_BEGIN") + group(170, "0") +
-      group(309, "FORMATTEDCELLCONTENT_END") + group(309, "LINKEDTABLEDATACELL_END") +
-      group(1, "TABLECELL_BEGIN") + group(91, "1") + group(91, "9") + group(91, "0") +
-      group(309, "TABLECELL_END") + group(309, "LINKEDTABLEDATAROW_END") + group(999, "x") +
-      group(1, "TABLEROW_BEGIN") + group(40, "3.5") + group(309, "TABLEROW_END");
+      group(309, "SOMETHING_END") + group(91, "1") + group(330, "0") + group(301, "a") +
+      group(92, "3") + group(309, "CELLCONTENT_END") + group(1, "FORMATTEDCELLCONTENT_BEGIN") +
+      group(170, "0") + group(309, "FORMATTEDCELLCONTENT_END") +
+      group(309, "LINKEDTABLEDATACELL_END") + group(1, "TABLECELL_BEGIN") + group(91, "1") +
+      group(91, "9") + group(91, "0") + group(309, "TABLECELL_END") +
+      group(309, "LINKEDTABLEDATAROW_END") + group(999, "x") + group(1, "TABLEROW_BEGIN") +
+      group(40, "3.5") + group(309, "TABLEROW_END");
   OdDbLinkedTableDataPtr pBack = fresh();
   ASSERT_EQ(eOk, readDxf(pBack, withGroups(groups), 33));
   const OdTableRowData& row = impl(pBack)->rows[0];

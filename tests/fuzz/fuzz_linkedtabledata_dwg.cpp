@@ -5,7 +5,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   fuzz_linked_table_data::registerClasses();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("linkedtabledata", drawing, fuzz_linked_table_data::fullTable(drawing), true);
+  fuzz_drawing::writeRecordSeeds("linkedtabledata", drawing,
+                                 fuzz_linked_table_data::fullTable(drawing), true);
   return 0;
 }
 

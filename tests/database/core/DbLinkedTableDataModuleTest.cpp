@@ -1,9 +1,11 @@
-// The database module's start and stop of the linked table data class, and its registration values.
+// The database module's start and stop of the linked table data and data link classes, and their
+// registration values.
 #include <gtest/gtest.h>
 
 #include "../../dbroot/DbServicesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
+#include "OdDbDataLink.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDwgModule.h"
@@ -23,7 +25,8 @@ class LinkedTableDataModuleTest : public RuntimeFixture
   void SetUp() override
   {
     RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
+                                     &oddbUnregisterDwgStreamClasses);
   }
   void TearDown() override
   {
@@ -33,7 +36,7 @@ class LinkedTableDataModuleTest : public RuntimeFixture
 };
 }  // namespace
 
-TEST_F(LinkedTableDataModuleTest, StartRegistersTheClassAndStopRemovesIt)
+TEST_F(LinkedTableDataModuleTest, StartRegistersTheClassesAndStopRemovesThem)
 {
   EXPECT_EQ(nullptr, OdDbLinkedTableData::classDesc());
   ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
@@ -50,6 +53,14 @@ TEST_F(LinkedTableDataModuleTest, StartRegistersTheClassAndStopRemovesIt)
   EXPECT_TRUE(pClass->appName().isEmpty());
   EXPECT_EQ(OdResult(eExtendedError), errorCode([] { OdDbLinkedTableData::registerClass(); }));
 
+  OdRxClass* pLinkClass = OdDbDataLink::classDesc();
+  ASSERT_NE(nullptr, pLinkClass);
+  EXPECT_EQ(OdDbObject::classDesc(), pLinkClass->parent());
+  EXPECT_EQ(L"DATALINK", text(pLinkClass->dxfName()));
+  EXPECT_EQ(L"ObjectDBX Classes", text(pLinkClass->appName()));
+  EXPECT_EQ(1152u, pLinkClass->proxyFlags());
+  EXPECT_EQ(384u, pLinkClass->customFlags());
+
   // Created through the class, as a loader does: one row, one column.
   OdDbLinkedTableDataPtr pTable = OdDbLinkedTableData::createObject();
   EXPECT_EQ(1, pTable->numRows());
@@ -59,5 +70,7 @@ TEST_F(LinkedTableDataModuleTest, StartRegistersTheClassAndStopRemovesIt)
   EXPECT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)));
   EXPECT_EQ(nullptr, OdDbLinkedTableData::classDesc());
   EXPECT_TRUE(odrxGetClassDictionary()->getAt(OdString(L"AcDbLinkedTableData")).isNull());
-  EXPECT_EQ(OdResult(eNotInitializedYet), errorCode([] { OdDbLinkedTableData::unregisterClass(); }));
+  EXPECT_EQ(nullptr, OdDbDataLink::classDesc());
+  EXPECT_EQ(OdResult(eNotInitializedYet),
+            errorCode([] { OdDbLinkedTableData::unregisterClass(); }));
 }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ObjectsTestSupport.h"
+#include "OdDbDataLink.h"
 #include "OdDbField.h"
+#include "OdDbFieldList.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
@@ -35,7 +37,9 @@ class LinkedTableDataTest : public ::testing::Test
         .add<OdDbTextStyleTable>()
         .add<OdDbTextStyleTableRecord>()
         .add<OdDbTableStyle>()
-        .add<OdDbField>();
+        .add<OdDbField>()
+        .add<OdDbDataLink>()
+        .add<OdDbFieldList>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 
@@ -43,7 +47,8 @@ class LinkedTableDataTest : public ::testing::Test
 
   // A table of the size with the merged ranges; cell (r, c) has custom data
   // 100 * r + c so that moved cells can be told apart.
-  static OdDbLinkedTableDataPtr table(OdInt32 rows, OdInt32 columns, const Ranges& ranges = Ranges())
+  static OdDbLinkedTableDataPtr table(OdInt32 rows, OdInt32 columns,
+                                      const Ranges& ranges = Ranges())
   {
     OdDbLinkedTableDataPtr pTable = OdDbLinkedTableData::createObject();
     pTable->setSize(rows, columns);
@@ -51,6 +56,18 @@ class LinkedTableDataTest : public ::testing::Test
       for (OdInt32 c = 0; c < columns; ++c) pTable->setCustomData(r, c, 100 * r + c);
     for (const OdTableCellRange& range : ranges) impl(pTable)->appendMergeRange(range);
     return pTable;
+  }
+  // Cell (r, c) gets the cell style id 100 * r + c, which copies carry.
+  static void markStyles(OdDbLinkedTableData* pTable)
+  {
+    OdArray<OdTableRowData>& rows = impl(pTable)->rows;
+    for (OdUInt32 r = 0; r < rows.length(); ++r)
+      for (OdUInt32 c = 0; c < rows[r].cells.length(); ++c)
+        rows[r].cells[c].cellStyleId = OdInt32(100 * r + c);
+  }
+  static OdInt32 styleOf(const OdDbLinkedTableData* pTable, OdInt32 row, OdInt32 column)
+  {
+    return impl(pTable)->rows[OdUInt32(row)].cells[OdUInt32(column)].cellStyleId;
   }
   static OdDbLinkedTableDataImpl* impl(const OdDbLinkedTableData* pTable)
   {
@@ -66,7 +83,8 @@ class LinkedTableDataTest : public ::testing::Test
   static void expectRectangular(const OdDbLinkedTableData* pTable)
   {
     const OdDbLinkedTableDataImpl* pImpl = impl(pTable);
-    for (const OdTableRowData& row : pImpl->rows) EXPECT_EQ(pImpl->columns.length(), row.cells.length());
+    for (const OdTableRowData& row : pImpl->rows)
+      EXPECT_EQ(pImpl->columns.length(), row.cells.length());
   }
 
   static ScopedClasses* s_classes;
@@ -78,7 +96,8 @@ ScopedClasses* LinkedTableDataTest::s_classes = nullptr;
 // Found by gtest next to the type.
 void PrintTo(const OdTableCellRange& r, std::ostream* os)
 {
-  *os << "(" << r.topRow << "," << r.leftColumn << "," << r.bottomRow << "," << r.rightColumn << ")";
+  *os << "(" << r.topRow << "," << r.leftColumn << "," << r.bottomRow << "," << r.rightColumn
+      << ")";
 }
 
 using namespace linked_table_data_test;
@@ -115,8 +134,8 @@ TEST_F(LinkedTableDataTest, MergeLookups)
     bool inRange;
     OdTableCellRange range;
   } cases[] = {
-      {0, 0, true, OdTableCellRange(0, 0, 1, 1)},  {1, 1, true, OdTableCellRange(0, 0, 1, 1)},
-      {0, 2, false, OdTableCellRange()},           {3, 3, true, OdTableCellRange()},
+      {0, 0, true, OdTableCellRange(0, 0, 1, 1)}, {1, 1, true, OdTableCellRange(0, 0, 1, 1)},
+      {0, 2, false, OdTableCellRange()},          {3, 3, true, OdTableCellRange()},
       {-1, -1, false, OdTableCellRange()},
   };
   for (const Case& c : cases)
@@ -129,12 +148,13 @@ TEST_F(LinkedTableDataTest, MergeLookups)
   // Removal takes every range of the same top, bottom and left that reaches
   // at least as far right.
   pImpl->mergedRanges.clear();
-  for (const OdTableCellRange& r : {OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 1, 2, 2),
-                                    OdTableCellRange(1, 1, 2, 3), OdTableCellRange(1, 0, 2, 3),
-                                    OdTableCellRange(1, 1, 3, 3)})
+  for (const OdTableCellRange& r :
+       {OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 1, 2, 2), OdTableCellRange(1, 1, 2, 3),
+        OdTableCellRange(1, 0, 2, 3), OdTableCellRange(1, 1, 3, 3)})
     pImpl->appendMergeRange(r);
   pImpl->removeMergeRange(OdTableCellRange(1, 1, 2, 2));
-  EXPECT_EQ((Ranges{OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 0, 2, 3), OdTableCellRange(1, 1, 3, 3)}),
+  EXPECT_EQ((Ranges{OdTableCellRange(1, 1, 2, 1), OdTableCellRange(1, 0, 2, 3),
+                    OdTableCellRange(1, 1, 3, 3)}),
             ranges(pTable));
 }
 
@@ -256,10 +276,10 @@ TEST_F(LinkedTableDataTest, DeletingRowsAndColumnsShrinksOrDropsMergedRanges)
     for (const Case& c : cases)
     {
       SCOPED_TRACE(std::string(rows ? "rows: " : "columns: ") + c.name);
-      auto flip = [rows](const OdTableCellRange& r) {
-        return rows ? r : OdTableCellRange(r.leftColumn, r.topRow, r.rightColumn, r.bottomRow);
-      };
-      OdDbLinkedTableDataPtr pTable = rows ? table(8, 3, {flip(c.before)}) : table(3, 8, {flip(c.before)});
+      auto flip = [rows](const OdTableCellRange& r)
+      { return rows ? r : OdTableCellRange(r.leftColumn, r.topRow, r.rightColumn, r.bottomRow); };
+      OdDbLinkedTableDataPtr pTable =
+          rows ? table(8, 3, {flip(c.before)}) : table(3, 8, {flip(c.before)});
       const OdInt32 removed = c.count > 8 - c.index ? 8 - c.index : c.count;
       if (rows)
       {
@@ -295,11 +315,15 @@ TEST_F(LinkedTableDataTest, AppendingAndInsertingAtTheEnd)
   } cases[] = {
       {"appendRows", [](OdDbLinkedTableData* p) { return p->appendRows(2); }, 3, 5, 2},
       {"insertRows at -1", [](OdDbLinkedTableData* p) { return p->insertRows(-1, 1); }, 3, 4, 2},
-      {"insertRows at the count", [](OdDbLinkedTableData* p) { return p->insertRows(3, 1); }, 3, 4, 2},
-      {"insertRows past the count", [](OdDbLinkedTableData* p) { return p->insertRows(9, 1); }, 3, 4, 2},
+      {"insertRows at the count", [](OdDbLinkedTableData* p) { return p->insertRows(3, 1); }, 3, 4,
+       2},
+      {"insertRows past the count", [](OdDbLinkedTableData* p) { return p->insertRows(9, 1); }, 3,
+       4, 2},
       {"appendColumns", [](OdDbLinkedTableData* p) { return p->appendColumns(3); }, 2, 3, 5},
-      {"insertColumns at -1", [](OdDbLinkedTableData* p) { return p->insertColumns(-1, 1); }, 2, 3, 3},
-      {"insertColumns at the count", [](OdDbLinkedTableData* p) { return p->insertColumns(2, 1); }, 2, 3, 3},
+      {"insertColumns at -1", [](OdDbLinkedTableData* p) { return p->insertColumns(-1, 1); }, 2, 3,
+       3},
+      {"insertColumns at the count", [](OdDbLinkedTableData* p) { return p->insertColumns(2, 1); },
+       2, 3, 3},
   };
   for (const Case& c : cases)
   {
@@ -343,9 +367,12 @@ TEST_F(LinkedTableDataTest, BadCallsAreRefusedBeforeTheWriteCheck)
       {"setColumnName", [&] { pRead->setColumnName(0, OdString(L"A")); }, eNotOpenForWrite},
       {"setSize", [&] { pRead->setSize(1, 1); }, eNotOpenForWrite},
       {"clear", [&] { pRead->clear(); }, eNotOpenForWrite},
-      {"customDataValue of the table", [&] { pRead->customDataValue(-1, -1, OdString(L"k")); }, eInvalidInput},
-      {"customDataValue of a missing row", [&] { pRead->customDataValue(5, -1, OdString(L"k")); }, eInvalidInput},
-      {"customDataValue of a missing cell", [&] { pRead->customDataValue(0, 1, OdString(L"k")); }, eInvalidInput},
+      {"customDataValue of the table", [&] { pRead->customDataValue(-1, -1, OdString(L"k")); },
+       eInvalidInput},
+      {"customDataValue of a missing row", [&] { pRead->customDataValue(5, -1, OdString(L"k")); },
+       eInvalidInput},
+      {"customDataValue of a missing cell", [&] { pRead->customDataValue(0, 1, OdString(L"k")); },
+       eInvalidInput},
   };
   for (const Case& c : cases)
   {
@@ -379,7 +406,8 @@ TEST_F(LinkedTableDataTest, SetSizeAndClear)
     EXPECT_EQ(c.rangesKept, !ranges(pTable).empty());
     expectRectangular(pTable);
     for (const OdTableRowData& row : impl(pTable)->rows) EXPECT_EQ(2, row.format.formatKind);
-    for (const OdTableColumnData& column : impl(pTable)->columns) EXPECT_EQ(3, column.format.formatKind);
+    for (const OdTableColumnData& column : impl(pTable)->columns)
+      EXPECT_EQ(3, column.format.formatKind);
     if (c.rows > 3 && c.columns > 3)
     {
       EXPECT_EQ(303, pTable->customData(3, 3));
@@ -421,7 +449,8 @@ TEST_F(LinkedTableDataTest, CustomDataOfEachElement)
   struct Case
   {
     OdInt32 row, column, expected;
-  } cases[] = {{-1, 2, 7}, {1, -1, 8}, {1, 2, 102}, {-1, -1, 0}, {-1, 3, 0}, {2, -1, 0}, {5, 5, 0}, {-2, 0, 0}};
+  } cases[] = {{-1, 2, 7}, {1, -1, 8}, {1, 2, 102}, {-1, -1, 0},
+               {-1, 3, 0}, {2, -1, 0}, {5, 5, 0},   {-2, 0, 0}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.row * 10 + c.column);
@@ -528,8 +557,8 @@ TEST_F(LinkedTableDataTest, FormatRecordsAndGridEntriesOfEachElement)
     OdInt32 toRow, toColumn;
     OdUInt32 entryEdge;  // 0: no answer
   } moves[] = {
-      {0, 0, 1, 0, 0, 0},  {0, 0, 8, 0, 0, 0},  {0, 0, 4, 1, 0, 1},  {1, 0, 1, 0, 0, 4},
-      {0, 0, 32, 0, 1, 8}, {0, 1, 8, 0, 0, 32}, {2, 0, 4, 2, 0, 0},  {0, 1, 32, 0, 1, 0},
+      {0, 0, 1, 0, 0, 0},  {0, 0, 8, 0, 0, 0},   {0, 0, 4, 1, 0, 1}, {1, 0, 1, 0, 0, 4},
+      {0, 0, 32, 0, 1, 8}, {0, 1, 8, 0, 0, 32},  {2, 0, 4, 2, 0, 0}, {0, 1, 32, 0, 1, 0},
       {1, 1, 2, 1, 1, 0},  {-1, 0, 4, -1, 0, 0},
   };
   for (const Move& m : moves)
@@ -601,7 +630,8 @@ TEST_F(LinkedTableDataTest, CellStyleNamesGoThroughTheTableStyle)
     OdInt32 row, column;
     const wchar_t* expected;
   } names[] = {
-      {0, 1, L"Mine"}, {1, 1, L"Mine"}, {0, 0, L"_DATA"}, {-1, 1, L"Mine"}, {1, -1, L"Mine"}, {5, 5, L""},
+      {0, 1, L"Mine"},  {1, 1, L"Mine"},  {0, 0, L"_DATA"},
+      {-1, 1, L"Mine"}, {1, -1, L"Mine"}, {5, 5, L""},
   };
   for (const Name& n : names)
   {
@@ -619,8 +649,9 @@ TEST_F(LinkedTableDataTest, CellStateAndToolTip)
   {
     OdInt32 column, set, stored;
     bool editable;
-  } cases[] = {{0, 1, 1, false}, {0, 2 | 16, 2 | 16, false}, {0, 32, 32, true}, {0, 4 | 8, 8, true},
-               {1, 0, 4, true},  {1, 1, 5, false}};
+  } cases[] = {{0, 1, 1, false},  {0, 2 | 16, 2 | 16, false},
+               {0, 32, 32, true}, {0, 4 | 8, 8, true},
+               {1, 0, 4, true},   {1, 1, 5, false}};
   for (const Case& c : cases)
   {
     SCOPED_TRACE(c.column * 100 + c.set);
@@ -640,12 +671,14 @@ TEST_F(LinkedTableDataTest, CellStateAndToolTip)
 TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
 {
   // Each content is told apart by its data format.
-  auto formats = [](const OdDbLinkedTableData* p, OdInt32 row) {
+  auto formats = [](const OdDbLinkedTableData* p, OdInt32 row)
+  {
     std::wstring result;
     for (OdInt32 i = 0; i < p->numContents(row, 0); ++i) result += text(p->dataFormat(row, 0, i));
     return result;
   };
-  auto filled = [&](OdInt32 rows) {
+  auto filled = [&](OdInt32 rows)
+  {
     OdDbLinkedTableDataPtr p = table(rows, 1);
     for (OdInt32 r = 0; r < rows; ++r)
       for (const wchar_t* name : {L"a", L"b", L"c", L"d"})
@@ -659,15 +692,47 @@ TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
     OdInt32 result;
     std::wstring after;
   } cases[] = {
-      {"create at 1", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 1); }, 1, L"aXbcd"},
-      {"create at -1 appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, -1); }, 4, L"abcdX"},
-      {"create past the end appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 9); }, 4,
+      {"create at 1", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 1); }, 1,
+       L"aXbcd"},
+      {"create at -1 appends", [](OdDbLinkedTableData* p) { return p->createContent(0, 0, -1); }, 4,
        L"abcdX"},
-      {"move down", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 0, 2); return 0; }, 0, L"bcad"},
-      {"move up", [](OdDbLinkedTableData* p) { p->moveContent(0, 0, 3, 1); return 0; }, 0, L"adbc"},
-      {"delete one", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 2); return 0; }, 0, L"abd"},
-      {"delete past the end", [](OdDbLinkedTableData* p) { p->deleteContent(0, 0, 4); return 0; }, 0, L"abcd"},
-      {"delete all", [](OdDbLinkedTableData* p) { p->deleteContents(0, 0); return 0; }, 0, L""},
+      {"create past the end appends",
+       [](OdDbLinkedTableData* p) { return p->createContent(0, 0, 9); }, 4, L"abcdX"},
+      {"move down",
+       [](OdDbLinkedTableData* p)
+       {
+         p->moveContent(0, 0, 0, 2);
+         return 0;
+       },
+       0, L"bcad"},
+      {"move up",
+       [](OdDbLinkedTableData* p)
+       {
+         p->moveContent(0, 0, 3, 1);
+         return 0;
+       },
+       0, L"adbc"},
+      {"delete one",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContent(0, 0, 2);
+         return 0;
+       },
+       0, L"abd"},
+      {"delete past the end",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContent(0, 0, 4);
+         return 0;
+       },
+       0, L"abcd"},
+      {"delete all",
+       [](OdDbLinkedTableData* p)
+       {
+         p->deleteContents(0, 0);
+         return 0;
+       },
+       0, L""},
   };
   for (const Case& c : cases)
   {
@@ -690,11 +755,14 @@ TEST_F(LinkedTableDataTest, CreatingMovingAndDeletingContents)
       {"numContents of a missing cell", [&] { pTable->numContents(0, 1); }, eInvalidInput},
       {"createContent in a missing cell", [&] { pTable->createContent(3, 0, 0); }, eInvalidInput},
       {"moveContent to itself", [&] { pTable->moveContent(0, 0, 1, 1); }, eInvalidInput},
-      {"moveContent from a negative index", [&] { pTable->moveContent(0, 0, -1, 1); }, eInvalidInput},
+      {"moveContent from a negative index", [&] { pTable->moveContent(0, 0, -1, 1); },
+       eInvalidInput},
       {"moveContent past the last", [&] { pTable->moveContent(0, 0, 1, 4); }, eInvalidInput},
       {"moveContent from past the last", [&] { pTable->moveContent(0, 0, 4, 1); }, eInvalidInput},
-      {"deleteContent of a locked cell", [&] { pTable->deleteContent(1, 0, 0); }, eIsWriteProtected},
-      {"deleteContent of a missing cell", [&] { pTable->deleteContent(0, 3, 0); }, eIsWriteProtected},
+      {"deleteContent of a locked cell", [&] { pTable->deleteContent(1, 0, 0); },
+       eIsWriteProtected},
+      {"deleteContent of a missing cell", [&] { pTable->deleteContent(0, 3, 0); },
+       eIsWriteProtected},
       {"deleteContents of a locked cell", [&] { pTable->deleteContents(1, 0); }, eIsWriteProtected},
       {"deleteContents of a missing cell", [&] { pTable->deleteContents(5, 0); }, eInvalidInput},
   };
@@ -776,13 +844,16 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
     bool idKept;
   } cases[] = {
       {"value on a block", kTableContentBlock, true,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, true},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue,
+       true},
       {"value on a field", kTableContentField, true,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, 0, OdValue(OdInt32(3)), 0); }, kTableContentField, true},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, 0, OdValue(OdInt32(3)), 0); },
+       kTableContentField, true},
       {"value on a field without id", kTableContentField, false,
-       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue, false},
-      {"text on a field", kTableContentField, true, [](OdDbLinkedTableData* p) { p->setText(0, 0, OdString(L"3")); },
-       kTableContentValue, false},
+       [](OdDbLinkedTableData* p) { p->setValue(0, 0, OdValue(OdInt32(3))); }, kTableContentValue,
+       false},
+      {"text on a field", kTableContentField, true,
+       [](OdDbLinkedTableData* p) { p->setText(0, 0, OdString(L"3")); }, kTableContentValue, false},
       {"field id on a value", kTableContentValue, false,
        [&](OdDbLinkedTableData* p) { p->setFieldId(0, 0, fieldId); }, kTableContentField, true},
   };
@@ -800,7 +871,8 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
     EXPECT_EQ(c.typeAfter, after.contentType);
     EXPECT_EQ(c.idKept ? fieldId : OdDbObjectId(), after.objectId);
     EXPECT_EQ(L"3", text(pTable->text(0, 0)));
-    EXPECT_EQ(c.typeAfter == kTableContentBlock ? OdDbObjectId() : after.objectId, pTable->fieldId(0, 0));
+    EXPECT_EQ(c.typeAfter == kTableContentBlock ? OdDbObjectId() : after.objectId,
+              pTable->fieldId(0, 0));
   }
 
   OdDbLinkedTableDataPtr pTable = table(2, 2);
@@ -830,10 +902,13 @@ TEST_F(LinkedTableDataTest, SettingValuesTextAndFieldsKeepsOrChangesTheContentTy
       {"setText in a missing cell", [&] { pTable->setText(2, 0, OdString()); }, eInvalidInput},
       {"setFieldId without contents", [&] { pTable->setFieldId(1, 1, 1, fieldId); }, eInvalidInput},
       {"formula past the contents", [&] { pTable->formula(0, 0, 2); }, eInvalidInput},
-      {"getField of a linetype", [&] {
+      {"getField of a linetype",
+       [&]
+       {
          impl(pTable)->rows[0].cells[0].contents[0].objectId = m_drawing.m_dashed;
          pTable->getField(0, 0, 0, kOpenForRead);
-       }, eNotThatKindOfClass},
+       },
+       eNotThatKindOfClass},
   };
   for (const Refusal& r : refusals)
   {
@@ -911,15 +986,19 @@ TEST_F(LinkedTableDataTest, BlockContentsAndTheirAttributeValues)
     std::function<void()> call;
     OdResult expected;
   } refusals[] = {
-      {"a null definition", [&] { pTable->setBlockAttributeValue(0, 0, OdDbObjectId(), OdString()); }, eInvalidInput},
-      {"a value content", [&] { pTable->setBlockAttributeValue(0, 1, m_drawing.m_dashed, OdString()); },
+      {"a null definition",
+       [&] { pTable->setBlockAttributeValue(0, 0, OdDbObjectId(), OdString()); }, eInvalidInput},
+      {"a value content",
+       [&] { pTable->setBlockAttributeValue(0, 1, m_drawing.m_dashed, OdString()); },
        eNotApplicable},
-      {"past the contents", [&] { pTable->setBlockAttributeValue(0, 0, 1, m_drawing.m_dashed, OdString()); },
+      {"past the contents",
+       [&] { pTable->setBlockAttributeValue(0, 0, 1, m_drawing.m_dashed, OdString()); },
        eNotApplicable},
-      {"a missing cell", [&] { pTable->setBlockAttributeValue(1, 0, m_drawing.m_dashed, OdString()); },
+      {"a missing cell",
+       [&] { pTable->setBlockAttributeValue(1, 0, m_drawing.m_dashed, OdString()); },
        eInvalidInput},
-      {"a block past the contents", [&] { pTable->setBlockTableRecordId(0, 1, 1, m_drawing.m_byBlock); },
-       eInvalidInput},
+      {"a block past the contents",
+       [&] { pTable->setBlockTableRecordId(0, 1, 1, m_drawing.m_byBlock); }, eInvalidInput},
   };
   for (const Refusal& r : refusals)
   {
@@ -928,4 +1007,345 @@ TEST_F(LinkedTableDataTest, BlockContentsAndTheirAttributeValues)
   }
   EXPECT_TRUE(pTable->blockTableRecordId(0, 1).isNull());
   EXPECT_TRUE(pTable->blockAttributeValue(0, 1, m_drawing.m_dashed).isEmpty());
+}
+
+TEST_F(LinkedTableDataTest, DataLinksOfCellRanges)
+{
+  const OdDbObjectId linkId = db()->addObject(OdDbDataLink::createObject());
+  OdDbLinkedTableDataPtr pTable = table(4, 5);
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+
+  // A link set on a cell whose counts are 0 covers nothing yet.
+  pTable->setDataLink(1, 1, linkId);
+  EXPECT_TRUE(pTable->isLinked(1, 1));
+  EXPECT_EQ(OdTableCellRange(), pTable->linkedRange(1, 1));
+  EXPECT_TRUE(pTable->dataLinkId(1, 1).isNull());
+  EXPECT_TRUE(pTable->getDataLink(1, 1, kOpenForRead).isNull());
+
+  // An anchor at (1, 1) over 2 rows and 3 columns.
+  OdTableCellData& anchor = pImpl->rows[1].cells[1];
+  anchor.linkedRowCount = 2;
+  anchor.linkedColumnCount = 3;
+  anchor.linkExtra = 9;
+  for (OdInt32 r = 1; r <= 2; ++r)
+    for (OdInt32 c = 1; c <= 3; ++c) pImpl->rows[OdUInt32(r)].cells[OdUInt32(c)].state |= 4 | 1;
+  for (OdInt32 r = 0; r < 4; ++r)
+  {
+    for (OdInt32 c = 0; c < 5; ++c)
+    {
+      SCOPED_TRACE(r * 10 + c);
+      const bool inside = r >= 1 && r <= 2 && c >= 1 && c <= 3;
+      EXPECT_EQ(inside, pTable->isLinked(r, c));
+      EXPECT_EQ(inside ? OdTableCellRange(1, 1, 2, 3) : OdTableCellRange(),
+                pTable->linkedRange(r, c));
+      EXPECT_EQ(inside ? linkId : OdDbObjectId(), pTable->dataLinkId(r, c));
+    }
+  }
+  EXPECT_EQ(linkId, pTable->getDataLink(2, 3, kOpenForRead)->objectId());
+
+  // A second anchor of the same link; repeats are kept.
+  pTable->setDataLink(3, 4, linkId);
+  OdDbObjectIdArray ids;
+  ids.append(m_drawing.m_dashed);
+  EXPECT_EQ(3, pTable->getDataLinkIds(OdTableCellRange(0, 0, 3, 4), ids));
+  EXPECT_EQ(linkId, ids[2]);
+  EXPECT_EQ(0, pTable->getDataLinkIds(OdTableCellRange(0, 0, 4, 4), ids));
+  EXPECT_EQ(3u, ids.length());
+
+  pTable->removeDataLink(2, 3);
+  for (OdInt32 r = 1; r <= 2; ++r)
+  {
+    for (OdInt32 c = 1; c <= 3; ++c)
+    {
+      const OdTableCellData& cell = pImpl->rows[OdUInt32(r)].cells[OdUInt32(c)];
+      EXPECT_EQ(0, cell.state);
+      EXPECT_EQ(0, cell.dataLinkFlag);
+      EXPECT_TRUE(cell.dataLinkId.isNull());
+    }
+  }
+  EXPECT_EQ(9, anchor.linkExtra);
+  EXPECT_EQ(0, anchor.linkedRowCount);
+  EXPECT_TRUE(pTable->isLinked(3, 4));
+
+  struct Refusal
+  {
+    const char* name;
+    std::function<void()> call;
+    OdResult expected;
+  } refusals[] = {
+      {"removeDataLink of an unlinked cell", [&] { pTable->removeDataLink(0, 0); }, eInvalidInput},
+      {"setDataLink with a null id", [&] { pTable->setDataLink(0, 0, OdDbObjectId()); },
+       eInvalidInput},
+      {"setDataLink with a linetype", [&] { pTable->setDataLink(0, 0, m_drawing.m_dashed); },
+       eNotThatKindOfClass},
+      {"setDataLink on a missing cell", [&] { pTable->setDataLink(4, 0, linkId); }, eInvalidInput},
+      {"setDataLinkForRange with a link",
+       [&] { pTable->setDataLinkForRange(OdTableCellRange(), linkId); }, eNotImplementedYet},
+      {"setDataLinkForRange with a linetype",
+       [&] { pTable->setDataLinkForRange(OdTableCellRange(), m_drawing.m_dashed); },
+       eNotThatKindOfClass},
+      {"reservedLinkOperation1", [&] { pTable->reservedLinkOperation1(); }, eNotImplementedYet},
+      {"reservedLinkOperation2", [&] { pTable->reservedLinkOperation2(); }, eNotImplementedYet},
+  };
+  for (const Refusal& r : refusals)
+  {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.expected, errorCode(r.call));
+  }
+
+  // A range counted past the grid, as a file may hold it: the walk ends at
+  // the first missing cell.
+  OdTableCellData& far = pImpl->rows[3].cells[4];
+  far.linkedRowCount = 0x7FFFFFFF;
+  far.linkedColumnCount = 0x7FFFFFFF;
+  EXPECT_EQ(linkId, pTable->dataLinkId(3, 4));
+  EXPECT_EQ(eInvalidIndex, errorCode([&] { pTable->removeDataLink(3, 4); }));
+
+  pTable->setDataLink(0, 0, linkId);
+  pTable->removeAllDataLinks();
+  for (const OdTableRowData& row : pImpl->rows)
+    for (const OdTableCellData& cell : row.cells) EXPECT_EQ(0, cell.state & 4);
+  pTable->clear();
+  pTable->removeAllDataLinks();
+}
+
+TEST_F(LinkedTableDataTest, CopyingRangesResizesOnlyWhenAllowed)
+{
+  struct Case
+  {
+    const char* name;
+    OdInt32 rows, columns, flags;
+    OdTableCellRange source, target;
+    OdInt32 rowsAfter, columnsAfter;
+    bool copied, rangesKept;
+  } cases[] = {
+      {"does not fit", 3, 3, 0, {0, 0, 1, 1}, {5, 5, -1, -1}, 3, 3, false, true},
+      {"grows to fit", 3, 3, 0x1, {0, 0, 1, 1}, {5, 5, -1, -1}, 7, 7, true, true},
+      {"shrinks one way and grows the other",
+       10,
+       3,
+       0x1,
+       {0, 0, 2, 2},
+       {2, 3, -1, -1},
+       5,
+       6,
+       true,
+       false},
+      {"fits", 4, 4, 0, {1, 1, 2, 2}, {2, 2, -1, -1}, 4, 4, true, true},
+      {"an empty target is left alone", 0, 0, 0, {0, 0, 0, 0}, {0, 0, -1, -1}, 0, 0, false, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pSource = table(4, 4);
+    markStyles(pSource);
+    impl(pSource)->tableFormat.formatKind = 9;
+    OdDbLinkedTableDataPtr pTarget = OdDbLinkedTableData::createObject();
+    pTarget->setSize(c.rows, c.columns);
+    if (c.rows > 0) impl(pTarget)->appendMergeRange(OdTableCellRange(0, 0, 0, 1));
+    pTarget->copyRange(pSource, c.flags, c.source, c.target);
+    EXPECT_EQ(c.rowsAfter, pTarget->numRows());
+    EXPECT_EQ(c.columnsAfter, pTarget->numColumns());
+    EXPECT_EQ(c.copied ? 9 : 1, impl(pTarget)->tableFormat.formatKind);
+    if (c.copied)
+    {
+      EXPECT_EQ(100 * c.source.topRow + c.source.leftColumn,
+                styleOf(pTarget, c.target.topRow, c.target.leftColumn));
+    }
+    EXPECT_EQ(c.rangesKept, !ranges(pTarget).empty());
+    expectRectangular(pTarget);
+  }
+}
+
+TEST_F(LinkedTableDataTest, CopyFlagsChooseWhatTravels)
+{
+  OdDbFieldPtr pField = OdDbField::createObject();
+  const OdDbObjectId fieldId = db()->addObject(pField);
+  pField.release();
+  const OdDbObjectId linkId = db()->addObject(OdDbDataLink::createObject());
+
+  OdDbLinkedTableDataPtr pSource = table(3, 3);
+  db()->addObject(pSource);
+  OdDbLinkedTableDataImpl* pFrom = impl(pSource);
+  OdTableCellData& cell = pFrom->rows[1].cells[1];
+  pSource->setText(1, 1, OdString(L"v"));
+  pSource->createContent(1, 1, -1);
+  pSource->setFieldId(1, 1, 1, fieldId);
+  pSource->createContent(1, 1, -1);
+  pSource->createContent(1, 1, -1);
+  pSource->setBlockTableRecordId(1, 1, 3, m_drawing.m_byBlock);
+  pSource->setDataFormat(1, 1, 3, OdString(L"blockformat"));
+  pSource->setDataLink(1, 1, linkId);
+  cell.linkedRowCount = 1;
+  cell.linkedColumnCount = 1;
+  cell.state |= 32;
+  cell.cellStyleId = 6;
+  cell.format.formatKind = 8;
+  pFrom->rows[1].height = 2.5;
+  pFrom->rows[1].cellStyleId = 4;
+  pFrom->columns[1].width = 7.5;
+  pFrom->appendMergeRange(OdTableCellRange(1, 1, 2, 2));
+  pFrom->appendMergeRange(OdTableCellRange(0, 0, 1, 0));
+
+  struct Case
+  {
+    const char* name;
+    OdInt32 flags;
+    const wchar_t* types;  // content types of the copied cell, one digit each
+  } cases[] = {
+      {"defaults", 0, L"1214"},
+      {"no contents", 0x2, L""},
+      {"no values", 0x4, L"24"},
+      {"no fields without id", 0x8, L"1214"},
+      {"no fields at all", 0x8 | 0x10, L"114"},
+      {"no blocks", 0x20, L"121"},
+      {"everything else skipped", 0x40 | 0x200 | 0x400 | 0x1000 | 0x2000 | 0x10000, L"1214"},
+      {"row heights and column widths", 0x0B020000, L"1214"},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDbLinkedTableDataPtr pTarget = table(3, 3);
+    db()->addObject(pTarget);
+    pTarget->copyRange(pSource, c.flags, OdTableCellRange(1, 1, 2, 2),
+                       OdTableCellRange(0, 0, -1, -1));
+    const OdTableCellData& copy = impl(pTarget)->rows[0].cells[0];
+    std::wstring types;
+    for (const OdTableCellContentData& content : copy.contents)
+      types += wchar_t(L'0' + content.contentType);
+    EXPECT_EQ(c.types, types);
+    for (const OdTableCellContentData& content : copy.contents)
+    {
+      // Copied fields are new objects.
+      if (content.contentType == kTableContentField)
+      {
+        EXPECT_NE(fieldId, content.objectId);
+        EXPECT_FALSE(content.objectId.isNull());
+      }
+    }
+    if (std::wstring(c.types) == L"1214")
+    {
+      EXPECT_EQ(L"blockformat", text(pTarget->dataFormat(0, 0, 3)));
+    }
+    const bool links = !(c.flags & 0x40);
+    EXPECT_EQ(links ? linkId : OdDbObjectId(), copy.dataLinkId);
+    EXPECT_EQ(!(c.flags & 0x1000) ? cell.state : (links ? 4 : 0), copy.state);
+    EXPECT_EQ(!(c.flags & 0x400) ? 6 : 0, copy.cellStyleId);
+    EXPECT_EQ(!(c.flags & 0x200) ? 8 : 1, copy.format.formatKind);
+    EXPECT_EQ(4, impl(pTarget)->rows[0].cellStyleId);
+    EXPECT_EQ(c.flags & 0x1000000 ? 2.5 : 0.0, impl(pTarget)->rows[0].height);
+    EXPECT_EQ(c.flags & 0x2000000 ? 7.5 : 1.0, impl(pTarget)->columns[0].width);
+    // Only the range whose top-left cell lies in the source range travels.
+    EXPECT_EQ(c.flags & 0x10000 ? Ranges() : Ranges{OdTableCellRange(0, 0, 1, 1)}, ranges(pTarget));
+  }
+
+  // A field content without its field is copied only when skipped.
+  pSource->createContent(2, 2, -1);
+  pSource->setFieldId(2, 2, 0, OdDbObjectId());
+  OdDbLinkedTableDataPtr pTarget = table(1, 1);
+  EXPECT_NE(eOk, errorCode(
+                     [&] {
+                       pTarget->copyRange(pSource, 0, OdTableCellRange(2, 2, 2, 2),
+                                          OdTableCellRange(0, 0, 0, 0));
+                     }));
+  pTarget->copyRange(pSource, 0x8, OdTableCellRange(2, 2, 2, 2), OdTableCellRange(0, 0, 0, 0));
+  EXPECT_EQ(0, pTarget->numContents(0, 0));
+}
+
+TEST_F(LinkedTableDataTest, CopyingTheWholeTableData)
+{
+  m_drawing.impl()->m_textStyleTableId = db()->addObject(OdDbTextStyleTable::createObject());
+  const OdDbObjectId styleId = db()->addObject(OdDbTableStyle::createObject());
+  OdDbLinkedTableDataPtr pSource = table(4, 3);
+  markStyles(pSource);
+  impl(pSource)->tableFormat.formatKind = 9;
+  impl(pSource)->tableStyleId = styleId;
+
+  OdDbLinkedTableDataPtr pSmall = table(2, 2);
+  pSmall->copyTableData(pSource, 0);
+  EXPECT_EQ(2, pSmall->numRows());
+  EXPECT_EQ(0, styleOf(pSmall, 1, 1));
+  EXPECT_EQ(9, impl(pSmall)->tableFormat.formatKind);
+  EXPECT_EQ(styleId, impl(pSmall)->tableStyleId);
+
+  OdDbLinkedTableDataPtr pGrown = table(2, 2);
+  pGrown->copyTableData(pSource, 0x1);
+  EXPECT_EQ(4, pGrown->numRows());
+  EXPECT_EQ(3, pGrown->numColumns());
+  EXPECT_EQ(302, styleOf(pGrown, 3, 2));
+
+  // A table copied onto itself stays as it was.
+  pSource->copyTableData(pSource, 0);
+  EXPECT_EQ(4, pSource->numRows());
+  EXPECT_EQ(201, styleOf(pSource, 2, 1));
+}
+
+TEST_F(LinkedTableDataTest, SavingToOlderVersionsMovesDictionaryFieldsToTheFieldList)
+{
+  OdDbDictionaryPtr pFields = m_drawing.namedDictionary(L"FIELDS");
+  OdDbFieldPtr pOwned = OdDbField::createObject();
+  const OdDbObjectId ownedId = pFields->setAt(OdString(L"F"), pOwned);
+  pOwned.release();
+  pFields.release();
+  OdDbFieldPtr pLoose = OdDbField::createObject();
+  const OdDbObjectId looseId = db()->addObject(pLoose);
+  pLoose.release();
+
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  db()->addObject(pTable);
+  pTable->createContent(0, 1, -1);
+  pTable->setFieldId(0, 1, 0, ownedId);
+  pTable->createContent(1, 1, -1);
+  pTable->setFieldId(1, 1, 0, OdDbObjectId());
+  pTable->createContent(1, 0, -1);
+  pTable->setFieldId(1, 0, 0, looseId);
+  EXPECT_FALSE(m_drawing.nod()->has(OdString(L"ACAD_FIELDLIST")));
+
+  OdDbLinkedTableDataImpl* pImpl = impl(pTable);
+  for (int pass = 1; pass <= 2; ++pass)
+  {
+    SCOPED_TRACE(pass);
+    pImpl->downgradeForSave(pTable, 0, 27);
+    OdDbFieldListPtr pList =
+        m_drawing.nod()->getAt(OdString(L"ACAD_FIELDLIST")).openObjectOrThrow(kOpenForRead);
+    const OdDbObjectIdArray listed = pList->fieldIds();
+    ASSERT_EQ(OdUInt32(pass), listed.length());
+    const OdDbObjectId copyId = pImpl->rows[0].cells[1].contents[0].objectId;
+    EXPECT_EQ(listed[OdUInt32(pass - 1)], copyId);
+    EXPECT_NE(ownedId, copyId);
+    EXPECT_TRUE(OdDbFieldPtr(copyId.openObjectOrThrow(kOpenForRead))->ownerId().isNull());
+    EXPECT_EQ(looseId, pImpl->rows[1].cells[0].contents[0].objectId);
+    for (const OdTableRowData& row : pImpl->rows)
+      for (const OdTableCellData& cell : row.cells) EXPECT_EQ(1, cell.format.hasData);
+    // The second pass copies the copy: it has no owner, so nothing changes.
+    if (pass == 1) pImpl->rows[0].cells[1].contents[0].objectId = ownedId;
+  }
+}
+
+TEST_F(LinkedTableDataTest, FormulasBecomeFieldsWithAnExpressionChild)
+{
+  OdDbLinkedTableDataPtr pTable = table(2, 2);
+  db()->addObject(pTable);
+  pTable->createContent(0, 0, -1);
+  pTable->setFormula(0, 0, 0, OdString(L"=A1+B2"));
+  EXPECT_EQ(kTableContentField, pTable->contentType(0, 0, 0));
+  const OdDbObjectId parentId = pTable->fieldId(0, 0, 0);
+  ASSERT_FALSE(parentId.isNull());
+  OdDbFieldPtr pParent = pTable->getField(0, 0, 0, kOpenForRead);
+  EXPECT_TRUE(pParent->ownerId().isNull());
+  EXPECT_EQ(1u, pParent->childIds().length());
+  pParent.release();
+
+  // Text without the equals sign is plain text.
+  pTable->setFormula(0, 0, 0, OdString(L"A1"));
+  EXPECT_EQ(kTableContentValue, pTable->contentType(0, 0, 0));
+  EXPECT_TRUE(pTable->fieldId(0, 0, 0).isNull());
+  EXPECT_EQ(L"A1", text(pTable->text(0, 0, 0)));
+  EXPECT_FALSE(parentId.isErased());
+
+  pTable->createContent(1, 1, -1);
+  pTable->setCellState(1, 1, 2);
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setFormula(0, 1, 0, OdString(L"=1")); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setFormula(0, 0, 1, OdString(L"=1")); }));
+  EXPECT_EQ(eIsWriteProtected, errorCode([&] { pTable->setFormula(1, 1, 0, OdString(L"=1")); }));
 }
