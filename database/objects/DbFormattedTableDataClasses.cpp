@@ -3,15 +3,18 @@
 
 #include "OdDbFormattedTableData.h"
 #include "OdDbTableContent.h"
+#include "OdDbTableTemplate.h"
 
 void oddbRegisterFormattedTableDataClasses()
 {
   OdDbFormattedTableData::registerClass();
   OdDbTableContent::registerClass();
+  OdDbTableTemplate::registerClass();
 }
 
 void oddbUnregisterFormattedTableDataClasses()
 {
+  OdDbTableTemplate::unregisterClass();
   OdDbTableContent::unregisterClass();
   OdDbFormattedTableData::unregisterClass();
 }

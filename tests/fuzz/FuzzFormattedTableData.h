@@ -6,6 +6,8 @@
 #include "OdDbFormattedTableData.h"
 #include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
+#include "OdDbTableContent.h"
+#include "OdDbTableTemplate.h"
 
 namespace fuzz_formatted_table_data
 {
@@ -13,14 +15,15 @@ inline void registerClasses()
 {
   fuzz_drawing::registerClasses();
   static ScopedClasses* s_pClasses = new ScopedClasses;
-  s_pClasses->add<OdDbLinkedData>().add<OdDbLinkedTableData>().add<OdDbFormattedTableData>();
+  s_pClasses->add<OdDbLinkedData>().add<OdDbLinkedTableData>().add<OdDbFormattedTableData>().add<OdDbTableContent>().add<OdDbTableTemplate>();
 }
 
 // Two rows of two columns with a text cell, a table format with data and
-// two merged ranges.
-inline OdDbObjectId formattedTable(fuzz_drawing::Drawing& drawing)
+// two merged ranges, as an object of the class T.
+template <class T>
+inline OdDbObjectId filled(fuzz_drawing::Drawing& drawing)
 {
-  OdDbFormattedTableDataPtr p = OdDbFormattedTableData::createObject();
+  OdSmartPtr<T> p = T::createObject();
   const OdDbObjectId id = drawing.pDb->addObject(p);
   p->setSize(2, 2);
   p->setText(1, 1, OdString(L"x"));
@@ -29,6 +32,11 @@ inline OdDbObjectId formattedTable(fuzz_drawing::Drawing& drawing)
   p->mergeCells(OdTableCellRange(0, 0, 0, 1));
   p->mergeCells(OdTableCellRange(0, 1, 1, 1));
   return id;
+}
+
+inline OdDbObjectId formattedTable(fuzz_drawing::Drawing& drawing)
+{
+  return filled<OdDbFormattedTableData>(drawing);
 }
 }  // namespace fuzz_formatted_table_data
 

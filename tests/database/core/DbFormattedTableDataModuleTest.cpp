@@ -1,4 +1,4 @@
-// The database module's start and stop of the formatted table data and table content classes, and their registration values.
+// The database module's start and stop of the formatted table data, table content and table template classes, and their registration values.
 #include <gtest/gtest.h>
 
 #include "../../dbroot/DbServicesTestSupport.h"
@@ -7,6 +7,7 @@
 #include "OdDbFormattedTableData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbTableContent.h"
+#include "OdDbTableTemplate.h"
 #include "OdDwgModule.h"
 #include "OdRxDictionary.h"
 #include "OdRxDynamicLinker.h"
@@ -52,6 +53,8 @@ TEST_F(FormattedTableDataModuleTest, StartRegistersTheClassesAndStopRemovesThem)
        L"", L""},
       {L"AcDbTableContent", OdDbTableContent::classDesc(), OdDbFormattedTableData::classDesc(), 25, 21,
        L"TABLECONTENT", L"ObjectDBX Classes"},
+      {L"AcDbTableTemplate", OdDbTableTemplate::classDesc(), OdDbTableContent::classDesc(), 25, 21,
+       L"TABLETEMPLATE", L"ObjectDBX Classes"},
   };
   for (const Case& c : cases)
   {
@@ -69,6 +72,7 @@ TEST_F(FormattedTableDataModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   }
   EXPECT_EQ(OdResult(eExtendedError), errorCode([] { OdDbFormattedTableData::registerClass(); }));
   EXPECT_EQ(OdResult(eExtendedError), errorCode([] { OdDbTableContent::registerClass(); }));
+  EXPECT_EQ(OdResult(eExtendedError), errorCode([] { OdDbTableTemplate::registerClass(); }));
 
   // Created through the class, as a loader does.
   OdDbTableContentPtr pContent = OdDbTableContent::classDesc()->create();
@@ -79,7 +83,9 @@ TEST_F(FormattedTableDataModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   EXPECT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)));
   EXPECT_EQ(nullptr, OdDbFormattedTableData::classDesc());
   EXPECT_EQ(nullptr, OdDbTableContent::classDesc());
+  EXPECT_EQ(nullptr, OdDbTableTemplate::classDesc());
   EXPECT_TRUE(odrxGetClassDictionary()->getAt(OdString(L"AcDbTableContent")).isNull());
+  EXPECT_EQ(OdResult(eNotInitializedYet), errorCode([] { OdDbTableTemplate::unregisterClass(); }));
   EXPECT_EQ(OdResult(eNotInitializedYet), errorCode([] { OdDbTableContent::unregisterClass(); }));
   EXPECT_EQ(OdResult(eNotInitializedYet), errorCode([] { OdDbFormattedTableData::unregisterClass(); }));
 }
