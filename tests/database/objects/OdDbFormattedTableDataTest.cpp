@@ -502,3 +502,47 @@ TEST_F(FormattedTableDataTest, InsertedRowsAndColumnsTakeTheFormatsOfTheSource)
   EXPECT_EQ(aci(4), pColumns->contentColor(0, 2));
   EXPECT_EQ(OdTableCellRange(0, 2, 1, 2), pColumns->getMergeRange(1, 2));
 }
+
+TEST_F(FormattedTableDataTest, ACellStyleFormatMergesIntoALevel)
+{
+  OdDbFormattedTableDataPtr pTable = table(2, 2);
+  OdDbFormattedTableDataImpl* pImpl = impl(pTable);
+  pTable->setRotation(0, -1, 0.5);     // overridden, equal to the style: the override goes
+  pTable->setTextHeight(0, -1, 3.0);   // overridden, different: kept
+  OdTableFormatData style;
+  style.cellStyleClass = 2;
+  style.contentFormat.rotation = 0.5;
+  style.contentFormat.textHeight = 1.0;
+  style.contentFormat.alignment = 7;   // not overridden, different: taken
+  style.contentFormat.blockScale = 1.0;
+  style.margins[3] = 0.4;
+  style.gridFormats[1].lineWeight = 25;
+  pImpl->mergeStyleFormat(0, -1, style);
+  const OdTableFormatData& row = pImpl->rows[0].format;
+  EXPECT_EQ(2, row.cellStyleClass);
+  EXPECT_EQ(1, row.hasData);
+  EXPECT_EQ(0u, pTable->overrides(0, -1, -1) & 4);
+  EXPECT_EQ(3.0, pTable->textHeight(0, -1));
+  EXPECT_EQ(7, pTable->alignment(0, -1));
+  EXPECT_EQ(16u, row.contentFormat.contentOverrideFlags & 16);
+  EXPECT_EQ(0u, pTable->overrides(0, -1, -1) & 8);
+  EXPECT_EQ(0.4, row.margins[3]);
+  EXPECT_EQ(25, row.gridFormats[1].lineWeight);
+  pImpl->mergeStyleFormat(7, 7, style);  // no such cell: nothing happens
+}
+
+TEST_F(FormattedTableDataTest, FieldIdsMakeFieldContents)
+{
+  OdDbFormattedTableDataPtr pTable = table(1, 2);
+  pTable->setText(0, 0, OdString(L"a"));
+  pTable->createContent(0, 0, -1);
+  pTable->setContentFieldIdWithOption(0, 0, 1, OdDbObjectId(), 1);
+  EXPECT_EQ(OdInt32(kTableContentField), pTable->contentType(0, 0, 1));
+  pTable->setFieldIdWithOption(0, 0, m_drawing.m_dashed, 0);
+  EXPECT_EQ(OdInt32(kTableContentField), pTable->contentType(0, 0, 0));
+  EXPECT_EQ(m_drawing.m_dashed, pTable->fieldId(0, 0, 0));
+  // Option 1 opens the field: another kind of object is refused.
+  EXPECT_EQ(eNotThatKindOfClass,
+            errorCode([&] { pTable->setContentFieldIdWithOption(0, 0, 1, m_drawing.m_dashed, 1); }));
+  EXPECT_EQ(eInvalidInput, errorCode([&] { pTable->setContentFieldIdWithOption(0, 0, 2, OdDbObjectId(), 0); }));
+}
