@@ -207,5 +207,4 @@ void oddbEnsureStandardMLeaderStyle(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
   pStyle->postMLeaderStyleToDb(pDb, standard);
   pStyle->setDatabaseDefaults(pDb);
 }
-void oddbTableStyleRoundTripPending(OdDbObject*, int, int) {}
 void oddbStartPersistentUndo(OdDbDatabase*) {}

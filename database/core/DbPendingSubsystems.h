@@ -105,9 +105,6 @@ void oddbCreatePaperLayout(OdDbDatabase* pDb, const OdDbObjectId& blockId, int n
 void oddbCreateModelLayout(OdDbDatabase* pDb, const OdDbObjectId& blockId);
 void oddbSetCurrentSpace(OdDbDatabase* pDb, const OdDbObjectId& blockId);
 void oddbEnsureStandardTableStyle(OdDbDatabase* pDb);
-// The round-trip record of a table style's template, which needs the table
-// template class; does nothing.
-void oddbTableStyleRoundTripPending(OdDbObject* pStyle, int saveType, int version);
 void oddbEnsureStandardMLeaderStyle(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo);
 void oddbStartPersistentUndo(OdDbDatabase* pDb);
 

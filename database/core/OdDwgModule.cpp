@@ -18,6 +18,7 @@
 #include "DbStyleObjectClasses.h"
 #include "DbLinkedDataClasses.h"
 #include "DbLinkedTableDataClasses.h"
+#include "DbFormattedTableDataClasses.h"
 #include "DbTableStyleClasses.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
@@ -270,6 +271,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
+    // Formatted table data, table content and table templates.
+    {&oddbRegisterFormattedTableDataClasses, &oddbUnregisterFormattedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -279,6 +282,8 @@ void (*const kStopSteps[])() = {
     &oddbDetachBaseProtocolExtensions,
     // Annotative blocks and their extension.
     &oddbUnregisterAnnotativeBlockClasses,
+    // Formatted table data, table content and table templates.
+    &oddbUnregisterFormattedTableDataClasses,
     // Linked table data: rows, columns, cells and contents.
     &oddbUnregisterLinkedTableDataClasses,
     // Linked data, data tables, columns and cells.

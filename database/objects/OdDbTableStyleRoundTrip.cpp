@@ -8,6 +8,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbTableStyleImpl.h"
+#include "OdDbTableTemplate.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -18,6 +19,7 @@ namespace
 const wchar_t kRoundTripRecord[] = L"ACAD_XREC_ROUNDTRIP";
 const wchar_t kPre2007Section[] = L"ACAD_ROUNDTRIP_PRE2007_TABLESTYLE";
 const wchar_t kCellStyleMapKey[] = L"ACAD_ROUNDTRIP_2008_TABLESTYLE_CELLSTYLEMAP";
+const wchar_t kTemplateKey[] = L"ACAD_ROUNDTRIP_2008_TABLESTYLE_TEMPLATE";
 const OdInt32 kRowTypes[] = {1, 2, 4};
 
 bool saveRoundTrip(OdDbDatabase* pDb)
@@ -107,9 +109,24 @@ OdResult OdDbTableStyleImpl::downgradeForSave(OdDbObject* pObject, int saveType,
       }
     }
   }
-  // The template travels in a further round-trip record, which waits for the
-  // table template class: oddbTableStyleRoundTripPending.
-  oddbTableStyleRoundTripPending(pObject, saveType, version);
+  // A DXF file keeps the template only as a round-trip record.
+  if (!m_templateId.isNull() && saveType != 0)
+  {
+    OdDbObjectPtr pExt = pObject->extensionDictionary().openObject(kOpenForWrite);
+    if (!dynamic_cast<OdDbDictionary*>(pExt.get()))
+    {
+      pObject->createExtensionDictionary();
+      pExt = pObject->extensionDictionary().openObjectOrThrow(kOpenForWrite);
+    }
+    OdDbObjectPtr pTemplate = m_templateId.openObjectOrThrow(kOpenForWrite);
+    if (!dynamic_cast<OdDbTableTemplate*>(pTemplate.get()))
+      throw OdError_NotThatKindOfClass(pTemplate->getRxClass(), OdDbTableTemplate::classDesc());
+    if (OdDbDictionary* pDict = dynamic_cast<OdDbDictionary*>(pExt.get()))
+    {
+      pDict->setAt(OdString(kTemplateKey), pTemplate);
+      if (pDb) OdDbDatabaseImpl::getImpl(pDb)->addRecomposeId(m_templateId);
+    }
+  }
   return eOk;
 }
 
@@ -202,7 +219,6 @@ OdResult OdDbTableStyleImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
     mapTaken = true;
   }
   pMapObject.release();
-  pExt.release();
   if (!mapTaken)
     convertLegacyProperties(saveType, version);
   else if (saveType != 0 || version <= 27)
@@ -210,6 +226,16 @@ OdResult OdDbTableStyleImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
     syncTableMargins();
     m_tableCellStyle.margins[4] = m_tableCellStyle.margins[5] = 0.06;
   }
+  // The template of a DXF file comes back to the style that owns it.
+  OdDbObjectPtr pTemplate = pDict->getAt(OdString(kTemplateKey)).openObject(kOpenForWrite);
+  if (dynamic_cast<OdDbTableTemplate*>(pTemplate.get()))
+  {
+    pTemplate->setOwnerId(pObject->objectId());
+    m_templateId = pTemplate->objectId();
+    pDict->remove(OdString(kTemplateKey));
+  }
+  pTemplate.release();
+  pExt.release();
   pObject->releaseExtensionDictionary();
   return eOk;
 }
