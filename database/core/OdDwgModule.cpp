@@ -267,12 +267,12 @@ const Step kStartSteps[] = {
     {&oddbRegisterLinkedDataClasses, &oddbUnregisterLinkedDataClasses},
     // Linked table data: rows, columns, cells and contents.
     {&oddbRegisterLinkedTableDataClasses, &oddbUnregisterLinkedTableDataClasses},
+    // Formatted table data, table content and table templates.
+    {&oddbRegisterFormattedTableDataClasses, &oddbUnregisterFormattedTableDataClasses},
     // Annotative blocks and their extension.
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
-    // Formatted table data, table content and table templates.
-    {&oddbRegisterFormattedTableDataClasses, &oddbUnregisterFormattedTableDataClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
