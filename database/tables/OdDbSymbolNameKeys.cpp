@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cwchar>
 #include <cwctype>
 
 #include "OdDbStub.h"
@@ -132,10 +133,13 @@ void OdDbSymbolNameKeys::Folded::assignFolded(const OdChar* pChars, OdUInt32 len
 
 int OdDbSymbolNameKeys::compare(const OdChar* pA, OdUInt32 nA, const OdChar* pB, OdUInt32 nB)
 {
+  // wmemcmp orders wide characters as wchar_t values, as a plain loop
+  // would, with the library's vector compare.
   const OdUInt32 n = nA < nB ? nA : nB;
-  for (OdUInt32 i = 0; i < n; ++i)
+  if (n)
   {
-    if (pA[i] != pB[i]) return pA[i] < pB[i] ? -1 : 1;
+    const int c = std::wmemcmp(pA, pB, n);
+    if (c) return c < 0 ? -1 : 1;
   }
   return nA == nB ? 0 : (nA < nB ? -1 : 1);
 }
