@@ -18,6 +18,7 @@
 #include "DbStyleObjectClasses.h"
 #include "DbLinkedDataClasses.h"
 #include "DbTableStyleClasses.h"
+#include "DbSymbolNameRepair.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
@@ -269,6 +270,8 @@ const Step kStartSteps[] = {
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Symbol name repair: its counters start again at 1.
+    &oddbResetSymbolRepairCounters,
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     &oddbDetachBaseProtocolExtensions,
     // Annotative blocks and their extension.
