@@ -1,4 +1,4 @@
-// The character rules of symbol names, the check against them and the repair of names that break them.
+// Symbol name character rules, the check against them and the repair of names breaking them.
 #ifndef OD_DBSYMBOLNAMEREPAIR_H
 #define OD_DBSYMBOLNAMEREPAIR_H
 
@@ -55,8 +55,9 @@ OdString oddbRepairSymbolNameChars(const OdString& name, OdDbDatabase* db, wchar
 // more characters is cut to 31 (into result when it needed no other repair).
 // An empty result means the name may stay as it is. eInvalidInput for an empty
 // name, eStringTooLong when the name has 32 or more characters, else eOk.
-[[nodiscard]] OdResult oddbRepairSymbolName(OdString& result, const OdString& name, OdDbDatabase* db,
-                                            bool bar, wchar_t replacement, bool prefix);
+[[nodiscard]] OdResult oddbRepairSymbolName(OdString& result, const OdString& name,
+                                            OdDbDatabase* db, bool bar, wchar_t replacement,
+                                            bool prefix);
 // Repair with the extended rules: result is the repaired name when the name
 // breaks them, empty when it may stay as it is. eInvalidInput for an empty
 // name, else eOk.

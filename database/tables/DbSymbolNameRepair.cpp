@@ -1,4 +1,4 @@
-// The character rules of symbol names, the check against them and the repair of names that break them.
+// Symbol name character rules, the check against them and the repair of names breaking them.
 #include "DbSymbolNameRepair.h"
 
 #include <cwctype>
@@ -62,7 +62,7 @@ const unsigned oddbSymbolNameRangesStrict[] = {
     0xFB3E, 0xFB3E, 0xFB40, 0xFB41, 0xFB43, 0xFB44, 0xFB46, 0xFBB1, 0xFBD3, 0xFD3D, 0xFD50, 0xFD8F,
     0xFD92, 0xFDC7, 0xFDF0, 0xFDFB, 0xFE70, 0xFE74, 0xFE76, 0xFEFC, 0xFF10, 0xFF19, 0xFF21, 0xFF3A,
     0xFF41, 0xFF5A, 0xFF66, 0xFFBE, 0xFFC2, 0xFFC7, 0xFFCA, 0xFFCF, 0xFFD2, 0xFFD7, 0xFFDA, 0xFFDC,
-    0, 0};
+    0,      0};
 
 const unsigned oddbSymbolNameClassesStrict[] = {16, 0x007C, 0x007C, 0, 0, 0};
 
@@ -76,8 +76,7 @@ const unsigned oddbSymbolNameRangesExtended[] = {
     0x2C5F, 0x2C5F, 0x2C70, 0x2C70, 0x2C7E, 0x2C7F, 0x2CE5, 0x2CFF, 0x2D26, 0x2D2F, 0x2D66, 0x2D6E,
     0x2D70, 0x2D7F, 0x2D97, 0x2D9F, 0x2DA7, 0x2DA7, 0x2DAF, 0x2DAF, 0x2DB7, 0x2DB7, 0x2DBF, 0x2DBF,
     0x2DC7, 0x2DC7, 0x2DCF, 0x2DCF, 0x2DD7, 0x2DD7, 0x2DDF, 0xD7FF, 0xE000, 0xFEFE, 0xFF00, 0xFFF8,
-    0xFFFC, 0xFFFF,
-    0, 0};
+    0xFFFC, 0xFFFF, 0,      0};
 
 const unsigned oddbSymbolNameClassesExtended[] = {2, 0x0020, 0x0020, 16, 0x007C, 0x007C, 0, 0, 0};
 
@@ -225,7 +224,8 @@ OdString oddbRepairSymbolNameChars(const OdString& name, OdDbDatabase* db, wchar
     // away: "_" goes there instead.
     wchar_t ch = replacement;
     const bool trimmedAway = length != 0 && position != kMiddlePosition && isBlank(ch);
-    if (!trimmedAway && !isAllowed(unsigned(ch), positionMask(position, bar), rangeTable, classTable))
+    if (!trimmedAway &&
+        !isAllowed(unsigned(ch), positionMask(position, bar), rangeTable, classTable))
       ch = L'_';
     if (length == 0)
     {
@@ -253,8 +253,8 @@ OdResult oddbRepairSymbolName(OdString& result, const OdString& name, OdDbDataba
   {
     OdString upper(name);
     upper.makeUpper();
-    result = oddbRepairSymbolNameChars(upper, db, replacement, prefix, bar, oddbSymbolNameRangesStrict,
-                                       oddbSymbolNameClassesStrict);
+    result = oddbRepairSymbolNameChars(upper, db, replacement, prefix, bar,
+                                       oddbSymbolNameRangesStrict, oddbSymbolNameClassesStrict);
   }
   if (result.isEmpty() && name.getLength() > kShortLimit) result = name;
   if (result.getLength() > kShortLimit) result = result.left(kShortLimit);
@@ -267,8 +267,8 @@ OdResult oddbRepairExtendedSymbolName(OdString& result, const OdString& name, Od
   result.empty();
   if (name.isEmpty()) return eInvalidInput;
   if (breaksExtendedRules(name, bar))
-    result = oddbRepairSymbolNameChars(name, db, replacement, prefix, bar, oddbSymbolNameRangesExtended,
-                                       oddbSymbolNameClassesExtended);
+    result = oddbRepairSymbolNameChars(name, db, replacement, prefix, bar,
+                                       oddbSymbolNameRangesExtended, oddbSymbolNameClassesExtended);
   return eOk;
 }
 

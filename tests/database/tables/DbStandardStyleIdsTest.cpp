@@ -46,7 +46,8 @@ class StandardStyleIdsTest : public RuntimeFixture
   void SetUp() override
   {
     RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
+                                     &oddbUnregisterDwgStreamClasses);
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
   }
   void TearDown() override
@@ -155,7 +156,8 @@ TEST_F(StandardStyleIdsTest, RepairPrefixFromTheHostAndCountersResetByTheModule)
   OdStaticRxObject<PrefixServices> host;
   OdDbDatabasePtr pMine = host.createDatabase(true, 0);
   OdDbDatabasePtr pPlain = m_host.createDatabase(true, 0);
-  const auto repair = [](OdDbDatabase* pDb) {
+  const auto repair = [](OdDbDatabase* pDb)
+  {
     OdString result;
     EXPECT_EQ(eOk, oddbRepairExtendedSymbolName(result, OdString(L"a*b"), pDb, false, L'_', true));
     return text(result);

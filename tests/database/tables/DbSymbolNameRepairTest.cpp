@@ -74,29 +74,34 @@ TEST_F(SymbolNameRepair, TheFirstRefusedCharacterByPositionSetAndBar)
       {L"|", 0, 0, 0, 0},
       {L"A*B", 1, 1, 1, 1},
       {L"Ab(1)", 2, 2, -1, -1},
-      {L"\u00C4\u00D6\u00DF", -1, -1, -1, -1},     // letters beyond ASCII
-      {L"A\u20AC", 1, 1, -1, -1},                  // a currency sign: printable, no letter
-      {L"\u4E2D\u6587", -1, -1, -1, -1},           // ideographs
-      {L"A\u00A0B", 1, 1, -1, -1},                 // no-break space, any position in the extended set
-      {std::wstring(L"A") + wchar_t(0xD800), 1, 1, 1, 1},  // a lone surrogate from broken UTF-16
-      {std::wstring(L"A") + wchar_t(0x1F600), 1, 1, 1, 1}, // beyond the 16-bit range
+      {L"\u00C4\u00D6\u00DF", -1, -1, -1, -1},  // letters beyond ASCII
+      {L"A\u20AC", 1, 1, -1, -1},               // a currency sign: printable, no letter
+      {L"\u4E2D\u6587", -1, -1, -1, -1},        // ideographs
+      {L"A\u00A0B", 1, 1, -1, -1},              // no-break space, any position in the extended set
+      {std::wstring(L"A") + wchar_t(0xD800), 1, 1, 1, 1},   // a lone surrogate from broken UTF-16
+      {std::wstring(L"A") + wchar_t(0x1F600), 1, 1, 1, 1},  // beyond the 16-bit range
       {L"A\x7F", 1, 1, 1, 1},
       {L"A\tB", 1, 1, 1, 1},
   };
   for (const Case& c : kCases)
   {
     SCOPED_TRACE(testing::Message() << "case " << (&c - kCases));
-    EXPECT_EQ(c.strict, oddbFindInvalidSymbolNameChar(c.name.c_str(), false, oddbSymbolNameRangesStrict,
-                                                      oddbSymbolNameClassesStrict));
-    EXPECT_EQ(c.strictBar, oddbFindInvalidSymbolNameChar(c.name.c_str(), true, oddbSymbolNameRangesStrict,
-                                                         oddbSymbolNameClassesStrict));
-    EXPECT_EQ(c.extended, oddbFindInvalidSymbolNameChar(c.name.c_str(), false, oddbSymbolNameRangesExtended,
-                                                        oddbSymbolNameClassesExtended));
-    EXPECT_EQ(c.extendedBar, oddbFindInvalidSymbolNameChar(c.name.c_str(), true, oddbSymbolNameRangesExtended,
-                                                           oddbSymbolNameClassesExtended));
+    EXPECT_EQ(c.strict,
+              oddbFindInvalidSymbolNameChar(c.name.c_str(), false, oddbSymbolNameRangesStrict,
+                                            oddbSymbolNameClassesStrict));
+    EXPECT_EQ(c.strictBar,
+              oddbFindInvalidSymbolNameChar(c.name.c_str(), true, oddbSymbolNameRangesStrict,
+                                            oddbSymbolNameClassesStrict));
+    EXPECT_EQ(c.extended,
+              oddbFindInvalidSymbolNameChar(c.name.c_str(), false, oddbSymbolNameRangesExtended,
+                                            oddbSymbolNameClassesExtended));
+    EXPECT_EQ(c.extendedBar,
+              oddbFindInvalidSymbolNameChar(c.name.c_str(), true, oddbSymbolNameRangesExtended,
+                                            oddbSymbolNameClassesExtended));
     const OdString name(c.name.c_str());
     EXPECT_EQ(c.strict < 0 ? eOk : eInvalidInput, oddbValidateSymbolName(name, nullptr, false));
-    EXPECT_EQ(c.extendedBar < 0 ? eOk : eInvalidInput, oddbValidateExtendedSymbolName(name, nullptr, true));
+    EXPECT_EQ(c.extendedBar < 0 ? eOk : eInvalidInput,
+              oddbValidateExtendedSymbolName(name, nullptr, true));
   }
   EXPECT_EQ(0, oddbFindInvalidSymbolNameChar(nullptr, false, oddbSymbolNameRangesExtended,
                                              oddbSymbolNameClassesExtended));
@@ -108,9 +113,11 @@ TEST_F(SymbolNameRepair, ForbiddenAsciiCharactersOfTheExtendedSet)
   for (wchar_t ch = 1; ch < 0x80; ++ch)
   {
     const std::wstring name = std::wstring(L"A") + ch + L"B";
-    const bool forbidden = ch < 0x20 || ch == 0x7F || std::wstring(L"\"*,/:;<=>?\\`|").find(ch) != std::wstring::npos;
-    EXPECT_EQ(forbidden ? 1 : -1, oddbFindInvalidSymbolNameChar(name.c_str(), false, oddbSymbolNameRangesExtended,
-                                                                 oddbSymbolNameClassesExtended))
+    const bool forbidden =
+        ch < 0x20 || ch == 0x7F || std::wstring(L"\"*,/:;<=>?\\`|").find(ch) != std::wstring::npos;
+    EXPECT_EQ(forbidden ? 1 : -1,
+              oddbFindInvalidSymbolNameChar(name.c_str(), false, oddbSymbolNameRangesExtended,
+                                            oddbSymbolNameClassesExtended))
         << int(ch);
   }
 }
@@ -120,7 +127,8 @@ TEST_F(SymbolNameRepair, ForbiddenAsciiCharactersOfTheExtendedSet)
 TEST_F(SymbolNameRepair, LongNamesAreExaminedUpTo4096Characters)
 {
   const std::wstring body = repeat(L'A', 4095);
-  const auto find = [](const std::wstring& name) {
+  const auto find = [](const std::wstring& name)
+  {
     return oddbFindInvalidSymbolNameChar(name.c_str(), false, oddbSymbolNameRangesExtended,
                                          oddbSymbolNameClassesExtended);
   };
@@ -145,18 +153,12 @@ TEST_F(SymbolNameRepair, ExtendedRepairWithoutPrefix)
     const wchar_t* repaired;
   };
   const Case kCases[] = {
-      {L"A:B*C", L'_', false, L"A_B_C"},
-      {L"Valid name", L'_', false, L""},
-      {L" A", L'_', false, L"_A"},
-      {L"A ", L'_', false, L"A_"},
-      {L"A|B", L'_', false, L"A_B"},
-      {L"A|B", L'_', true, L""},
-      {L"|", L'_', true, L"_"},
-      {L"A:B", L' ', false, L"A B"},
-      {L"*A*", L' ', false, L"A"},
-      {L"\"*,/", L'_', false, L"____"},
-      {L"\t\n", L'_', false, L"_"},
-      {L"x\x01y\x02", L'-', false, L"x-y-"},
+      {L"A:B*C", L'_', false, L"A_B_C"}, {L"Valid name", L'_', false, L""},
+      {L" A", L'_', false, L"_A"},       {L"A ", L'_', false, L"A_"},
+      {L"A|B", L'_', false, L"A_B"},     {L"A|B", L'_', true, L""},
+      {L"|", L'_', true, L"_"},          {L"A:B", L' ', false, L"A B"},
+      {L"*A*", L' ', false, L"A"},       {L"\"*,/", L'_', false, L"____"},
+      {L"\t\n", L'_', false, L"_"},      {L"x\x01y\x02", L'-', false, L"x-y-"},
   };
   for (const Case& c : kCases)
   {
@@ -164,7 +166,8 @@ TEST_F(SymbolNameRepair, ExtendedRepairWithoutPrefix)
     EXPECT_EQ(std::wstring(c.repaired), extended(c.name, c.replacement, c.bar));
   }
   OdString result(L"stale");
-  EXPECT_EQ(eInvalidInput, oddbRepairExtendedSymbolName(result, OdString(), nullptr, false, L'_', false));
+  EXPECT_EQ(eInvalidInput,
+            oddbRepairExtendedSymbolName(result, OdString(), nullptr, false, L'_', false));
   EXPECT_TRUE(result.isEmpty());
 }
 
@@ -182,22 +185,23 @@ TEST_F(SymbolNameRepair, RefusedReplacementsEndInUnderscores)
     const wchar_t* repaired;
   };
   const Case kCases[] = {
-      {L"***", L' ', false, false, L"_"},             // spaces trimmed to nothing
+      {L"***", L' ', false, false, L"_"},  // spaces trimmed to nothing
       {L" ", L' ', false, false, L"_"},
-      {L"A:B", L'*', false, false, L"A_B"},           // the replacement is itself forbidden
-      {L"A:B", L' ', false, true, L"A_B"},            // no space inside strict names
-      {L"*A*", L' ', false, true, L"A"},              // but at the ends it is trimmed away
-      {L"*AB*", L'|', true, false, L"_AB_"},          // no bar at the ends
-      {L"A*B", L'|', true, false, L"A|B"},            // a bar inside is fine
+      {L"A:B", L'*', false, false, L"A_B"},   // the replacement is itself forbidden
+      {L"A:B", L' ', false, true, L"A_B"},    // no space inside strict names
+      {L"*A*", L' ', false, true, L"A"},      // but at the ends it is trimmed away
+      {L"*AB*", L'|', true, false, L"_AB_"},  // no bar at the ends
+      {L"A*B", L'|', true, false, L"A|B"},    // a bar inside is fine
       {L"", L' ', false, false, L"_"},
   };
   for (const Case& c : kCases)
   {
     SCOPED_TRACE(text(OdString(c.name)));
     const unsigned* ranges = c.strict ? oddbSymbolNameRangesStrict : oddbSymbolNameRangesExtended;
-    const unsigned* classes = c.strict ? oddbSymbolNameClassesStrict : oddbSymbolNameClassesExtended;
-    const OdString repaired = oddbRepairSymbolNameChars(OdString(c.name), nullptr, c.replacement, false,
-                                                        c.bar, ranges, classes);
+    const unsigned* classes =
+        c.strict ? oddbSymbolNameClassesStrict : oddbSymbolNameClassesExtended;
+    const OdString repaired = oddbRepairSymbolNameChars(OdString(c.name), nullptr, c.replacement,
+                                                        false, c.bar, ranges, classes);
     EXPECT_EQ(std::wstring(c.repaired), text(repaired));
     EXPECT_EQ(-1, oddbFindInvalidSymbolNameChar(repaired.c_str(), c.bar, ranges, classes));
   }
@@ -211,8 +215,9 @@ TEST_F(SymbolNameRepair, LongHostileNamesAreRepairedInTheirExaminedPart)
   for (wchar_t replacement : {L'_', L' '})
   {
     const std::wstring repaired = extended(name, replacement);
-    EXPECT_EQ(-1, oddbFindInvalidSymbolNameChar(repaired.c_str(), false, oddbSymbolNameRangesExtended,
-                                                oddbSymbolNameClassesExtended))
+    EXPECT_EQ(-1,
+              oddbFindInvalidSymbolNameChar(repaired.c_str(), false, oddbSymbolNameRangesExtended,
+                                            oddbSymbolNameClassesExtended))
         << int(replacement);
     EXPECT_FALSE(repaired.empty());
   }
@@ -271,7 +276,8 @@ TEST_F(SymbolNameRepair, OlderNamesRepairedStrictlyAndCut)
   {
     SCOPED_TRACE(testing::Message() << c.name.size() << " chars");
     OdString result(L"stale");
-    EXPECT_EQ(c.status, oddbRepairSymbolName(result, OdString(c.name.c_str()), m_pDb, false, L'_', c.prefix));
+    EXPECT_EQ(c.status,
+              oddbRepairSymbolName(result, OdString(c.name.c_str()), m_pDb, false, L'_', c.prefix));
     EXPECT_EQ(c.repaired, text(result));
   }
 }
