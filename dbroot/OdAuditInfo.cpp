@@ -49,6 +49,21 @@ void OdAuditInfo::printError(const OdRxObject* pObject, const OdString& value, c
   printError(name, value, validation, defaultValue);
 }
 
+void OdAuditInfo::reportError(const OdString& objectText, const OdString& valueText,
+                              const OdString& validationText, const OdString& defaultText)
+{
+  printError(objectText, valueText, validationText, defaultText);
+}
+
+void OdAuditInfo::reportObjectError(const OdRxObject* pObject, const OdString& valueText,
+                                    const OdString& validationText, const OdString& defaultText)
+{
+  OdString name;
+  if (pObject && pObject->getRxClass())
+    name = pObject->getRxClass()->name();
+  reportError(name, valueText, validationText, defaultText);
+}
+
 void OdAuditInfo::printInfo(const OdString&) {}
 
 const OdAuditInfo::MsgInfo& OdAuditInfo::getLastInfo()

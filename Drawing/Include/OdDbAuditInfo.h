@@ -18,6 +18,10 @@ public:
   // with a name.
   void printError(const OdRxObject* pObject, const OdString& value, const OdString& validation,
                   const OdString& defaultValue) override;
+  // Names the object as the form above does and calls reportError with the
+  // three texts unchanged.
+  void reportObjectError(const OdRxObject* pObject, const OdString& valueText,
+                         const OdString& validationText, const OdString& defaultText) override;
 };
 
 #endif  // OD_ODDBAUDITINFO_H

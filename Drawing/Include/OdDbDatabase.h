@@ -947,6 +947,19 @@ public:
   // a file is read, only what the file cannot supply is made.
   void initialize(int measurement = 0);
 
+  // Standard styles for audits and repairs.
+  // The text style "Standard", cached once found; looked up again while the
+  // cache is null (no such style). OdError when the table does not open.
+  const OdDbObjectId& standardTextStyleId();
+  // The dimension style "ISO-25" when MEASUREMENT is not 0 at the lookup,
+  // else "Standard"; cached like the text style, so a later change of
+  // MEASUREMENT keeps the style found.
+  const OdDbObjectId& standardDimStyleId();
+  // The entry "Standard" of the "ACAD_MLINESTYLE" dictionary (made when
+  // missing); null when there is none. OdError eInvalidDrawing when the
+  // dictionary has no entries.
+  OdDbObjectId standardMlineStyleId();
+
   OdDbDatabaseImpl* impl() const;
 };
 

@@ -37,6 +37,15 @@ public:
   // class to the form above.
   virtual void printError(const OdRxObject* pObject, const OdString& value, const OdString& validation,
                           const OdString& defaultValue);
+  // Reports one fault as four texts: the object or place, the value, what is
+  // wrong and what a fix does. The base hands them to printError, so a host
+  // that overrides either receives every report.
+  virtual void reportError(const OdString& objectText, const OdString& valueText,
+                           const OdString& validationText, const OdString& defaultText);
+  // Reports a fault of an object: the base names the object by its class and
+  // calls reportError.
+  virtual void reportObjectError(const OdRxObject* pObject, const OdString& valueText,
+                                 const OdString& validationText, const OdString& defaultText);
   // Reports an informational line; the base does nothing.
   virtual void printInfo(const OdString& info);
   // The stored record itself.

@@ -20,6 +20,7 @@
 #include "DbLinkedTableDataClasses.h"
 #include "DbFormattedTableDataClasses.h"
 #include "DbTableStyleClasses.h"
+#include "DbSymbolNameRepair.h"
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
@@ -278,6 +279,8 @@ const Step kStartSteps[] = {
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Symbol name repair: its counters start again at 1.
+    &oddbResetSymbolRepairCounters,
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     &oddbDetachBaseProtocolExtensions,
     // Annotative blocks and their extension.

@@ -5,6 +5,7 @@
 #include <cstdarg>
 
 #include "DbAudit.h"
+#include "DbSymbolNameRepair.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -77,9 +78,14 @@ bool isNameChar(OdUInt32 ch)
 {
   if (ch < 0x80) return ((kAsciiNameChars.bits[ch >> 5] >> (ch & 31)) & 1) != 0;
   for (const CharRange& range : kNameRanges)
+// Code points accepted in record names, besides the rules for the ends: the
+// ranges of the extended symbol name rules.
+bool isNameChar(OdUInt32 ch)
+{
+  for (const unsigned* pPair = oddbSymbolNameRangesExtended; pPair[0] != 0; pPair += 2)
   {
-    if (ch < range.first) return false;
-    if (ch <= range.last) return true;
+    if (ch < pPair[0]) return false;
+    if (ch <= pPair[1]) return true;
   }
   return false;
 }

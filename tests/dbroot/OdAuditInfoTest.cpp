@@ -88,6 +88,16 @@ TEST(OdAuditInfo, ObjectFormPassesTheClassName)
   info.printError(pObject.get(), L"v", L"w", L"d");
   EXPECT_STREQ(info.lastName.c_str(), OdRxObject::classDesc()->name().c_str());
   EXPECT_STREQ(info.lastValue.c_str(), L"v|w|d");
+
+  // The report forms end in the same host operation.
+  info.reportObjectError(pObject.get(), L"x", L"y", L"z");
+  EXPECT_STREQ(info.lastName.c_str(), OdRxObject::classDesc()->name().c_str());
+  EXPECT_STREQ(info.lastValue.c_str(), L"x|y|z");
+  info.reportObjectError(nullptr, L"x", L"y", L"z");
+  EXPECT_TRUE(info.lastName.isEmpty());
+  info.reportError(L"Database", L"a", L"b", L"c");
+  EXPECT_STREQ(info.lastName.c_str(), L"Database");
+  EXPECT_STREQ(info.lastValue.c_str(), L"a|b|c");
 }
 
 TEST(OdAuditInfo, CallbackRunsOnceBeforeDestruction)

@@ -26,6 +26,7 @@
 #include "OdResBuf.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "RxObjectImpl.h"
 #include "XDataTestSupport.h"
 
 using namespace xdata_test;
@@ -231,6 +232,41 @@ TEST_F(AuditTest, IdsAndObjectsAreNamedByHandle)
   ASSERT_EQ(2u, info.findings.size()) << info.dump();
   EXPECT_EQ(finding(L"AuditEntry(2A)", L"v", L"w", L"d"), info.findings[0]);
   EXPECT_EQ(L"Null", info.findings[1][0]);
+}
+
+// Object reports under the name this subsystem's audits use: the drawing
+// form names the object by class and handle and reaches the host through
+// reportError, which hands the texts on to printError.
+TEST_F(AuditTest, ObjectReportsReachTheHostWithTheObjectText)
+{
+  AuditEntryPtr pEntry = AuditEntry::createObject();
+  OdDbHandle handle(0x2B);
+  m_pDb->addObject(pEntry, OdDbObjectId(), handle);
+  OdRxObjectPtr pNotInDrawing = OdRxObjectImpl<OdRxObject>::createObject();
+
+  RecordingAuditInfo info;
+  info.reportObjectError(pEntry.get(), OdString(L"Lens length 35"), OdString(L"Not 50"), OdString(L"Set to 50"));
+  info.reportObjectError(pNotInDrawing.get(), OdString(L"v"), OdString(L"w"), OdString(L"d"));
+  info.reportObjectError(nullptr, OdString(L"v"), OdString(L"w"), OdString(L"d"));
+  info.reportError(OdString(L".dwg file"), OdString(L"File too short"), OdString(), OdString());
+  ASSERT_EQ(4u, info.findings.size()) << info.dump();
+  EXPECT_EQ(finding(L"AuditEntry(2B)", L"Lens length 35", L"Not 50", L"Set to 50"), info.findings[0]);
+  EXPECT_EQ(finding(L"Null", L"v", L"w", L"d"), info.findings[1]);
+  EXPECT_EQ(finding(L"Null", L"v", L"w", L"d"), info.findings[2]);
+  EXPECT_EQ(finding(L".dwg file", L"File too short", L"", L""), info.findings[3]);
+
+  // A host that listens on reportError hears the object reports too.
+  class ReportListener : public OdDbAuditInfo
+  {
+   public:
+    std::vector<std::wstring> objects;
+    void reportError(const OdString& objectText, const OdString&, const OdString&, const OdString&) override
+    {
+      objects.push_back(text(objectText));
+    }
+  } listener;
+  listener.reportObjectError(pEntry.get(), OdString(), OdString(), OdString());
+  EXPECT_EQ(std::vector<std::wstring>{L"AuditEntry(2B)"}, listener.objects);
 }
 
 TEST_F(AuditTest, GeneratedNamesUseTheHostsPrefix)
