@@ -40,48 +40,26 @@ bool hasClassNamed(const OdRxObject* pObject, const wchar_t* className)
   return false;
 }
 
-// Code points accepted in record names, besides the rules for the ends.
-struct CharRange
-{
-  OdUInt32 first;
-  OdUInt32 last;
-};
-constexpr CharRange kNameRanges[] = {
-    {0x21, 0x21},     {0x23, 0x29},     {0x2B, 0x2B},     {0x2D, 0x2E},     {0x30, 0x39},
-    {0x40, 0x5B},     {0x5D, 0x5F},     {0x61, 0x7B},     {0x7D, 0x7E},     {0xA0, 0x5FF},
-    {0x604, 0x6DC},   {0x6DE, 0x70E},   {0x710, 0x17B3},  {0x17B6, 0x200A}, {0x2010, 0x2029},
-    {0x202F, 0x205F}, {0x2065, 0x2069}, {0x2070, 0x2070}, {0x2072, 0x207E}, {0x2080, 0x208F},
-    {0x2095, 0x2101}, {0x2103, 0x2106}, {0x2108, 0x2109}, {0x2114, 0x2114}, {0x2116, 0x2118},
-    {0x211E, 0x2123}, {0x2125, 0x2125}, {0x2127, 0x2127}, {0x2129, 0x2129}, {0x212E, 0x212E},
-    {0x213A, 0x213B}, {0x2140, 0x2144}, {0x214A, 0x214D}, {0x214F, 0x217F}, {0x2189, 0x2BFF},
-    {0x2C2F, 0x2C2F}, {0x2C5F, 0x2C5F}, {0x2C70, 0x2C70}, {0x2C7E, 0x2C7F}, {0x2CE5, 0x2CFF},
-    {0x2D26, 0x2D2F}, {0x2D66, 0x2D6E}, {0x2D70, 0x2D7F}, {0x2D97, 0x2D9F}, {0x2DA7, 0x2DA7},
-    {0x2DAF, 0x2DAF}, {0x2DB7, 0x2DB7}, {0x2DBF, 0x2DBF}, {0x2DC7, 0x2DC7}, {0x2DCF, 0x2DCF},
-    {0x2DD7, 0x2DD7}, {0x2DDF, 0xD7FF}, {0xE000, 0xFEFE}, {0xFF00, 0xFFF8}, {0xFFFC, 0xFFFF}};
-
-// The ranges below 0x80 as a bit set: names are mostly ASCII.
+// Code points accepted in record names, besides the rules for the ends: the
+// ranges of the extended symbol name rules. Those below 0x80 are also kept as
+// a bit set, since names are mostly ASCII.
 struct AsciiNameChars
 {
   OdUInt32 bits[4] = {};
-  constexpr AsciiNameChars()
+  AsciiNameChars()
   {
-    for (const CharRange& range : kNameRanges)
+    for (const unsigned* pPair = oddbSymbolNameRangesExtended; pPair[0] != 0; pPair += 2)
     {
-      for (OdUInt32 ch = range.first; ch <= range.last && ch < 0x80; ++ch)
+      for (OdUInt32 ch = pPair[0]; ch <= pPair[1] && ch < 0x80; ++ch)
         bits[ch >> 5] |= OdUInt32(1) << (ch & 31);
     }
   }
 };
-constexpr AsciiNameChars kAsciiNameChars;
 
 bool isNameChar(OdUInt32 ch)
 {
+  static const AsciiNameChars kAsciiNameChars;
   if (ch < 0x80) return ((kAsciiNameChars.bits[ch >> 5] >> (ch & 31)) & 1) != 0;
-  for (const CharRange& range : kNameRanges)
-// Code points accepted in record names, besides the rules for the ends: the
-// ranges of the extended symbol name rules.
-bool isNameChar(OdUInt32 ch)
-{
   for (const unsigned* pPair = oddbSymbolNameRangesExtended; pPair[0] != 0; pPair += 2)
   {
     if (ch < pPair[0]) return false;
