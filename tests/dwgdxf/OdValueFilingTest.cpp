@@ -579,7 +579,10 @@ TEST_F(ValueFilingTest, DwgPayloadsShorterThanTheirRecords)
     EXPECT_EQ(eOk, back.readDwgFields(&in));
     EXPECT_EQ(c.type, back.dataType());
     double x = -1, y = -1, z = -1;
-    if (c.type == OdValue::kTypeDate) EXPECT_EQ(0, back.toDate());
+    if (c.type == OdValue::kTypeDate)
+    {
+      EXPECT_EQ(0, back.toDate());
+    }
     if (c.type == OdValue::kTypePoint2d)
     {
       back.get(x, y);
@@ -591,7 +594,10 @@ TEST_F(ValueFilingTest, DwgPayloadsShorterThanTheirRecords)
       back.get(x, y, z);
       EXPECT_EQ(0.0, z);
     }
-    if (c.type == OdValue::kTypeText) EXPECT_TRUE(back.toText().isEmpty());
+    if (c.type == OdValue::kTypeText)
+    {
+      EXPECT_TRUE(back.toText().isEmpty());
+    }
   }
 }
 
