@@ -59,6 +59,28 @@ const OdChar* textOrNull(const OdString& text)
 {
   return text.isEmpty() ? nullptr : text.c_str();
 }
+
+// Plain text of a length keeps every digit: fractional units (5) fall back to
+// decimal, engineering and architectural (3, 4) keep their feet and inches.
+void plainLinearSettings(int& units, int& precision, int& zeroFlags)
+{
+  if (units == 5)
+  {
+    units = 2;
+    precision = 16;
+    zeroFlags = 0;
+  }
+  else if (units == 3 || units == 4)
+  {
+    precision = 15;
+    zeroFlags = 11;
+  }
+  else
+  {
+    precision = 16;
+    zeroFlags = 0;
+  }
+}
 }  // namespace
 
 int oddbValueTakeNumberCode(OdString& format, const OdChar* code, int defaultValue)
@@ -270,22 +292,7 @@ bool oddbValueFormatDistance(OdString& result, const OdString& format, int flags
     units = pDb ? pDb->getLUNITS() : 2;
   if (plain)
   {
-    if (units == 5)
-    {
-      units = 2;
-      precision = 16;
-      zeroFlags = 0;
-    }
-    else if (units == 3 || units == 4)
-    {
-      precision = 15;
-      zeroFlags = 11;
-    }
-    else
-    {
-      precision = 16;
-      zeroFlags = 0;
-    }
+    plainLinearSettings(units, precision, zeroFlags);
     decimal = L".";
     thousands.empty();
     if (units == 2)
@@ -355,22 +362,7 @@ bool oddbValueFormatPoint(OdString& result, const OdString& format, const double
   const bool single = mask == 1 || mask == 2 || mask == 4;
   if (plain)
   {
-    if (units == 5)
-    {
-      units = 2;
-      precision = 16;
-      zeroFlags = 0;
-    }
-    else if (units == 3 || units == 4)
-    {
-      precision = 15;
-      zeroFlags = 11;
-    }
-    else
-    {
-      precision = 16;
-      zeroFlags = 0;
-    }
+    plainLinearSettings(units, precision, zeroFlags);
     decimal = L".";
     thousands.empty();
     separator = L",";
