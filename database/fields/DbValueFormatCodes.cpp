@@ -38,6 +38,20 @@ OdUInt32 takeNumber(OdString& format, const OdChar* code, bool& taken)
   return number;
 }
 
+// The units number behind a units code (%lu, %au); a bare code is removed
+// and stands for 2.
+int takeUnitsCode(OdString& format, const OdChar* code)
+{
+  const int at = format.find(code);
+  bool taken = false;
+  const OdUInt32 number = takeNumber(format, code, taken);
+  if (taken)
+    return int(number);
+  if (at >= 0)
+    format.deleteChars(at, int(std::wcslen(code)));
+  return 2;
+}
+
 // The first of the codes the text holds.
 bool holdsAny(const OdString& text, std::initializer_list<const OdChar*> codes)
 {
@@ -281,11 +295,7 @@ bool oddbValueFormatDistance(OdString& result, const OdString& format, int flags
   const int lu = f.find(L"%lu");
   if (lu < 0)
     return false;
-  bool taken = false;
-  const OdUInt32 number = takeNumber(f, L"%lu", taken);
-  int units = taken ? int(number) : 2;
-  if (!taken)
-    f.deleteChars(lu, 3);
+  int units = takeUnitsCode(f, L"%lu");
   if (units < 1 || units > 6)
     return false;
   if (units == 6)
@@ -349,12 +359,7 @@ bool oddbValueFormatPoint(OdString& result, const OdString& format, const double
   int units = 2;
   if (lu >= 0)
   {
-    bool taken = false;
-    const OdUInt32 number = takeNumber(f, L"%lu", taken);
-    if (taken)
-      units = int(number);
-    else
-      f.deleteChars(lu, 3);
+    units = takeUnitsCode(f, L"%lu");
     splitAround(f, lu, lu, lead, tail);
   }
   else
@@ -411,11 +416,7 @@ bool oddbValueFormatAngle(OdString& result, const OdString& format, int flags, O
   const int au = f.find(L"%au");
   if (au < 0)
     return false;
-  bool taken = false;
-  const OdUInt32 number = takeNumber(f, L"%au", taken);
-  int units = taken ? int(number) : 2;
-  if (!taken)
-    f.deleteChars(au, 3);
+  int units = takeUnitsCode(f, L"%au");
   if (units < 0 || units > 5)
     return false;
   if (units == 5 || plain)
