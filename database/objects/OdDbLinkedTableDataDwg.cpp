@@ -1,7 +1,5 @@
 // Linked table data in DWG form: the table data level, its records, and the preparation for older
 // files.
-#include <cmath>
-
 #include "DbTableDataPending.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
