@@ -16,6 +16,11 @@ class OdTableContentFormatData
  public:
   OdTableContentFormatData();
 
+  // The DWG form, override flags first and text height last.
+  void dwgOut(OdDbDwgFiler* pFiler) const;
+  // Reads the DWG form; the colour is taken as it stands. Non-finite reals
+  // are refused with OdError eInvalidInput.
+  void dwgIn(OdDbDwgFiler* pFiler);
   // The CONTENTFORMAT sub-record, its 300 group included.
   void dxfOut(OdDbDxfFiler* pFiler) const;
   // Reads a CONTENTFORMAT sub-record from its begin marker; without the

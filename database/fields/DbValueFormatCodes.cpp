@@ -38,6 +38,20 @@ OdUInt32 takeNumber(OdString& format, const OdChar* code, bool& taken)
   return number;
 }
 
+// The units number behind a units code (%lu, %au); a bare code is removed
+// and stands for 2.
+int takeUnitsCode(OdString& format, const OdChar* code)
+{
+  const int at = format.find(code);
+  bool taken = false;
+  const OdUInt32 number = takeNumber(format, code, taken);
+  if (taken)
+    return int(number);
+  if (at >= 0)
+    format.deleteChars(at, int(std::wcslen(code)));
+  return 2;
+}
+
 // The first of the codes the text holds.
 bool holdsAny(const OdString& text, std::initializer_list<const OdChar*> codes)
 {
@@ -58,6 +72,28 @@ void splitAround(const OdString& format, int position, int codeEnd, OdString& le
 const OdChar* textOrNull(const OdString& text)
 {
   return text.isEmpty() ? nullptr : text.c_str();
+}
+
+// Plain text of a length keeps every digit: fractional units (5) fall back to
+// decimal, engineering and architectural (3, 4) keep their feet and inches.
+void plainLinearSettings(int& units, int& precision, int& zeroFlags)
+{
+  if (units == 5)
+  {
+    units = 2;
+    precision = 16;
+    zeroFlags = 0;
+  }
+  else if (units == 3 || units == 4)
+  {
+    precision = 15;
+    zeroFlags = 11;
+  }
+  else
+  {
+    precision = 16;
+    zeroFlags = 0;
+  }
 }
 }  // namespace
 
@@ -259,33 +295,14 @@ bool oddbValueFormatDistance(OdString& result, const OdString& format, int flags
   const int lu = f.find(L"%lu");
   if (lu < 0)
     return false;
-  bool taken = false;
-  const OdUInt32 number = takeNumber(f, L"%lu", taken);
-  int units = taken ? int(number) : 2;
-  if (!taken)
-    f.deleteChars(lu, 3);
+  int units = takeUnitsCode(f, L"%lu");
   if (units < 1 || units > 6)
     return false;
   if (units == 6)
     units = pDb ? pDb->getLUNITS() : 2;
   if (plain)
   {
-    if (units == 5)
-    {
-      units = 2;
-      precision = 16;
-      zeroFlags = 0;
-    }
-    else if (units == 3 || units == 4)
-    {
-      precision = 15;
-      zeroFlags = 11;
-    }
-    else
-    {
-      precision = 16;
-      zeroFlags = 0;
-    }
+    plainLinearSettings(units, precision, zeroFlags);
     decimal = L".";
     thousands.empty();
     if (units == 2)
@@ -342,12 +359,7 @@ bool oddbValueFormatPoint(OdString& result, const OdString& format, const double
   int units = 2;
   if (lu >= 0)
   {
-    bool taken = false;
-    const OdUInt32 number = takeNumber(f, L"%lu", taken);
-    if (taken)
-      units = int(number);
-    else
-      f.deleteChars(lu, 3);
+    units = takeUnitsCode(f, L"%lu");
     splitAround(f, lu, lu, lead, tail);
   }
   else
@@ -355,22 +367,7 @@ bool oddbValueFormatPoint(OdString& result, const OdString& format, const double
   const bool single = mask == 1 || mask == 2 || mask == 4;
   if (plain)
   {
-    if (units == 5)
-    {
-      units = 2;
-      precision = 16;
-      zeroFlags = 0;
-    }
-    else if (units == 3 || units == 4)
-    {
-      precision = 15;
-      zeroFlags = 11;
-    }
-    else
-    {
-      precision = 16;
-      zeroFlags = 0;
-    }
+    plainLinearSettings(units, precision, zeroFlags);
     decimal = L".";
     thousands.empty();
     separator = L",";
@@ -419,11 +416,7 @@ bool oddbValueFormatAngle(OdString& result, const OdString& format, int flags, O
   const int au = f.find(L"%au");
   if (au < 0)
     return false;
-  bool taken = false;
-  const OdUInt32 number = takeNumber(f, L"%au", taken);
-  int units = taken ? int(number) : 2;
-  if (!taken)
-    f.deleteChars(au, 3);
+  int units = takeUnitsCode(f, L"%au");
   if (units < 0 || units > 5)
     return false;
   if (units == 5 || plain)

@@ -1,31 +1,13 @@
 // OdValue: construction, copying, typed access and the run-time class.
 #include "OdValue.h"
 
+#include "OdRxObjectWithImpl.h"
 #include "OdValueImpl.h"
 #include "RxDefineMembers.h"
 
-// The heap form: handle and implementation in one block.
-template <class X, class XImpl>
-class OdObjectWithImpl;
-
-template <>
-class OdObjectWithImpl<OdValue, OdValueImpl> : public OdValue
-{
- public:
-  OdObjectWithImpl() : OdValue(static_cast<OdValueImpl*>(nullptr)) { m_pImpl = &m_implObject; }
-  // Clears the handle's pointer first, so that OdValue's destructor frees
-  // nothing; the member goes after.
-  ~OdObjectWithImpl() override { m_pImpl = nullptr; }
-
-  OdObjectWithImpl(const OdObjectWithImpl&) = delete;
-  OdObjectWithImpl& operator=(const OdObjectWithImpl&) = delete;
-
-  OdValueImpl m_implObject;
-};
-
 OdRxObjectPtr OdValue::pseudoConstructor()
 {
-  OdValue* pValue = new OdRxObjectImpl<OdObjectWithImpl<OdValue, OdValueImpl>, OdObjectWithImpl<OdValue, OdValueImpl> >;
+  OdValue* pValue = new OdRxObjectImpl<OdRxObjectWithImpl<OdValue, OdValueImpl>, OdRxObjectWithImpl<OdValue, OdValueImpl> >;
   return OdRxObjectPtr(pValue, kOdRxObjAttach);
 }
 

@@ -4,29 +4,15 @@
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeVector3d.h"
 #include "OdDbDataCellImpl.h"
+#include "OdRxObjectWithImpl.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 
 ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDataCell, OdRxObject)
 
-namespace
-{
-// The cell and its record in one block; the record is built after the cell
-// part and handed to it then.
-class OdDbDataCellWithImpl : public OdDbDataCell
-{
- public:
-  OdDbDataCellWithImpl() : OdDbDataCell(nullptr) { m_pImpl = &m_record; }
-  ~OdDbDataCellWithImpl() override { m_pImpl = nullptr; }
-
- private:
-  OdDbDataCellImpl m_record;
-};
-}  // namespace
-
 OdRxObjectPtr OdDbDataCell::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdRxObjectImpl<OdDbDataCellWithImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdRxObjectImpl<OdRxObjectWithImpl<OdDbDataCell, OdDbDataCellImpl> >, kOdRxObjAttach);
 }
 
 OdDbDataCell::OdDbDataCell(OdDbDataCellImpl* pImpl) : m_pImpl(pImpl) {}

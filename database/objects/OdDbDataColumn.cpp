@@ -2,28 +2,14 @@
 #include "OdDbDataColumn.h"
 
 #include "OdDbDataColumnImpl.h"
+#include "OdRxObjectWithImpl.h"
 #include "RxDefineMembers.h"
 
 ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDataColumn, OdRxObject)
 
-namespace
-{
-// The column and its record in one block; the record is built after the
-// column part and handed to it then.
-class OdDbDataColumnWithImpl : public OdDbDataColumn
-{
- public:
-  OdDbDataColumnWithImpl() : OdDbDataColumn(nullptr) { m_pImpl = &m_record; }
-  ~OdDbDataColumnWithImpl() override { m_pImpl = nullptr; }
-
- private:
-  OdDbDataColumnImpl m_record;
-};
-}  // namespace
-
 OdRxObjectPtr OdDbDataColumn::pseudoConstructor()
 {
-  return OdRxObjectPtr(new OdRxObjectImpl<OdDbDataColumnWithImpl>, kOdRxObjAttach);
+  return OdRxObjectPtr(new OdRxObjectImpl<OdRxObjectWithImpl<OdDbDataColumn, OdDbDataColumnImpl> >, kOdRxObjAttach);
 }
 
 OdDbDataColumn::OdDbDataColumn(OdDbDataColumnImpl* pImpl) : m_pImpl(pImpl) {}

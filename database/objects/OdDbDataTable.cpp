@@ -39,6 +39,18 @@ void throwInvalidInput()
 {
   throw OdError(eInvalidInput);
 }
+
+// The columns of the table once row names one of its rows and cells holds
+// one cell for each column; anything else is invalid input.
+const OdDbDataColumnPtrArray& rowEditColumns(const OdDbDataTable* pTable, OdUInt32 row,
+                                             const OdDbDataCellArray& cells)
+{
+  const OdDbDataTableImpl* pImpl = OdDbDataTableImpl::getImpl(pTable);
+  const OdDbDataColumnPtrArray& columns = pImpl->m_columns;
+  if (columns.isEmpty() || row >= pImpl->rowCount() || cells.length() != columns.length())
+    throwInvalidInput();
+  return columns;
+}
 }  // namespace
 
 OdRxObjectPtr OdDbDataTable::pseudoConstructor()
@@ -217,10 +229,7 @@ void OdDbDataTable::rowCells(OdUInt32 row, OdDbDataCellArray& cells) const
 void OdDbDataTable::replaceRow(OdUInt32 row, const OdDbDataCellArray& cells)
 {
   assertWriteEnabled();
-  OdDbDataTableImpl* pImpl = OdDbDataTableImpl::getImpl(this);
-  const OdDbDataColumnPtrArray& columns = pImpl->m_columns;
-  if (columns.isEmpty() || row >= pImpl->rowCount() || cells.length() != columns.length())
-    throwInvalidInput();
+  const OdDbDataColumnPtrArray& columns = rowEditColumns(this, row, cells);
   for (OdUInt32 i = 0; i < columns.length(); ++i)
   {
     if (!columns[i].isNull()) columns[i]->putCellAtIndex(row, cells[i]);
@@ -241,10 +250,7 @@ void OdDbDataTable::addRow(const OdDbDataCellArray& cells, bool /*bFlag*/)
 void OdDbDataTable::insertRow(OdUInt32 row, const OdDbDataCellArray& cells)
 {
   assertWriteEnabled();
-  OdDbDataTableImpl* pImpl = OdDbDataTableImpl::getImpl(this);
-  const OdDbDataColumnPtrArray& columns = pImpl->m_columns;
-  if (columns.isEmpty() || row >= pImpl->rowCount() || cells.length() != columns.length())
-    throwInvalidInput();
+  const OdDbDataColumnPtrArray& columns = rowEditColumns(this, row, cells);
   for (OdUInt32 i = 0; i < columns.length(); ++i)
   {
     if (!columns[i].isNull()) columns[i]->insertCell(row, cells[i]);

@@ -1,7 +1,5 @@
 // Linked table data in DWG form: the table data level, its records, and the preparation for older
 // files.
-#include <cmath>
-
 #include "DbTableDataPending.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
@@ -23,13 +21,6 @@ OdInt32 readCount(OdDbDwgFiler* pFiler)
   const OdInt32 count = pFiler->readInt32();
   if (count < 0) throw OdError_DwgObjectImproperlyRead();
   return count;
-}
-
-double readReal(OdDbDwgFiler* pFiler)
-{
-  const double value = pFiler->readDouble();
-  if (!std::isfinite(value)) throw OdError(eInvalidInput);
-  return value;
 }
 
 void writeItems(OdDbDwgFiler* pFiler, const OdTableCustomDataItemArray& items)
@@ -101,36 +92,14 @@ void OdTableCellContentData::writeDwgFormat(OdDbDwgFiler* pFiler) const
 {
   pFiler->writeInt16(OdInt16(contentFormatFlag));
   if (contentFormatFlag == 0) return;
-  const OdTableContentFormatData& content = format.contentFormat;
-  pFiler->writeInt32(OdInt32(content.contentOverrideFlags));
-  pFiler->writeInt32(OdInt32(content.contentPropertyFlags));
-  pFiler->writeInt32(content.valueDataType);
-  pFiler->writeInt32(content.valueUnitType);
-  pFiler->writeString(content.valueFormat);
-  pFiler->writeDouble(content.rotation);
-  pFiler->writeDouble(content.blockScale);
-  pFiler->writeInt32(content.alignment);
-  content.contentColor.dwgOutFullRecord(pFiler);
-  pFiler->writeHardPointerId(content.textStyleId);
-  pFiler->writeDouble(content.textHeight);
+  format.contentFormat.dwgOut(pFiler);
 }
 
 void OdTableCellContentData::readDwgFormat(OdDbDwgFiler* pFiler)
 {
   contentFormatFlag = pFiler->readInt16();
   if (contentFormatFlag == 0) return;
-  OdTableContentFormatData& content = format.contentFormat;
-  content.contentOverrideFlags = OdUInt32(pFiler->readInt32());
-  content.contentPropertyFlags = OdUInt32(pFiler->readInt32());
-  content.valueDataType = pFiler->readInt32();
-  content.valueUnitType = pFiler->readInt32();
-  content.valueFormat = pFiler->readString();
-  content.rotation = readReal(pFiler);
-  content.blockScale = readReal(pFiler);
-  content.alignment = pFiler->readInt32();
-  content.contentColor.dwgInFullRecord(pFiler);
-  content.textStyleId = pFiler->readSoftPointerId();
-  content.textHeight = readReal(pFiler);
+  format.contentFormat.dwgIn(pFiler);
 }
 
 void OdTableCellData::writeDwg(OdDbDwgFiler* pFiler) const

@@ -86,6 +86,36 @@ OdTableContentFormatData::OdTableContentFormatData()
 {
 }
 
+void OdTableContentFormatData::dwgOut(OdDbDwgFiler* pFiler) const
+{
+  pFiler->writeInt32(OdInt32(contentOverrideFlags));
+  pFiler->writeInt32(OdInt32(contentPropertyFlags));
+  pFiler->writeInt32(valueDataType);
+  pFiler->writeInt32(valueUnitType);
+  pFiler->writeString(valueFormat);
+  pFiler->writeDouble(rotation);
+  pFiler->writeDouble(blockScale);
+  pFiler->writeInt32(alignment);
+  contentColor.dwgOutFullRecord(pFiler);
+  pFiler->writeHardPointerId(textStyleId);
+  pFiler->writeDouble(textHeight);
+}
+
+void OdTableContentFormatData::dwgIn(OdDbDwgFiler* pFiler)
+{
+  contentOverrideFlags = OdUInt32(pFiler->readInt32());
+  contentPropertyFlags = OdUInt32(pFiler->readInt32());
+  valueDataType = pFiler->readInt32();
+  valueUnitType = pFiler->readInt32();
+  valueFormat = pFiler->readString();
+  rotation = readDwgReal(pFiler);
+  blockScale = readDwgReal(pFiler);
+  alignment = pFiler->readInt32();
+  contentColor.dwgInFullRecord(pFiler);
+  textStyleId = pFiler->readSoftPointerId();
+  textHeight = readDwgReal(pFiler);
+}
+
 void OdTableContentFormatData::dxfOut(OdDbDxfFiler* pFiler) const
 {
   pFiler->writeString(300, OdString(L"CONTENTFORMAT"));
@@ -255,18 +285,7 @@ void OdTableFormatData::dwgOut(OdDbDwgFiler* pFiler) const
   pFiler->writeInt32(OdInt32(cellPropertyFlags));
   backgroundColor.dwgOutFullRecord(pFiler);
   pFiler->writeInt32(contentLayout);
-  const OdTableContentFormatData& content = contentFormat;
-  pFiler->writeInt32(OdInt32(content.contentOverrideFlags));
-  pFiler->writeInt32(OdInt32(content.contentPropertyFlags));
-  pFiler->writeInt32(content.valueDataType);
-  pFiler->writeInt32(content.valueUnitType);
-  pFiler->writeString(content.valueFormat);
-  pFiler->writeDouble(content.rotation);
-  pFiler->writeDouble(content.blockScale);
-  pFiler->writeInt32(content.alignment);
-  content.contentColor.dwgOutFullRecord(pFiler);
-  pFiler->writeHardPointerId(content.textStyleId);
-  pFiler->writeDouble(content.textHeight);
+  contentFormat.dwgOut(pFiler);
   pFiler->writeInt16(OdInt16(hasMargins));
   if (hasMargins == 1)
     for (double margin : margins) pFiler->writeDouble(margin);
@@ -288,18 +307,8 @@ bool OdTableFormatData::dwgIn(OdDbDwgFiler* pFiler)
   readDwgColor(pFiler, backgroundColor);
   if (backgroundColor.colorMethod() != OdCmEntityColor::kNone) backgroundFilled = true;
   contentLayout = pFiler->readInt32();
-  OdTableContentFormatData& content = contentFormat;
-  content.contentOverrideFlags = OdUInt32(pFiler->readInt32());
-  content.contentPropertyFlags = OdUInt32(pFiler->readInt32());
-  content.valueDataType = pFiler->readInt32();
-  content.valueUnitType = pFiler->readInt32();
-  content.valueFormat = pFiler->readString();
-  content.rotation = readDwgReal(pFiler);
-  content.blockScale = readDwgReal(pFiler);
-  content.alignment = pFiler->readInt32();
-  readDwgColor(pFiler, content.contentColor);
-  content.textStyleId = pFiler->readSoftPointerId();
-  content.textHeight = readDwgReal(pFiler);
+  contentFormat.dwgIn(pFiler);
+  repairColor(contentFormat.contentColor);
   hasMargins = pFiler->readInt16();
   if (hasMargins == 1)
     for (double& margin : margins) margin = readDwgReal(pFiler);

@@ -1,6 +1,7 @@
 // Reading and writing the tone-operator parameters of a view as xrecords of its extension dictionary.
 #include "DbToneOperatorXrecords.h"
 
+#include "DbTableRecordFiling.h"
 #include "Gi/OdGiPhotographicExposureParameters.h"
 #include "OdDbDictionary.h"
 #include "OdDbObject.h"
@@ -144,26 +145,6 @@ void readPhotographicItems(OdDbXrecordIterator* pIter, OdGiPhotographicExposureP
   }
 }
 
-OdResBufPtr chainOf(OdArray<OdResBufPtr>& items)
-{
-  for (unsigned i = 1; i < items.size(); ++i) items[i - 1]->setNext(items[i].get());
-  return items.isEmpty() ? OdResBufPtr() : items[0];
-}
-
-OdResBufPtr item16(int code, OdInt16 value)
-{
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setInt16(value);
-  return pItem;
-}
-
-OdResBufPtr itemReal(int code, double value)
-{
-  OdResBufPtr pItem = OdResBuf::newResBuf(code);
-  pItem->setDouble(value);
-  return pItem;
-}
-
 // The xrecord under the key, open for write: the one the extension
 // dictionary holds, else a new one (with the dictionary when missing).
 OdDbXrecordPtr xrecordForWrite(OdDbObject* pObject, const wchar_t* key)
@@ -210,41 +191,41 @@ void writeToneOperatorXrecords(OdDbObject* pObject, const OdGiToneOperatorParame
 {
   if (!pObject) throw OdError(eNullObjectPointer);
   {
-    OdArray<OdResBufPtr> items;
-    items.append(item16(70, parameters.enabled() ? 1 : 0));
-    items.append(itemReal(40, extra40));
-    items.append(item16(71, parameters.option71() ? 1 : 0));
-    items.append(item16(72, parameters.option72() ? 1 : 0));
+    OdResBufList items;
+    items.push_back(oddbNewResBufInt16(70, parameters.enabled() ? 1 : 0));
+    items.push_back(oddbNewResBufDouble(40, extra40));
+    items.push_back(oddbNewResBufInt16(71, parameters.option71() ? 1 : 0));
+    items.push_back(oddbNewResBufInt16(72, parameters.option72() ? 1 : 0));
     const OdCmEntityColor color = parameters.color();
-    items.append(item16(62, color.colorIndex()));
+    items.push_back(oddbNewResBufInt16(62, color.colorIndex()));
     // The reader takes the colour from 420 alone: an index colour goes there
     // as the RGB of its table entry, not as its index number.
     OdCmEntityColor rgb = color;
     rgb.indexToTrueColor();
     OdResBufPtr pRgb = OdResBuf::newResBuf(420);
     pRgb->setInt32(OdInt32(rgb.color() & 0xFFFFFFu));
-    items.append(pRgb);
+    items.push_back(pRgb);
     OdResBufPtr pFlag = OdResBuf::newResBuf(291);
     pFlag->setBool(false);
-    items.append(pFlag);
-    items.append(item16(73, OdInt16(parameters.option73())));
-    items.append(itemReal(41, parameters.brightness()));
-    items.append(itemReal(42, parameters.contrast()));
-    items.append(itemReal(43, parameters.midToneFactor()));
-    items.append(item16(74, OdInt16(parameters.mode74())));
+    items.push_back(pFlag);
+    items.push_back(oddbNewResBufInt16(73, OdInt16(parameters.option73())));
+    items.push_back(oddbNewResBufDouble(41, parameters.brightness()));
+    items.push_back(oddbNewResBufDouble(42, parameters.contrast()));
+    items.push_back(oddbNewResBufDouble(43, parameters.midToneFactor()));
+    items.push_back(oddbNewResBufInt16(74, OdInt16(parameters.mode74())));
     OdDbXrecordPtr pXrec = xrecordForWrite(pObject, kToneOperatorXrecordKey);
-    pXrec->setResBufChain(chainOf(items).get());
+    pXrec->setResBufChain(oddbResBufChain(items).get());
   }
   const OdGiPhotographicExposureParameters* pPhoto =
       dynamic_cast<const OdGiPhotographicExposureParameters*>(&parameters);
   if (!pPhoto) return;
-  OdArray<OdResBufPtr> items;
-  items.append(item16(70, pPhoto->enabled() ? 1 : 0));
-  items.append(itemReal(41, pPhoto->brightness()));
-  items.append(itemReal(40, pPhoto->exposure()));
-  items.append(itemReal(41, pPhoto->colorTemperature()));
-  items.append(itemReal(42, pExtra42and43 ? pExtra42and43[0] : 0.0));
-  items.append(itemReal(43, pExtra42and43 ? pExtra42and43[1] : 0.0));
+  OdResBufList items;
+  items.push_back(oddbNewResBufInt16(70, pPhoto->enabled() ? 1 : 0));
+  items.push_back(oddbNewResBufDouble(41, pPhoto->brightness()));
+  items.push_back(oddbNewResBufDouble(40, pPhoto->exposure()));
+  items.push_back(oddbNewResBufDouble(41, pPhoto->colorTemperature()));
+  items.push_back(oddbNewResBufDouble(42, pExtra42and43 ? pExtra42and43[0] : 0.0));
+  items.push_back(oddbNewResBufDouble(43, pExtra42and43 ? pExtra42and43[1] : 0.0));
   OdDbXrecordPtr pXrec = xrecordForWrite(pObject, kPhotographicToneOperatorXrecordKey);
-  pXrec->setResBufChain(chainOf(items).get());
+  pXrec->setResBufChain(oddbResBufChain(items).get());
 }
