@@ -1,5 +1,7 @@
 // Linked table data in DWG form: the table data level, its records, and the preparation for older
 // files.
+#include <cmath>
+
 #include "DbTableDataPending.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
@@ -21,6 +23,15 @@ OdInt32 readCount(OdDbDwgFiler* pFiler)
   const OdInt32 count = pFiler->readInt32();
   if (count < 0) throw OdError_DwgObjectImproperlyRead();
   return count;
+}
+
+// A column width or row height: a NaN or an infinity is refused like the
+// other reals of table data.
+double readSize(OdDbDwgFiler* pFiler)
+{
+  const double value = pFiler->readDouble();
+  if (!std::isfinite(value)) throw OdError(eInvalidInput);
+  return value;
 }
 
 void writeItems(OdDbDwgFiler* pFiler, const OdTableCustomDataItemArray& items)
@@ -260,7 +271,7 @@ OdResult OdDbLinkedTableDataImpl::readDwgData(OdDbDwgFiler* pFiler, bool bWithLi
     readItems(pFiler, column.customDataItems);
     column.format.dwgIn(pFiler);
     column.cellStyleId = pFiler->readInt32();
-    column.width = pFiler->readDouble();
+    column.width = readSize(pFiler);
     columns.append(column);
   }
   const OdInt32 rowCount = readCount(pFiler);
@@ -279,7 +290,7 @@ OdResult OdDbLinkedTableDataImpl::readDwgData(OdDbDwgFiler* pFiler, bool bWithLi
     readItems(pFiler, row.customDataItems);
     row.format.dwgIn(pFiler);
     row.cellStyleId = pFiler->readInt32();
-    row.height = pFiler->readDouble();
+    row.height = readSize(pFiler);
     rows.append(row);
   }
   const OdInt32 fieldCount = readCount(pFiler);
@@ -291,7 +302,8 @@ OdResult OdDbLinkedTableDataImpl::readDwgData(OdDbDwgFiler* pFiler, bool bWithLi
 OdResult OdDbLinkedTableData::readDwgFields(OdDbDwgFiler* pFiler)
 {
   assertWriteEnabled();
-  OdDbLinkedData::readDwgFields(pFiler);
+  const OdResult res = OdDbLinkedData::readDwgFields(pFiler);
+  if (res != eOk) return res;
   return OdDbLinkedTableDataImpl::getImpl(this)->readDwgData(pFiler, false);
 }
 

@@ -105,7 +105,8 @@ void OdDbTableContentImpl::dwgOutContent(OdDbDwgFiler* pFiler, bool bWithLowerLe
 OdResult OdDbTableContent::readDwgFields(OdDbDwgFiler* pFiler)
 {
   assertWriteEnabled();
-  OdDbFormattedTableData::readDwgFields(pFiler);
+  const OdResult res = OdDbFormattedTableData::readDwgFields(pFiler);
+  if (res != eOk) return res;
   return implOf(this)->dwgInContent(pFiler, false);
 }
 

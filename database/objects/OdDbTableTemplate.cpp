@@ -42,8 +42,7 @@ OdResult OdDbTableTemplate::copyToTable(OdDbTable* pTable, OdInt32 options) cons
 OdResult OdDbTableTemplate::readDwgFields(OdDbDwgFiler* pFiler)
 {
   assertWriteEnabled();
-  OdDbTableContent::readDwgFields(pFiler);
-  return eOk;
+  return OdDbTableContent::readDwgFields(pFiler);
 }
 
 void OdDbTableTemplate::writeDwgFields(OdDbDwgFiler* pFiler) const

@@ -2,6 +2,7 @@
 // filer, the groups of the DXF sub-records, the field ids of each filer, and damaged data.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -513,6 +514,26 @@ TEST_F(LinkedTableDataFilingTest, DamagedDwgCountsAreReadErrors)
   EXPECT_EQ(0, pBack->numColumns());
   EXPECT_EQ(1u, impl(pBack)->rows[1].cells.length());
   EXPECT_EQ(5, impl(pBack)->rows[1].customData);
+
+  // A row height that is no number never reaches the table.
+  for (double height : {std::nan(""), HUGE_VAL})
+  {
+    const OdResult res = readCrafted(
+                                 [height](OdDbDwgFiler& out)
+                                 {
+                                   out.writeInt32(0);
+                                   out.writeInt32(1);
+                                   out.writeInt32(0);
+                                   out.writeInt32(0);
+                                   out.writeInt32(0);
+                                   OdTableFormatData().dwgOut(&out);
+                                   out.writeInt32(0);
+                                   out.writeDouble(height);
+                                   out.writeInt32(0);
+                                 },
+                                 pBack);
+    EXPECT_TRUE(res == eInvalidInput || (res == eOk && std::isfinite(impl(pBack)->rows[0].height)));
+  }
 }
 
 TEST_F(LinkedTableDataFilingTest, TruncatedDwgIsAReadError)

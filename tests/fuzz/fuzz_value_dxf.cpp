@@ -60,7 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     OdStaticRxObject<OdDbFilerController> controller;
     controller.attachDatabase(fuzz_drawing::dxfVersion(selector), drawing.pDb);
-    controller.setStream(OdMemoryStream::createNew());
+    // The controller does not hold the stream: keep it alive here.
+    OdStreamBufPtr pOut = OdMemoryStream::createNew();
+    controller.setStream(pOut);
     OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
     pFiler->setController(&controller);
     value.writeDxfFields(pFiler);
