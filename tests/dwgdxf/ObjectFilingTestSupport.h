@@ -73,6 +73,21 @@ class ObjectFilingTest : public ::testing::Test
     OdDbObjectPtr pObject = id.openObject();
     return dxf_round_trip::writeAscii(m_controller, db(), pObject, version);
   }
+  // The object's groups, each code without padding, line feeds only.
+  std::string dxfOf(const OdDbObjectId& id, int version = 33)
+  {
+    std::string raw;
+    for (char c : writeDxf(id, version))
+      if (c != '\r') raw += c;
+    std::string dxf;
+    for (const auto& g : dxf_round_trip::groupsOf(raw)) dxf += group(g.first, g.second);
+    return dxf;
+  }
+  // One group of ASCII DXF text.
+  static std::string group(int code, const std::string& value)
+  {
+    return std::to_string(code) + "\n" + value + "\n";
+  }
   // Reads one object's groups (after its group 0) into the object.
   OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version,
                    OdAuditInfo* pAudit = nullptr)

@@ -20,12 +20,6 @@ namespace data_table_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-// One group of ASCII DXF text.
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 class DataTableFilingTest : public ObjectFilingTest
 {
  protected:

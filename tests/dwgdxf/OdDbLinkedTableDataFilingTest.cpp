@@ -16,11 +16,6 @@ namespace linked_table_data_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 OdTableCustomDataItem item(const wchar_t* key, const OdValue& value)
 {
   OdTableCustomDataItem result;
@@ -226,16 +221,6 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
 
   // A new resident table data, closed.
   OdDbObjectId newId() { return fresh()->objectId(); }
-  // The object's groups, each code without padding, line feeds only.
-  std::string dxfOf(const OdDbObjectId& id, int version = 33)
-  {
-    std::string text;
-    for (char c : writeDxf(id, version))
-      if (c != '\r') text += c;
-    std::string dxf;
-    for (const auto& g : dxf_round_trip::groupsOf(text)) dxf += group(g.first, g.second);
-    return dxf;
-  }
   // The object's DXF text cut after the table data marker and followed by
   // `groups`, then the group 0 of another object.
   std::string withGroups(const std::string& groups)
