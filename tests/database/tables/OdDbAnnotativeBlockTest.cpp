@@ -27,25 +27,13 @@
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "StandInEntitySupport.h"
 
 namespace annotative_block_test
 {
 using dbservices::RuntimeFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-#define TEST_ENTITY(ClassName, RegName)                                                          \
-  class ClassName : public OdDbEntity                                                            \
-  {                                                                                              \
-   public:                                                                                       \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
-  };                                                                                             \
-  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
-  {                                                                                              \
-    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
-  }                                                                                              \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
-                         L"", L"", 0)
 
 // A stand-in known by the class name the block record looks for.
 TEST_ENTITY(Insert, L"AcDbBlockReference")

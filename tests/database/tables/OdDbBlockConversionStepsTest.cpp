@@ -21,6 +21,7 @@
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "StandInEntitySupport.h"
 
 namespace block_conversion_steps_test
 {
@@ -28,19 +29,6 @@ using audit_findings_test::Findings;
 using dbservices::RuntimeFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-#define TEST_ENTITY(ClassName, RegName)                                                          \
-  class ClassName : public OdDbEntity                                                            \
-  {                                                                                              \
-   public:                                                                                       \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
-  };                                                                                             \
-  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
-  {                                                                                              \
-    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
-  }                                                                                              \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
-                         L"", L"", 0)
 
 // Stand-ins known by the class names of the entity subsystem.
 TEST_ENTITY(BeginMark, L"AcDbBlockBegin")
