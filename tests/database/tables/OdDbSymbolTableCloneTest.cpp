@@ -68,6 +68,17 @@ class SymbolTableCloneTest : public RuntimeFixture
     RuntimeFixture::TearDown();
   }
 
+  // A block named "XREF" in the destination's block table, closed.
+  OdDbObjectId addXrefBlock()
+  {
+    OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
+    OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
+    pXref->setName(OdString(L"XREF"));
+    const OdDbObjectId xrefId = pBlocks->add(pXref);
+    pXref.release();
+    pBlocks.release();
+    return xrefId;
+  }
   OdSmartPtr<OdDbIdMappingImpl> mapping(OdInt32 context, OdInt32 mode)
   {
     return OdSmartPtr<OdDbIdMappingImpl>(
@@ -190,12 +201,7 @@ TEST_F(SymbolTableCloneTest, ADeepCloneAddsTheRecordToTheDestinationTable)
 
 TEST_F(SymbolTableCloneTest, XrefContextsNameTheCloneAfterTheXrefBlock)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId tableId = m_pDestination->getRegAppTableId();
   const OdDbObjectId sourceId = add(m_pSource->getRegAppTableId(),
                                     OdDbRegAppTableRecord::classDesc(), L"LAYER1");
@@ -269,12 +275,7 @@ TEST_F(SymbolTableCloneTest, RecordsTheTableCannotTakeAreReportedToTheSource)
 
 TEST_F(SymbolTableCloneTest, ClonedXrefBlocksAreListedWithTheXrefBlock)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId sourceId = m_pSource->getBlockTableId();
 
   // A nested xref block cloned under the xref is listed with it.
@@ -303,12 +304,7 @@ TEST_F(SymbolTableCloneTest, ClonedXrefBlocksAreListedWithTheXrefBlock)
 
 TEST_F(SymbolTableCloneTest, LayersOfAnXrefFollowTheDestinationsVisretain)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId tableId = m_pDestination->getLayerTableId();
   const OdDbObjectId sourceId =
       add(m_pSource->getLayerTableId(), OdDbLayerTableRecord::classDesc(), L"WALLS");
