@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbIteratorWrappers.h"
 #include "DbStreamClassesHook.h"
@@ -49,7 +49,7 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -72,14 +72,12 @@ OdSmartPtr<PE> extensionOf(const OdRxObject* pObject)
   return OdSmartPtr<PE>();
 }
 
-class BasePEImplTest : public RuntimeFixture
+class BasePEImplTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
-                                     &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
     m_pDb = m_host.createDatabase(true, 0);
   }
@@ -87,8 +85,7 @@ class BasePEImplTest : public RuntimeFixture
   {
     m_pDb.release();
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* pRecord,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbBlockTable.h"
@@ -31,7 +31,7 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -48,20 +48,18 @@ class CreatedDatabases : public OdRxEventReactor
   std::vector<OdDbDatabase*> databases;
 };
 
-class DefaultContentsTest : public RuntimeFixture
+class DefaultContentsTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
   }
   void TearDown() override
   {
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   static OdUInt64 handleOf(const OdDbObjectId& id) { return OdUInt64(id.getHandle()); }

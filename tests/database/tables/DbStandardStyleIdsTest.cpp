@@ -3,7 +3,7 @@
 // resetting the repair counters.
 #include <gtest/gtest.h>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DbSymbolNameRepair.h"
 #include "DwgStreamClasses.h"
@@ -19,7 +19,7 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -40,21 +40,18 @@ class PrefixServices : public Services
   }
 };
 
-class StandardStyleIdsTest : public RuntimeFixture
+class StandardStyleIdsTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
-                                     &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
   }
   void TearDown() override
   {
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const wchar_t* name)

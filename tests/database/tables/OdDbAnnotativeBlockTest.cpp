@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -31,7 +31,7 @@
 
 namespace annotative_block_test
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -79,13 +79,12 @@ OdResBufPtr chain(std::initializer_list<std::pair<int, const wchar_t*>> items)
   return pFirst;
 }
 
-class AnnotativeBlockTest : public RuntimeFixture
+class AnnotativeBlockTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
     Insert::registerClass();
     Dot::registerClass();
@@ -97,8 +96,7 @@ class AnnotativeBlockTest : public RuntimeFixture
     Dot::unregisterClass();
     Insert::unregisterClass();
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   OdDbBlockTableRecordPtr addBlock(const wchar_t* name)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "AuditFindingsTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -26,7 +26,7 @@
 namespace block_conversion_steps_test
 {
 using audit_findings_test::Findings;
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -41,13 +41,12 @@ class Services : public OdDbHostAppServices
   OdHatchPatternManager* patternManager() override { return nullptr; }
 };
 
-class BlockConversionStepsTest : public RuntimeFixture
+class BlockConversionStepsTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
     Dot::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
@@ -58,8 +57,7 @@ class BlockConversionStepsTest : public RuntimeFixture
     withMarkers(false);
     Dot::unregisterClass();
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
   void withMarkers(bool on)
   {

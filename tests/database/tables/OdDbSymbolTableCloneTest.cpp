@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbCloneOperations.h"
 #include "DbStreamClassesHook.h"
@@ -29,7 +29,7 @@
 
 namespace symbol_table_clone_test
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
@@ -48,13 +48,12 @@ class Services : public OdDbHostAppServices
   std::vector<Warning> warnings;
 };
 
-class SymbolTableCloneTest : public RuntimeFixture
+class SymbolTableCloneTest : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
     m_pSource = m_host.createDatabase(true, 0);
     m_pDestination = m_host.createDatabase(true, 0);
@@ -64,8 +63,7 @@ class SymbolTableCloneTest : public RuntimeFixture
     m_pSource.release();
     m_pDestination.release();
     odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   // A block named "XREF" in the destination's block table, closed.
