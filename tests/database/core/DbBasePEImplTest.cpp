@@ -53,11 +53,7 @@ using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // The extension of an object as the graphics side finds it: the first one
 // attached to the object's class or one of its parents.

@@ -35,11 +35,7 @@ using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 class CreatedDatabases : public OdRxEventReactor
 {

@@ -23,11 +23,7 @@ using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // A host whose symbol repair prefix is its own.
 class PrefixServices : public Services

@@ -39,11 +39,7 @@ const wchar_t kModuleName[] = L"RU_Vo.dll";
 TEST_ENTITY(Insert, L"AcDbBlockReference")
 TEST_ENTITY(Dot, L"TestAnnotativeDot")
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // One item of a result-buffer chain as text: "code value".
 std::wstring itemText(const OdResBuf* pItem)

@@ -35,11 +35,7 @@ TEST_ENTITY(BeginMark, L"AcDbBlockBegin")
 TEST_ENTITY(EndMark, L"AcDbBlockEnd")
 TEST_ENTITY(Dot, L"TestConversionDot")
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 class BlockConversionStepsTest : public StreamClassesFixture
 {
