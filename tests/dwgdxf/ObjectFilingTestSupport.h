@@ -83,6 +83,17 @@ class ObjectFilingTest : public ::testing::Test
     for (const auto& g : dxf_round_trip::groupsOf(raw)) dxf += group(g.first, g.second);
     return dxf;
   }
+  // The object's groups cut after the subclass marker `marker` and followed
+  // by `groups`, then the group 0 of another object.
+  std::string dxfCutAfter(const OdDbObjectId& id, const std::string& marker,
+                          const std::string& groups)
+  {
+    const std::string dxf = dxfOf(id);
+    const std::string head = marker + "\n";
+    const size_t at = dxf.find(head);
+    EXPECT_NE(std::string::npos, at);
+    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+  }
   // One group of ASCII DXF text.
   static std::string group(int code, const std::string& value)
   {

@@ -91,11 +91,7 @@ class DataLinkFilingTest : public ObjectFilingTest
   // A new link's text cut after its marker, then `groups` and the next object.
   std::string withGroups(const std::string& groups)
   {
-    const std::string dxf = dxfOf(newLink());
-    const std::string head = "AcDbDataLink\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(newLink(), "AcDbDataLink", groups);
   }
 
   static ScopedClasses* s_classes;

@@ -86,11 +86,7 @@ class FormattedTableDataFilingTest : public ObjectFilingTest
   std::string withGroups(const std::string& groups)
   {
     const OdDbObjectId id = fresh()->objectId();
-    const std::string dxf = dxfOf(id);
-    const std::string head = "AcDbFormattedTableData\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(id, "AcDbFormattedTableData", groups);
   }
 
   // The lower levels of a new object, a table format without data and then

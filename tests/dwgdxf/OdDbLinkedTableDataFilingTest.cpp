@@ -225,11 +225,7 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
   // `groups`, then the group 0 of another object.
   std::string withGroups(const std::string& groups)
   {
-    const std::string dxf = dxfOf(newId());
-    const std::string head = "AcDbLinkedTableData\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(newId(), "AcDbLinkedTableData", groups);
   }
 
   // The linked data part of a new object, then what `write` puts after it,
