@@ -8,6 +8,8 @@
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbHostAppServices.h"
+#include "OdDwgModule.h"
+#include "OdRxDynamicLinker.h"
 
 namespace dbservices
 {
@@ -31,6 +33,25 @@ class StreamClassesFixture : public RuntimeFixture
   {
     oddbSetStreamClassesRegistration(nullptr, nullptr);
     RuntimeFixture::TearDown();
+  }
+};
+
+// The name the database module is loaded under.
+const wchar_t kDwgModuleName[] = L"RU_Vo.dll";
+
+// The stream classes fixture with the database module loaded for each test.
+class DwgModuleFixture : public StreamClassesFixture
+{
+ protected:
+  void SetUp() override
+  {
+    StreamClassesFixture::SetUp();
+    ASSERT_NE(nullptr, odrxLoadModule(OdString(kDwgModuleName), &OdDwgModule::createModule));
+  }
+  void TearDown() override
+  {
+    odrxGetDynamicLinker()->unloadModule(OdString(kDwgModuleName));
+    StreamClassesFixture::TearDown();
   }
 };
 }  // namespace dbservices

@@ -49,9 +49,7 @@
 
 namespace
 {
-using dbservices::StreamClassesFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 typedef dbservices::DrawingHostServices Services;
 
@@ -68,20 +66,19 @@ OdSmartPtr<PE> extensionOf(const OdRxObject* pObject)
   return OdSmartPtr<PE>();
 }
 
-class BasePEImplTest : public StreamClassesFixture
+class BasePEImplTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     m_pDb = m_host.createDatabase(true, 0);
   }
   void TearDown() override
   {
     m_pDb.release();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
   OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* pRecord,

@@ -31,9 +31,7 @@
 
 namespace
 {
-using dbservices::StreamClassesFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 typedef dbservices::DrawingHostServices Services;
 
@@ -44,20 +42,9 @@ class CreatedDatabases : public OdRxEventReactor
   std::vector<OdDbDatabase*> databases;
 };
 
-class DefaultContentsTest : public StreamClassesFixture
+class DefaultContentsTest : public DwgModuleFixture
 {
  protected:
-  void SetUp() override
-  {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
-  }
-  void TearDown() override
-  {
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
-  }
-
   static OdUInt64 handleOf(const OdDbObjectId& id) { return OdUInt64(id.getHandle()); }
 
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const wchar_t* name)

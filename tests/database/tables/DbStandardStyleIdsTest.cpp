@@ -19,9 +19,9 @@
 
 namespace
 {
-using dbservices::StreamClassesFixture;
+using dbservices::DwgModuleFixture;
 
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::kDwgModuleName;
 
 typedef dbservices::DrawingHostServices Services;
 
@@ -36,20 +36,9 @@ class PrefixServices : public Services
   }
 };
 
-class StandardStyleIdsTest : public StreamClassesFixture
+class StandardStyleIdsTest : public DwgModuleFixture
 {
  protected:
-  void SetUp() override
-  {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
-  }
-  void TearDown() override
-  {
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
-  }
-
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const wchar_t* name)
   {
     OdDbSymbolTablePtr pTable = tableId.openObjectOrThrow();
@@ -160,7 +149,7 @@ TEST_F(StandardStyleIdsTest, RepairPrefixFromTheHostAndCountersResetByTheModule)
   // The plain host takes the text from the system services of this run time.
   EXPECT_EQ(L"message 495(1)_a_b", repair(pPlain));
 
-  ASSERT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)));
-  ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+  ASSERT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kDwgModuleName)));
+  ASSERT_NE(nullptr, odrxLoadModule(OdString(kDwgModuleName), &OdDwgModule::createModule));
   EXPECT_EQ(L"$FIXED(1)_a_b", repair(pMine));
 }

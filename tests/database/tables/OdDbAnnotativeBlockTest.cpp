@@ -31,9 +31,7 @@
 
 namespace annotative_block_test
 {
-using dbservices::StreamClassesFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 // A stand-in known by the class name the block record looks for.
 TEST_ENTITY(Insert, L"AcDbBlockReference")
@@ -75,13 +73,13 @@ OdResBufPtr chain(std::initializer_list<std::pair<int, const wchar_t*>> items)
   return pFirst;
 }
 
-class AnnotativeBlockTest : public StreamClassesFixture
+class AnnotativeBlockTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     Insert::registerClass();
     Dot::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
@@ -91,8 +89,7 @@ class AnnotativeBlockTest : public StreamClassesFixture
     m_pDb.release();
     Dot::unregisterClass();
     Insert::unregisterClass();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
   OdDbBlockTableRecordPtr addBlock(const wchar_t* name)

@@ -26,9 +26,7 @@
 namespace block_conversion_steps_test
 {
 using audit_findings_test::Findings;
-using dbservices::StreamClassesFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 // Stand-ins known by the class names of the entity subsystem.
 TEST_ENTITY(BeginMark, L"AcDbBlockBegin")
@@ -37,13 +35,13 @@ TEST_ENTITY(Dot, L"TestConversionDot")
 
 typedef dbservices::DrawingHostServices Services;
 
-class BlockConversionStepsTest : public StreamClassesFixture
+class BlockConversionStepsTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     Dot::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
   }
@@ -52,8 +50,7 @@ class BlockConversionStepsTest : public StreamClassesFixture
     m_pDb.release();
     withMarkers(false);
     Dot::unregisterClass();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
   void withMarkers(bool on)
   {

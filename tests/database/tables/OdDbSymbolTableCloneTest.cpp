@@ -29,9 +29,7 @@
 
 namespace symbol_table_clone_test
 {
-using dbservices::StreamClassesFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 // Host services that note the warnings they get.
 class Services : public OdDbHostAppServices
@@ -48,13 +46,13 @@ class Services : public OdDbHostAppServices
   std::vector<Warning> warnings;
 };
 
-class SymbolTableCloneTest : public StreamClassesFixture
+class SymbolTableCloneTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    StreamClassesFixture::SetUp();
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     m_pSource = m_host.createDatabase(true, 0);
     m_pDestination = m_host.createDatabase(true, 0);
   }
@@ -62,8 +60,7 @@ class SymbolTableCloneTest : public StreamClassesFixture
   {
     m_pSource.release();
     m_pDestination.release();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    StreamClassesFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
   // A block named "XREF" in the destination's block table, closed.
