@@ -66,6 +66,14 @@ class ObjectFilingTest : public ::testing::Test
     }
   }
 
+  // A new object of class T added to the drawing and still open.
+  template <class T>
+  OdSmartPtr<T> added()
+  {
+    OdSmartPtr<T> pObject = T::createObject();
+    db()->addObject(pObject);
+    return pObject;
+  }
   // The object's groups; written again each time (its saved mark cleared).
   std::string writeDxf(const OdDbObjectId& id, int version)
   {

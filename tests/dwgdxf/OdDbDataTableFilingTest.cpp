@@ -37,9 +37,7 @@ class DataTableFilingTest : public ObjectFilingTest
   template <class T>
   OdSmartPtr<T> fresh()
   {
-    OdSmartPtr<T> pObject = T::createObject();
-    db()->addObject(pObject);
-    return pObject;
+    return added<T>();
   }
 
   // A table named "Parts" of two rows with one column of each kind that

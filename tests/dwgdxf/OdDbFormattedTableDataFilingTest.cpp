@@ -34,12 +34,7 @@ class FormattedTableDataFilingTest : public ObjectFilingTest
     return OdDbFormattedTableDataImpl::getImpl(p);
   }
 
-  OdDbFormattedTableDataPtr fresh()
-  {
-    OdDbFormattedTableDataPtr p = OdDbFormattedTableData::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbFormattedTableDataPtr fresh() { return added<OdDbFormattedTableData>(); }
 
   // Three rows of two columns: a named table with a cell value, a table
   // format with data and three merged ranges, one reaching past the table.

@@ -39,12 +39,7 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
     return OdDbLinkedTableDataImpl::getImpl(p);
   }
 
-  OdDbLinkedTableDataPtr fresh()
-  {
-    OdDbLinkedTableDataPtr p = OdDbLinkedTableData::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbLinkedTableDataPtr fresh() { return added<OdDbLinkedTableData>(); }
 
   // Two rows of two columns with every kind of field set: custom data on
   // every level, a linked cell, value, field and block contents, a content

@@ -30,12 +30,7 @@ class TableContentFilingTest : public ObjectFilingTest
   }
   static void TearDownTestSuite() { delete s_classes; }
 
-  OdDbTableContentPtr fresh()
-  {
-    OdDbTableContentPtr p = OdDbTableContent::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbTableContentPtr fresh() { return added<OdDbTableContent>(); }
 
   // Two rows of two columns with a row height, a column width, a text, a
   // merged range and a table style id (any object will do for the id).

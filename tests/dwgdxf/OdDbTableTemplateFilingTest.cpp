@@ -46,12 +46,7 @@ class TableTemplateFilingTest : public ObjectFilingTest
     m_drawing.impl()->m_textStyleTableId = db()->addObject(OdDbTextStyleTable::createObject());
   }
 
-  OdDbTableTemplatePtr fresh()
-  {
-    OdDbTableTemplatePtr p = OdDbTableTemplate::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbTableTemplatePtr fresh() { return added<OdDbTableTemplate>(); }
 
   OdDbObjectId fullTemplate()
   {
