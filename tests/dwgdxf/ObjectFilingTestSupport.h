@@ -66,12 +66,46 @@ class ObjectFilingTest : public ::testing::Test
     }
   }
 
+  // A new object of class T added to the drawing and still open.
+  template <class T>
+  OdSmartPtr<T> added()
+  {
+    OdSmartPtr<T> pObject = T::createObject();
+    db()->addObject(pObject);
+    return pObject;
+  }
   // The object's groups; written again each time (its saved mark cleared).
   std::string writeDxf(const OdDbObjectId& id, int version)
   {
     static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
     OdDbObjectPtr pObject = id.openObject();
     return dxf_round_trip::writeAscii(m_controller, db(), pObject, version);
+  }
+  // The object's groups, each code without padding, line feeds only.
+  std::string dxfOf(const OdDbObjectId& id, int version = 33)
+  {
+    std::string raw;
+    for (char c : writeDxf(id, version))
+      if (c != '\r') raw += c;
+    std::string dxf;
+    for (const auto& g : dxf_round_trip::groupsOf(raw)) dxf += group(g.first, g.second);
+    return dxf;
+  }
+  // The object's groups cut after the subclass marker `marker` and followed
+  // by `groups`, then the group 0 of another object.
+  std::string dxfCutAfter(const OdDbObjectId& id, const std::string& marker,
+                          const std::string& groups)
+  {
+    const std::string dxf = dxfOf(id);
+    const std::string head = marker + "\n";
+    const size_t at = dxf.find(head);
+    EXPECT_NE(std::string::npos, at);
+    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+  }
+  // One group of ASCII DXF text.
+  static std::string group(int code, const std::string& value)
+  {
+    return std::to_string(code) + "\n" + value + "\n";
   }
   // Reads one object's groups (after its group 0) into the object.
   OdResult readDxf(OdDbObject* pObject, const std::string& bytes, int version,

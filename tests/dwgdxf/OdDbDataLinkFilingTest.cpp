@@ -15,11 +15,6 @@ namespace data_link_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 class DataLinkFilingTest : public ObjectFilingTest
 {
  protected:
@@ -93,24 +88,10 @@ class DataLinkFilingTest : public ObjectFilingTest
     EXPECT_EQ(L"mm", text(pImpl->customData[1].value.toText()));
   }
 
-  // The object's groups, codes without padding, line feeds only.
-  std::string dxfOf(const OdDbObjectId& id, int version = 33)
-  {
-    std::string raw;
-    for (char c : writeDxf(id, version))
-      if (c != '\r') raw += c;
-    std::string dxf;
-    for (const auto& g : dxf_round_trip::groupsOf(raw)) dxf += group(g.first, g.second);
-    return dxf;
-  }
   // A new link's text cut after its marker, then `groups` and the next object.
   std::string withGroups(const std::string& groups)
   {
-    const std::string dxf = dxfOf(newLink());
-    const std::string head = "AcDbDataLink\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(newLink(), "AcDbDataLink", groups);
   }
 
   static ScopedClasses* s_classes;

@@ -20,12 +20,6 @@ namespace data_table_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-// One group of ASCII DXF text.
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 class DataTableFilingTest : public ObjectFilingTest
 {
  protected:
@@ -43,9 +37,7 @@ class DataTableFilingTest : public ObjectFilingTest
   template <class T>
   OdSmartPtr<T> fresh()
   {
-    OdSmartPtr<T> pObject = T::createObject();
-    db()->addObject(pObject);
-    return pObject;
+    return added<T>();
   }
 
   // A table named "Parts" of two rows with one column of each kind that

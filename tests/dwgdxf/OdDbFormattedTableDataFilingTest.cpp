@@ -16,11 +16,6 @@ namespace formatted_table_data_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 class FormattedTableDataFilingTest : public ObjectFilingTest
 {
  protected:
@@ -39,12 +34,7 @@ class FormattedTableDataFilingTest : public ObjectFilingTest
     return OdDbFormattedTableDataImpl::getImpl(p);
   }
 
-  OdDbFormattedTableDataPtr fresh()
-  {
-    OdDbFormattedTableDataPtr p = OdDbFormattedTableData::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbFormattedTableDataPtr fresh() { return added<OdDbFormattedTableData>(); }
 
   // Three rows of two columns: a named table with a cell value, a table
   // format with data and three merged ranges, one reaching past the table.
@@ -86,26 +76,12 @@ class FormattedTableDataFilingTest : public ObjectFilingTest
     EXPECT_TRUE(ranges[2] == OdTableCellRange(2, 1, 7, 9));
   }
 
-  // The object's groups, each code without padding, line feeds only.
-  std::string dxfOf(const OdDbObjectId& id, int version = 33)
-  {
-    std::string textOut;
-    for (char c : writeDxf(id, version))
-      if (c != '\r') textOut += c;
-    std::string dxf;
-    for (const auto& g : dxf_round_trip::groupsOf(textOut)) dxf += group(g.first, g.second);
-    return dxf;
-  }
   // A new object's DXF text cut after the formatted level's marker and
   // followed by `groups`, then the group 0 of another object.
   std::string withGroups(const std::string& groups)
   {
     const OdDbObjectId id = fresh()->objectId();
-    const std::string dxf = dxfOf(id);
-    const std::string head = "AcDbFormattedTableData\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(id, "AcDbFormattedTableData", groups);
   }
 
   // The lower levels of a new object, a table format without data and then

@@ -17,11 +17,6 @@ namespace linked_table_data_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 OdTableCustomDataItem item(const wchar_t* key, const OdValue& value)
 {
   OdTableCustomDataItem result;
@@ -45,12 +40,7 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
     return OdDbLinkedTableDataImpl::getImpl(p);
   }
 
-  OdDbLinkedTableDataPtr fresh()
-  {
-    OdDbLinkedTableDataPtr p = OdDbLinkedTableData::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbLinkedTableDataPtr fresh() { return added<OdDbLinkedTableData>(); }
 
   // Two rows of two columns with every kind of field set: custom data on
   // every level, a linked cell, value, field and block contents, a content
@@ -227,25 +217,11 @@ class LinkedTableDataFilingTest : public ObjectFilingTest
 
   // A new resident table data, closed.
   OdDbObjectId newId() { return fresh()->objectId(); }
-  // The object's groups, each code without padding, line feeds only.
-  std::string dxfOf(const OdDbObjectId& id, int version = 33)
-  {
-    std::string text;
-    for (char c : writeDxf(id, version))
-      if (c != '\r') text += c;
-    std::string dxf;
-    for (const auto& g : dxf_round_trip::groupsOf(text)) dxf += group(g.first, g.second);
-    return dxf;
-  }
   // The object's DXF text cut after the table data marker and followed by
   // `groups`, then the group 0 of another object.
   std::string withGroups(const std::string& groups)
   {
-    const std::string dxf = dxfOf(newId());
-    const std::string head = "AcDbLinkedTableData\n";
-    const size_t at = dxf.find(head);
-    EXPECT_NE(std::string::npos, at);
-    return dxf.substr(0, at + head.size()) + groups + "0\nEOF\n";
+    return dxfCutAfter(newId(), "AcDbLinkedTableData", groups);
   }
 
   // The linked data part of a new object, then what `write` puts after it,

@@ -16,11 +16,6 @@ namespace table_content_filing_test
 {
 using object_filing_test::ObjectFilingTest;
 
-std::string group(int code, const std::string& value)
-{
-  return std::to_string(code) + "\n" + value + "\n";
-}
-
 class TableContentFilingTest : public ObjectFilingTest
 {
  protected:
@@ -35,12 +30,7 @@ class TableContentFilingTest : public ObjectFilingTest
   }
   static void TearDownTestSuite() { delete s_classes; }
 
-  OdDbTableContentPtr fresh()
-  {
-    OdDbTableContentPtr p = OdDbTableContent::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbTableContentPtr fresh() { return added<OdDbTableContent>(); }
 
   // Two rows of two columns with a row height, a column width, a text, a
   // merged range and a table style id (any object will do for the id).
@@ -67,16 +57,6 @@ class TableContentFilingTest : public ObjectFilingTest
     EXPECT_EQ(0.5, pBack->rotation(0, 1));
     EXPECT_EQ(OdTableCellRange(1, 0, 1, 1), pBack->getMergeRange(1, 1));
     EXPECT_EQ(m_drawing.m_dashed, pBack->tableStyleId());
-  }
-
-  std::string dxfOf(const OdDbObjectId& id, int version = 33)
-  {
-    std::string textOut;
-    for (char c : writeDxf(id, version))
-      if (c != '\r') textOut += c;
-    std::string dxf;
-    for (const auto& g : dxf_round_trip::groupsOf(textOut)) dxf += group(g.first, g.second);
-    return dxf;
   }
 
   static ScopedClasses* s_classes;

@@ -16,6 +16,7 @@
 #include "OdError.h"
 #include "OdResBuf.h"
 #include "OdTableFormatData.h"
+#include "TableStyleFilingSupport.h"
 
 namespace table_style_filing_test
 {
@@ -155,12 +156,7 @@ class TableStyleFilingTest : public ObjectFilingTest
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbTextStyleTable>()
-        .add<OdDbTextStyleTableRecord>()
-        .add<OdDbXrecord>()
-        .add<OdDbCellStyleMap>()
-        .add<OdDbTableStyle>();
+    object_filing_test::addTableStyleFilingClasses(*s_classes);
   }
   static void TearDownTestSuite() { delete s_classes; }
 

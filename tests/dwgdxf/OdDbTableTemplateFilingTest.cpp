@@ -18,6 +18,7 @@
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
+#include "TableStyleFilingSupport.h"
 
 namespace table_template_filing_test
 {
@@ -31,12 +32,7 @@ class TableTemplateFilingTest : public ObjectFilingTest
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbTextStyleTable>()
-        .add<OdDbTextStyleTableRecord>()
-        .add<OdDbXrecord>()
-        .add<OdDbCellStyleMap>()
-        .add<OdDbTableStyle>()
+    object_filing_test::addTableStyleFilingClasses(*s_classes)
         .add<OdDbLinkedData>()
         .add<OdDbLinkedTableData>()
         .add<OdDbFormattedTableData>()
@@ -50,12 +46,7 @@ class TableTemplateFilingTest : public ObjectFilingTest
     m_drawing.impl()->m_textStyleTableId = db()->addObject(OdDbTextStyleTable::createObject());
   }
 
-  OdDbTableTemplatePtr fresh()
-  {
-    OdDbTableTemplatePtr p = OdDbTableTemplate::createObject();
-    db()->addObject(p);
-    return p;
-  }
+  OdDbTableTemplatePtr fresh() { return added<OdDbTableTemplate>(); }
 
   OdDbObjectId fullTemplate()
   {

@@ -1,56 +1,12 @@
 // The data table read from ASCII DXF text, R12 and later forms, with a column of every kind.
-#include "FuzzDrawingSupport.h"
-#include "Ge/OdGePoint3d.h"
-#include "Ge/OdGeVector3d.h"
-#include "OdDbDataCell.h"
-#include "OdDbDataColumn.h"
-#include "OdDbDataTable.h"
-
-namespace
-{
-// Two rows; one column of each kind that files a value, one of kind 0.
-OdDbObjectId fullTable(fuzz_drawing::Drawing& drawing)
-{
-  OdDbDataTablePtr p = OdDbDataTable::createObject();
-  const OdDbObjectId id = drawing.pDb->addObject(p);
-  p->setDataTableName(L"Parts");
-  for (OdInt32 kind = 0; kind <= 11; ++kind) p->addColumn(kind, L"Column");
-  for (int row = 0; row < 2; ++row)
-  {
-    OdDbDataCellArray cells;
-    for (OdInt32 kind = 0; kind <= 11; ++kind)
-    {
-      OdDbDataCellPtr pCell = OdDbDataCell::createObject();
-      switch (kind)
-      {
-        case 0: break;
-        case 1: pCell->setInt32Value(row - 7); break;
-        case 2: pCell->setDoubleValue(0.5 * row); break;
-        case 3: pCell->setStringValue(L"bolt"); break;
-        case 4: pCell->setPointValue(OdGePoint3d(1, 2, row)); break;
-        case 5: pCell->setObjectIdValue(drawing.dashed); break;
-        case 6: pCell->setHardOwnerIdValue(drawing.dashed); break;
-        case 7: pCell->setSoftOwnerIdValue(drawing.dashed); break;
-        case 8: pCell->setHardPointerIdValue(drawing.linetypeTable); break;
-        case 9: pCell->setSoftPointerIdValue(drawing.layerTable); break;
-        case 10: pCell->setBoolValue(row == 0); break;
-        default: pCell->setVectorValue(OdGeVector3d(0, row, 1)); break;
-      }
-      cells.append(pCell);
-    }
-    p->addRow(cells, true);
-  }
-  return id;
-}
-}  // namespace
+#include "FuzzDataTable.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  fuzz_drawing::registerClasses();
-  static ScopedClasses* s_pClasses = new ScopedClasses;
-  s_pClasses->add<OdDbDataTable>().add<OdDbDataColumn>().add<OdDbDataCell>();
+  fuzz_data_table::registerClasses();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("datatable", drawing, fullTable(drawing), false);
+  fuzz_drawing::writeRecordSeeds("datatable", drawing,
+                                 fuzz_data_table::fullTable(drawing), false);
   return 0;
 }
 

@@ -1,26 +1,12 @@
 // The linked data level read from ASCII DXF text, R12 and later forms.
-#include "FuzzDrawingSupport.h"
-#include "OdDbLinkedData.h"
-
-namespace
-{
-OdDbObjectId namedData(fuzz_drawing::Drawing& drawing)
-{
-  OdDbLinkedDataPtr p = OdDbLinkedData::createObject();
-  const OdDbObjectId id = drawing.pDb->addObject(p);
-  p->setName(L"Schedule");
-  p->setDescription(L"Doors, level 2");
-  return id;
-}
-}  // namespace
+#include "FuzzLinkedData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-  fuzz_drawing::registerClasses();
-  static ScopedClasses* s_pClasses = new ScopedClasses;
-  s_pClasses->add<OdDbLinkedData>();
+  fuzz_linked_data::registerClasses();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("linkeddata", drawing, namedData(drawing), false);
+  fuzz_drawing::writeRecordSeeds("linkeddata", drawing,
+                                 fuzz_linked_data::namedData(drawing), false);
   return 0;
 }
 

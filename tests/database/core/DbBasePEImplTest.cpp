@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbIteratorWrappers.h"
 #include "DbStreamClassesHook.h"
@@ -49,15 +49,9 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::DwgModuleFixture;
 
-const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // The extension of an object as the graphics side finds it: the first one
 // attached to the object's class or one of its parents.
@@ -72,23 +66,19 @@ OdSmartPtr<PE> extensionOf(const OdRxObject* pObject)
   return OdSmartPtr<PE>();
 }
 
-class BasePEImplTest : public RuntimeFixture
+class BasePEImplTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
-                                     &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     m_pDb = m_host.createDatabase(true, 0);
   }
   void TearDown() override
   {
     m_pDb.release();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
   OdDbObjectId addRecord(const OdDbObjectId& tableId, OdDbSymbolTableRecord* pRecord,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbBuiltInClasses.h"
 #include "DbStreamClassesHook.h"
 #include "DbSystemServices.h"
@@ -34,18 +34,17 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 const unsigned kUnfilledPositions[] = {0, 9, 54, 55, 58, 59, 75};
 
-class BuiltInClasses : public RuntimeFixture
+class BuiltInClasses : public StreamClassesFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    StreamClassesFixture::SetUp();
     ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
     m_pMap = oddbDwgClassMap();
     ASSERT_NE(nullptr, m_pMap);
@@ -54,8 +53,7 @@ class BuiltInClasses : public RuntimeFixture
   {
     EXPECT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)));
     EXPECT_EQ(nullptr, oddbDwgClassMap()) << "the map goes with the module object";
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    StreamClassesFixture::TearDown();
   }
 
   OdDbDwgClassMap* m_pMap = nullptr;

@@ -1,7 +1,7 @@
 // The database module's start and stop of the formatted table data, table content and table template classes, and their registration values.
 #include <gtest/gtest.h>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbFormattedTableData.h"
@@ -15,23 +15,12 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class FormattedTableDataModuleTest : public RuntimeFixture
+class FormattedTableDataModuleTest : public StreamClassesFixture
 {
- protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-  }
-  void TearDown() override
-  {
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
 };
 }  // namespace
 

@@ -1,7 +1,7 @@
 // The database module's start and stop of the linked data, data table, data column and data cell classes.
 #include <gtest/gtest.h>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbDataCell.h"
@@ -15,23 +15,12 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class LinkedDataModuleTest : public RuntimeFixture
+class LinkedDataModuleTest : public StreamClassesFixture
 {
- protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-  }
-  void TearDown() override
-  {
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
 };
 
 struct ClassCase

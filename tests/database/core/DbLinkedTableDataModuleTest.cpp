@@ -2,7 +2,7 @@
 // registration values.
 #include <gtest/gtest.h>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbDataLink.h"
@@ -15,24 +15,12 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class LinkedTableDataModuleTest : public RuntimeFixture
+class LinkedTableDataModuleTest : public StreamClassesFixture
 {
- protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
-                                     &oddbUnregisterDwgStreamClasses);
-  }
-  void TearDown() override
-  {
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
 };
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "OdDbProxyObject.h"
 #include "OdProxyClass.h"
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "OdDbSummaryInfoImpl.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -99,7 +99,7 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::StreamClassesFixture;
 
 typedef OdRxClass* (*ClassDescFn)();
 
@@ -193,21 +193,9 @@ const ClassCase kClasses[] = {
 
 const wchar_t kModuleName[] = L"RU_Vo.dll";
 
-class DwgModuleTest : public RuntimeFixture
+class DwgModuleTest : public StreamClassesFixture
 {
  protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-  }
-
-  void TearDown() override
-  {
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
-
   static OdRxModule* start() { return odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule); }
   static bool stop() { return odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)); }
 

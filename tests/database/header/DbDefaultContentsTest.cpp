@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
 #include "OdDbBlockTable.h"
@@ -31,15 +31,9 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::DwgModuleFixture;
 
-const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 class CreatedDatabases : public OdRxEventReactor
 {
@@ -48,22 +42,9 @@ class CreatedDatabases : public OdRxEventReactor
   std::vector<OdDbDatabase*> databases;
 };
 
-class DefaultContentsTest : public RuntimeFixture
+class DefaultContentsTest : public DwgModuleFixture
 {
  protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
-  }
-  void TearDown() override
-  {
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
-
   static OdUInt64 handleOf(const OdDbObjectId& id) { return OdUInt64(id.getHandle()); }
 
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const wchar_t* name)

@@ -7,6 +7,7 @@
 
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeVector3d.h"
+#include "LinkedDataTestSupport.h"
 #include "ObjectsTestSupport.h"
 #include "OdDbDataCell.h"
 #include "OdDbDataColumn.h"
@@ -23,10 +24,7 @@ class DataTableTest : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<OdDbLinkedData>()
+    objects_test::addLinkedDataClasses(*s_classes)
         .add<OdDbDataTable>()
         .add<OdDbDataColumn>()
         .add<OdDbDataCell>();

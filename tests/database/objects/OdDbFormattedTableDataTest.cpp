@@ -6,17 +6,15 @@
 #include <limits>
 #include <vector>
 
+#include "LinkedDataTestSupport.h"
 #include "ObjectsTestSupport.h"
 #include "OdDbField.h"
 #include "OdDbFormattedTableData.h"
 #include "OdDbFormattedTableDataImpl.h"
-#include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbTableStyle.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
-#include "OdDbUndoController.h"
-#include "OdDbUndoControllerRecord.h"
 
 namespace formatted_table_data_test
 {
@@ -28,16 +26,10 @@ class FormattedTableDataTest : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<OdDbLinkedData>()
+    objects_test::addLinkedDataClasses(*s_classes)
         .add<OdDbLinkedTableData>()
-        .add<OdDbFormattedTableData>()
-        .add<OdDbTextStyleTable>()
-        .add<OdDbTextStyleTableRecord>()
-        .add<OdDbTableStyle>()
-        .add<OdDbField>();
+        .add<OdDbFormattedTableData>();
+    objects_test::addTableStyleClasses(*s_classes).add<OdDbField>();
   }
   static void TearDownTestSuite() { delete s_classes; }
 

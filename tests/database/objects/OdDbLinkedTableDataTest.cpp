@@ -5,18 +5,16 @@
 #include <functional>
 #include <vector>
 
+#include "LinkedDataTestSupport.h"
 #include "ObjectsTestSupport.h"
 #include "OdDbDataLink.h"
 #include "OdDbField.h"
 #include "OdDbFieldList.h"
-#include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbLinkedTableDataImpl.h"
 #include "OdDbTableStyle.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
-#include "OdDbUndoController.h"
-#include "OdDbUndoControllerRecord.h"
 #include "OdValue.h"
 
 namespace linked_table_data_test
@@ -29,14 +27,8 @@ class LinkedTableDataTest : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<OdDbLinkedData>()
-        .add<OdDbLinkedTableData>()
-        .add<OdDbTextStyleTable>()
-        .add<OdDbTextStyleTableRecord>()
-        .add<OdDbTableStyle>()
+    objects_test::addLinkedDataClasses(*s_classes).add<OdDbLinkedTableData>();
+    objects_test::addTableStyleClasses(*s_classes)
         .add<OdDbField>()
         .add<OdDbDataLink>()
         .add<OdDbFieldList>();

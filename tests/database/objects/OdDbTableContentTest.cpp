@@ -1,16 +1,11 @@
 // Table content: its table style, cell style names, row heights and column widths.
 #include <gtest/gtest.h>
 
+#include "LinkedDataTestSupport.h"
 #include "ObjectsTestSupport.h"
 #include "OdDbFormattedTableData.h"
-#include "OdDbLinkedData.h"
 #include "OdDbLinkedTableData.h"
 #include "OdDbTableContent.h"
-#include "OdDbTableStyle.h"
-#include "OdDbTextStyleTable.h"
-#include "OdDbTextStyleTableRecord.h"
-#include "OdDbUndoController.h"
-#include "OdDbUndoControllerRecord.h"
 
 namespace table_content_test
 {
@@ -20,16 +15,11 @@ class TableContentTest : public ::testing::Test
   static void SetUpTestSuite()
   {
     s_classes = new ScopedClasses;
-    objects_test::addLinetypeClasses(*s_classes)
-        .add<OdDbUndoController>()
-        .add<OdDbUndoControllerRecord>()
-        .add<OdDbLinkedData>()
+    objects_test::addLinkedDataClasses(*s_classes)
         .add<OdDbLinkedTableData>()
         .add<OdDbFormattedTableData>()
-        .add<OdDbTableContent>()
-        .add<OdDbTextStyleTable>()
-        .add<OdDbTextStyleTableRecord>()
-        .add<OdDbTableStyle>();
+        .add<OdDbTableContent>();
+    objects_test::addTableStyleClasses(*s_classes);
   }
   static void TearDownTestSuite() { delete s_classes; }
 

@@ -3,7 +3,7 @@
 // resetting the repair counters.
 #include <gtest/gtest.h>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DbSymbolNameRepair.h"
 #include "DwgStreamClasses.h"
@@ -19,15 +19,11 @@
 
 namespace
 {
-using dbservices::RuntimeFixture;
+using dbservices::DwgModuleFixture;
 
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::kDwgModuleName;
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // A host whose symbol repair prefix is its own.
 class PrefixServices : public Services
@@ -40,23 +36,9 @@ class PrefixServices : public Services
   }
 };
 
-class StandardStyleIdsTest : public RuntimeFixture
+class StandardStyleIdsTest : public DwgModuleFixture
 {
  protected:
-  void SetUp() override
-  {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses,
-                                     &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
-  }
-  void TearDown() override
-  {
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
-  }
-
   static OdDbObjectId recordId(const OdDbObjectId& tableId, const wchar_t* name)
   {
     OdDbSymbolTablePtr pTable = tableId.openObjectOrThrow();
@@ -167,7 +149,7 @@ TEST_F(StandardStyleIdsTest, RepairPrefixFromTheHostAndCountersResetByTheModule)
   // The plain host takes the text from the system services of this run time.
   EXPECT_EQ(L"message 495(1)_a_b", repair(pPlain));
 
-  ASSERT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kModuleName)));
-  ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+  ASSERT_TRUE(odrxGetDynamicLinker()->unloadModule(OdString(kDwgModuleName)));
+  ASSERT_NE(nullptr, odrxLoadModule(OdString(kDwgModuleName), &OdDwgModule::createModule));
   EXPECT_EQ(L"$FIXED(1)_a_b", repair(pMine));
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -27,35 +27,17 @@
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "StandInEntitySupport.h"
 
 namespace annotative_block_test
 {
-using dbservices::RuntimeFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-#define TEST_ENTITY(ClassName, RegName)                                                          \
-  class ClassName : public OdDbEntity                                                            \
-  {                                                                                              \
-   public:                                                                                       \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
-  };                                                                                             \
-  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
-  {                                                                                              \
-    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
-  }                                                                                              \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
-                         L"", L"", 0)
+using dbservices::DwgModuleFixture;
 
 // A stand-in known by the class name the block record looks for.
 TEST_ENTITY(Insert, L"AcDbBlockReference")
 TEST_ENTITY(Dot, L"TestAnnotativeDot")
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
 // One item of a result-buffer chain as text: "code value".
 std::wstring itemText(const OdResBuf* pItem)
@@ -91,14 +73,13 @@ OdResBufPtr chain(std::initializer_list<std::pair<int, const wchar_t*>> items)
   return pFirst;
 }
 
-class AnnotativeBlockTest : public RuntimeFixture
+class AnnotativeBlockTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     Insert::registerClass();
     Dot::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
@@ -108,9 +89,7 @@ class AnnotativeBlockTest : public RuntimeFixture
     m_pDb.release();
     Dot::unregisterClass();
     Insert::unregisterClass();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
   OdDbBlockTableRecordPtr addBlock(const wchar_t* name)

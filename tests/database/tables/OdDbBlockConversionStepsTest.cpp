@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "AuditFindingsTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -21,46 +21,27 @@
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "StandInEntitySupport.h"
 
 namespace block_conversion_steps_test
 {
 using audit_findings_test::Findings;
-using dbservices::RuntimeFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
-
-#define TEST_ENTITY(ClassName, RegName)                                                          \
-  class ClassName : public OdDbEntity                                                            \
-  {                                                                                              \
-   public:                                                                                       \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
-  };                                                                                             \
-  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
-  {                                                                                              \
-    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
-  }                                                                                              \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
-                         L"", L"", 0)
+using dbservices::DwgModuleFixture;
 
 // Stand-ins known by the class names of the entity subsystem.
 TEST_ENTITY(BeginMark, L"AcDbBlockBegin")
 TEST_ENTITY(EndMark, L"AcDbBlockEnd")
 TEST_ENTITY(Dot, L"TestConversionDot")
 
-class Services : public OdDbHostAppServices
-{
- public:
-  OdHatchPatternManager* patternManager() override { return nullptr; }
-};
+typedef dbservices::DrawingHostServices Services;
 
-class BlockConversionStepsTest : public RuntimeFixture
+class BlockConversionStepsTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     Dot::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
   }
@@ -69,9 +50,7 @@ class BlockConversionStepsTest : public RuntimeFixture
     m_pDb.release();
     withMarkers(false);
     Dot::unregisterClass();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
   void withMarkers(bool on)
   {

@@ -32,22 +32,10 @@
 #include "OdRxSystemServices.h"
 #include "OdStaticRxObject.h"
 #include "RxObjectImpl.h"
+#include "StandInEntitySupport.h"
 
 namespace block_ownership_test
 {
-#define TEST_ENTITY(ClassName, RegName)                                                          \
-  class ClassName : public OdDbEntity                                                            \
-  {                                                                                              \
-   public:                                                                                       \
-    ODRX_DECLARE_MEMBERS(ClassName);                                                             \
-  };                                                                                             \
-  OdRxObjectPtr ClassName::pseudoConstructor()                                                   \
-  {                                                                                              \
-    return OdRxObjectPtr(new ClassName, kOdRxObjAttach);                                         \
-  }                                                                                              \
-  ODRX_DEFINE_MEMBERS_EX(ClassName, OdDbEntity, RegName, &ClassName::pseudoConstructor, 0, 0, 0, \
-                         L"", L"", 0)
-
 TEST_ENTITY(Dot, L"TestOwnershipDot")
 // Stand-ins known by the class names the block record looks for.
 TEST_ENTITY(AttDef, L"AcDbAttributeDefinition")

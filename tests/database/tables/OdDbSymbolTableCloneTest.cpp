@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../../dbroot/DbServicesTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbCloneOperations.h"
 #include "DbStreamClassesHook.h"
@@ -29,9 +29,7 @@
 
 namespace symbol_table_clone_test
 {
-using dbservices::RuntimeFixture;
-
-const wchar_t kModuleName[] = L"RU_Vo.dll";
+using dbservices::DwgModuleFixture;
 
 // Host services that note the warnings they get.
 class Services : public OdDbHostAppServices
@@ -48,14 +46,13 @@ class Services : public OdDbHostAppServices
   std::vector<Warning> warnings;
 };
 
-class SymbolTableCloneTest : public RuntimeFixture
+class SymbolTableCloneTest : public DwgModuleFixture
 {
  protected:
   void SetUp() override
   {
-    RuntimeFixture::SetUp();
-    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
-    ASSERT_NE(nullptr, odrxLoadModule(OdString(kModuleName), &OdDwgModule::createModule));
+    DwgModuleFixture::SetUp();
+    if (HasFatalFailure()) return;
     m_pSource = m_host.createDatabase(true, 0);
     m_pDestination = m_host.createDatabase(true, 0);
   }
@@ -63,11 +60,20 @@ class SymbolTableCloneTest : public RuntimeFixture
   {
     m_pSource.release();
     m_pDestination.release();
-    odrxGetDynamicLinker()->unloadModule(OdString(kModuleName));
-    oddbSetStreamClassesRegistration(nullptr, nullptr);
-    RuntimeFixture::TearDown();
+    DwgModuleFixture::TearDown();
   }
 
+  // A block named "XREF" in the destination's block table, closed.
+  OdDbObjectId addXrefBlock()
+  {
+    OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
+    OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
+    pXref->setName(OdString(L"XREF"));
+    const OdDbObjectId xrefId = pBlocks->add(pXref);
+    pXref.release();
+    pBlocks.release();
+    return xrefId;
+  }
   OdSmartPtr<OdDbIdMappingImpl> mapping(OdInt32 context, OdInt32 mode)
   {
     return OdSmartPtr<OdDbIdMappingImpl>(
@@ -190,12 +196,7 @@ TEST_F(SymbolTableCloneTest, ADeepCloneAddsTheRecordToTheDestinationTable)
 
 TEST_F(SymbolTableCloneTest, XrefContextsNameTheCloneAfterTheXrefBlock)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId tableId = m_pDestination->getRegAppTableId();
   const OdDbObjectId sourceId = add(m_pSource->getRegAppTableId(),
                                     OdDbRegAppTableRecord::classDesc(), L"LAYER1");
@@ -269,12 +270,7 @@ TEST_F(SymbolTableCloneTest, RecordsTheTableCannotTakeAreReportedToTheSource)
 
 TEST_F(SymbolTableCloneTest, ClonedXrefBlocksAreListedWithTheXrefBlock)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId sourceId = m_pSource->getBlockTableId();
 
   // A nested xref block cloned under the xref is listed with it.
@@ -303,12 +299,7 @@ TEST_F(SymbolTableCloneTest, ClonedXrefBlocksAreListedWithTheXrefBlock)
 
 TEST_F(SymbolTableCloneTest, LayersOfAnXrefFollowTheDestinationsVisretain)
 {
-  OdDbBlockTablePtr pBlocks = m_pDestination->getBlockTableId().openObjectOrThrow(kOpenForWrite);
-  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
-  pXref->setName(OdString(L"XREF"));
-  const OdDbObjectId xrefId = pBlocks->add(pXref);
-  pXref.release();
-  pBlocks.release();
+  const OdDbObjectId xrefId = addXrefBlock();
   const OdDbObjectId tableId = m_pDestination->getLayerTableId();
   const OdDbObjectId sourceId =
       add(m_pSource->getLayerTableId(), OdDbLayerTableRecord::classDesc(), L"WALLS");
