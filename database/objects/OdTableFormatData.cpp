@@ -112,6 +112,7 @@ void OdTableContentFormatData::dwgIn(OdDbDwgFiler* pFiler)
   blockScale = readDwgReal(pFiler);
   alignment = pFiler->readInt32();
   contentColor.dwgInFullRecord(pFiler);
+  repairColor(contentColor);
   textStyleId = pFiler->readSoftPointerId();
   textHeight = readDwgReal(pFiler);
 }
@@ -308,7 +309,6 @@ bool OdTableFormatData::dwgIn(OdDbDwgFiler* pFiler)
   if (backgroundColor.colorMethod() != OdCmEntityColor::kNone) backgroundFilled = true;
   contentLayout = pFiler->readInt32();
   contentFormat.dwgIn(pFiler);
-  repairColor(contentFormat.contentColor);
   hasMargins = pFiler->readInt16();
   if (hasMargins == 1)
     for (double& margin : margins) margin = readDwgReal(pFiler);

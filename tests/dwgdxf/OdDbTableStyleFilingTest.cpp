@@ -401,6 +401,29 @@ TEST_F(TableStyleFilingTest, DamagedDwgRecordsAreRepairedOrRefused)
     EXPECT_DOUBLE_EQ(0.2, record.contentFormat.textHeight);
   }
 
+  // The content format of a cell repairs its colour the same way on its own,
+  // as linked table data reads it.
+  for (OdUInt32 index : {300u, 5u})
+  {
+    OdBinaryData data = stream([&](OdDbDwgFiler* f) {
+      for (int i = 0; i < 4; ++i) f->writeInt32(0);
+      f->writeString(OdString());
+      f->writeDouble(0.0);
+      f->writeDouble(1.0);
+      f->writeInt32(1);
+      f->writeInt16(0);
+      f->writeInt32(OdInt32(0xC3000000u | index));
+      f->writeUInt8(0);
+      f->writeHardPointerId(OdDbObjectId());
+      f->writeDouble(0.2);
+    });
+    OdTableContentFormatData content;
+    readStream(data, [&](OdDbDwgFiler* f) { content.dwgIn(f); });
+    EXPECT_EQ(index == 300 ? OdCmEntityColor::kByLayer : OdCmEntityColor::kByACI,
+              content.contentColor.colorMethod());
+    EXPECT_DOUBLE_EQ(0.2, content.textHeight);
+  }
+
   // Counts of 0 or less read no entry; the entries keep their values.
   for (OdInt32 count : {0, -1, -2147483647 - 1})
   {
