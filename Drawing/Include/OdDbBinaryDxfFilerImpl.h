@@ -84,11 +84,12 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   void writeRealValue(double value);
   void writeZeroEndedText(const OdString& value);
   double readRealValue();
-  // Reads a group of its own, for the coordinates of old files.
-  void readNextGroup();
   // The first `count` coordinates of the current point group, from one group
-  // (later versions) or from `count` groups in a row (old files).
-  void readCoordinates(double* values, int count);
+  // (later versions) or from `count` groups in a row (old files). With
+  // `stepCodes` a group in old files belongs to the point only when its code is
+  // the point's plus 10 per coordinate; the first other one ends the point and
+  // stays to be read.
+  void readCoordinates(double* values, int count, bool stepCodes = true);
 
   OdUInt64 m_groupStart = 0;
   OdInt16 m_currentCode = 0;

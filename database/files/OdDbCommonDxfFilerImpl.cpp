@@ -13,6 +13,26 @@
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbCommonDxfFilerImpl, OdDbDxfFiler)
 
+namespace
+{
+// Owner chains of sound drawings are a few levels deep; a longer one is taken
+// as damage.
+const int kMaxOwnerChain = 1024;
+
+// True when pTarget is pStart or one of its owners, or when the chain is too
+// long to tell: making pStart the owner of pTarget would then close a cycle.
+bool ownerChainReaches(OdDbStub* pStart, const OdDbStub* pTarget)
+{
+  OdDbStub* pStub = pStart;
+  for (int steps = 0; pStub; ++steps)
+  {
+    if (pStub == pTarget || steps == kMaxOwnerChain) return true;
+    pStub = pStub->owner;
+  }
+  return false;
+}
+}  // namespace
+
 OdDbFiler::FilerType OdDbCommonDxfFilerImpl::filerType() const
 {
   return kFileFiler;
@@ -53,7 +73,7 @@ OdDbObjectId OdDbCommonDxfFilerImpl::resolveOwnedId(OdDxfCodeType type, const Od
   if (type != OdDxfCode::kSoftOwnershipId && type != OdDxfCode::kHardOwnershipId) return id;
   const OdDbObjectId ownerId = m_pController->currentObjectId();
   OdDbStub* pStub = id;
-  if (!ownerId.isNull() && !pStub->owner) pStub->owner = ownerId;
+  if (!ownerId.isNull() && !pStub->owner && !ownerChainReaches(ownerId, pStub)) pStub->owner = ownerId;
   // Loading the owned object now lets it see its owner while it is read.
   id.openObject();
   return id;

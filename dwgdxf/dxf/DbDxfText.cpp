@@ -8,7 +8,7 @@
 
 namespace
 {
-const OdUInt32 kLineChunk = 1023;
+const OdUInt32 kFirstLineChunk = 1023;
 
 bool isDoubleByteCodePage(int codePage)
 {
@@ -27,7 +27,7 @@ void oddbDxfReadLine(OdStreamBuf* pStream, std::string& line, OdUInt32 maxLength
 {
   if (pStream->isEof()) throw OdError(eEndOfFile);
   line.clear();
-  OdUInt32 capacity = maxLength < kLineChunk ? maxLength : kLineChunk;
+  OdUInt32 capacity = maxLength < kFirstLineChunk ? maxLength : kFirstLineChunk;
   line.reserve(capacity);
   while (line.size() < maxLength && !pStream->isEof())
   {
@@ -44,8 +44,8 @@ void oddbDxfReadLine(OdStreamBuf* pStream, std::string& line, OdUInt32 maxLength
     }
     if (line.size() == capacity)
     {
-      // Grow by one chunk at a time, never beyond the maximum.
-      capacity = maxLength - capacity < kLineChunk ? maxLength : capacity + kLineChunk;
+      // Doubling keeps a long line linear to read; never beyond the maximum.
+      capacity = maxLength - capacity < capacity ? maxLength : capacity * 2;
       line.reserve(capacity);
     }
     line.push_back(char(byte));

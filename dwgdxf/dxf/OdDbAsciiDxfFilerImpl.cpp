@@ -24,7 +24,8 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdDbAsciiDxfFilerImpl, OdDbCommonDxfFilerImpl)
 namespace
 {
 const OdUInt32 kMaxCodeLine = 256;
-const OdUInt32 kMaxValueLine = 2147483647u;
+// Longer value lines are damage, refused before they take more memory.
+const OdUInt32 kMaxValueLine = 64u * 1024u * 1024u;
 const int kUtf8CodePage = 45;
 const int kFirstUtf8Version = 26;
 const int kLastR12Version = 16;
@@ -66,6 +67,14 @@ OdInt64 parseInteger(const char* text)
   }
   if (saturated) magnitude = limit;
   return negative ? OdInt64(0 - magnitude) : OdInt64(magnitude);
+}
+
+// A real of a value line; "nan", "inf" and numbers too large for a double are
+// damage and read as 0.0.
+double parseReal(const char* text)
+{
+  const double value = odStrToDoubleAnsi(text, nullptr);
+  return std::isfinite(value) ? value : 0.0;
 }
 
 int hexDigit(char ch)
@@ -167,8 +176,9 @@ void OdDbAsciiDxfFilerImpl::readGroup()
     OdInt16 code = 0;
     if (!oddbDxfParseGroupCode(m_currentLine.c_str(), code)) throw OdError(eInvalidGroupCode);
     m_currentCode = code;
-    oddbDxfReadLine(pStream, m_currentLine, kMaxValueLine);
+    oddbDxfReadLine(pStream, m_currentLine, kMaxValueLine + 1);
     ++m_lineCount;
+    if (m_currentLine.size() > kMaxValueLine) throw OdError(eBadDxfFile);
     if (code != 999) break;
   }
   m_pending = 1;
@@ -295,15 +305,15 @@ OdDbObjectId OdDbAsciiDxfFilerImpl::readObjectId()
 
 double OdDbAsciiDxfFilerImpl::readAngle()
 {
-  double degrees = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
-  if (dwgVersion() <= kLastR12Version && std::isfinite(degrees))
+  double degrees = parseReal(m_currentLine.c_str());
+  if (dwgVersion() <= kLastR12Version)
     degrees -= std::floor(degrees / 360.0) * 360.0;
   return degrees * kPi / 180.0;
 }
 
 double OdDbAsciiDxfFilerImpl::readDouble()
 {
-  const double value = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+  const double value = parseReal(m_currentLine.c_str());
   if (oddbDxfCodeType(m_currentCode) == OdDxfCode::kAngle) return value * kPi / 180.0;
   return value;
 }
@@ -311,11 +321,11 @@ double OdDbAsciiDxfFilerImpl::readDouble()
 int OdDbAsciiDxfFilerImpl::readCoordinates(double* values, int count)
 {
   const int code = m_currentCode;
-  values[0] = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+  values[0] = parseReal(m_currentLine.c_str());
   int read = 1;
   while (read < count && readFollowingGroup() && m_currentCode == code + 10 * read)
   {
-    values[read++] = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+    values[read++] = parseReal(m_currentLine.c_str());
     m_pending = 0;
   }
   return read;
@@ -339,10 +349,10 @@ void OdDbAsciiDxfFilerImpl::readPoint3d(OdGePoint3d& value)
   // Old files repeat y and z of extended data points.
   if (!readFollowingGroup()) return;
   if (dwgVersion() > kLastR12Version || m_currentCode <= 1000 || m_currentCode != code + 10) return;
-  value.y = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+  value.y = parseReal(m_currentLine.c_str());
   m_pending = 0;
   if (!readFollowingGroup() || m_currentCode != code + 20) return;
-  value.z = odStrToDoubleAnsi(m_currentLine.c_str(), nullptr);
+  value.z = parseReal(m_currentLine.c_str());
   m_pending = 0;
 }
 

@@ -116,13 +116,19 @@ int OdDbBinaryDxfFilerImpl::nextGroupCode()
     m_pValue->setRestype(key);
     OdGePoint3d point;
     point.x = readRealValue();
-    readGroupCode();
-    point.y = readRealValue();
-    const OdUInt64 zStart = pStream->tell();
-    if (readGroupCode() == m_currentCode + 20)
-      point.z = readRealValue();
+    // A coordinate group of another code is the next group, not part of the point.
+    const OdUInt64 yStart = pStream->tell();
+    if (readGroupCode() == m_currentCode + 10)
+    {
+      point.y = readRealValue();
+      const OdUInt64 zStart = pStream->tell();
+      if (readGroupCode() == m_currentCode + 20)
+        point.z = readRealValue();
+      else
+        pStream->seek(OdInt64(zStart), OdStreamBuf::kSeekFromStart);
+    }
     else
-      pStream->seek(OdInt64(zStart), OdStreamBuf::kSeekFromStart);
+      pStream->seek(OdInt64(yStart), OdStreamBuf::kSeekFromStart);
     m_pValue->setPoint3d(point);
     return m_currentCode;
   }
@@ -305,12 +311,7 @@ double OdDbBinaryDxfFilerImpl::readDouble()
   return m_pValue->getDouble();
 }
 
-void OdDbBinaryDxfFilerImpl::readNextGroup()
-{
-  nextGroupCode();
-}
-
-void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count)
+void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count, bool stepCodes)
 {
   if (dwgVersion() > kLastR12Version)
   {
@@ -320,17 +321,22 @@ void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count)
     for (int i = 0; i < count; ++i) values[i] = all[i];
     return;
   }
+  const int code = m_currentCode;
   values[0] = m_pValue->getDouble();
   for (int i = 1; i < count; ++i)
   {
-    readNextGroup();
+    if (nextGroupCode() != code + 10 * i && stepCodes)
+    {
+      pushBackItem();
+      return;
+    }
     values[i] = m_pValue->getDouble();
   }
 }
 
 void OdDbBinaryDxfFilerImpl::readPoint2d(OdGePoint2d& value)
 {
-  double v[2];
+  double v[2] = {0.0, 0.0};
   readCoordinates(v, 2);
   value.set(v[0], v[1]);
 }
@@ -360,22 +366,23 @@ void OdDbBinaryDxfFilerImpl::readPoint3d(OdGePoint3d& value)
 
 void OdDbBinaryDxfFilerImpl::readVector2d(OdGeVector2d& value)
 {
-  double v[2];
+  double v[2] = {0.0, 0.0};
   readCoordinates(v, 2);
   value.set(v[0], v[1]);
 }
 
 void OdDbBinaryDxfFilerImpl::readVector3d(OdGeVector3d& value)
 {
-  double v[3];
+  double v[3] = {0.0, 0.0, 0.0};
   readCoordinates(v, 3);
   value.set(v[0], v[1], v[2]);
 }
 
 void OdDbBinaryDxfFilerImpl::readScale3d(OdGeScale3d& value)
 {
-  double v[3];
-  readCoordinates(v, 3);
+  // Scale factors of old files come in groups such as 41, 42 and 43.
+  double v[3] = {0.0, 1.0, 1.0};
+  readCoordinates(v, 3, false);
   value.set(v[0], v[1], v[2]);
 }
 

@@ -4,6 +4,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -324,6 +325,51 @@ TEST_F(DxfFilerTest, AsciiNumbersHandlesAndAngles)
   EXPECT_NEAR(370.0 * kPi / 180.0, pNew->readAngle(), 1e-12);
 }
 
+// Reals that are not numbers or do not fit a double read as 0.0 wherever a
+// value line is taken as a real.
+TEST_F(DxfFilerTest, AsciiNonFiniteRealsReadAsZero)
+{
+  for (const char* text : {"nan", "NAN", "-nan", "inf", "-inf", "infinity", "1e999", "-1e400"})
+  {
+    const std::string line = std::string(text) + "\n";
+    auto pReader = reader<OdDbAsciiDxfFilerImpl>(" 40\n" + line + " 50\n" + line + " 10\n" + line + " 20\n" + line +
+                                                 " 30\n" + line, 16);
+    pReader->nextGroupCode();
+    EXPECT_EQ(0.0, pReader->readDouble()) << text;
+    pReader->nextGroupCode();
+    EXPECT_EQ(0.0, pReader->readAngle()) << text;
+    pReader->nextGroupCode();
+    OdGePoint3d point(9, 9, 9);
+    pReader->readPoint3d(point);
+    EXPECT_EQ(OdGePoint3d(0, 0, 0), point) << text;
+  }
+}
+
+// A value line is read whole however long, up to a limit past which the file
+// is refused rather than held in memory.
+TEST_F(DxfFilerTest, AsciiLongValueLines)
+{
+  const std::size_t kLimit = 64u * 1024u * 1024u;
+  struct Case
+  {
+    std::size_t length;
+    int error;
+  };
+  for (const Case& c : {Case{1023, 0}, Case{1024, 0}, Case{300000, 0}, Case{kLimit + 1, int(eBadDxfFile)}})
+  {
+    auto pReader = reader<OdDbAsciiDxfFilerImpl>("  1\n" + std::string(c.length, 'x') + "\n 70\n5\n");
+    OdString value;
+    const int error = errorCode([&] {
+      pReader->nextGroupCode();
+      value = pReader->readString();
+    });
+    EXPECT_EQ(c.error, error) << c.length;
+    if (c.error) continue;
+    EXPECT_EQ(int(c.length), value.getLength());
+    EXPECT_EQ(70, pReader->nextGroupCode());
+  }
+}
+
 TEST_F(DxfFilerTest, AsciiBinaryChunks)
 {
   std::vector<OdUInt8> bytes(300);
@@ -583,6 +629,72 @@ TEST_F(DxfFilerTest, BinaryPointsAndReals)
   EXPECT_EQ(int(eInvalidResBuf), errorCode([&] { pReader->readInt16(); }));
 }
 
+// A point's coordinate groups follow with the point's code plus 10 and 20; a
+// group of another code ends the point and is the next group read.
+TEST_F(DxfFilerTest, BinaryPointsEndAtAForeignCode)
+{
+  struct Case
+  {
+    int version;
+    const char* read;  // "p3", "p2" or "v3"
+    std::vector<int> codes;
+    OdGePoint3d expected;
+  };
+  const Case cases[] = {
+      {23, "p3", {10, 70}, OdGePoint3d(1, 0, 0)},
+      {23, "p3", {10, 20, 70}, OdGePoint3d(1, 2, 0)},
+      {23, "p3", {10, 30, 70}, OdGePoint3d(1, 0, 0)},
+      {23, "p2", {10, 21, 70}, OdGePoint3d(1, 0, 0)},
+      {16, "p2", {10, 70}, OdGePoint3d(1, 0, 0)},
+      {16, "p2", {10, 30, 70}, OdGePoint3d(1, 0, 0)},
+      {16, "v3", {10, 20, 70}, OdGePoint3d(1, 2, 0)},
+      {16, "p3", {10, 70}, OdGePoint3d(1, 0, 0)},
+  };
+  for (const Case& c : cases)
+  {
+    const std::string what = std::to_string(c.version) + " " + c.read + " " + std::to_string(c.codes[1]);
+    auto pFiler = writer<OdDbBinaryDxfFilerImpl>(c.version);
+    for (std::size_t i = 0; i + 1 < c.codes.size(); ++i) pFiler->writeDouble(c.codes[i], double(i + 1));
+    pFiler->writeInt16(c.codes.back(), 7);
+    const std::string data = written();
+
+    auto pReader = reader<OdDbBinaryDxfFilerImpl>(data, c.version);
+    pReader->setCodeWidth(c.version <= 16 ? 1 : 2);
+    OdGePoint3d point;
+    const int error = errorCode([&] {
+      EXPECT_EQ(10, pReader->nextGroupCode());
+      if (std::strcmp(c.read, "p3") == 0)
+        pReader->readPoint3d(point);
+      else if (std::strcmp(c.read, "p2") == 0)
+      {
+        OdGePoint2d point2d;
+        pReader->readPoint2d(point2d);
+        point.set(point2d.x, point2d.y, 0);
+      }
+      else
+      {
+        OdGeVector3d vector;
+        pReader->readVector3d(vector);
+        point.set(vector.x, vector.y, vector.z);
+      }
+    });
+    ASSERT_EQ(0, error) << what;
+    EXPECT_EQ(c.expected, point) << what;
+    // Groups not taken by the point are read next, unchanged.
+    for (std::size_t i = 1; i < c.codes.size(); ++i)
+    {
+      if (c.codes[i] == 20 && c.expected.y != 0) continue;
+      EXPECT_EQ(c.codes[i], pReader->nextGroupCode()) << what;
+      if (c.codes[i] == 70)
+        EXPECT_EQ(7, pReader->readInt16()) << what;
+      else if (c.version <= 16)
+        EXPECT_EQ(double(i + 1), pReader->readDouble()) << what;
+      else
+        break;
+    }
+  }
+}
+
 TEST_F(DxfFilerTest, TruncatedBinaryInput)
 {
   auto pFiler = writer<OdDbBinaryDxfFilerImpl>();
@@ -673,6 +785,60 @@ TEST_F(DxfFilerTest, OwnershipBookkeeping)
   EXPECT_EQ(child, pIn->readObjectId());
   m_controller.setCurrentObjectId(OdDbObjectId());
   EXPECT_EQ(static_cast<OdDbStub*>(reader), static_cast<OdDbStub*>(child)->owner);
+}
+
+// An ownership group read into an object never makes it its own owner or
+// the owner of one of its owners.
+TEST_F(DxfFilerTest, OwnershipFromGroupsNeverCloses)
+{
+  const OdDbObjectId top = addObject(0xA0);
+  const OdDbObjectId middle = addObject(0xA1);
+  const OdDbObjectId bottom = addObject(0xA2);
+  static_cast<OdDbStub*>(middle)->owner = top;
+  static_cast<OdDbStub*>(bottom)->owner = middle;
+  const OdDbObjectId loose = addObject(0xA3);
+  struct Case
+  {
+    const char* what;
+    OdDbObjectId reading;
+    const char* group;
+    OdDbObjectId referenced;
+    OdDbObjectId expectedOwner;
+  };
+  const Case cases[] = {
+      {"itself", loose, "360\nA3\n", loose, OdDbObjectId()},
+      {"its owner's owner", bottom, "360\nA0\n", top, OdDbObjectId()},
+      {"its direct owner", middle, "360\nA0\n", top, OdDbObjectId()},
+      {"an object outside its chain", bottom, "360\nA3\n", loose, bottom},
+  };
+  for (const Case& c : cases)
+  {
+    for (bool binary : {false, true})
+    {
+      std::string bytes = c.group;
+      if (binary)
+      {
+        auto pOut = writer<OdDbBinaryDxfFilerImpl>();
+        pOut->writeHandle(std::atoi(c.group), OdDbHandle(OdUInt64(std::strtoull(std::strchr(c.group, '\n') + 1, nullptr, 16))));
+        bytes = written();
+      }
+      OdSmartPtr<OdDbDxfFiler> pIn;
+      if (binary)
+        pIn = reader<OdDbBinaryDxfFilerImpl>(bytes);
+      else
+        pIn = reader<OdDbAsciiDxfFilerImpl>(bytes);
+      m_controller.setCurrentObjectId(c.reading);
+      pIn->nextGroupCode();
+      EXPECT_EQ(c.referenced, pIn->readObjectId()) << c.what;
+      m_controller.setCurrentObjectId(OdDbObjectId());
+      EXPECT_EQ(static_cast<OdDbStub*>(c.expectedOwner), static_cast<OdDbStub*>(c.referenced)->owner)
+          << c.what << (binary ? " binary" : " text");
+      static_cast<OdDbStub*>(loose)->owner = nullptr;
+    }
+  }
+  // The chain above stays as it was.
+  EXPECT_EQ(static_cast<OdDbStub*>(top), static_cast<OdDbStub*>(middle)->owner);
+  EXPECT_EQ(nullptr, static_cast<OdDbStub*>(top)->owner);
 }
 
 TEST_F(DxfFilerTest, NarrowTextForModelerData)
