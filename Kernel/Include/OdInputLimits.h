@@ -13,6 +13,11 @@ constexpr int kMaxBlockNesting = 256;
 constexpr int kMaxXrefNesting = 32;
 // Nested block visits made for one top-level reference.
 constexpr std::int64_t kMaxNestedBlockVisits = 10000000;
+// Owners walked up from one object when ownership read from a file is checked
+// for cycles; a longer chain counts as damage.
+constexpr int kMaxOwnerChain = 1024;
+// Bytes of one value line of a text DXF file.
+constexpr std::uint32_t kMaxDxfValueLine = 64u * 1024u * 1024u;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H

@@ -8,6 +8,7 @@
 #include "OdDbObject.h"
 #include "OdDbStub.h"
 #include "OdError.h"
+#include "OdInputLimits.h"
 #include "OdStreamBuf.h"
 #include "RxDefineMembers.h"
 
@@ -15,10 +16,6 @@ ODRX_NO_CONS_DEFINE_MEMBERS(OdDbCommonDxfFilerImpl, OdDbDxfFiler)
 
 namespace
 {
-// Owner chains of sound drawings are a few levels deep; a longer one is taken
-// as damage.
-const int kMaxOwnerChain = 1024;
-
 // True when pTarget is pStart or one of its owners, or when the chain is too
 // long to tell: making pStart the owner of pTarget would then close a cycle.
 bool ownerChainReaches(OdDbStub* pStart, const OdDbStub* pTarget)
@@ -26,7 +23,7 @@ bool ownerChainReaches(OdDbStub* pStart, const OdDbStub* pTarget)
   OdDbStub* pStub = pStart;
   for (int steps = 0; pStub; ++steps)
   {
-    if (pStub == pTarget || steps == kMaxOwnerChain) return true;
+    if (pStub == pTarget || steps == OdInputLimits::kMaxOwnerChain) return true;
     pStub = pStub->owner;
   }
   return false;

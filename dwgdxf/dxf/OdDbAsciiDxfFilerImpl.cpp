@@ -15,6 +15,7 @@
 #include "OdCharConverter.h"
 #include "OdDbDatabase.h"
 #include "OdError.h"
+#include "OdInputLimits.h"
 #include "OdNumberText.h"
 #include "OdStreamBuf.h"
 #include "RxDefineMembers.h"
@@ -25,7 +26,7 @@ namespace
 {
 const OdUInt32 kMaxCodeLine = 256;
 // Longer value lines are damage, refused before they take more memory.
-const OdUInt32 kMaxValueLine = 64u * 1024u * 1024u;
+const OdUInt32 kMaxValueLine = OdInputLimits::kMaxDxfValueLine;
 const int kUtf8CodePage = 45;
 const int kFirstUtf8Version = 26;
 const int kLastR12Version = 16;
