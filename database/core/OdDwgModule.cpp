@@ -24,6 +24,7 @@
 #include "OdDbAbstractPlotData.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabasePE.h"
+#include "OdDbThreadsCounterReactor.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbDatabaseSummaryInfo.h"
 #include "OdDbDeepCloneFiler.h"
@@ -274,11 +275,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterAnnotativeBlockClasses, &oddbUnregisterAnnotativeBlockClasses},
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
+    // The drawing context class and the threads counter reactor.
+    {&oddbRegisterDatabaseStatics, &oddbUnregisterDatabaseStatics},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The drawing context class and the threads counter reactor.
+    &oddbUnregisterDatabaseStatics,
     // Symbol name repair: its counters start again at 1.
     &oddbResetSymbolRepairCounters,
     // The generic interfaces of layers, visual styles, blocks, draw order, long transactions and materials.
