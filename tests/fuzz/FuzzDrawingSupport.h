@@ -329,6 +329,23 @@ void fuzzRecordDxf(const std::uint8_t* data, std::size_t size, void (*prepare)(D
   writeAgain(drawing, pRead, dwgForm(data[0]), version);
 }
 
+// A record harness source builds twice, once per file form: CX_FUZZ_DXF
+// picks the DXF reader and seeds.
+#ifdef CX_FUZZ_DXF
+constexpr bool kDwgForm = false;
+#else
+constexpr bool kDwgForm = true;
+#endif
+
+template <class Record>
+void fuzzRecord(const std::uint8_t* data, std::size_t size, void (*prepare)(Drawing&) = nullptr)
+{
+  if (kDwgForm)
+    fuzzRecordDwg<Record>(data, size, prepare);
+  else
+    fuzzRecordDxf<Record>(data, size, prepare);
+}
+
 // The seeds of a record: its DWG data in every form and its DXF text in every
 // version.
 inline void writeRecordSeeds(const char* kind, Drawing& drawing, const OdDbObjectId& id, bool bDwg)

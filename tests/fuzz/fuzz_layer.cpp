@@ -1,16 +1,16 @@
-// The layer record read from ASCII DXF text, R12 and later forms.
+// The layer record read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
   fuzz_drawing::registerClasses();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("layer", drawing, drawing.fullLayer(), false);
+  fuzz_drawing::writeRecordSeeds("layer", drawing, drawing.fullLayer(), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDxf<OdDbLayerTableRecord>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbLayerTableRecord>(data, size);
   return 0;
 }

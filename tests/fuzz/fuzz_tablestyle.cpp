@@ -1,4 +1,4 @@
-// The table style read from DWG data of every version, with its cell styles.
+// The table style read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbCellStyleMap.h"
 #include "OdDbTableStyle.h"
@@ -47,12 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
       .add<OdDbCellStyleMap>()
       .add<OdDbTableStyle>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("tablestyle", drawing, fullStyle(drawing), true);
+  fuzz_drawing::writeRecordSeeds("tablestyle", drawing, fullStyle(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDwg<OdDbTableStyle>(data, size, addTable);
+  fuzz_drawing::fuzzRecord<OdDbTableStyle>(data, size, addTable);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The raster image definition read from ASCII DXF text, R12 and later forms.
+// The raster image definition read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbRasterImageDef.h"
 #include "OdDbRasterImageDefReactor.h"
@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbRasterImageDef>().add<OdDbRasterImageDefReactor>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("rasterimagedef", drawing, seedObject(drawing), false);
+  fuzz_drawing::writeRecordSeeds("rasterimagedef", drawing, seedObject(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDxf<OdDbRasterImageDef>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbRasterImageDef>(data, size);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The text style record read from ASCII DXF text, R12 and later forms.
+// The text style record read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
@@ -37,12 +37,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbTextStyleTable>().add<OdDbTextStyleTableRecord>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("textstyle", drawing, shapeStyle(drawing), false);
+  fuzz_drawing::writeRecordSeeds("textstyle", drawing, shapeStyle(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDxf<OdDbTextStyleTableRecord>(data, size, addTable);
+  fuzz_drawing::fuzzRecord<OdDbTextStyleTableRecord>(data, size, addTable);
   return 0;
 }

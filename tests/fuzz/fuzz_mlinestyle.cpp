@@ -1,4 +1,4 @@
-// The multiline style read from ASCII DXF text, R12 and later forms.
+// The multiline style read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbMlineStyle.h"
 
@@ -26,12 +26,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbMlineStyle>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("mlinestyle", drawing, seedObject(drawing), false);
+  fuzz_drawing::writeRecordSeeds("mlinestyle", drawing, seedObject(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDxf<OdDbMlineStyle>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbMlineStyle>(data, size);
   return 0;
 }

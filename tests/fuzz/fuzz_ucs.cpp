@@ -1,4 +1,4 @@
-// The UCS record read from ASCII DXF text, R12 and later forms.
+// The UCS record read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbUCSTable.h"
 #include "OdDbUCSTableRecord.h"
@@ -32,12 +32,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbUCSTable>().add<OdDbUCSTableRecord>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("ucs", drawing, tiltedUcs(drawing), false);
+  fuzz_drawing::writeRecordSeeds("ucs", drawing, tiltedUcs(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDxf<OdDbUCSTableRecord>(data, size, addTable);
+  fuzz_drawing::fuzzRecord<OdDbUCSTableRecord>(data, size, addTable);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The material read from DWG data of every version, with its maps.
+// The material read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbMaterial.h"
 #include "OdGiMaterialColorData.h"
@@ -48,12 +48,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbMaterial>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("material", drawing, fullMaterial(drawing), true);
+  fuzz_drawing::writeRecordSeeds("material", drawing, fullMaterial(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDwg<OdDbMaterial>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbMaterial>(data, size);
   return 0;
 }

@@ -1,4 +1,4 @@
-// The visual style read from DWG data of every version.
+// The visual style read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbVisualStyle.h"
 #include "OdGiVariant.h"
@@ -22,12 +22,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdGiVariant>().add<OdDbVisualStyle>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("visualstyle", drawing, seedObject(drawing), true);
+  fuzz_drawing::writeRecordSeeds("visualstyle", drawing, seedObject(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDwg<OdDbVisualStyle>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbVisualStyle>(data, size);
   return 0;
 }

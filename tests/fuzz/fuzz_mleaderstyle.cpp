@@ -1,4 +1,4 @@
-// The multileader style read from DWG data of every version.
+// The multileader style read from DWG data or ASCII DXF text: the source builds once per form.
 #include "FuzzDrawingSupport.h"
 #include "OdDbMLeaderStyle.h"
 #include "OdDbRegAppTable.h"
@@ -23,12 +23,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
   static ScopedClasses* s_pClasses = new ScopedClasses;
   s_pClasses->add<OdDbRegAppTable>().add<OdDbRegAppTableRecord>().add<OdDbMLeaderStyle>();
   fuzz_drawing::Drawing drawing;
-  fuzz_drawing::writeRecordSeeds("mleaderstyle", drawing, seedObject(drawing), true);
+  fuzz_drawing::writeRecordSeeds("mleaderstyle", drawing, seedObject(drawing), fuzz_drawing::kDwgForm);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-  fuzz_drawing::fuzzRecordDwg<OdDbMLeaderStyle>(data, size);
+  fuzz_drawing::fuzzRecord<OdDbMLeaderStyle>(data, size);
   return 0;
 }
