@@ -14,6 +14,7 @@
 #include "../../dbroot/DbServicesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "SysVarChangeSupport.h"
 #include "DbContextSysVars.h"
 #include "DbSysVarConverters.h"
 #include "DbSysVarRegistry.h"
@@ -46,47 +47,7 @@
 
 namespace
 {
-int codeOf(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
-// The description of the error an action throws; empty when none.
-std::wstring errorText(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return text(error.description());
-  }
-  return std::wstring();
-}
-
-// The notifications by name, in order.
-class NameRecorder : public OdStaticRxObject<OdDbDatabaseReactor>
-{
- public:
-  std::vector<std::wstring> events;
-  void headerSysVarWillChange(const OdDbDatabase*, const OdString& name) override
-  {
-    events.push_back(L"will " + text(name));
-  }
-  void headerSysVarChanged(const OdDbDatabase*, const OdString& name) override
-  {
-    events.push_back(L"changed " + text(name));
-  }
-};
+using namespace sysvar_change;
 
 OdResBufPtr int16Value(OdInt16 value)
 {

@@ -11,6 +11,7 @@
 #include "../../dbroot/DbServicesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
 #include "DbClassesTestSupport.h"
+#include "SysVarChangeSupport.h"
 #include "DbContextSysVars.h"
 #include "DbSysVarRegistry.h"
 #include "DbSysVarRegistryImpl.h"
@@ -46,45 +47,7 @@
 
 namespace
 {
-int codeOf(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return error.code();
-  }
-  return eOk;
-}
-
-std::wstring errorText(const std::function<void()>& action)
-{
-  try
-  {
-    action();
-  }
-  catch (const OdError& error)
-  {
-    return text(error.description());
-  }
-  return std::wstring();
-}
-
-class NameRecorder : public OdStaticRxObject<OdDbDatabaseReactor>
-{
- public:
-  std::vector<std::wstring> events;
-  void headerSysVarWillChange(const OdDbDatabase*, const OdString& name) override
-  {
-    events.push_back(L"will " + text(name));
-  }
-  void headerSysVarChanged(const OdDbDatabase*, const OdString& name) override
-  {
-    events.push_back(L"changed " + text(name));
-  }
-};
+using namespace sysvar_change;
 
 class ViewportHost : public OdDbHostAppServices
 {
