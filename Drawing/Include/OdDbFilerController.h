@@ -12,6 +12,8 @@
 
 class OdAuditInfo;
 class OdDbDatabase;
+class OdDbHostAppProgressMeter;
+class OdDbPreviewImage;
 class OdStreamBuf;
 
 // Holds what the filers of one load or save share: the database, the file
@@ -20,6 +22,7 @@ class OdStreamBuf;
 class OdDbFilerController : public OdRxObject
 {
  public:
+  ODRX_DECLARE_MEMBERS(OdDbFilerController);
   OdDbFilerController() = default;
 
   // The file version being read or written; the maintenance release through
@@ -61,6 +64,36 @@ class OdDbFilerController : public OdRxObject
   // group 0 starts, with its groups) and answers it; tables read their
   // records through it. The base reads nothing and answers null.
   virtual OdRxObjectPtr loadObject() { return OdRxObjectPtr(); }
+
+  // The operations of a whole read or write, in their virtual order. The
+  // base behaviour is given with each; loaders and writers override.
+  // As setStream, and keeps the second value (the preview for the writers).
+  virtual void setStreamWithInfo(OdStreamBuf* pStream, OdDbPreviewImage* pInfo);
+  // Nothing.
+  virtual void prepareRead();
+  // Nothing; the loaders read the drawing's preview image into `preview`.
+  virtual void readContents(OdDbPreviewImage& preview);
+  // Takes the database and the progress meter and registers the controller
+  // with the database as the one that still has objects to load.
+  virtual void setDatabase(OdDbDatabase* pDb, OdDbHostAppProgressMeter* pMeter);
+  // Nothing; the loaders read the drawing here.
+  virtual void loadObjects();
+  // Start of a save: version from the database's content version, filing
+  // flags cleared, progress started.
+  virtual void attachDatabase(OdDbDatabase* pDb);
+  // Calls stopProgress.
+  virtual void finish();
+  virtual OdDbHostAppProgressMeter* startProgress(OdDbDatabase* pDb, const OdString& text);
+  virtual void stopProgress();
+  // True; the DXF loader answers false (a DXF drawing is read whole).
+  virtual bool supportsPartialLoad() const;
+  // Ignores the password.
+  virtual void setPassword(const OdString& password);
+  // The progress meter in use; null when none.
+  OdDbHostAppProgressMeter* progressMeter() const { return m_pMeter; }
+  void setProgressMeter(OdDbHostAppProgressMeter* pMeter) { m_pMeter = pMeter; }
+  // The second value of setStreamWithInfo; null when none.
+  OdDbPreviewImage* streamInfo() const { return m_pStreamInfo; }
 
   // The file's class numbers (500 and above): the reader enters each class
   // of the class section; a writer numbers the classes it meets, the first
@@ -104,6 +137,8 @@ class OdDbFilerController : public OdRxObject
   OdAuditInfo* m_pAuditInfo = nullptr;
   OdStreamBuf* m_pStream = nullptr;
   OdDbObjectId m_currentObjectId;
+  OdDbHostAppProgressMeter* m_pMeter = nullptr;
+  OdDbPreviewImage* m_pStreamInfo = nullptr;
   struct ClassEntry
   {
     OdInt32 number;

@@ -66,6 +66,7 @@
 #include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbCommonDxfFilerImpl.h"
+#include "OdDbFilerController.h"
 #include "OdDbCurve.h"
 #include "OdDbIdMappingIter.h"
 #include "OdDbIdMappingImpl.h"
@@ -205,7 +206,8 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbCommonDxfFilerImpl), CX_DB_CLASS(OdDbDictionaryIterator),
     CX_DB_CLASS(OdDbDictionaryWithDefault), CX_DB_CLASS(OdDbGroupIterator),
     CX_DB_CLASS(OdDbBlockChangeIteratorImpl), CX_DB_CLASS(OdDbObjectReactor),
-    CX_DB_CLASS(OdDbXrecordIterator), {&registerStreamClasses, &unregisterStreamClasses},
+    CX_DB_CLASS(OdDbXrecordIterator), CX_DB_CLASS(OdDbFilerController),
+    {&registerStreamClasses, &unregisterStreamClasses},
     CX_DB_CLASS(OdDbDeepCloneFiler), CX_DB_CLASS(OdDbWblockCloneFiler),
     CX_DB_CLASS(OdDbIndex), CX_DB_CLASS(OdDbFilter), CX_DB_CLASS(OdDbSpatialIndex),
     CX_DB_CLASS(OdDbSpatialFilter), CX_DB_CLASS(OdDbLayerFilter),
@@ -328,6 +330,7 @@ void (*const kStopSteps[])() = {
     &OdDbObjectReactor::unregisterClass, &OdDbXrecordIterator::unregisterClass,
     &OdBagFiler::unregisterClass, &OdDbXlateFilerImpl::unregisterClass,
     &OdDbDwgFiler::unregisterClass, &OdModelerTools::unregisterClass, &unregisterStreamClasses,
+    &OdDbFilerController::unregisterClass,
     &OdDbCommonDxfFilerImpl::unregisterClass, &OdDbDxfFiler::unregisterClass,
     &removeXDataSymbolTables, &OdDbTransactionReactor::unregisterClass,
     &OdRxEventReactor::unregisterClass, &OdDbSymbolTableIterator::unregisterClass,

@@ -3,6 +3,8 @@
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
+#include "OdDbDxfLoader.h"
+#include "OdDbDxfWriter.h"
 #include "OdDwgFileSplitStream.h"
 #include "OdDwgFileStream.h"
 #include "OdDwgR21FileSplitStream.h"
@@ -23,7 +25,9 @@ const ClassEntry kStreamClasses[] = {
     {&OdDwgFileSplitStream::registerClass, &OdDwgFileSplitStream::unregisterClass},
     {&OdDwgR21FileSplitStream::registerClass, &OdDwgR21FileSplitStream::unregisterClass},
     {&OdDbAsciiDxfFilerImpl::registerClass, &OdDbAsciiDxfFilerImpl::unregisterClass},
-    {&OdDbBinaryDxfFilerImpl::registerClass, &OdDbBinaryDxfFilerImpl::unregisterClass}};
+    {&OdDbBinaryDxfFilerImpl::registerClass, &OdDbBinaryDxfFilerImpl::unregisterClass},
+    {&OdDbDxfLoader::registerClass, &OdDbDxfLoader::unregisterClass},
+    {&OdDbDxfWriter::registerClass, &OdDbDxfWriter::unregisterClass}};
 }  // namespace
 
 void oddbRegisterDwgStreamClasses()
@@ -53,6 +57,8 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  OdDbDxfWriter::unregisterClass();
+  OdDbDxfLoader::unregisterClass();
   OdDbBinaryDxfFilerImpl::unregisterClass();
   OdDbAsciiDxfFilerImpl::unregisterClass();
   OdDwgStream::unregisterClass();
