@@ -74,9 +74,14 @@ void reportHeaderFault(OdDbFilerController& loader, const OdString& valueText,
     pHost->warning(place + L": " + warningText);
 }
 
+// The longest name a report repeats; a file may give names of any length.
+const int kMaxReportedNameLength = 255;
+
 void reportUnknownVariable(OdDbFilerController& loader, const OdString& name)
 {
-  const OdString text = headerText(loader.database(), eMsgUnknownSystemVariable, name.c_str());
+  const OdString shown =
+      name.getLength() > kMaxReportedNameLength ? name.left(kMaxReportedNameLength) : name;
+  const OdString text = headerText(loader.database(), eMsgUnknownSystemVariable, shown.c_str());
   reportHeaderFault(loader, text, headerText(loader.database(), eMsgInvalid), text);
 }
 
@@ -94,7 +99,8 @@ void reportRefusedValue(OdDbFilerController& loader, const OdString& name, const
       case OdDxfCode::kInteger16:
       case OdDxfCode::kInteger32:
       case OdDxfCode::kInteger64:
-        validation = headerText(pDb, eMsgNotIntRange, int(pLower->getInt64()), int(pUpper->getInt64()));
+        validation =
+            headerText(pDb, eMsgNotIntRange, int(pLower->getInt64()), int(pUpper->getInt64()));
         break;
       case OdDxfCode::kDouble:
       case OdDxfCode::kAngle:
@@ -211,8 +217,10 @@ typedef std::unordered_map<std::string, HeaderHandler> HeaderHandlerMap;
 // Variables handed to the setter of the same name, by the value kind read.
 #define HDR_INT16(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(r.f->readInt16()); }},
 #define HDR_FLAG16(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(r.f->readInt16() != 0); }},
-#define HDR_LOWFLAG(N) {"$" #N, [](HeaderReader& r) { r.db->set##N((r.f->readInt16() & 0xFF) != 0); }},
-#define HDR_LOWBYTE(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(OdUInt8(r.f->readInt16() & 0xFF)); }},
+#define HDR_LOWFLAG(N) \
+  {"$" #N, [](HeaderReader& r) { r.db->set##N((r.f->readInt16() & 0xFF) != 0); }},
+#define HDR_LOWBYTE(N) \
+  {"$" #N, [](HeaderReader& r) { r.db->set##N(OdUInt8(r.f->readInt16() & 0xFF)); }},
 #define HDR_INT8(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(r.f->readInt8()); }},
 #define HDR_FLAG8(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(r.f->readInt8() != 0); }},
 #define HDR_BOOL(N) {"$" #N, [](HeaderReader& r) { r.db->set##N(r.f->readBool()); }},
@@ -227,9 +235,11 @@ typedef std::unordered_map<std::string, HeaderHandler> HeaderHandlerMap;
 // Values stored as they are: no check, undo record or notification.
 #define HDR_RAW(N, VALUE) {"$" #N, [](HeaderReader& r) { r.impl->m_##N = VALUE; }},
 // Names applied once the tables exist.
-#define HDR_DEFERRED(N, FIELD) {"$" #N, [](HeaderReader& r) { r.state.FIELD = r.recordName(L"" #N); }},
+#define HDR_DEFERRED(N, FIELD) \
+  {"$" #N, [](HeaderReader& r) { r.state.FIELD = r.recordName(L"" #N); }},
 // Summary information texts.
-#define HDR_SUMMARY(N, SETTER) {"$" #N, [](HeaderReader& r) { r.summaryInfo()->SETTER(r.f->readString()); }},
+#define HDR_SUMMARY(N, SETTER) \
+  {"$" #N, [](HeaderReader& r) { r.summaryInfo()->SETTER(r.f->readString()); }},
 // Values read and not applied.
 #define HDR_SKIP16(N) {"$" #N, [](HeaderReader& r) { r.f->readInt16(); }},
 #define HDR_NOTHING(N) {"$" #N, [](HeaderReader&) {}},
@@ -407,6 +417,9 @@ const HeaderHandlerMap& headerHandlers()
 // The handler of an upper-cased name; null for a name no row knows.
 HeaderHandler findHeaderHandler(const OdString& name)
 {
+  // No variable has a longer name.
+  const int kMaxNameLength = 32;
+  if (name.getLength() > kMaxNameLength) return nullptr;
   std::string key;
   key.reserve(std::size_t(name.getLength()));
   for (int i = 0; i < name.getLength(); ++i)
@@ -446,7 +459,10 @@ OdDbObjectId arrowBlockForHeader(const OdString& name, OdDbDatabase* pDb)
   return oddbGetOrCreateArrowBlock(name, pDb);
 }
 
-bool isFinite(const OdGePoint2d& point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+bool isFinite(const OdGePoint2d& point)
+{
+  return std::isfinite(point.x) && std::isfinite(point.y);
+}
 }  // namespace
 
 void OdDbDxfLoader::scanHeader(int& version, OdDbHandle& handSeed, OdUInt64& headerPos,
@@ -500,8 +516,9 @@ void OdDbDxfLoader::readHeader()
 
   OdDbCommonDxfFilerImpl* pFiler = filer();
   OdDbDatabase* pDb = database();
-  HeaderReader reader{*this, pFiler, pDb, OdDbDatabaseImpl::getImpl(pDb), state, OdDbDatabaseSummaryInfoPtr(),
-                      OdString()};
+  HeaderReader reader{
+      *this,     pFiler, pDb, OdDbDatabaseImpl::getImpl(pDb), state, OdDbDatabaseSummaryInfoPtr(),
+      OdString()};
   while (!pFiler->atEndOfSubclass())
   {
     if (pFiler->nextGroupCode() != 9) throw OdError(eInvalidGroupCode);
@@ -538,14 +555,18 @@ void OdDbDxfLoader::finishHeader()
   OdDbLinetypeTablePtr pLinetypes = pDb->getLinetypeTableId().openObjectOrThrow();
   OdDbLayerTablePtr pLayers = pDb->getLayerTableId().openObjectOrThrow();
 
-  applyOrReport(*this, OdString(L"CLAYER"), [&]() {
-    const OdDbObjectId id = recordOrFirst(pLayers, state.clayer);
-    if (!id.isNull()) pDb->setCLAYER(id);
-  });
-  applyOrReport(*this, OdString(L"CELTYPE"), [&]() {
-    const OdDbObjectId id = recordOrFirst(pLinetypes, state.celtype);
-    if (!id.isNull()) pDb->setCELTYPE(id);
-  });
+  applyOrReport(*this, OdString(L"CLAYER"),
+                [&]()
+                {
+                  const OdDbObjectId id = recordOrFirst(pLayers, state.clayer);
+                  if (!id.isNull()) pDb->setCLAYER(id);
+                });
+  applyOrReport(*this, OdString(L"CELTYPE"),
+                [&]()
+                {
+                  const OdDbObjectId id = recordOrFirst(pLinetypes, state.celtype);
+                  if (!id.isNull()) pDb->setCELTYPE(id);
+                });
   if (!state.cmlstyle.isEmpty())
   {
     OdDbDictionaryPtr pStyles = pDb->getMLStyleDictionaryId(true).openObjectOrThrow();
@@ -582,31 +603,39 @@ void OdDbDxfLoader::finishHeader()
     OdDbTextStyleTablePtr pStyles = pDb->getTextStyleTableId().openObjectOrThrow();
     if (!state.textstyle.isEmpty())
     {
-      applyOrReport(*this, OdString(L"TEXTSTYLE"), [&]() {
-        const OdDbObjectId id = recordOrFirst(pStyles, state.textstyle);
-        if (id.isNull()) return;
-        // The style's last height must not replace the TEXTSIZE the file gave.
-        const double textSize = pImpl->m_TEXTSIZE;
-        pDb->setTEXTSTYLE(id);
-        pImpl->m_TEXTSIZE = textSize;
-      });
+      applyOrReport(*this, OdString(L"TEXTSTYLE"),
+                    [&]()
+                    {
+                      const OdDbObjectId id = recordOrFirst(pStyles, state.textstyle);
+                      if (id.isNull()) return;
+                      // The style's last height must not replace the TEXTSIZE the file gave.
+                      const double textSize = pImpl->m_TEXTSIZE;
+                      pDb->setTEXTSTYLE(id);
+                      pImpl->m_TEXTSIZE = textSize;
+                    });
     }
     if (!state.dimtxsty.isEmpty())
     {
-      applyOrReport(*this, OdString(L"DIMTXSTY"), [&]() {
-        const OdDbObjectId id = recordOrFirst(pStyles, state.dimtxsty);
-        if (!id.isNull()) pDb->setDIMTXSTY(id);
-      });
+      applyOrReport(*this, OdString(L"DIMTXSTY"),
+                    [&]()
+                    {
+                      const OdDbObjectId id = recordOrFirst(pStyles, state.dimtxsty);
+                      if (!id.isNull()) pDb->setDIMTXSTY(id);
+                    });
     }
   }
 
   {
     OdDbUCSTablePtr pUcss = pDb->getUCSTableId().openObjectOrThrow();
-    applyOrReport(*this, OdString(L"UCSNAME"), [&]() { pDb->setUCSNAME(recordNamed(pUcss, state.ucsname)); });
-    applyOrReport(*this, OdString(L"UCSBASE"), [&]() { pDb->setUCSBASE(recordNamed(pUcss, state.ucsbase)); });
-    applyOrReport(*this, OdString(L"PUCSBASE"), [&]() { pDb->setPUCSBASE(recordNamed(pUcss, state.pucsbase)); });
+    applyOrReport(*this, OdString(L"UCSNAME"),
+                  [&]() { pDb->setUCSNAME(recordNamed(pUcss, state.ucsname)); });
+    applyOrReport(*this, OdString(L"UCSBASE"),
+                  [&]() { pDb->setUCSBASE(recordNamed(pUcss, state.ucsbase)); });
+    applyOrReport(*this, OdString(L"PUCSBASE"),
+                  [&]() { pDb->setPUCSBASE(recordNamed(pUcss, state.pucsbase)); });
     // The writer writes PUCSNAME as it writes UCSNAME; both come back.
-    applyOrReport(*this, OdString(L"PUCSNAME"), [&]() { pDb->setPUCSNAME(recordNamed(pUcss, state.pucsname)); });
+    applyOrReport(*this, OdString(L"PUCSNAME"),
+                  [&]() { pDb->setPUCSNAME(recordNamed(pUcss, state.pucsname)); });
     pImpl->m_UCSORTHOREF = recordNamed(pUcss, state.ucsorthoref);
     pImpl->m_PUCSORTHOREF = recordNamed(pUcss, state.pucsorthoref);
   }
@@ -623,7 +652,8 @@ void OdDbDxfLoader::finishHeader()
   for (const LinetypeVar& linetype : linetypes)
   {
     const OdDbObjectId id = recordNamed(pLinetypes, linetype.name);
-    if (!id.isNull()) applyOrReport(*this, OdString(linetype.variable), [&]() { (pDb->*linetype.set)(id); });
+    if (!id.isNull())
+      applyOrReport(*this, OdString(linetype.variable), [&]() { (pDb->*linetype.set)(id); });
   }
   pLinetypes.release();
   pLayers.release();
@@ -636,8 +666,9 @@ void OdDbDxfLoader::finishHeader()
   // A view the header gives only in part, or not at all, keeps the new
   // record's view: a record must not get a height of 0 or a null direction.
   const OdGeVector3d& direction = state.viewDirection;
-  const bool viewUsable = isFinite(state.viewCenter) && std::isfinite(state.viewSize) && state.viewSize > 0.0 &&
-                          std::isfinite(direction.x) && std::isfinite(direction.y) && std::isfinite(direction.z) &&
+  const bool viewUsable = isFinite(state.viewCenter) && std::isfinite(state.viewSize) &&
+                          state.viewSize > 0.0 && std::isfinite(direction.x) &&
+                          std::isfinite(direction.y) && std::isfinite(direction.z) &&
                           !direction.isZeroLength();
   if (viewUsable)
   {

@@ -118,7 +118,10 @@ class HeaderOut
   OdDbDxfFiler* f;
 };
 
-OdInt16 flagValue(bool value) { return value ? 1 : 0; }
+OdInt16 flagValue(bool value)
+{
+  return value ? 1 : 0;
+}
 
 // The record's name; `fallback` for a null id.
 OdString nameOrDefault(const OdDbObjectId& id, const wchar_t* fallback)
@@ -172,7 +175,10 @@ double localJulianDate(OdJulianDateTime date)
   return date.julianDate();
 }
 
-OdGePoint3d asPoint(const OdGeVector3d& vector) { return OdGePoint3d::kOrigin + vector; }
+OdGePoint3d asPoint(const OdGeVector3d& vector)
+{
+  return OdGePoint3d::kOrigin + vector;
+}
 }  // namespace
 
 void OdDbDxfWriter::writeHeaderSection()
@@ -259,7 +265,8 @@ void OdDbDxfWriter::writeHeaderSection()
   out.recordName(L"$CLAYER", 8, nameOrDefault(pDb->getCLAYER(), L"0"));
   {
     const OdDbObjectId celtype = pDb->getCELTYPE();
-    OdString name = oddbGetSymbolRecordName(celtype.isNull() ? pDb->getLinetypeByLayerId() : celtype);
+    OdString name =
+        oddbGetSymbolRecordName(celtype.isNull() ? pDb->getLinetypeByLayerId() : celtype);
     if (v < 22 && name.iCompare(L"BYLAYER") == 0) name.makeUpper();
     out.recordName(L"$CELTYPE", 6, name);
   }
@@ -455,16 +462,16 @@ void OdDbDxfWriter::writeHeaderSection()
     out.point(L"$PUCSORGFRONT", 10, pDb->getPUCSORGFRONT());
     out.point(L"$PUCSORGBACK", 10, pDb->getPUCSORGBACK());
   }
-  const OdInt16 userInts[] = {pDb->getUSERI1(), pDb->getUSERI2(), pDb->getUSERI3(), pDb->getUSERI4(),
-                              pDb->getUSERI5()};
+  const OdInt16 userInts[] = {pDb->getUSERI1(), pDb->getUSERI2(), pDb->getUSERI3(),
+                              pDb->getUSERI4(), pDb->getUSERI5()};
   for (int i = 0; i < 5; ++i)
   {
     OdString variable;
     variable.format(L"$USERI%d", i + 1);
     out.int16(variable.c_str(), 70, userInts[i]);
   }
-  const double userReals[] = {pDb->getUSERR1(), pDb->getUSERR2(), pDb->getUSERR3(), pDb->getUSERR4(),
-                              pDb->getUSERR5()};
+  const double userReals[] = {pDb->getUSERR1(), pDb->getUSERR2(), pDb->getUSERR3(),
+                              pDb->getUSERR4(), pDb->getUSERR5()};
   for (int i = 0; i < 5; ++i)
   {
     OdString variable;
@@ -574,8 +581,10 @@ void OdDbDxfWriter::writeHeaderSection()
     out.int8(L"$DGNFRAME", 280, OdInt8(pDb->getDGNFRAME()));
     out.flag(L"$REALWORLDSCALE", 290, pDb->getREALWORLDSCALE());
     out.int16(L"$INTERFERECOLOR", 62, pDb->getINTERFERECOLOR().colorIndex());
-    if (!pDb->getINTERFEREOBJVS().isNull()) out.objectId(L"$INTERFEREOBJVS", 345, pDb->getINTERFEREOBJVS());
-    if (!pDb->getINTERFEREVPVS().isNull()) out.objectId(L"$INTERFEREVPVS", 346, pDb->getINTERFEREVPVS());
+    if (!pDb->getINTERFEREOBJVS().isNull())
+      out.objectId(L"$INTERFEREOBJVS", 345, pDb->getINTERFEREOBJVS());
+    if (!pDb->getINTERFEREVPVS().isNull())
+      out.objectId(L"$INTERFEREVPVS", 346, pDb->getINTERFEREVPVS());
     if (!pDb->getDRAGVS().isNull()) out.objectId(L"$DRAGVS", 349, pDb->getDRAGVS());
     out.int8(L"$CSHADOW", 280, OdInt8(pDb->getCSHADOW()));
     out.real(L"$SHADOWPLANELOCATION", pDb->getSHADOWPLANELOCATION());

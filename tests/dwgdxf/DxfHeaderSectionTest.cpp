@@ -24,10 +24,9 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseSummaryInfo.h"
 #include "OdDbDictionary.h"
+#include "OdDbDwgFiler.h"
 #include "OdDbDxfLoader.h"
 #include "OdDbDxfWriter.h"
-#include "OdDbDwgFiler.h"
-#include "OdDwgR21FileSplitStream.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbSymbolTableImpl.h"
@@ -37,6 +36,7 @@
 #include "OdDbUCSTableRecord.h"
 #include "OdDbViewportTable.h"
 #include "OdDbViewportTableRecord.h"
+#include "OdDwgR21FileSplitStream.h"
 #include "OdError.h"
 #include "OdFlatMemStream.h"
 #include "OdJulianDateTime.h"
@@ -54,7 +54,10 @@ class HeaderHost : public dbservices::DrawingHostServices
 {
  public:
   void warning(const OdString& message) override { warnings.push_back(message); }
-  OdString formatMessage(unsigned int code, va_list* pArgs) override { return odFormatResultMessage(code, pArgs); }
+  OdString formatMessage(unsigned int code, va_list* pArgs) override
+  {
+    return odFormatResultMessage(code, pArgs);
+  }
   std::vector<OdString> warnings;
 };
 
@@ -62,8 +65,8 @@ class HeaderHost : public dbservices::DrawingHostServices
 class KeptReports : public OdAuditInfo
 {
  public:
-  void reportError(const OdString& objectText, const OdString& valueText, const OdString& validationText,
-                   const OdString& defaultText) override
+  void reportError(const OdString& objectText, const OdString& valueText,
+                   const OdString& validationText, const OdString& defaultText) override
   {
     reports.push_back({objectText, valueText, validationText, defaultText});
   }
@@ -113,7 +116,10 @@ class DxfHeaderTest : public dbservices::DwgModuleFixture
     DwgModuleFixture::TearDown();
     registerEnvironmentClasses(true);
   }
-  OdDbDatabasePtr newDatabase(int measurement = 0) { return m_host.createDatabase(true, measurement); }
+  OdDbDatabasePtr newDatabase(int measurement = 0)
+  {
+    return m_host.createDatabase(true, measurement);
+  }
 
   // The HEADER section of the database as the file version has it.
   std::string writeHeader(OdDbDatabase* pDb, int version, bool binary = false, int maintenance = 0)
@@ -139,14 +145,16 @@ class DxfHeaderTest : public dbservices::DwgModuleFixture
   }
 
   // A loader reading `bytes` into the database as the file version.
-  OdDbDxfLoaderPtr loaderFor(OdDbDatabase* pDb, const std::string& bytes, int version, bool binary = false)
+  OdDbDxfLoaderPtr loaderFor(OdDbDatabase* pDb, const std::string& bytes, int version,
+                             bool binary = false)
   {
     m_input = bytes;
     m_pIn = OdFlatMemStream::createNew(m_input.empty() ? nullptr : &m_input[0], m_input.size());
     OdSmartPtr<OdDbDxfFiler> pFiler;
     if (binary)
     {
-      OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+      OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary =
+          OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
       // Files up to R18 carry one-byte group codes.
       if (version <= 18) pBinary->setCodeWidth(1);
       pFiler = pBinary;
@@ -174,7 +182,8 @@ class DxfHeaderTest : public dbservices::DwgModuleFixture
   static std::string asciiHeader(const std::vector<std::pair<int, std::string>>& groups)
   {
     std::string out = "  0\nSECTION\n  2\nHEADER\n";
-    for (const auto& group : groups) out += std::to_string(group.first) + "\n" + group.second + "\n";
+    for (const auto& group : groups)
+      out += std::to_string(group.first) + "\n" + group.second + "\n";
     return out + "  0\nENDSEC\n  0\nEOF\n";
   }
 
@@ -247,22 +256,59 @@ std::string show(double value)
   std::snprintf(buffer, sizeof(buffer), "%.12g", value);
   return buffer;
 }
-std::string show(bool value) { return value ? "true" : "false"; }
-std::string show(OdInt8 value) { return std::to_string(int(value)); }
-std::string show(OdUInt8 value) { return std::to_string(int(value)); }
-std::string show(OdInt16 value) { return std::to_string(int(value)); }
-std::string show(OdUInt16 value) { return std::to_string(int(value)); }
-std::string show(OdInt32 value) { return std::to_string(value); }
-std::string show(OdInt64 value) { return std::to_string(value); }
-std::string show(const OdString& value) { return utf(value); }
-std::string show(const OdGePoint2d& p) { return show(p.x) + "," + show(p.y); }
-std::string show(const OdGePoint3d& p) { return show(p.x) + "," + show(p.y) + "," + show(p.z); }
-std::string show(const OdGeVector3d& v) { return show(v.x) + "," + show(v.y) + "," + show(v.z); }
-std::string show(const OdCmColor& color) { return std::to_string(color.colorIndex()); }
+std::string show(bool value)
+{
+  return value ? "true" : "false";
+}
+std::string show(OdInt8 value)
+{
+  return std::to_string(int(value));
+}
+std::string show(OdUInt8 value)
+{
+  return std::to_string(int(value));
+}
+std::string show(OdInt16 value)
+{
+  return std::to_string(int(value));
+}
+std::string show(OdUInt16 value)
+{
+  return std::to_string(int(value));
+}
+std::string show(OdInt32 value)
+{
+  return std::to_string(value);
+}
+std::string show(OdInt64 value)
+{
+  return std::to_string(value);
+}
+std::string show(const OdString& value)
+{
+  return utf(value);
+}
+std::string show(const OdGePoint2d& p)
+{
+  return show(p.x) + "," + show(p.y);
+}
+std::string show(const OdGePoint3d& p)
+{
+  return show(p.x) + "," + show(p.y) + "," + show(p.z);
+}
+std::string show(const OdGeVector3d& v)
+{
+  return show(v.x) + "," + show(v.y) + "," + show(v.z);
+}
+std::string show(const OdCmColor& color)
+{
+  return std::to_string(color.colorIndex());
+}
 // Whole seconds: dates travel as Julian dates of nine decimals.
 std::string show(const OdJulianDateTime& date)
 {
-  return std::to_string(date.julianDay()) + "+" + std::to_string((date.msecsPastMidnight() + 500) / 1000);
+  return std::to_string(date.julianDay()) + "+" +
+         std::to_string((date.msecsPastMidnight() + 500) / 1000);
 }
 // A record by its name, another object by its handle.
 std::string show(const OdDbObjectId& id)
@@ -352,9 +398,10 @@ const std::map<std::string, Shown>& shownVariables()
 
 // Written for the reader's sake or taken from the host's settings, and not
 // applied on reading.
-const std::set<std::string> kNotApplied = {"$ACADVER", "$ACADMAINTVER", "$HANDSEED", "$HANDLING", "$DRAGMODE",
-                                           "$OSMODE", "$DELOBJ", "$BLIPMODE", "$COORDS", "$ATTDIA", "$ATTREQ",
-                                           "$PICKSTYLE", "$SAVEIMAGES", "$CUSTOMPROPERTY"};
+const std::set<std::string> kNotApplied = {
+    "$ACADVER", "$ACADMAINTVER", "$HANDSEED",   "$HANDLING",      "$DRAGMODE",
+    "$OSMODE",  "$DELOBJ",       "$BLIPMODE",   "$COORDS",        "$ATTDIA",
+    "$ATTREQ",  "$PICKSTYLE",    "$SAVEIMAGES", "$CUSTOMPROPERTY"};
 
 std::vector<std::string> writtenVariables(const Groups& groups)
 {
@@ -489,6 +536,10 @@ void giveValues(OdDbDatabase* pDb, const DxfHeaderTest::Records& records)
   color.setColorIndex(3);
   pDb->setINTERFERECOLOR(color);
   pDb->setCMATERIAL(pDb->byBlockMaterialId());
+  pDb->setCEPSNTYPE(3);
+  OdDbDictionaryPtr pPlotStyles = pDb->getPlotStyleNameDictionaryId(true).openObjectOrThrow();
+  pDb->setCEPSNID(pPlotStyles->getAt(OdString(L"Normal")));
+  pDb->impl()->m_DRAGVS = pDb->getPlotStyleNameDictionaryId(true);
   pDb->setCSHADOW(2);
   pDb->impl()->m_REQUIREDVERSIONS = 12345;
   OdDbDatabaseSummaryInfoPtr pInfo = oddbGetSummaryInfo(pDb);
@@ -538,7 +589,8 @@ TEST_P(DxfHeaderRoundTripTest, EveryWrittenVariableComesBack)
       ADD_FAILURE() << name << " is written but not compared";
       continue;
     }
-    EXPECT_EQ(found->second(pSource), found->second(pTarget)) << name << " of version " << form.version;
+    EXPECT_EQ(found->second(pSource), found->second(pTarget))
+        << name << " of version " << form.version;
   }
   if (form.version > 19)
   {
@@ -558,7 +610,8 @@ std::vector<Form> allForms()
 
 INSTANTIATE_TEST_SUITE_P(Versions, DxfHeaderRoundTripTest, ::testing::ValuesIn(allForms()),
                          [](const ::testing::TestParamInfo<Form>& info) {
-                           return std::to_string(info.param.version) + (info.param.binary ? "Binary" : "Ascii");
+                           return std::to_string(info.param.version) +
+                                  (info.param.binary ? "Binary" : "Ascii");
                          });
 
 // ---------------------------------------------------------------------------
@@ -582,18 +635,27 @@ TEST_F(DxfHeaderTest, EachVersionGetsItsVariables)
   };
   const std::vector<Case> cases = {
       {16,
-       {"$ACADVER", "$DWGCODEPAGE", "$HANDLING", "$HANDSEED", "$DRAGMODE", "$OSMODE", "$COORDS", "$ATTDIA",
-        "$DIMSTYLE", "$PELEVATION", "$PUCSNAME", "$SHADEDGE", "$PLIMCHECK", "$WORLDVIEW"},
+       {"$ACADVER", "$DWGCODEPAGE", "$HANDLING", "$HANDSEED", "$DRAGMODE", "$OSMODE", "$COORDS",
+        "$ATTDIA", "$DIMSTYLE", "$PELEVATION", "$PUCSNAME", "$SHADEDGE", "$PLIMCHECK",
+        "$WORLDVIEW"},
        {"$ACADMAINTVER", "$CELTSCALE", "$DELOBJ", "$DIMJUST", "$DIMFIT", "$PINSBASE", "$CMLSTYLE",
         "$UCSBASE", "$SAVEIMAGES", "$PROXYGRAPHICS", "$TITLE"}},
-      {19, {"$DIMFIT", "$DIMUNIT", "$DELOBJ", "$PICKSTYLE", "$SAVEIMAGES", "$CMLSTYLE"}, {"$ACADMAINTVER"}},
-      {21, {"$ACADMAINTVER", "$PROXYGRAPHICS", "$MEASUREMENT", "$DIMUNIT"}, {"$SAVEIMAGES", "$CELWEIGHT"}},
+      {19,
+       {"$DIMFIT", "$DIMUNIT", "$DELOBJ", "$PICKSTYLE", "$SAVEIMAGES", "$CMLSTYLE"},
+       {"$ACADMAINTVER"}},
+      {21,
+       {"$ACADMAINTVER", "$PROXYGRAPHICS", "$MEASUREMENT", "$DIMUNIT"},
+       {"$SAVEIMAGES", "$CELWEIGHT"}},
       {23,
        {"$TDUCREATE", "$UCSORTHOREF", "$CELWEIGHT", "$DIMLDRBLK"},
-       {"$DRAGMODE", "$OSMODE", "$DIMFIT", "$DIMUNIT", "$BLIPMODE", "$COORDS", "$ATTDIA", "$ATTREQ", "$HANDLING",
-        "$PICKSTYLE", "$TITLE", "$SORTENTS"}},
-      {25, {"$TITLE", "$CUSTOMPROPERTYTAG", "$SORTENTS", "$PROJECTNAME"}, {"$DIMFXL", "$CAMERADISPLAY"}},
-      {27, {"$DIMFXL", "$CAMERADISPLAY", "$CMATERIAL", "$SHADOWPLANELOCATION"}, {"$DIMTXTDIRECTION"}},
+       {"$DRAGMODE", "$OSMODE", "$DIMFIT", "$DIMUNIT", "$BLIPMODE", "$COORDS", "$ATTDIA", "$ATTREQ",
+        "$HANDLING", "$PICKSTYLE", "$TITLE", "$SORTENTS"}},
+      {25,
+       {"$TITLE", "$CUSTOMPROPERTYTAG", "$SORTENTS", "$PROJECTNAME"},
+       {"$DIMFXL", "$CAMERADISPLAY"}},
+      {27,
+       {"$DIMFXL", "$CAMERADISPLAY", "$CMATERIAL", "$SHADOWPLANELOCATION"},
+       {"$DIMTXTDIRECTION"}},
       {31, {"$DIMTXTDIRECTION", "$REQUIREDVERSIONS"}, {}},
   };
   OdDbDatabasePtr pDb = newDatabase();
@@ -605,15 +667,22 @@ TEST_F(DxfHeaderTest, EachVersionGetsItsVariables)
     const std::set<std::string> nameSet(names.begin(), names.end());
     // Only the custom properties come once for each property.
     EXPECT_EQ(names.size() - 2 * (c.version > 23 ? 1 : 0), nameSet.size()) << c.version;
-    for (const std::string& name : c.present) EXPECT_EQ(1u, nameSet.count(name)) << name << " in " << c.version;
-    for (const std::string& name : c.absent) EXPECT_EQ(0u, nameSet.count(name)) << name << " in " << c.version;
+    for (const std::string& name : c.present)
+      EXPECT_EQ(1u, nameSet.count(name)) << name << " in " << c.version;
+    for (const std::string& name : c.absent)
+      EXPECT_EQ(0u, nameSet.count(name)) << name << " in " << c.version;
     EXPECT_EQ("SECTION", groups.front().second);
     EXPECT_EQ(std::make_pair(0, std::string("ENDSEC")), groups[groups.size() - 2]);
   }
   // Versions 17 to 19 write SAVEIMAGES right after CMLSCALE.
   const std::vector<std::string> names19 = writtenVariables(groupsOf(writeHeader(pDb, 19)));
   for (std::size_t i = 0; i + 1 < names19.size(); ++i)
-    if (names19[i] == "$CMLSCALE") EXPECT_EQ("$SAVEIMAGES", names19[i + 1]);
+  {
+    if (names19[i] == "$CMLSCALE")
+    {
+      EXPECT_EQ("$SAVEIMAGES", names19[i + 1]);
+    }
+  }
 }
 
 TEST_F(DxfHeaderTest, ValuesTakeTheFormOfTheirVersion)
@@ -648,12 +717,18 @@ TEST_F(DxfHeaderTest, ValuesTakeTheFormOfTheirVersion)
     EXPECT_EQ(c.value, valueOf(groupsOf(writeHeader(pDb, c.version, false, 3)), c.name))
         << c.name << " in " << c.version;
   pDb->setDIMLUNIT(6);
-  EXPECT_EQ(std::make_pair(70, std::string("8")), valueOf(groupsOf(writeHeader(pDb, 21)), "$DIMUNIT"));
+  EXPECT_EQ(std::make_pair(70, std::string("8")),
+            valueOf(groupsOf(writeHeader(pDb, 21)), "$DIMUNIT"));
 
   // EXTMIN is a 2d point up to version 13.
   const Groups old = groupsOf(writeHeader(pDb, 13));
   for (std::size_t i = 0; i + 3 < old.size(); ++i)
-    if (old[i].second == "$EXTMIN") EXPECT_NE(30, old[i + 3].first);
+  {
+    if (old[i].second == "$EXTMIN")
+    {
+      EXPECT_NE(30, old[i + 3].first);
+    }
+  }
 
   pDb->impl()->m_TEXTSTYLE = OdDbObjectId();
   pDb->impl()->m_DIMSTYLE = OdDbObjectId();
@@ -690,8 +765,12 @@ TEST_F(DxfHeaderTest, ArrowNamesAndSummaryTexts)
 TEST_F(DxfHeaderTest, NamesAreRecognisedWithoutRegardToCaseOrTrailingBlanks)
 {
   OdDbDatabasePtr pDb = newDatabase();
-  const std::string file = asciiHeader({{9, "$ltscale  "}, {40, "3.5"}, {9, "$AcadVer"}, {1, "AC1018"},
-                                        {9, "$handseed "}, {5, "2AF"}});
+  const std::string file = asciiHeader({{9, "$ltscale  "},
+                                        {40, "3.5"},
+                                        {9, "$AcadVer"},
+                                        {1, "AC1018"},
+                                        {9, "$handseed "},
+                                        {5, "2AF"}});
   int version = 0;
   OdDbHandle seed(1);
   OdUInt64 position = 0;
@@ -711,7 +790,8 @@ TEST_F(DxfHeaderTest, NamesAreRecognisedWithoutRegardToCaseOrTrailingBlanks)
 TEST_F(DxfHeaderTest, TheScanStopsAtTheFirstOtherSectionAndKeepsWhatTheFileLacks)
 {
   OdDbDatabasePtr pDb = newDatabase();
-  const std::string file = "  0\nSECTION\n  2\nCLASSES\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n  0\nEOF\n";
+  const std::string file =
+      "  0\nSECTION\n  2\nCLASSES\n  9\n$ACADVER\n  1\nAC1015\n  0\nENDSEC\n  0\nEOF\n";
   int version = 12;
   OdDbHandle seed(0x40);
   OdUInt64 position = 99;
@@ -734,7 +814,8 @@ TEST_F(DxfHeaderTest, AHandleSeedNearTheEndOfTheRangeIsRefused)
     OdDbHandle seed(0x100);
     OdUInt64 position = 0;
     OdInt64 line = 0;
-    loaderFor(pDb, asciiHeader({{9, "$HANDSEED"}, {5, value}}), 25)->scanHeader(version, seed, position, line);
+    loaderFor(pDb, asciiHeader({{9, "$HANDSEED"}, {5, value}}), 25)
+        ->scanHeader(version, seed, position, line);
     EXPECT_EQ(0x100u, OdUInt64(seed)) << value;
   }
   EXPECT_EQ(2u, m_host.warnings.size());
@@ -762,7 +843,13 @@ TEST_F(DxfHeaderTest, AFaultyVariableIsReportedAndTheReadGoesOn)
        {{9, "$nosuchvar"}, {10, "1.0"}, {20, "2.0"}, {30, "3.0"}},
        {"Unknown System Variable $NOSUCHVAR", "Invalid"},
        [](OdDbDatabase*) { return true; }},
-      {"a name too short", {{9, "$"}, {70, "1"}}, {"Unknown System Variable $", "Invalid"},
+      {"a name too short",
+       {{9, "$"}, {70, "1"}},
+       {"Unknown System Variable $", "Invalid"},
+       [](OdDbDatabase*) { return true; }},
+      {"a name of 100000 characters, repeated in part",
+       {{9, "$" + std::string(100000, 'q')}, {1, "value"}},
+       {"Unknown System Variable $" + std::string(254, 'Q'), "Invalid"},
        [](OdDbDatabase*) { return true; }},
       {"an integer out of the setter's range",
        {{9, "$LUNITS"}, {70, "9"}},
@@ -851,11 +938,14 @@ TEST_F(DxfHeaderTest, ValuesWithRulesOfTheirOwn)
   converted.setJulianDate(2458000.25);
   converted.localToUniversal();
   const std::vector<Case> cases = {
-      {"CECOLOR 300 is passed over", {{9, "$CECOLOR"}, {62, "300"}},
+      {"CECOLOR 300 is passed over",
+       {{9, "$CECOLOR"}, {62, "300"}},
        [](OdDbDatabase* d) { return d->getCECOLOR().isByLayer(); }},
-      {"CECOLOR 256 is by layer", {{9, "$CECOLOR"}, {62, "1"}, {9, "$CECOLOR"}, {62, "256"}},
+      {"CECOLOR 256 is by layer",
+       {{9, "$CECOLOR"}, {62, "1"}, {9, "$CECOLOR"}, {62, "256"}},
        [](OdDbDatabase* d) { return d->getCECOLOR().isByLayer(); }},
-      {"MEASUREMENT 2 changes nothing", {{9, "$MEASUREMENT"}, {70, "2"}},
+      {"MEASUREMENT 2 changes nothing",
+       {{9, "$MEASUREMENT"}, {70, "2"}},
        [](OdDbDatabase* d) { return d->getMEASUREMENT() == 0; }},
       {"the universal creation date wins when it comes last",
        {{9, "$TDCREATE"}, {40, "2458000.25"}, {9, "$TDUCREATE"}, {40, "2459000.5"}},
@@ -863,25 +953,32 @@ TEST_F(DxfHeaderTest, ValuesWithRulesOfTheirOwn)
       {"the local creation date wins when it comes last",
        {{9, "$TDUCREATE"}, {40, "2459000.5"}, {9, "$TDCREATE"}, {40, "2458000.25"}},
        [converted](OdDbDatabase* d) { return d->getTDUCREATE() == converted; }},
-      {"a custom property without its tag has an empty key", {{9, "$CUSTOMPROPERTY"}, {1, "loose"}},
-       [](OdDbDatabase* d) {
+      {"a custom property without its tag has an empty key",
+       {{9, "$CUSTOMPROPERTY"}, {1, "loose"}},
+       [](OdDbDatabase* d)
+       {
          OdDbDatabaseSummaryInfoPtr pInfo = oddbGetSummaryInfo(d);
          if (pInfo->numCustomInfo() != 1) return false;
          OdString key, value;
          pInfo->getCustomSummaryInfo(0, key, value);
          return key.isEmpty() && value == L"loose";
        }},
-      {"a missing layer makes the table's first layer current", {{9, "$CLAYER"}, {8, "Nowhere"}},
+      {"a missing layer makes the table's first layer current",
+       {{9, "$CLAYER"}, {8, "Nowhere"}},
        [](OdDbDatabase* d) { return d->getCLAYER() == d->getLayerZeroId(); }},
-      {"DIMBLK \".\" leaves DIMBLK alone", {{9, "$DIMBLK"}, {1, "."}},
+      {"DIMBLK \".\" leaves DIMBLK alone",
+       {{9, "$DIMBLK"}, {1, "."}},
        [](OdDbDatabase* d) { return d->getDIMBLK().isNull(); }},
-      {"a missing dimension style changes nothing", {{9, "$DIMSTYLE"}, {2, "Nowhere"}},
+      {"a missing dimension style changes nothing",
+       {{9, "$DIMSTYLE"}, {2, "Nowhere"}},
        [](OdDbDatabase* d) { return show(d->getDIMSTYLE()) == "Standard"; }},
       {"TEXTSIZE keeps the file's value when TEXTSTYLE follows",
        {{9, "$TEXTSIZE"}, {40, "0.375"}, {9, "$TEXTSTYLE"}, {7, "Standard"}},
        [](OdDbDatabase* d) { return d->getTEXTSIZE() == 0.375; }},
-      {"the maintenance release of an old file is a 16-bit value", {{9, "$ACADMAINTVER"}, {70, "105"}},
-       [](OdDbDatabase* d) {
+      {"the maintenance release of an old file is a 16-bit value",
+       {{9, "$ACADMAINTVER"}, {70, "105"}},
+       [](OdDbDatabase* d)
+       {
          int maintenance = 0;
          d->originalFileVersion(&maintenance);
          return maintenance == 105;
@@ -899,7 +996,8 @@ TEST_F(DxfHeaderTest, ValuesWithRulesOfTheirOwn)
 TEST_F(DxfHeaderTest, AGroupOtherThanANameEndsTheRead)
 {
   OdDbDatabasePtr pDb = newDatabase();
-  OdDbDxfLoaderPtr pLoader = loaderFor(pDb, asciiHeader({{9, "$LTSCALE"}, {40, "2.0"}, {1, "stray"}}), 25);
+  OdDbDxfLoaderPtr pLoader =
+      loaderFor(pDb, asciiHeader({{9, "$LTSCALE"}, {40, "2.0"}, {1, "stray"}}), 25);
   try
   {
     readHeader(pLoader, false);
@@ -929,7 +1027,8 @@ TEST_F(DxfHeaderTest, TruncatedHeadersEndInAnError)
       OdDbHandle seed;
       OdUInt64 position = 0;
       OdInt64 line = 0;
-      EXPECT_THROW(loaderFor(pDb, whole.substr(0, cut), 33, binary)->scanHeader(version, seed, position, line),
+      EXPECT_THROW(loaderFor(pDb, whole.substr(0, cut), 33, binary)
+                       ->scanHeader(version, seed, position, line),
                    OdError);
     }
   }
@@ -942,14 +1041,16 @@ TEST_F(DxfHeaderTest, TheActiveViewportIsBuiltFromTheViewSettings)
 {
   OdDbDatabasePtr pDb = newDatabase();
   eraseActiveViewport(pDb);
-  readHeader(loaderFor(pDb,
-                       asciiHeader({{9, "$VIEWCTR"}, {10, "5.0"}, {20, "6.0"}, {9, "$VIEWSIZE"}, {40, "40.0"},
-                                    {9, "$VIEWDIR"}, {10, "0.0"}, {20, "0.0"}, {30, "2.0"}, {9, "$SNAPMODE"},
-                                    {70, "1"}, {9, "$SNAPUNIT"}, {10, "0.5"}, {20, "0.25"}, {9, "$SNAPANG"},
-                                    {50, "90.0"}, {9, "$SNAPSTYLE"}, {70, "1"}, {9, "$SNAPISOPAIR"}, {70, "2"},
-                                    {9, "$GRIDMODE"}, {70, "1"}, {9, "$GRIDUNIT"}, {10, "2.0"}, {20, "3.0"},
-                                    {9, "$FASTZOOM"}, {70, "1"}, {9, "$SNAPBASE"}, {10, "1.0"}, {20, "1.5"}}),
-                       16));
+  readHeader(loaderFor(
+      pDb, asciiHeader({{9, "$VIEWCTR"},   {10, "5.0"},      {20, "6.0"},         {9, "$VIEWSIZE"},
+                        {40, "40.0"},      {9, "$VIEWDIR"},  {10, "0.0"},         {20, "0.0"},
+                        {30, "2.0"},       {9, "$SNAPMODE"}, {70, "1"},           {9, "$SNAPUNIT"},
+                        {10, "0.5"},       {20, "0.25"},     {9, "$SNAPANG"},     {50, "90.0"},
+                        {9, "$SNAPSTYLE"}, {70, "1"},        {9, "$SNAPISOPAIR"}, {70, "2"},
+                        {9, "$GRIDMODE"},  {70, "1"},        {9, "$GRIDUNIT"},    {10, "2.0"},
+                        {20, "3.0"},       {9, "$FASTZOOM"}, {70, "1"},           {9, "$SNAPBASE"},
+                        {10, "1.0"},       {20, "1.5"}}),
+      16));
   OdDbViewportTableRecordPtr pActive = activeViewport(pDb);
   EXPECT_EQ(OdGePoint2d(5, 6), pActive->centerPoint());
   EXPECT_EQ(40.0, pActive->height());
@@ -994,9 +1095,11 @@ TEST_F(DxfHeaderTest, AnActiveViewportOfTheFileIsKept)
   OdDbDatabasePtr pDb = newDatabase();
   const OdDbObjectId before = activeViewport(pDb)->objectId();
   const double height = activeViewport(pDb)->height();
-  readHeader(loaderFor(pDb, asciiHeader({{9, "$VIEWSIZE"}, {40, "77.0"}, {9, "$VIEWDIR"}, {10, "1.0"},
-                                         {20, "0.0"}, {30, "0.0"}}),
-                       16));
+  readHeader(loaderFor(
+      pDb,
+      asciiHeader(
+          {{9, "$VIEWSIZE"}, {40, "77.0"}, {9, "$VIEWDIR"}, {10, "1.0"}, {20, "0.0"}, {30, "0.0"}}),
+      16));
   EXPECT_EQ(before, activeViewport(pDb)->objectId());
   EXPECT_EQ(height, activeViewport(pDb)->height());
 }
