@@ -1,11 +1,14 @@
 // The HEADER section of DXF files: written and read back through every file
 // version, the variables each version gets, and damaged or hostile headers.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -1102,5 +1105,75 @@ TEST_F(DxfHeaderTest, AnActiveViewportOfTheFileIsKept)
       16));
   EXPECT_EQ(before, activeViewport(pDb)->objectId());
   EXPECT_EQ(height, activeViewport(pDb)->height());
+}
+// ---------------------------------------------------------------------------
+// Drawings other programs wrote.
+
+const char kCorpusDxfDir[] = "/work/shared/corpus/dxf";
+const std::string kBinarySentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+
+// The HEADER section of every drawing of the corpus is scanned and read to
+// its end; a variable the reader does not know is reported, never fatal.
+TEST_F(DxfHeaderTest, HeadersOfRealDrawingsAreRead)
+{
+  DIR* pDir = opendir(kCorpusDxfDir);
+  if (!pDir) GTEST_SKIP() << "no drawings in " << kCorpusDxfDir;
+  std::vector<std::string> files;
+  while (dirent* pEntry = readdir(pDir))
+  {
+    const std::string name = pEntry->d_name;
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".dxf") files.push_back(name);
+  }
+  closedir(pDir);
+  ASSERT_FALSE(files.empty());
+  int headersRead = 0;
+  for (const std::string& name : files)
+  {
+    std::ifstream in(std::string(kCorpusDxfDir) + "/" + name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const bool binary = bytes.compare(0, kBinarySentinel.size(), kBinarySentinel) == 0;
+    int codeWidth = 2;
+    if (binary)
+    {
+      bytes.erase(0, kBinarySentinel.size());
+      codeWidth = bytes.size() > 1 && bytes[1] == 'S' ? 1 : 2;
+    }
+    // The scan's version decides how the values are read.
+    int version = 0;
+    OdDbHandle seed;
+    OdUInt64 position = 0;
+    OdInt64 line = 0;
+    OdDbDatabasePtr pDb = newDatabase();
+    OdDbDxfLoaderPtr pScan = loaderFor(pDb, bytes, codeWidth == 1 ? 16 : 33, binary);
+    try
+    {
+      pScan->scanHeader(version, seed, position, line);
+    }
+    catch (const OdError& error)
+    {
+      ADD_FAILURE() << name << ": the scan failed: " << utf(error.description());
+      continue;
+    }
+    if (position == 0) continue;  // no HEADER section
+    OdDbDxfLoaderPtr pLoader = loaderFor(pDb, bytes, version, binary);
+    if (binary) static_cast<OdDbBinaryDxfFilerImpl*>(pLoader->filer())->setCodeWidth(codeWidth);
+    pLoader->filer()->seek(OdInt64(position), 0);
+    KeptReports audit;
+    pLoader->setAuditInfo(&audit);
+    try
+    {
+      pLoader->readHeader();
+      pLoader->finishHeader();
+      ++headersRead;
+    }
+    catch (const OdError& error)
+    {
+      ADD_FAILURE() << name << ": " << utf(error.description());
+      continue;
+    }
+    EXPECT_EQ(0, pLoader->filer()->nextGroupCode()) << name;
+    EXPECT_EQ("ENDSEC", utf(pLoader->filer()->readString())) << name;
+  }
+  EXPECT_LT(0, headersRead);
 }
 }  // namespace
