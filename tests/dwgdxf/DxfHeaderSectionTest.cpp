@@ -723,6 +723,20 @@ TEST_F(DxfHeaderTest, ValuesTakeTheFormOfTheirVersion)
   EXPECT_EQ(std::make_pair(70, std::string("8")),
             valueOf(groupsOf(writeHeader(pDb, 21)), "$DIMUNIT"));
 
+  // BLIPMODE comes from the host, and only when it is on; HANDSEED is the
+  // database's seed for new handles.
+  EXPECT_EQ(-1, valueOf(groupsOf(writeHeader(pDb, 21)), "$BLIPMODE").first);
+  m_host.setBLIPMODE(true);
+  EXPECT_EQ(std::make_pair(70, std::string("1")),
+            valueOf(groupsOf(writeHeader(pDb, 21)), "$BLIPMODE"));
+  EXPECT_EQ(-1, valueOf(groupsOf(writeHeader(pDb, 23)), "$BLIPMODE").first);
+  m_host.setBLIPMODE(false);
+  char seed[32];
+  std::snprintf(seed, sizeof(seed), "%llX",
+                static_cast<unsigned long long>(OdUInt64(pDb->handseed())));
+  EXPECT_EQ(std::make_pair(5, std::string(seed)),
+            valueOf(groupsOf(writeHeader(pDb, 16)), "$HANDSEED"));
+
   // EXTMIN is a 2d point up to version 13.
   const Groups old = groupsOf(writeHeader(pDb, 13));
   for (std::size_t i = 0; i + 3 < old.size(); ++i)
