@@ -158,7 +158,7 @@ class DxfHeaderTest : public dbservices::DwgModuleFixture
     {
       OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary =
           OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
-      // Files up to R18 carry one-byte group codes.
+      // Files of versions up to 18, older than R13, carry one-byte group codes.
       if (version <= 18) pBinary->setCodeWidth(1);
       pFiler = pBinary;
     }
