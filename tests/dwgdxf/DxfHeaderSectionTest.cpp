@@ -542,6 +542,7 @@ void giveValues(OdDbDatabase* pDb, const DxfHeaderTest::Records& records)
   pDb->setCEPSNTYPE(3);
   OdDbDictionaryPtr pPlotStyles = pDb->getPlotStyleNameDictionaryId(true).openObjectOrThrow();
   pDb->setCEPSNID(pPlotStyles->getAt(OdString(L"Normal")));
+  // Any object stands in for a visual style: the header carries only its handle.
   pDb->impl()->m_DRAGVS = pDb->getPlotStyleNameDictionaryId(true);
   pDb->setCSHADOW(2);
   pDb->impl()->m_REQUIREDVERSIONS = 12345;
