@@ -541,6 +541,21 @@ TEST_F(DxfLoaderTest, AnUnknownRecordNeverReadsIntoAnObjectThatHoldsItsHandle)
   EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
 }
 
+TEST_F(DxfLoaderTest, ARecordATableDropsDoesNotTakeTheNextRecordWithIt)
+{
+  // Block records of an AC1009 file have no reader of that version: each is
+  // dropped with a warning, and the tables after them are still read.
+  std::vector<Group> blockRecords = {{0, "TABLE"}, {2, "BLOCK_RECORD"}, {70, "3"}};
+  for (const char* name : {"A1", "A2", "A3"})
+    blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"}, {2, name}};
+  blockRecords.push_back({0, "ENDTAB"});
+  ASSERT_EQ(eOk, read(asciiDxf(header("AC1009", "7C5") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                               blockRecords + layerTable({"WALLS"}) +
+                               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  EXPECT_EQ(3, m_host.count(L"has invalid data"));
+  EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+}
+
 // ---------------------------------------------------------------- objects
 
 TEST_F(DxfLoaderTest, TheFirstObjectBecomesTheRootOnlyWhenItIsADictionary)
@@ -639,10 +654,13 @@ TEST_F(DxfLoaderTest, ReactorsHearTheStartAndTheEndOfEachRead)
 
 // ---------------------------------------------------------------- preview
 
-std::vector<Group> thumbnail(const std::string& hexBytes)
+// A THUMBNAILIMAGE section of the bytes, repeated in as many 310 groups.
+std::vector<Group> thumbnail(const std::string& hexBytes, int chunks = 1)
 {
-  std::vector<Group> groups = {{0, "SECTION"}, {2, "THUMBNAILIMAGE"}, {90, std::to_string(hexBytes.size() / 2)}};
-  if (!hexBytes.empty()) groups.push_back({310, hexBytes});
+  std::vector<Group> groups = {
+      {0, "SECTION"}, {2, "THUMBNAILIMAGE"}, {90, std::to_string(chunks * hexBytes.size() / 2)}};
+  if (!hexBytes.empty())
+    for (int i = 0; i < chunks; ++i) groups.push_back({310, hexBytes});
   groups.push_back({0, "ENDSEC"});
   return groups;
 }
@@ -674,7 +692,8 @@ TEST_F(DxfLoaderTest, ThePreviewIsFoundFromTheEndOfACurrentFile)
       {"png", file("AC1018", thumbnail(png)), "", png},
       {"AC1014", file("AC1014", thumbnail(bmp)), "", ""},
       {"data storage after the preview",
-       file("AC1018", thumbnail(bmp) + std::vector<Group>{{0, "SECTION"}, {2, "ACDSDATA"}} + dataStorage), "", ""},
+       file("AC1018", thumbnail(bmp, 100) + std::vector<Group>{{0, "SECTION"}, {2, "ACDSDATA"}} + dataStorage), "",
+       ""},
       {"short file", asciiDxf(header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}), "", ""},
       {"first section not HEADER", asciiDxf(padding + header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}),
        "", ""},
