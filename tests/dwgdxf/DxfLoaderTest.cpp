@@ -825,6 +825,9 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
   }
   closedir(pDir);
   std::sort(files.begin(), files.end());
+  const std::set<std::string> exactFiles = {
+      "acadsharp__sample_AC1015_ascii.dxf", "acadsharp__sample_AC1032_ascii.dxf", "ezdxf__colors.dxf",
+      "ezdxf__text_fonts.dxf", "ezdxf__3_us_main.dxf"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
@@ -849,13 +852,23 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
     const Table tables[] = {{"LAYER", m_pDb->getLayerTableId()},
                             {"LTYPE", m_pDb->getLinetypeTableId()},
                             {"STYLE", m_pDb->getTextStyleTableId()},
-                            {"DIMSTYLE", m_pDb->getDimStyleTableId()}};
+                            {"DIMSTYLE", m_pDb->getDimStyleTableId()},
+                            {"BLOCKS", m_pDb->getBlockTableId()}};
+    // Files that list every standard record themselves: what is read is
+    // what they list. Elsewhere the standard records a file lacks are added.
+    const bool complete = exactFiles.count(name) != 0;
     for (const Table& table : tables)
     {
       const auto found = counts.find(table.name);
       if (found == counts.end()) continue;
-      // The standard records a file may lack are added to what it lists.
-      EXPECT_LE(found->second, recordCount(table.id)) << table.name;
+      if (complete)
+      {
+        EXPECT_EQ(found->second, recordCount(table.id)) << table.name;
+      }
+      else
+      {
+        EXPECT_LE(found->second, recordCount(table.id)) << table.name;
+      }
     }
   }
 }
