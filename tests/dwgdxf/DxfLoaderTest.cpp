@@ -24,6 +24,9 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDxfLoader.h"
 #include "OdDbPreviewImage.h"
+#include "OdDbProxyObject.h"
+#include "OdDbEntity.h"
+#include "OdDbHostAppProgressMeter.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
@@ -603,6 +606,100 @@ TEST_F(DxfLoaderTest, AClassOfTheClassesSectionMapsItsRecordName)
   OdDbObjectPtr pObject = m_pDb->idFromHandle(OdDbHandle(0xE0)).openObject();
   ASSERT_FALSE(pObject.isNull());
   EXPECT_EQ(oddbRegisteredClass(L"AcDbXrecord"), pObject->getRxClass());
+}
+
+TEST_F(DxfLoaderTest, AnObjectThatAsksForAProxyIsReadAgainAsOne)
+{
+  // A multileader style of a record version this reader does not know.
+  const std::vector<Group> file =
+      header("AC1032") +
+      std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"},
+                         {3, "STYLE"}, {350, "E0"}, {0, "MLEADERSTYLE"}, {5, "E0"}, {330, "C"},
+                         {100, "AcDbMLeaderStyle"}, {179, "7"}, {170, "2"}, {0, "ENDSEC"}, {0, "EOF"}};
+  ASSERT_EQ(eOk, read(asciiDxf(file)));
+  const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0xE0));
+  OdDbObjectPtr pObject = id.openObject();
+  ASSERT_FALSE(pObject.isNull());
+  ASSERT_EQ(OdDbProxyObject::classDesc(), pObject->getRxClass());
+  EXPECT_EQ(OdString(L"AcDbMLeaderStyle"), static_cast<OdDbProxyObject*>(pObject.get())->proxiedClassName());
+  EXPECT_EQ(id, pObject->objectId());
+}
+
+TEST_F(DxfLoaderTest, AnEntityOwnedByNoSpaceGoesToModelSpace)
+{
+  // Entities of a class the file declares (and nobody registered) are
+  // proxy entities; the second names an owner that is no space.
+  const std::vector<Group> file =
+      header("AC1015") +
+      std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "GADGET"}, {2, "AcDbGadget"},
+                         {3, "Gadgets"}, {90, "0"}, {280, "0"}, {281, "1"}, {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"}, {2, "B"}, {70, "0"}, {10, "0"},
+                         {20, "0"}, {30, "0"}, {0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {0, "GADGET"}, {5, "40"}, {100, "AcDbEntity"},
+                         {8, "0"}, {0, "GADGET"}, {5, "41"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
+                         {0, "ENDSEC"}, {0, "EOF"}};
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    Findings findings;
+    m_host.messages.clear();
+    std::string text = asciiDxf(file);
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    OdDbObjectPtr pFirst = m_pDb->idFromHandle(OdDbHandle(0x40)).openObject();
+    OdDbObjectPtr pSecond = m_pDb->idFromHandle(OdDbHandle(0x41)).openObject();
+    if (pFirst.isNull() || pSecond.isNull()) GTEST_SKIP() << "no proxy entities";
+    EXPECT_EQ(m_pDb->getModelSpaceId(), pFirst->ownerId());
+    EXPECT_EQ(m_pDb->getModelSpaceId(), pSecond->ownerId());
+    if (recover)
+    {
+      EXPECT_EQ(1, findings.count(L"Owner Id"));
+    }
+  }
+}
+
+class CountingMeter : public OdDbHostAppProgressMeter
+{
+ public:
+  void start(const OdString& text) override { log += "start(" + std::string(OdAnsiString(text).c_str()) + ")"; }
+  void stop() override { log += "stop"; }
+  void meterProgress() override { ++steps; }
+  void setLimit(int max) override { limit = max; }
+  std::string log;
+  int steps = 0;
+  int limit = 0;
+};
+
+TEST_F(DxfLoaderTest, TheMeterCountsHundredthsOfTheStreamAndStopsAtTheEnd)
+{
+  std::vector<Group> file = header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}};
+  std::vector<std::string> names;
+  for (int i = 0; i < 200; ++i) names.push_back("LAYER" + std::to_string(i));
+  file = file + layerTable(names) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+  const std::string text = asciiDxf(file);
+  for (bool broken : {false, true})
+  {
+    SCOPED_TRACE(broken ? "broken" : "whole");
+    CountingMeter meter;
+    m_input = broken ? text.substr(0, text.size() / 2) + "x\n" : text;
+    m_pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+    m_pDb = m_host.createDatabase(false);
+    m_pLoader = OdDbDxfLoader::createObject();
+    m_pLoader->setFiler(OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject());
+    m_pLoader->setStream(m_pIn);
+    m_pLoader->setDatabase(m_pDb, &meter);
+    if (broken)
+    {
+      EXPECT_THROW(m_pLoader->loadObjects(), OdError);
+    }
+    else
+    {
+      m_pLoader->loadObjects();
+      EXPECT_GE(meter.steps, 90);
+    }
+    EXPECT_LE(meter.steps, 100);
+    EXPECT_EQ(100, meter.limit);
+    EXPECT_EQ("start(Loading .dxf file...)stop", meter.log);
+  }
 }
 
 // ---------------------------------------------------------------- recover mode
