@@ -525,6 +525,80 @@ TEST_F(DxfLoaderTest, HandlesThatAreTakenOrTooLargeGetFreeOnesAndNothingIsLost)
   }
 }
 
+TEST_F(DxfLoaderTest, OnlyAHandleGroupRightAfterTheNameOrAnUnusedOldHandleIsKept)
+{
+  struct HandleCase
+  {
+    const char* name;
+    std::vector<Group> file;
+    OdUInt64 fileHandle;
+    bool kept;
+  };
+  const HandleCase cases[] = {
+      {"current file, handle first",
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
+                                                    {100, "AcDbDictionary"}, {3, "X"}, {350, "300"},
+                                                    {0, "XRECORD"}, {5, "300"}, {100, "AcDbXrecord"},
+                                                    {0, "ENDSEC"}, {0, "EOF"}},
+       0x300, true},
+      {"current file, handle after the subclass",
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
+                                                    {100, "AcDbDictionary"}, {0, "XRECORD"},
+                                                    {100, "AcDbXrecord"}, {5, "300"}, {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x300, false},
+      {"AC1009, unused handle",
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
+                                                    {70, "1"}, {0, "LAYER"}, {2, "WALLS"}, {5, "300"}, {70, "0"},
+                                                    {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x300, true},
+      {"AC1009, handle of the default contents",
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
+                                                    {70, "1"}, {0, "LAYER"}, {2, "WALLS"}, {5, "400"}, {70, "0"},
+                                                    {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x400, false},
+  };
+  for (const HandleCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    ASSERT_EQ(eOk, read(asciiDxf(test.file)));
+    OdDbObjectPtr pAtHandle = m_pDb->idFromHandle(OdDbHandle(test.fileHandle)).openObject();
+    const bool isXrecord = !pAtHandle.isNull() && pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbXrecord");
+    const bool isWalls = !pAtHandle.isNull() &&
+                         pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbLayerTableRecord") &&
+                         static_cast<OdDbSymbolTableRecord*>(pAtHandle.get())->name() == OdString(L"WALLS");
+    EXPECT_EQ(test.kept, isXrecord || isWalls);
+    // The record is read either way, at its own handle or a new one.
+    if (isWalls || test.fileHandle != 0x400) continue;
+    EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+  }
+}
+
+TEST_F(DxfLoaderTest, ADatabaseWithContentsKeepsItsHeaderAndTakesTheRecords)
+{
+  OdDbDatabasePtr pDb = m_host.createDatabase(true);
+  const OdDbObjectId layersBefore = pDb->getLayerTableId();
+  const int version = pDb->originalFileVersion();
+  // The file's layer table has the default table's handle: the same table
+  // reads the records.
+  char tableHandle[32];
+  std::snprintf(tableHandle, sizeof(tableHandle), "%llX",
+                (unsigned long long)OdUInt64(layersBefore.getHandle()));
+  std::vector<Group> layers = layerTable({"WALLS"}, 0x500);
+  layers[2].value = tableHandle;
+  ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layers +
+                               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
+                      false, nullptr, pDb));
+  EXPECT_EQ(layersBefore, pDb->getLayerTableId());
+  EXPECT_EQ(version, pDb->originalFileVersion());
+  const std::set<std::string> names = recordNames(pDb->getLayerTableId());
+  EXPECT_EQ(1u, names.count("0"));
+  EXPECT_EQ(1u, names.count("WALLS"));
+  m_pLoader.release();
+}
+
 TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
 {
   ASSERT_EQ(eOk, read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
