@@ -18,6 +18,7 @@
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
+#include "OdDbObjectIterator.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
@@ -38,6 +39,7 @@
 #include "OdStaticRxObject.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
+#include "RxDefineMembers.h"
 #include "DbSystemServices.h"
 
 namespace
@@ -151,6 +153,12 @@ class Warnings : public dbservices::DrawingHostServices
  public:
   using OdDbHostAppServices::warning;
   void warning(const char*, const OdString& message) override { messages.push_back(message); }
+  void warning(const char*, OdResult code, const OdDbObjectId& id) override
+  {
+    OdString text;
+    text.format(L"code %d %ls", int(code), id.getHandle().toString().c_str());
+    messages.push_back(text);
+  }
   bool said(const wchar_t* part) const { return count(part) > 0; }
   int count(const wchar_t* part) const
   {
@@ -773,6 +781,159 @@ TEST_F(DxfLoaderTest, TheMeterCountsHundredthsOfTheStreamAndStopsAtTheEnd)
     EXPECT_LE(meter.steps, 100);
     EXPECT_EQ(100, meter.limit);
     EXPECT_EQ("start(Loading .dxf file...)stop", meter.log);
+  }
+}
+
+// An entity record "TESTENT" for the tests of entity placement and failing
+// readers: after the object part, a group 1 "throw" makes the reader throw
+// and "fail" makes it answer an error.
+class TestDxfEntity : public OdDbEntity
+{
+ public:
+  ODRX_DECLARE_MEMBERS(TestDxfEntity);
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override
+  {
+    const OdResult res = OdDbObject::readDxfFields(pFiler);
+    if (res != eOk) return res;
+    while (!pFiler->atEndOfObject())
+    {
+      if (pFiler->nextGroupCode() != 1) continue;
+      const OdString text = pFiler->readString();
+      if (text == OdString(L"throw")) throw OdError(eInvalidInput);
+      if (text == OdString(L"fail")) return eInvalidInput;
+    }
+    return eOk;
+  }
+};
+OdRxObjectPtr TestDxfEntity::pseudoConstructor()
+{
+  return OdRxObjectPtr(new TestDxfEntity, kOdRxObjAttach);
+}
+ODRX_DEFINE_MEMBERS_EX(TestDxfEntity, OdDbEntity, L"TestDxfEntity", &TestDxfEntity::pseudoConstructor, 0, 0, 0,
+                       L"TESTENT", L"", 0)
+
+class DxfLoaderEntityTest : public DxfLoaderTest
+{
+ protected:
+  void SetUp() override
+  {
+    DxfLoaderTest::SetUp();
+    TestDxfEntity::registerClass();
+  }
+  void TearDown() override
+  {
+    m_pLoader.release();
+    m_pDb.release();
+    TestDxfEntity::unregisterClass();
+    DxfLoaderTest::TearDown();
+  }
+
+  // A file of the block records, a block "B" holding the given records and
+  // the given ENTITIES records.
+  static std::string drawing(const std::vector<Group>& inBlock, const std::vector<Group>& entities)
+  {
+    std::vector<Group> blockRecords = {{0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {100, "AcDbSymbolTable"}};
+    const std::pair<const char*, const char*> records[] = {{"1F", "*Model_Space"}, {"1B", "*Paper_Space"}, {"2F", "B"}};
+    for (const auto& record : records)
+      blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"},
+                                                       {5, record.first},
+                                                       {100, "AcDbSymbolTableRecord"},
+                                                       {100, "AcDbBlockTableRecord"},
+                                                       {2, record.second}};
+    blockRecords.push_back({0, "ENDTAB"});
+    return asciiDxf(header("AC1015", "500") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + blockRecords +
+                    std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"},
+                                       {330, "2F"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
+                                       {2, "B"}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {3, "B"}} +
+                    inBlock +
+                    std::vector<Group>{{0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}} +
+                    entities + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
+  }
+  OdDbObjectId ownerOf(OdUInt64 handle)
+  {
+    OdDbObjectPtr pObject = m_pDb->idFromHandle(OdDbHandle(handle)).openObject();
+    return pObject.isNull() ? OdDbObjectId() : pObject->ownerId();
+  }
+};
+
+TEST_F(DxfLoaderEntityTest, EntitiesGoToTheirSpacesAndBlocksAndOtherOwnersAreRepaired)
+{
+  const std::string text =
+      drawing({{0, "TESTENT"}, {5, "40"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
+               {0, "XRECORD"}, {5, "41"}, {100, "AcDbXrecord"}},
+              {{0, "TESTENT"}, {5, "50"}, {330, "1F"}, {100, "AcDbEntity"}, {8, "0"},
+               {0, "TESTENT"}, {5, "51"}, {330, "1B"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"},
+               {0, "TESTENT"}, {5, "52"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
+               {0, "TESTENT"}, {5, "53"}, {100, "AcDbEntity"}, {8, "0"}});
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    Findings findings;
+    m_host.messages.clear();
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    const OdDbObjectId modelSpace = m_pDb->idFromHandle(OdDbHandle(0x1F));
+    const OdDbObjectId paperSpace = m_pDb->idFromHandle(OdDbHandle(0x1B));
+    const OdDbObjectId block = m_pDb->idFromHandle(OdDbHandle(0x2F));
+    EXPECT_EQ(block, ownerOf(0x40));
+    EXPECT_EQ(modelSpace, ownerOf(0x50));
+    EXPECT_EQ(paperSpace, ownerOf(0x51));
+    // Another block's entity and one without owner end in model space; only
+    // the first is a fault.
+    EXPECT_EQ(modelSpace, ownerOf(0x52));
+    EXPECT_EQ(modelSpace, ownerOf(0x53));
+    if (recover)
+    {
+      EXPECT_EQ(1, findings.count(L"Owner Id"));
+      EXPECT_EQ(1, findings.numErrors() - findings.count(L"missing") - findings.count(L"Missing"));
+    }
+    else
+    {
+      EXPECT_EQ(1, m_host.count(L"code 187 52"));
+    }
+    // The block holds its entity and not the xrecord.
+    OdDbBlockTableRecordPtr pBlock = block.openObjectOrThrow();
+    int entities = 0;
+    for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(); !pIter->done(); pIter->step()) ++entities;
+    EXPECT_EQ(1, entities);
+  }
+}
+
+TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsTheRead)
+{
+  struct FailureCase
+  {
+    const char* name;
+    const char* word;
+    bool recover;
+    OdResult expected;
+  };
+  const FailureCase cases[] = {{"throws, recover", "throw", true, eOk},
+                               {"throws, load", "throw", false, eInvalidInput},
+                               {"fails, recover", "fail", true, eOk},
+                               {"fails, load", "fail", false, eOk}};
+  for (const FailureCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    Findings findings;
+    m_host.messages.clear();
+    const std::string text = drawing({}, {{0, "TESTENT"}, {5, "60"}, {100, "AcDbEntity"}, {1, test.word},
+                                          {0, "TESTENT"}, {5, "61"}, {100, "AcDbEntity"}});
+    ASSERT_EQ(test.expected, read(text, false, test.recover ? &findings : nullptr));
+    if (test.expected != eOk) continue;
+    const OdDbObjectId failed = m_pDb->idFromHandle(OdDbHandle(0x60));
+    EXPECT_TRUE(failed.openObject().isNull());
+    EXPECT_TRUE(failed.isErased());
+    // The record after it is read.
+    EXPECT_FALSE(m_pDb->idFromHandle(OdDbHandle(0x61)).openObject().isNull());
+    if (test.recover)
+    {
+      EXPECT_EQ(1, findings.count(L"TESTENT|"));
+      EXPECT_EQ(1, findings.count(L"|Invalid|Skip"));
+    }
+    else
+    {
+      EXPECT_EQ(1, m_host.count(L"has invalid data"));
+    }
   }
 }
 
