@@ -607,6 +607,22 @@ TEST_F(DxfLoaderTest, ADatabaseWithContentsKeepsItsHeaderAndTakesTheRecords)
   m_pLoader.release();
 }
 
+TEST_F(DxfLoaderTest, ATableWhoseHandleIsTakenGetsAFreeOne)
+{
+  // OBJECTS before TABLES, and the layer table names the root's handle.
+  std::vector<Group> layers = layerTable({"WALLS"});
+  layers[2].value = "C";
+  ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") +
+                               std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
+                                                  {100, "AcDbDictionary"}, {0, "ENDSEC"}, {0, "SECTION"},
+                                                  {2, "TABLES"}} +
+                               layers + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  EXPECT_EQ(1, m_host.count(L"Duplicate or invalid handle C"));
+  EXPECT_EQ(OdDbHandle(0xC), m_pDb->getNamedObjectsDictionaryId().getHandle());
+  EXPECT_NE(OdDbHandle(0xC), m_pDb->getLayerTableId().getHandle());
+  EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+}
+
 TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
 {
   ASSERT_EQ(eOk, read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
