@@ -951,6 +951,19 @@ TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsThe
       EXPECT_EQ(1, m_host.count(L"has invalid data"));
     }
   }
+  // A second record of the same handle that fails leaves the object the
+  // first one made.
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "second record, recover" : "second record, load");
+    Findings findings;
+    const std::string text = drawing({}, {{0, "TESTENT"}, {5, "60"}, {100, "AcDbEntity"}, {0, "TESTENT"},
+                                          {5, "60"}, {100, "AcDbEntity"}, {1, "fail"}});
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0x60));
+    EXPECT_FALSE(id.isErased());
+    EXPECT_FALSE(id.openObject().isNull());
+  }
 }
 
 // ---------------------------------------------------------------- recover mode
