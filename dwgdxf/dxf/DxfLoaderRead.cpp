@@ -1,15 +1,15 @@
 // The DXF loader's whole read: events, progress, the header, the section
 // loops, the completion of the database and the preview image.
-#include "OdDbDxfLoader.h"
-
 #include <cstring>
 
 #include "DxfLoaderImpl.h"
 #include "DxfLoaderStandIns.h"
+#include "OdAnsiString.h"
 #include "OdAuditInfo.h"
 #include "OdDbBlockTable.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
+#include "OdDbDxfLoader.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbLibraryInfo.h"
@@ -23,7 +23,6 @@
 #include "OdResultMessages.h"
 #include "OdRxEventImpl.h"
 #include "OdStreamBuf.h"
-#include "OdAnsiString.h"
 
 namespace
 {
@@ -235,10 +234,10 @@ void OdDbDxfLoader::readDrawing()
 
   runResolvers();
 
-  const OdDbObjectId tables[] = {pImpl->m_blockTableId,    pImpl->m_linetypeTableId,
-                                 pImpl->m_layerTableId,    pImpl->m_textStyleTableId,
-                                 pImpl->m_viewTableId,     pImpl->m_ucsTableId,
-                                 pImpl->m_regAppTableId,   pImpl->m_dimStyleTableId};
+  const OdDbObjectId tables[] = {pImpl->m_blockTableId,  pImpl->m_linetypeTableId,
+                                 pImpl->m_layerTableId,  pImpl->m_textStyleTableId,
+                                 pImpl->m_viewTableId,   pImpl->m_ucsTableId,
+                                 pImpl->m_regAppTableId, pImpl->m_dimStyleTableId};
   for (const OdDbObjectId& tableId : tables)
     if (!tableId.isNull()) bindXrefDependentRecords(tableId, pBlockTable);
 }
@@ -308,8 +307,7 @@ bool OdDbDxfLoader::readKnownSection(const OdString& name, bool bR12Loop)
   }
   else if (name == OdString(L"ACDSDATA"))
   {
-    if (!bR12Loop)
-      readDataStorageSection();
+    if (!bR12Loop) readDataStorageSection();
     return true;
   }
   else

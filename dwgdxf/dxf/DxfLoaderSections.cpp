@@ -1,7 +1,5 @@
 // The DXF loader's readers of the CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS
 // and ACDSDATA sections.
-#include "OdDbDxfLoader.h"
-
 #include "DbAudit.h"
 #include "DxfLoaderImpl.h"
 #include "DxfLoaderStandIns.h"
@@ -11,6 +9,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
+#include "OdDbDxfLoader.h"
 #include "OdDbEntity.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbSymbolTable.h"
@@ -57,7 +56,7 @@ const TableSlot kTables[] = {
 // Group codes that may stand between the records of ENTITIES.
 bool isStrayEntityGroup(int code)
 {
-  static const int kCodes[] = {5,   6,   8,   38,  39,  48,  60,  62,  67,
+  static const int kCodes[] = {5,   6,   8,   38,  39,  48,  60,  62, 67,
                                284, 347, 348, 370, 390, 410, 420, 430};
   for (int known : kCodes)
     if (known == code) return true;

@@ -4,8 +4,8 @@
 
 #include "DbPendingSubsystems.h"
 #include "DbSystemServices.h"
-#include "OdDbSymbolTable.h"
 #include "DxfLoaderImpl.h"
+#include "Ge/OdGePoint3d.h"
 #include "OdAuditInfo.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
@@ -14,10 +14,10 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbFilerController.h"
+#include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdProxyClass.h"
 #include "OdRxClass.h"
-#include "Ge/OdGePoint3d.h"
 
 void oddbDxfEnsureStandardObjects(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
 {
@@ -122,9 +122,9 @@ OdDbObjectId oddbDxfReadBlockBegin(OdDbCommonDxfFilerImpl* pFiler, OdDbDatabase*
   // Anonymous, attribute definitions, external reference, overlay; then the
   // bits every record kind shares.
   OdDbBlockTableRecordImpl* pBlockImpl = OdDbBlockTableRecordImpl::getImpl(pBlock);
-  const OdUInt8 kKindBits = OdDbBlockTableRecordImpl::kAnonymous |
-                            OdDbBlockTableRecordImpl::kHasAttDefs |
-                            OdDbBlockTableRecordImpl::kFromXref | OdDbBlockTableRecordImpl::kOverlaid;
+  const OdUInt8 kKindBits =
+      OdDbBlockTableRecordImpl::kAnonymous | OdDbBlockTableRecordImpl::kHasAttDefs |
+      OdDbBlockTableRecordImpl::kFromXref | OdDbBlockTableRecordImpl::kOverlaid;
   const OdUInt8 kSharedBits =
       OdDbSymbolTableRecordImpl::kDependent | OdDbSymbolTableRecordImpl::kResolved;
   pBlockImpl->setFlags(OdUInt8((pBlockImpl->getFlags() & ~(kKindBits | kSharedBits)) |

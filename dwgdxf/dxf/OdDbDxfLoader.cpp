@@ -11,6 +11,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbEntity.h"
+#include "OdDbHostAppProgressMeter.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbObject.h"
 #include "OdDbObjectImpl.h"
@@ -18,7 +19,6 @@
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdProxyStuff.h"
-#include "OdDbHostAppProgressMeter.h"
 #include "OdResultMessages.h"
 #include "OdRxDictionary.h"
 #include "OdRxDictionaryIterator.h"
@@ -295,7 +295,8 @@ OdDbObjectId OdDbDxfLoader::idForNewObject(const OdDbHandle& fileHandle, const O
   OdDbHandle handle = fileHandle;
   if (OdUInt64(handle) > kLargestDxfFileHandle)
   {
-    reportFault(recordName, odResultMessage(eMsgDuplicateOrInvalidHandle, handle.toString().c_str()),
+    reportFault(recordName,
+                odResultMessage(eMsgDuplicateOrInvalidHandle, handle.toString().c_str()),
                 odResultMessage(eMsgInvalid), odResultMessage(eMsgSkip));
     handle = nextFreeHandle();
   }
@@ -303,7 +304,8 @@ OdDbObjectId OdDbDxfLoader::idForNewObject(const OdDbHandle& fileHandle, const O
   OdDbStub* pStub = id;
   if (pStub && pStub->object)
   {
-    reportFault(recordName, odResultMessage(eMsgDuplicateOrInvalidHandle, handle.toString().c_str()),
+    reportFault(recordName,
+                odResultMessage(eMsgDuplicateOrInvalidHandle, handle.toString().c_str()),
                 odResultMessage(eMsgInvalid), odResultMessage(eMsgSkip));
     id = pDb->idFromHandle(nextFreeHandle(), true);
   }
@@ -358,7 +360,8 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
   setCurrentObjectId(OdDbObjectId());
   const DxfFilerMark afterName = oddbDxfMark(pFiler);
   const OdDbHandle handle = readObjectHandle();
-  const bool handleGroupRead = pFiler->filerType() != OdDbFiler::kBagFiler && pFiler->dwgVersion() > 16;
+  const bool handleGroupRead =
+      pFiler->filerType() != OdDbFiler::kBagFiler && pFiler->dwgVersion() > 16;
 
   OdRxClass* pMapped = findDxfClass(name);
   OdDbObjectId id;
@@ -403,7 +406,8 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
   }
 
   // Back to the record's groups after the name and the handle group.
-  auto goBackToGroups = [&]() {
+  auto goBackToGroups = [&]()
+  {
     oddbDxfGoBack(pFiler, afterName);
     if (!handleGroupRead) return;
     const int code = pFiler->nextGroupCode();

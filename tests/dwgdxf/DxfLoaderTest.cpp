@@ -1,10 +1,10 @@
 // Reading whole DXF files, ASCII and binary, through the DXF loader into a
 // database of a started database module: sections, tables, blocks, objects,
 // handles, events, resolvers, the preview image and damaged input.
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <dirent.h>
 #include <fstream>
 #include <map>
 #include <set>
@@ -13,21 +13,22 @@
 #include <vector>
 
 #include "../database/StreamClassesTestSupport.h"
+#include "DbSystemServices.h"
 #include "OdAuditInfo.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
-#include "OdDbObjectIterator.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDxfLoader.h"
-#include "OdDbPreviewImage.h"
-#include "OdDbProxyObject.h"
 #include "OdDbEntity.h"
 #include "OdDbHostAppProgressMeter.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbPreviewImage.h"
+#include "OdDbProxyObject.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
@@ -37,10 +38,9 @@
 #include "OdRxEvent.h"
 #include "OdRxEventReactor.h"
 #include "OdStaticRxObject.h"
+#include "RxDefineMembers.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
-#include "RxDefineMembers.h"
-#include "DbSystemServices.h"
 
 namespace
 {
@@ -71,26 +71,28 @@ std::string asciiDxf(const std::vector<Group>& groups)
 std::string binaryDxf(const std::vector<Group>& groups)
 {
   std::string bytes;
-  auto put = [&bytes](OdUInt64 value, int size) {
+  auto put = [&bytes](OdUInt64 value, int size)
+  {
     for (int i = 0; i < size; ++i) bytes.push_back(char((value >> (8 * i)) & 0xFF));
   };
   for (const Group& group : groups)
   {
     put(OdUInt64(group.code), 2);
     const int code = group.code;
-    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) || (code >= 210 && code <= 239) ||
-        (code >= 1010 && code <= 1059))
+    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
+        (code >= 210 && code <= 239) || (code >= 1010 && code <= 1059))
     {
       const double value = std::stod(group.value);
       OdUInt64 bits;
       std::memcpy(&bits, &value, 8);
       put(bits, 8);
     }
-    else if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
-             (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || code == 1070)
+    else if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) ||
+             (code >= 270 && code <= 289) || (code >= 370 && code <= 389) ||
+             (code >= 400 && code <= 409) || code == 1070)
       put(OdUInt64(std::stol(group.value)), 2);
-    else if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) ||
-             code == 1071)
+    else if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) ||
+             (code >= 440 && code <= 459) || code == 1071)
       put(OdUInt64(std::stol(group.value)), 4);
     else if ((code >= 310 && code <= 319) || code == 1004)
     {
@@ -128,7 +130,10 @@ std::vector<Group> operator+(std::vector<Group> left, const std::vector<Group>& 
 // A LAYER table of the names, the records with handles from `firstHandle`.
 std::vector<Group> layerTable(const std::vector<std::string>& names, int firstHandle = 0x100)
 {
-  std::vector<Group> groups = {{0, "TABLE"}, {2, "LAYER"}, {5, "2"}, {100, "AcDbSymbolTable"},
+  std::vector<Group> groups = {{0, "TABLE"},
+                               {2, "LAYER"},
+                               {5, "2"},
+                               {100, "AcDbSymbolTable"},
                                {70, std::to_string(names.size())}};
   int handle = firstHandle;
   for (const std::string& name : names)
@@ -219,7 +224,8 @@ class DxfLoaderTest : public DwgModuleFixture
     OdSmartPtr<OdDbDxfFiler> pFiler;
     if (binary)
     {
-      OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+      OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary =
+          OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
       pBinary->setCodeWidth(codeWidth);
       pFiler = pBinary;
     }
@@ -347,44 +353,56 @@ TEST_F(DxfLoaderTest, WholeFilesEndCleanlyOrWithTheirError)
       {"only EOF", asciiDxf({{0, "EOF"}}), eOk, nullptr},
       {"empty stream", std::string(), eOk, L"EOF"},
       {"no EOF after the last section", asciiDxf(header("AC1015") + tables), eOk, L"EOF"},
-      {"text after EOF", asciiDxf(header("AC1015") + tables + std::vector<Group>{{0, "EOF"}}) + "garbage\n",
-       eOk, L"Unknown section"},
+      {"text after EOF",
+       asciiDxf(header("AC1015") + tables + std::vector<Group>{{0, "EOF"}}) + "garbage\n", eOk,
+       L"Unknown section"},
       {"section of an unknown name",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "FANCY"}, {0, "STUFF"}, {0, "ENDSEC"}} +
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "FANCY"}, {0, "STUFF"}, {0, "ENDSEC"}} +
                 tables + std::vector<Group>{{0, "EOF"}}),
        eOk, L"Unknown section"},
       {"section names keep their case",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "tables"}, {0, "ENDSEC"}, {0, "eof"}}),
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "tables"}, {0, "ENDSEC"}, {0, "eof"}}),
        eOk, L"Unknown section"},
       {"an empty section name ends the read",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, ""}}) + "not a group\n", eOk,
-       nullptr},
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, ""}}) + "not a group\n",
+       eOk, nullptr},
       {"ENDSEC missing before EOF",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {0, "EOF"}}), eOk,
-       L"ENTITIES"},
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {0, "EOF"}}),
+       eOk, L"ENTITIES"},
       {"ENDSEC missing at the end of the stream",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}}), eOk, L"OBJECTS"},
-      {"SECTION without its name", asciiDxf({{0, "SECTION"}, {8, "HEADER"}, {0, "EOF"}}), eBadDxfSequence,
-       L"Syntax error"},
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}}), eOk,
+       L"OBJECTS"},
+      {"SECTION without its name", asciiDxf({{0, "SECTION"}, {8, "HEADER"}, {0, "EOF"}}),
+       eBadDxfSequence, L"Syntax error"},
       {"version no one knows", asciiDxf(header("AC9999") + std::vector<Group>{{0, "EOF"}}),
        eInvalidFileVersion, nullptr},
-      {"TABLE in place of a class", asciiDxf(header("AC1015") +
-                                             std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "TABLE"}}),
+      {"TABLE in place of a class",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "TABLE"}}),
        eBadDxfSequence, L"Syntax error"},
       {"group other than 0 where a table starts",
        asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {8, "0"}}),
        eInvalidGroupCode, nullptr},
       {"stray layer group between entities",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {8, "0"}, {0, "ENDSEC"},
-                                                      {0, "EOF"}}),
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{
+                    {0, "SECTION"}, {2, "ENTITIES"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
        eOk, nullptr},
       {"stray point group between entities",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {10, "0"}, {0, "ENDSEC"},
-                                                      {0, "EOF"}}),
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{
+                    {0, "SECTION"}, {2, "ENTITIES"}, {10, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
        eInvalidGroupCode, nullptr},
       {"record cut inside its groups",
-       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
-                                                      {5, "2"}, {0, "LAYER"}, {5, "10"}}),
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"},
+                                                      {2, "TABLES"},
+                                                      {0, "TABLE"},
+                                                      {2, "LAYER"},
+                                                      {5, "2"},
+                                                      {0, "LAYER"},
+                                                      {5, "10"}}),
        eEndOfFile, L"Syntax error"},
   };
   for (const WholeFileCase& test : cases)
@@ -407,8 +425,9 @@ TEST_F(DxfLoaderTest, WholeFilesEndCleanlyOrWithTheirError)
 
 TEST_F(DxfLoaderTest, AFileWithoutHeaderIsReadAsAC1009WithDefaultContents)
 {
-  ASSERT_EQ(eOk, read(asciiDxf(std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"WALLS"}) +
-                               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  ASSERT_EQ(
+      eOk, read(asciiDxf(std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"WALLS"}) +
+                         std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
   EXPECT_EQ(16, m_pDb->originalFileVersion());
   EXPECT_EQ(1, m_pDb->sourceFileKind());
   const std::set<std::string> names = recordNames(m_pDb->getLayerTableId());
@@ -420,17 +439,20 @@ TEST_F(DxfLoaderTest, AFileWithoutHeaderIsReadAsAC1009WithDefaultContents)
 
 TEST_F(DxfLoaderTest, TablesOfACurrentFileAreReadAndAnUnknownTableIsReportedAndSkipped)
 {
-  const std::vector<Group> file =
-      header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS", "DOORS"}) +
-      std::vector<Group>{{0, "TABLE"}, {2, "gadgets"}, {5, "9A"}, {0, "GADGET"}, {2, "X"}, {0, "ENDTAB"}} +
-      std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+  const std::vector<Group> file = header("AC1015") +
+                                  std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                  layerTable({"0", "WALLS", "DOORS"}) +
+                                  std::vector<Group>{{0, "TABLE"},  {2, "gadgets"}, {5, "9A"},
+                                                     {0, "GADGET"}, {2, "X"},       {0, "ENDTAB"}} +
+                                  std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
   for (bool binary : {false, true})
   {
     SCOPED_TRACE(binary ? "binary" : "ASCII");
     Findings findings;
     ASSERT_EQ(eOk, read(binary ? binaryDxf(file) : asciiDxf(file), binary, &findings));
     EXPECT_EQ(23, m_pDb->originalFileVersion());
-    EXPECT_EQ((std::set<std::string>{"0", "WALLS", "DOORS"}), recordNames(m_pDb->getLayerTableId()));
+    EXPECT_EQ((std::set<std::string>{"0", "WALLS", "DOORS"}),
+              recordNames(m_pDb->getLayerTableId()));
     EXPECT_EQ(OdDbHandle(2), m_pDb->getLayerTableId().getHandle());
     EXPECT_EQ(1, findings.count(L"Unknown Symbol Table"));
     EXPECT_EQ(1, findings.count(L"GADGETS"));
@@ -447,7 +469,8 @@ TEST_F(DxfLoaderTest, BlocksAreReadWithOrWithoutTheirEnd)
     const char* version;
     bool withEnd;
   };
-  const BlockCase cases[] = {{"AC1009", "AC1009", true}, {"AC1015", "AC1015", true},
+  const BlockCase cases[] = {{"AC1009", "AC1009", true},
+                             {"AC1015", "AC1015", true},
                              {"AC1015 without ENDBLK", "AC1015", false}};
   for (const BlockCase& test : cases)
   {
@@ -455,9 +478,11 @@ TEST_F(DxfLoaderTest, BlocksAreReadWithOrWithoutTheirEnd)
     std::vector<Group> blocks = {{0, "SECTION"}, {2, "BLOCKS"}};
     for (const char* name : {"DOOR", "WINDOW"})
     {
-      blocks = blocks + std::vector<Group>{{0, "BLOCK"}, {5, "2A"}, {8, "0"}, {2, name}, {70, "0"}, {10, "1.5"},
-                                           {20, "2.5"}, {30, "0"}, {3, name}, {4, "A description"},
-                                           {0, "UNKNOWN_ENTITY"}, {8, "0"}};
+      blocks = blocks +
+               std::vector<Group>{
+                   {0, "BLOCK"},          {5, "2A"},   {8, "0"},  {2, name}, {70, "0"},
+                   {10, "1.5"},           {20, "2.5"}, {30, "0"}, {3, name}, {4, "A description"},
+                   {0, "UNKNOWN_ENTITY"}, {8, "0"}};
       if (test.withEnd) blocks = blocks + std::vector<Group>{{0, "ENDBLK"}, {5, "2B"}, {8, "0"}};
     }
     blocks = blocks + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
@@ -478,32 +503,33 @@ TEST_F(DxfLoaderTest, HandlesThatAreTakenOrTooLargeGetFreeOnesAndNothingIsLost)
 {
   // An xrecord whose handle is the layer table's, then two dictionaries of
   // one handle, then an xrecord at the largest handle.
-  const std::vector<Group> file =
-      header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS"}) +
-      std::vector<Group>{{0, "ENDSEC"},
-                         {0, "SECTION"},
-                         {2, "OBJECTS"},
-                         {0, "DICTIONARY"},
-                         {5, "C"},
-                         {100, "AcDbDictionary"},
-                         {3, "FIRST"},
-                         {350, "D0"},
-                         {0, "XRECORD"},
-                         {5, "2"},
-                         {100, "AcDbXrecord"},
-                         {1, "not a table"},
-                         {0, "DICTIONARY"},
-                         {5, "D0"},
-                         {100, "AcDbDictionary"},
-                         {0, "DICTIONARY"},
-                         {5, "D0"},
-                         {100, "AcDbDictionary"},
-                         {0, "XRECORD"},
-                         {5, "FFFFFFFFFFFFFFFF"},
-                         {100, "AcDbXrecord"},
-                         {1, "far away"},
-                         {0, "ENDSEC"},
-                         {0, "EOF"}};
+  const std::vector<Group> file = header("AC1015") +
+                                  std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                  layerTable({"0", "WALLS"}) +
+                                  std::vector<Group>{{0, "ENDSEC"},
+                                                     {0, "SECTION"},
+                                                     {2, "OBJECTS"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "C"},
+                                                     {100, "AcDbDictionary"},
+                                                     {3, "FIRST"},
+                                                     {350, "D0"},
+                                                     {0, "XRECORD"},
+                                                     {5, "2"},
+                                                     {100, "AcDbXrecord"},
+                                                     {1, "not a table"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "D0"},
+                                                     {100, "AcDbDictionary"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "D0"},
+                                                     {100, "AcDbDictionary"},
+                                                     {0, "XRECORD"},
+                                                     {5, "FFFFFFFFFFFFFFFF"},
+                                                     {100, "AcDbXrecord"},
+                                                     {1, "far away"},
+                                                     {0, "ENDSEC"},
+                                                     {0, "EOF"}};
   for (bool recover : {false, true})
   {
     SCOPED_TRACE(recover ? "recover" : "load");
@@ -544,27 +570,61 @@ TEST_F(DxfLoaderTest, OnlyAHandleGroupRightAfterTheNameOrAnUnusedOldHandleIsKept
   };
   const HandleCase cases[] = {
       {"current file, handle first",
-       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
-                                                    {100, "AcDbDictionary"}, {3, "X"}, {350, "300"},
-                                                    {0, "XRECORD"}, {5, "300"}, {100, "AcDbXrecord"},
-                                                    {0, "ENDSEC"}, {0, "EOF"}},
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "OBJECTS"},
+                                                    {0, "DICTIONARY"},
+                                                    {5, "C"},
+                                                    {100, "AcDbDictionary"},
+                                                    {3, "X"},
+                                                    {350, "300"},
+                                                    {0, "XRECORD"},
+                                                    {5, "300"},
+                                                    {100, "AcDbXrecord"},
+                                                    {0, "ENDSEC"},
+                                                    {0, "EOF"}},
        0x300, true},
       {"current file, handle after the subclass",
-       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
-                                                    {100, "AcDbDictionary"}, {0, "XRECORD"},
-                                                    {100, "AcDbXrecord"}, {5, "300"}, {0, "ENDSEC"},
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "OBJECTS"},
+                                                    {0, "DICTIONARY"},
+                                                    {5, "C"},
+                                                    {100, "AcDbDictionary"},
+                                                    {0, "XRECORD"},
+                                                    {100, "AcDbXrecord"},
+                                                    {5, "300"},
+                                                    {0, "ENDSEC"},
                                                     {0, "EOF"}},
        0x300, false},
       {"AC1009, unused handle",
-       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
-                                                    {70, "1"}, {0, "LAYER"}, {2, "WALLS"}, {5, "300"}, {70, "0"},
-                                                    {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "TABLES"},
+                                                    {0, "TABLE"},
+                                                    {2, "LAYER"},
+                                                    {70, "1"},
+                                                    {0, "LAYER"},
+                                                    {2, "WALLS"},
+                                                    {5, "300"},
+                                                    {70, "0"},
+                                                    {62, "7"},
+                                                    {6, "CONTINUOUS"},
+                                                    {0, "ENDTAB"},
+                                                    {0, "ENDSEC"},
                                                     {0, "EOF"}},
        0x300, true},
       {"AC1009, handle of the default contents",
-       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
-                                                    {70, "1"}, {0, "LAYER"}, {2, "WALLS"}, {5, "400"}, {70, "0"},
-                                                    {62, "7"}, {6, "CONTINUOUS"}, {0, "ENDTAB"}, {0, "ENDSEC"},
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "TABLES"},
+                                                    {0, "TABLE"},
+                                                    {2, "LAYER"},
+                                                    {70, "1"},
+                                                    {0, "LAYER"},
+                                                    {2, "WALLS"},
+                                                    {5, "400"},
+                                                    {70, "0"},
+                                                    {62, "7"},
+                                                    {6, "CONTINUOUS"},
+                                                    {0, "ENDTAB"},
+                                                    {0, "ENDSEC"},
                                                     {0, "EOF"}},
        0x400, false},
   };
@@ -573,10 +633,12 @@ TEST_F(DxfLoaderTest, OnlyAHandleGroupRightAfterTheNameOrAnUnusedOldHandleIsKept
     SCOPED_TRACE(test.name);
     ASSERT_EQ(eOk, read(asciiDxf(test.file)));
     OdDbObjectPtr pAtHandle = m_pDb->idFromHandle(OdDbHandle(test.fileHandle)).openObject();
-    const bool isXrecord = !pAtHandle.isNull() && pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbXrecord");
-    const bool isWalls = !pAtHandle.isNull() &&
-                         pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbLayerTableRecord") &&
-                         static_cast<OdDbSymbolTableRecord*>(pAtHandle.get())->name() == OdString(L"WALLS");
+    const bool isXrecord =
+        !pAtHandle.isNull() && pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbXrecord");
+    const bool isWalls =
+        !pAtHandle.isNull() &&
+        pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbLayerTableRecord") &&
+        static_cast<OdDbSymbolTableRecord*>(pAtHandle.get())->name() == OdString(L"WALLS");
     EXPECT_EQ(test.kept, isXrecord || isWalls);
     // The record is read either way, at its own handle or a new one.
     if (isWalls || test.fileHandle != 0x400) continue;
@@ -596,9 +658,10 @@ TEST_F(DxfLoaderTest, ADatabaseWithContentsKeepsItsHeaderAndTakesTheRecords)
                 (unsigned long long)OdUInt64(layersBefore.getHandle()));
   std::vector<Group> layers = layerTable({"WALLS"}, 0x500);
   layers[2].value = tableHandle;
-  ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layers +
-                               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
-                      false, nullptr, pDb));
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                          layers + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
+                 false, nullptr, pDb));
   EXPECT_EQ(layersBefore, pDb->getLayerTableId());
   EXPECT_EQ(version, pDb->originalFileVersion());
   const std::set<std::string> names = recordNames(pDb->getLayerTableId());
@@ -613,8 +676,13 @@ TEST_F(DxfLoaderTest, ATableWhoseHandleIsTakenGetsAFreeOne)
   std::vector<Group> layers = layerTable({"WALLS"});
   layers[2].value = "C";
   ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") +
-                               std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
-                                                  {100, "AcDbDictionary"}, {0, "ENDSEC"}, {0, "SECTION"},
+                               std::vector<Group>{{0, "SECTION"},
+                                                  {2, "OBJECTS"},
+                                                  {0, "DICTIONARY"},
+                                                  {5, "C"},
+                                                  {100, "AcDbDictionary"},
+                                                  {0, "ENDSEC"},
+                                                  {0, "SECTION"},
                                                   {2, "TABLES"}} +
                                layers + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
   EXPECT_EQ(1, m_host.count(L"Duplicate or invalid handle C"));
@@ -625,7 +693,8 @@ TEST_F(DxfLoaderTest, ATableWhoseHandleIsTakenGetsAFreeOne)
 
 TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
 {
-  ASSERT_EQ(eOk, read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
   EXPECT_TRUE(m_host.said(L"$HANDSEED"));
   OdDbXrecordPtr pFirst = OdDbXrecord::createObject();
   OdDbXrecordPtr pSecond = OdDbXrecord::createObject();
@@ -635,9 +704,10 @@ TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
 TEST_F(DxfLoaderTest, AnUnknownRecordNeverReadsIntoAnObjectThatHoldsItsHandle)
 {
   const std::vector<Group> file =
-      header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS"}) +
-      std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}, {0, "NOT_A_RECORD"}, {5, "2"},
-                         {2, "OVERWRITTEN"},    {0, "ENDSEC"},  {0, "EOF"}};
+      header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+      layerTable({"0", "WALLS"}) +
+      std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"},     {2, "ENTITIES"}, {0, "NOT_A_RECORD"},
+                         {5, "2"},      {2, "OVERWRITTEN"}, {0, "ENDSEC"},   {0, "EOF"}};
   ASSERT_EQ(eOk, read(asciiDxf(file)));
   EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
 }
@@ -650,9 +720,10 @@ TEST_F(DxfLoaderTest, ARecordATableDropsDoesNotTakeTheNextRecordWithIt)
   for (const char* name : {"A1", "A2", "A3"})
     blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"}, {2, name}};
   blockRecords.push_back({0, "ENDTAB"});
-  ASSERT_EQ(eOk, read(asciiDxf(header("AC1009", "7C5") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
-                               blockRecords + layerTable({"WALLS"}) +
-                               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1009", "7C5") +
+                          std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + blockRecords +
+                          layerTable({"WALLS"}) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
   EXPECT_EQ(3, m_host.count(L"has invalid data"));
   EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
 }
@@ -669,8 +740,16 @@ TEST_F(DxfLoaderTest, TheFirstObjectBecomesTheRootOnlyWhenItIsADictionary)
   };
   const RootCase cases[] = {
       {"dictionary first",
-       {{0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"}, {3, "MINE"}, {350, "E0"},
-        {0, "XRECORD"}, {5, "E0"}, {330, "C"}, {100, "AcDbXrecord"}, {1, "kept"}},
+       {{0, "DICTIONARY"},
+        {5, "C"},
+        {100, "AcDbDictionary"},
+        {3, "MINE"},
+        {350, "E0"},
+        {0, "XRECORD"},
+        {5, "E0"},
+        {330, "C"},
+        {100, "AcDbXrecord"},
+        {1, "kept"}},
        true},
       {"xrecord first", {{0, "XRECORD"}, {5, "E0"}, {100, "AcDbXrecord"}, {1, "kept"}}, false},
   };
@@ -678,13 +757,20 @@ TEST_F(DxfLoaderTest, TheFirstObjectBecomesTheRootOnlyWhenItIsADictionary)
   {
     SCOPED_TRACE(test.name);
     Findings findings;
-    ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}} +
-                                 test.objects + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
-                        false, &findings));
+    ASSERT_EQ(eOk,
+              read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}} +
+                            test.objects + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
+                   false, &findings));
     const OdDbObjectId rootId = m_pDb->getNamedObjectsDictionaryId();
     OdDbDictionaryPtr pRoot = rootId.openObjectOrThrow();
     EXPECT_EQ(test.rootIsFirst, rootId.getHandle() == OdDbHandle(0xC));
-    EXPECT_EQ(test.rootIsFirst, !pRoot->getAt(OdString(L"MINE")).isNull()) << [&]() { std::string all; for (auto it = pRoot->newIterator(); !it->done(); it->next()) all += std::string(OdAnsiString(it->name()).c_str()) + "\n"; return all; }();
+    EXPECT_EQ(test.rootIsFirst, !pRoot->getAt(OdString(L"MINE")).isNull()) << [&]()
+    {
+      std::string all;
+      for (auto it = pRoot->newIterator(); !it->done(); it->next())
+        all += std::string(OdAnsiString(it->name()).c_str()) + "\n";
+      return all;
+    }();
     EXPECT_EQ(test.rootIsFirst, !findings.said(L"Named objects Dictionary missing"));
     // The standard dictionaries are there either way.
     EXPECT_FALSE(m_pDb->getGroupDictionaryId(false).isNull());
@@ -695,11 +781,14 @@ TEST_F(DxfLoaderTest, AClassOfTheClassesSectionMapsItsRecordName)
 {
   const std::vector<Group> file =
       header("AC1015") +
-      std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "MYRECORD"}, {2, "AcDbXrecord"},
-                         {3, "ObjectDBX Classes"}, {90, "0"}, {280, "0"}, {281, "0"}, {0, "ENDSEC"},
-                         {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"},
-                         {3, "MINE"}, {350, "E0"}, {0, "MyRecord"}, {5, "E0"}, {330, "C"}, {100, "AcDbXrecord"},
-                         {1, "mapped"}, {0, "ENDSEC"}, {0, "EOF"}};
+      std::vector<Group>{{0, "SECTION"},    {2, "CLASSES"},     {0, "CLASS"},
+                         {1, "MYRECORD"},   {2, "AcDbXrecord"}, {3, "ObjectDBX Classes"},
+                         {90, "0"},         {280, "0"},         {281, "0"},
+                         {0, "ENDSEC"},     {0, "SECTION"},     {2, "OBJECTS"},
+                         {0, "DICTIONARY"}, {5, "C"},           {100, "AcDbDictionary"},
+                         {3, "MINE"},       {350, "E0"},        {0, "MyRecord"},
+                         {5, "E0"},         {330, "C"},         {100, "AcDbXrecord"},
+                         {1, "mapped"},     {0, "ENDSEC"},      {0, "EOF"}};
   ASSERT_EQ(eOk, read(asciiDxf(file)));
   OdDbObjectPtr pObject = m_pDb->idFromHandle(OdDbHandle(0xE0)).openObject();
   ASSERT_FALSE(pObject.isNull());
@@ -709,17 +798,28 @@ TEST_F(DxfLoaderTest, AClassOfTheClassesSectionMapsItsRecordName)
 TEST_F(DxfLoaderTest, AnObjectThatAsksForAProxyIsReadAgainAsOne)
 {
   // A multileader style of a record version this reader does not know.
-  const std::vector<Group> file =
-      header("AC1032") +
-      std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"},
-                         {3, "STYLE"}, {350, "E0"}, {0, "MLEADERSTYLE"}, {5, "E0"}, {330, "C"},
-                         {100, "AcDbMLeaderStyle"}, {179, "7"}, {170, "2"}, {0, "ENDSEC"}, {0, "EOF"}};
+  const std::vector<Group> file = header("AC1032") + std::vector<Group>{{0, "SECTION"},
+                                                                        {2, "OBJECTS"},
+                                                                        {0, "DICTIONARY"},
+                                                                        {5, "C"},
+                                                                        {100, "AcDbDictionary"},
+                                                                        {3, "STYLE"},
+                                                                        {350, "E0"},
+                                                                        {0, "MLEADERSTYLE"},
+                                                                        {5, "E0"},
+                                                                        {330, "C"},
+                                                                        {100, "AcDbMLeaderStyle"},
+                                                                        {179, "7"},
+                                                                        {170, "2"},
+                                                                        {0, "ENDSEC"},
+                                                                        {0, "EOF"}};
   ASSERT_EQ(eOk, read(asciiDxf(file)));
   const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0xE0));
   OdDbObjectPtr pObject = id.openObject();
   ASSERT_FALSE(pObject.isNull());
   ASSERT_EQ(OdDbProxyObject::classDesc(), pObject->getRxClass());
-  EXPECT_EQ(OdString(L"AcDbMLeaderStyle"), static_cast<OdDbProxyObject*>(pObject.get())->proxiedClassName());
+  EXPECT_EQ(OdString(L"AcDbMLeaderStyle"),
+            static_cast<OdDbProxyObject*>(pObject.get())->proxiedClassName());
   EXPECT_EQ(id, pObject->objectId());
 }
 
@@ -729,13 +829,16 @@ TEST_F(DxfLoaderTest, AnEntityOwnedByNoSpaceGoesToModelSpace)
   // proxy entities; the second names an owner that is no space.
   const std::vector<Group> file =
       header("AC1015") +
-      std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "GADGET"}, {2, "AcDbGadget"},
-                         {3, "Gadgets"}, {90, "0"}, {280, "0"}, {281, "1"}, {0, "ENDSEC"}} +
-      std::vector<Group>{{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"}, {2, "B"}, {70, "0"}, {10, "0"},
-                         {20, "0"}, {30, "0"}, {0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}} +
-      std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {0, "GADGET"}, {5, "40"}, {100, "AcDbEntity"},
-                         {8, "0"}, {0, "GADGET"}, {5, "41"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
-                         {0, "ENDSEC"}, {0, "EOF"}};
+      std::vector<Group>{{0, "SECTION"},    {2, "CLASSES"}, {0, "CLASS"}, {1, "GADGET"},
+                         {2, "AcDbGadget"}, {3, "Gadgets"}, {90, "0"},    {280, "0"},
+                         {281, "1"},        {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"},
+                         {2, "B"},       {70, "0"},     {10, "0"},    {20, "0"},
+                         {30, "0"},      {0, "ENDBLK"}, {5, "31"},    {0, "ENDSEC"}} +
+      std::vector<Group>{
+          {0, "SECTION"}, {2, "ENTITIES"}, {0, "GADGET"}, {5, "40"},   {100, "AcDbEntity"},
+          {8, "0"},       {0, "GADGET"},   {5, "41"},     {330, "2F"}, {100, "AcDbEntity"},
+          {8, "0"},       {0, "ENDSEC"},   {0, "EOF"}};
   for (bool recover : {false, true})
   {
     SCOPED_TRACE(recover ? "recover" : "load");
@@ -758,7 +861,10 @@ TEST_F(DxfLoaderTest, AnEntityOwnedByNoSpaceGoesToModelSpace)
 class CountingMeter : public OdDbHostAppProgressMeter
 {
  public:
-  void start(const OdString& text) override { log += "start(" + std::string(OdAnsiString(text).c_str()) + ")"; }
+  void start(const OdString& text) override
+  {
+    log += "start(" + std::string(OdAnsiString(text).c_str()) + ")";
+  }
   void stop() override { log += "stop"; }
   void meterProgress() override { ++steps; }
   void setLimit(int max) override { limit = max; }
@@ -825,8 +931,8 @@ OdRxObjectPtr TestDxfEntity::pseudoConstructor()
 {
   return OdRxObjectPtr(new TestDxfEntity, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(TestDxfEntity, OdDbEntity, L"TestDxfEntity", &TestDxfEntity::pseudoConstructor, 0, 0, 0,
-                       L"TESTENT", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(TestDxfEntity, OdDbEntity, L"TestDxfEntity",
+                       &TestDxfEntity::pseudoConstructor, 0, 0, 0, L"TESTENT", L"", 0)
 
 class DxfLoaderEntityTest : public DxfLoaderTest
 {
@@ -848,8 +954,10 @@ class DxfLoaderEntityTest : public DxfLoaderTest
   // the given ENTITIES records.
   static std::string drawing(const std::vector<Group>& inBlock, const std::vector<Group>& entities)
   {
-    std::vector<Group> blockRecords = {{0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {100, "AcDbSymbolTable"}};
-    const std::pair<const char*, const char*> records[] = {{"1F", "*Model_Space"}, {"1B", "*Paper_Space"}, {"2F", "B"}};
+    std::vector<Group> blockRecords = {
+        {0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {100, "AcDbSymbolTable"}};
+    const std::pair<const char*, const char*> records[] = {
+        {"1F", "*Model_Space"}, {"1B", "*Paper_Space"}, {"2F", "B"}};
     for (const auto& record : records)
       blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"},
                                                        {5, record.first},
@@ -857,12 +965,26 @@ class DxfLoaderEntityTest : public DxfLoaderTest
                                                        {100, "AcDbBlockTableRecord"},
                                                        {2, record.second}};
     blockRecords.push_back({0, "ENDTAB"});
-    return asciiDxf(header("AC1015", "500") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + blockRecords +
-                    std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"},
-                                       {330, "2F"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbBlockBegin"},
-                                       {2, "B"}, {70, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {3, "B"}} +
+    return asciiDxf(header("AC1015", "500") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                    blockRecords +
+                    std::vector<Group>{{0, "ENDSEC"},
+                                       {0, "SECTION"},
+                                       {2, "BLOCKS"},
+                                       {0, "BLOCK"},
+                                       {5, "30"},
+                                       {330, "2F"},
+                                       {100, "AcDbEntity"},
+                                       {8, "0"},
+                                       {100, "AcDbBlockBegin"},
+                                       {2, "B"},
+                                       {70, "0"},
+                                       {10, "0"},
+                                       {20, "0"},
+                                       {30, "0"},
+                                       {3, "B"}} +
                     inBlock +
-                    std::vector<Group>{{0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}} +
+                    std::vector<Group>{
+                        {0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}} +
                     entities + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
   }
   OdDbObjectId ownerOf(OdUInt64 handle)
@@ -874,13 +996,19 @@ class DxfLoaderEntityTest : public DxfLoaderTest
 
 TEST_F(DxfLoaderEntityTest, EntitiesGoToTheirSpacesAndBlocksAndOtherOwnersAreRepaired)
 {
-  const std::string text =
-      drawing({{0, "TESTENT"}, {5, "40"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
-               {0, "XRECORD"}, {5, "41"}, {100, "AcDbXrecord"}},
-              {{0, "TESTENT"}, {5, "50"}, {330, "1F"}, {100, "AcDbEntity"}, {8, "0"},
-               {0, "TESTENT"}, {5, "51"}, {330, "1B"}, {100, "AcDbEntity"}, {67, "1"}, {8, "0"},
-               {0, "TESTENT"}, {5, "52"}, {330, "2F"}, {100, "AcDbEntity"}, {8, "0"},
-               {0, "TESTENT"}, {5, "53"}, {100, "AcDbEntity"}, {8, "0"}});
+  const std::string text = drawing(
+      {{0, "TESTENT"},
+       {5, "40"},
+       {330, "2F"},
+       {100, "AcDbEntity"},
+       {8, "0"},
+       {0, "XRECORD"},
+       {5, "41"},
+       {100, "AcDbXrecord"}},
+      {{0, "TESTENT"}, {5, "50"},      {330, "1F"}, {100, "AcDbEntity"}, {8, "0"},
+       {0, "TESTENT"}, {5, "51"},      {330, "1B"}, {100, "AcDbEntity"}, {67, "1"},
+       {8, "0"},       {0, "TESTENT"}, {5, "52"},   {330, "2F"},         {100, "AcDbEntity"},
+       {8, "0"},       {0, "TESTENT"}, {5, "53"},   {100, "AcDbEntity"}, {8, "0"}});
   for (bool recover : {false, true})
   {
     SCOPED_TRACE(recover ? "recover" : "load");
@@ -909,7 +1037,8 @@ TEST_F(DxfLoaderEntityTest, EntitiesGoToTheirSpacesAndBlocksAndOtherOwnersAreRep
     // The block holds its entity and not the xrecord.
     OdDbBlockTableRecordPtr pBlock = block.openObjectOrThrow();
     int entities = 0;
-    for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(); !pIter->done(); pIter->step()) ++entities;
+    for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(); !pIter->done(); pIter->step())
+      ++entities;
     EXPECT_EQ(1, entities);
   }
 }
@@ -932,8 +1061,13 @@ TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsThe
     SCOPED_TRACE(test.name);
     Findings findings;
     m_host.messages.clear();
-    const std::string text = drawing({}, {{0, "TESTENT"}, {5, "60"}, {100, "AcDbEntity"}, {1, test.word},
-                                          {0, "TESTENT"}, {5, "61"}, {100, "AcDbEntity"}});
+    const std::string text = drawing({}, {{0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {1, test.word},
+                                          {0, "TESTENT"},
+                                          {5, "61"},
+                                          {100, "AcDbEntity"}});
     ASSERT_EQ(test.expected, read(text, false, test.recover ? &findings : nullptr));
     if (test.expected != eOk) continue;
     const OdDbObjectId failed = m_pDb->idFromHandle(OdDbHandle(0x60));
@@ -957,8 +1091,13 @@ TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsThe
   {
     SCOPED_TRACE(recover ? "second record, recover" : "second record, load");
     Findings findings;
-    const std::string text = drawing({}, {{0, "TESTENT"}, {5, "60"}, {100, "AcDbEntity"}, {0, "TESTENT"},
-                                          {5, "60"}, {100, "AcDbEntity"}, {1, "fail"}});
+    const std::string text = drawing({}, {{0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {1, "fail"}});
     ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
     const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0x60));
     EXPECT_FALSE(id.isErased());
@@ -971,8 +1110,8 @@ TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsThe
 TEST_F(DxfLoaderTest, InRecoverModeAFileCutShortIsReadUpToTheCut)
 {
   const std::string whole =
-      asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS"}) +
-               std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
+      asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+               layerTable({"0", "WALLS"}) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
   // Cut after the name of the WALLS record.
   const std::string cut = whole.substr(0, whole.find("WALLS") + 6);
   Findings findings;
@@ -1053,13 +1192,17 @@ TEST_F(DxfLoaderTest, ThePreviewIsFoundFromTheEndOfACurrentFile)
       {"png", file("AC1018", thumbnail(png)), "", png},
       {"AC1014", file("AC1014", thumbnail(bmp)), "", ""},
       {"data storage after the preview",
-       file("AC1018", thumbnail(bmp, 100) + std::vector<Group>{{0, "SECTION"}, {2, "ACDSDATA"}} + dataStorage), "",
-       ""},
-      {"short file", asciiDxf(header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}), "", ""},
-      {"first section not HEADER", asciiDxf(padding + header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}),
+       file("AC1018", thumbnail(bmp, 100) + std::vector<Group>{{0, "SECTION"}, {2, "ACDSDATA"}} +
+                          dataStorage),
        "", ""},
+      {"short file", asciiDxf(header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}),
+       "", ""},
+      {"first section not HEADER",
+       asciiDxf(padding + header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}), "",
+       ""},
   };
-  auto hex = [](const OdUInt8Array& bytes) {
+  auto hex = [](const OdUInt8Array& bytes)
+  {
     std::string text;
     for (OdUInt32 i = 0; i < bytes.length(); ++i)
     {
@@ -1095,14 +1238,34 @@ TEST_F(DxfLoaderTest, EveryCutOfAFileEndsWithADrawingOrAnError)
 {
   const std::vector<Group> file =
       header("AC1015", "200") +
-      std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "CLASS"}, {1, "MYRECORD"}, {2, "AcDbXrecord"},
-                         {90, "4294967295"}, {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"},     {2, "CLASSES"},     {0, "CLASS"}, {1, "MYRECORD"},
+                         {2, "AcDbXrecord"}, {90, "4294967295"}, {0, "ENDSEC"}} +
       std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS"}) +
-      std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "20"}, {2, "B"},
-                         {70, "-1"}, {10, "1e308"}, {20, "nan"}, {30, "-inf"}, {0, "ENDBLK"}, {5, "21"},
-                         {0, "ENDSEC"}, {0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"},
-                         {100, "AcDbDictionary"}, {3, "X"}, {350, "E0"}, {0, "MYRECORD"}, {5, "E0"},
-                         {100, "AcDbXrecord"}, {1, "text"}, {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "ENDSEC"},
+                         {0, "SECTION"},
+                         {2, "BLOCKS"},
+                         {0, "BLOCK"},
+                         {5, "20"},
+                         {2, "B"},
+                         {70, "-1"},
+                         {10, "1e308"},
+                         {20, "nan"},
+                         {30, "-inf"},
+                         {0, "ENDBLK"},
+                         {5, "21"},
+                         {0, "ENDSEC"},
+                         {0, "SECTION"},
+                         {2, "OBJECTS"},
+                         {0, "DICTIONARY"},
+                         {5, "C"},
+                         {100, "AcDbDictionary"},
+                         {3, "X"},
+                         {350, "E0"},
+                         {0, "MYRECORD"},
+                         {5, "E0"},
+                         {100, "AcDbXrecord"},
+                         {1, "text"},
+                         {0, "ENDSEC"}} +
       thumbnail("FFFF") + std::vector<Group>{{0, "EOF"}};
   for (bool binary : {false, true})
   {
@@ -1120,7 +1283,9 @@ TEST_F(DxfLoaderTest, EveryCutOfAFileEndsWithADrawingOrAnError)
         }
       }
     }
-    ASSERT_EQ(eOk, read(whole, binary)) << (m_host.messages.empty() ? std::string() : std::string(OdAnsiString(m_host.messages.back()).c_str()));
+    ASSERT_EQ(eOk, read(whole, binary))
+        << (m_host.messages.empty() ? std::string()
+                                    : std::string(OdAnsiString(m_host.messages.back()).c_str()));
     EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
   }
 }
@@ -1137,7 +1302,8 @@ std::map<std::string, int> tableCounts(const std::string& text)
   bool inTable = false, wantTableName = false, inRecord = false;
   while (std::getline(in, code) && std::getline(in, value))
   {
-    auto trim = [](std::string& s) {
+    auto trim = [](std::string& s)
+    {
       while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
       s.erase(0, s.find_first_not_of(' '));
     };
@@ -1187,8 +1353,8 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
   closedir(pDir);
   std::sort(files.begin(), files.end());
   const std::set<std::string> exactFiles = {
-      "acadsharp__sample_AC1015_ascii.dxf", "acadsharp__sample_AC1032_ascii.dxf", "ezdxf__colors.dxf",
-      "ezdxf__text_fonts.dxf", "ezdxf__3_us_main.dxf"};
+      "acadsharp__sample_AC1015_ascii.dxf", "acadsharp__sample_AC1032_ascii.dxf",
+      "ezdxf__colors.dxf", "ezdxf__text_fonts.dxf", "ezdxf__3_us_main.dxf"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
@@ -1199,7 +1365,8 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
     // Binary files up to AC1009 have one-byte group codes.
     const bool oneByteCodes = binary && bytes.find("AC1009") < 200;
     m_host.messages.clear();
-    const OdResult res = read(binary ? bytes.substr(22) : bytes, binary, nullptr, nullptr, oneByteCodes ? 1 : 2);
+    const OdResult res =
+        read(binary ? bytes.substr(22) : bytes, binary, nullptr, nullptr, oneByteCodes ? 1 : 2);
     std::printf("[ corpus   ] %s: %s (%d) %s\n", name.c_str(),
                 res == eOk ? "opened" : OdAnsiString(OdError(res).description()).c_str(), int(res),
                 m_host.messages.empty() ? "" : OdAnsiString(m_host.messages.back()).c_str());
