@@ -9,6 +9,8 @@
 #include "RxObjectImpl.h"
 
 class OdDbBlockTable;
+class OdDbBlockTableRecord;
+class OdDbEntity;
 class OdDbCommonDxfFilerImpl;
 class OdDbDxfFiler;
 class OdDbObject;
@@ -36,6 +38,8 @@ class OdDbDxfLoader : public OdRxObjectImpl<OdDbFilerController, OdDbFilerContro
   // `pFiler` may be null; otherwise it must be an OdDbCommonDxfFilerImpl
   // (OdError_NotThatKindOfClass) and the loader becomes its controller.
   explicit OdDbDxfLoader(OdDbDxfFiler* pFiler = nullptr);
+  OdDbDxfLoader(const OdDbDxfLoader&) = delete;
+  OdDbDxfLoader& operator=(const OdDbDxfLoader&) = delete;
   ~OdDbDxfLoader() override;
 
   // Reads the record at the filer's position; tables read their records so.
@@ -89,11 +93,39 @@ class OdDbDxfLoader : public OdRxObjectImpl<OdDbFilerController, OdDbFilerContro
   void readDataStorageSection();
   void readThumbnailSection(OdDbPreviewImage& preview);
   OdString peekBlockName();
+  // One ACDSDATA record; position 0 reads at the filer's position.
+  OdRxObjectPtr readDataStorageObject(OdUInt64 position);
+  // A data-storage object of the record name; null when unmapped.
+  OdRxObjectPtr createDataStorageObject(const OdString& name);
 
   // What the HEADER reader keeps for finishHeader.
   OdDbDxfHeaderState& headerState() { return m_headerState; }
 
  private:
+  // Reporting of a damaged or refused part of the file: to the audit info
+  // (one error found and fixed) in recover mode, else as a host warning.
+  void reportFault(const OdString& name, const OdString& value, const OdString& validation,
+                   const OdString& fix);
+  // The next free handle of the database (never one in use).
+  OdDbHandle nextFreeHandle() const;
+  // The id of a file handle for a new object; a handle already taken, or
+  // too large to leave room for later handles, is replaced by the next free
+  // handle and reported under the record name.
+  OdDbObjectId idForNewObject(const OdDbHandle& handle, const OdString& recordName);
+  void stepProgress();
+  // The group code where a record of the section starts; false (reported)
+  // when the stream ends there instead.
+  bool nextRecordStart(int& code, const wchar_t* sectionName);
+  void reportMissingEnd(const wchar_t* sectionName);
+  // Appends the entity; a block that refuses it (eIllegalEntityType) is
+  // reported and the entity left out.
+  void appendToBlock(OdDbBlockTableRecord* pBlock, OdDbEntity* pEntity);
+  // The completion of the standard objects, at most once per section loop.
+  void completeStandardObjects();
+  // Whether the section reader ends here; "THUMBNAILIMAGE" is read into the
+  // database's preview. Answers false for a name no reader takes.
+  bool readKnownSection(const OdString& name, bool bR12Loop);
+
   struct Impl;
   Impl* m_pImpl = nullptr;
   OdDbDxfHeaderState m_headerState;

@@ -51,6 +51,12 @@ class OdRxEventReactor : public OdRxObject
   virtual void databaseCreated(OdDbDatabase* pDb);
   // A database is about to be deleted (its last outside reference went).
   virtual void databaseDeleting(OdDbDatabase* pDb);
+
+  // A DXF file is read into the database: before reading, when the read
+  // fails, after it succeeded.
+  virtual void dxfInStarting(OdDbDatabase* pDb);
+  virtual void dxfInAborted(OdDbDatabase* pDb);
+  virtual void dxfInFinished(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

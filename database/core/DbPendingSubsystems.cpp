@@ -171,9 +171,10 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bo
   return oddbNewBlockEntityIterator(pBlock.get(), atBeginning, skipErased, sorted);
 }
 
-bool oddbIsDxfLoad(const OdDbDatabase*)
+bool oddbIsDxfLoad(const OdDbDatabase* pDb)
 {
-  return false;
+  // The DXF loader records its kind before it fills the database.
+  return pDb && OdDbDatabaseImpl::getImpl(pDb)->m_sourceFileKind == 1;
 }
 void oddbLoadRecomputeDimBlockModule(OdDbDatabase*) {}
 void oddbAddLayoutUpdater(OdDbDatabase*) {}

@@ -7,6 +7,7 @@
 #include "DbAudit.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbDictionaryImpl.h"
 #include "OdDbDictionaryIteratorImpl.h"
 #include "OdDbDwgFiler.h"
@@ -651,8 +652,10 @@ void OdDbDictionary::subClose()
 {
   OdDbObject::subClose();
   OdDbDictionaryImpl* pImpl = OdDbDictionaryImpl::getImpl(this);
-  // The loading state of the database joins this test once files are read.
-  if (!isNewObject() || isUndoing() || isCloneInProgress())
+  // While a file is read, entries name objects that come later in the file.
+  OdDbDatabase* pDb = database();
+  if (!isNewObject() || isUndoing() || isCloneInProgress() ||
+      (pDb && OdDbDatabaseImpl::getImpl(pDb)->isLoading()))
     return;
   const OdDbObjectId dictId = pImpl->m_id;
   OdDbObjectIdArray erasedIds;

@@ -9,6 +9,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbObject.h"
 #include "OdDbObjectImpl.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbStub.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdDbXDataStore.h"
@@ -339,8 +340,12 @@ void OdDbObjectImpl::dxfInXData(OdDbDxfFiler* pFiler, bool bClearFirst)
     OdResBufPtr pHead = OdResBuf::newResBuf(OdResBuf::kDxfRegAppName);
     const OdString appName = pFiler->readString();
     pHead->setString(appName);
-    // Recovering, a missing application is registered rather than lost.
-    if (pAudit && pDb && odXDataRegAppId(pDb, appName).isNull() && !odXDataAddRegApp(pDb, appName).isNull())
+    // Recovering, a missing application is registered rather than lost; so
+    // it is while a file is read, whose application records may come after
+    // the records that name them.
+    const bool bLoading = pDb && OdDbDatabaseImpl::getImpl(pDb)->isLoading();
+    if ((pAudit || bLoading) && pDb && odXDataRegAppId(pDb, appName).isNull() &&
+        !odXDataAddRegApp(pDb, appName).isNull() && pAudit)
     {
       reportRepair(pReported, pAudit, message(eMsgXDataItemRegApp, appName.c_str()), message(eMsgInvalid),
                    message(eMsgCreated));

@@ -290,10 +290,13 @@ OdResult OdDbBlockTable::dxfIn(OdDbDxfFiler* pFiler)
     if (pFiler->nextGroupCode() != 0) throw OdError(eBadDxfSequence);
     if (pFiler->readString() == OdString(L"ENDTAB")) return eOk;
     pFiler->pushBackItem();
+    const OdUInt64 before = pFiler->tell();
     OdRxObjectPtr pLoaded = pController ? pController->loadObject() : OdRxObjectPtr();
     if (pLoaded.isNull())
     {
-      // Nothing read: pass over the object so that the loop moves on.
+      // Nothing read: pass over the object so that the loop moves on. A
+      // controller that dropped the record has passed over it already.
+      if (pController && pFiler->tell() != before) continue;
       pFiler->nextGroupCode();
       while (!pFiler->atEndOfObject()) pFiler->nextGroupCode();
       continue;

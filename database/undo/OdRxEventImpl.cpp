@@ -318,3 +318,22 @@ void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
 {
   deliver([&](OdRxEventReactor* p) { p->databaseDeleting(pDb); });
 }
+
+void OdRxEventReactor::dxfInStarting(OdDbDatabase*) {}
+void OdRxEventReactor::dxfInAborted(OdDbDatabase*) {}
+void OdRxEventReactor::dxfInFinished(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDxfInStarting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfInStarting(pDb); });
+}
+
+void OdRxEventImpl::fireDxfInAborted(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfInAborted(pDb); });
+}
+
+void OdRxEventImpl::fireDxfInFinished(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfInFinished(pDb); });
+}

@@ -54,6 +54,9 @@ class OdRxEventImpl : public OdRxEvent
   bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
   void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
+  void fireDxfInStarting(OdDbDatabase* pDb);
+  void fireDxfInAborted(OdDbDatabase* pDb);
+  void fireDxfInFinished(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another

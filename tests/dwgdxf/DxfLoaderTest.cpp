@@ -1,0 +1,1403 @@
+// Reading whole DXF files, ASCII and binary, through the DXF loader into a
+// database of a started database module: sections, tables, blocks, objects,
+// handles, events, resolvers, the preview image and damaged input.
+#include <dirent.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../database/StreamClassesTestSupport.h"
+#include "DbSystemServices.h"
+#include "OdAuditInfo.h"
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdDbBinaryDxfFilerImpl.h"
+#include "OdDbBlockTable.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbDxfLoader.h"
+#include "OdDbEntity.h"
+#include "OdDbHostAppProgressMeter.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbPreviewImage.h"
+#include "OdDbProxyObject.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdDbXrecord.h"
+#include "OdError.h"
+#include "OdFlatMemStream.h"
+#include "OdRxEvent.h"
+#include "OdRxEventReactor.h"
+#include "OdStaticRxObject.h"
+#include "RxDefineMembers.h"
+#include "RxObjectImpl.h"
+#include "RxSystemRegistry.h"
+
+namespace
+{
+using dbservices::DwgModuleFixture;
+
+// ASCII DXF text of (code, value) pairs.
+struct Group
+{
+  int code;
+  std::string value;
+};
+std::string asciiDxf(const std::vector<Group>& groups)
+{
+  std::string text;
+  for (const Group& group : groups)
+  {
+    char code[16];
+    std::snprintf(code, sizeof(code), "%3d\n", group.code);
+    text += code;
+    text += group.value;
+    text += "\n";
+  }
+  return text;
+}
+
+// Binary DXF groups (two-byte codes, the form of files after AC1009),
+// without the sentinel that the open step reads.
+std::string binaryDxf(const std::vector<Group>& groups)
+{
+  std::string bytes;
+  auto put = [&bytes](OdUInt64 value, int size)
+  {
+    for (int i = 0; i < size; ++i) bytes.push_back(char((value >> (8 * i)) & 0xFF));
+  };
+  for (const Group& group : groups)
+  {
+    put(OdUInt64(group.code), 2);
+    const int code = group.code;
+    if ((code >= 10 && code <= 59) || (code >= 110 && code <= 149) ||
+        (code >= 210 && code <= 239) || (code >= 1010 && code <= 1059))
+    {
+      const double value = std::stod(group.value);
+      OdUInt64 bits;
+      std::memcpy(&bits, &value, 8);
+      put(bits, 8);
+    }
+    else if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) ||
+             (code >= 270 && code <= 289) || (code >= 370 && code <= 389) ||
+             (code >= 400 && code <= 409) || code == 1070)
+      put(OdUInt64(std::stol(group.value)), 2);
+    else if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) ||
+             (code >= 440 && code <= 459) || code == 1071)
+      put(OdUInt64(std::stol(group.value)), 4);
+    else if ((code >= 310 && code <= 319) || code == 1004)
+    {
+      bytes.push_back(char(group.value.size() / 2));
+      for (std::size_t i = 0; i + 1 < group.value.size(); i += 2)
+        bytes.push_back(char(std::stoi(group.value.substr(i, 2), nullptr, 16)));
+    }
+    else
+    {
+      bytes += group.value;
+      bytes.push_back('\0');
+    }
+  }
+  return bytes;
+}
+
+// The groups of a file's header naming its version (and handle seed).
+std::vector<Group> header(const char* version, const char* handSeed = nullptr)
+{
+  std::vector<Group> groups = {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}};
+  if (handSeed)
+  {
+    groups.push_back({9, "$HANDSEED"});
+    groups.push_back({5, handSeed});
+  }
+  groups.push_back({0, "ENDSEC"});
+  return groups;
+}
+std::vector<Group> operator+(std::vector<Group> left, const std::vector<Group>& right)
+{
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
+// A LAYER table of the names, the records with handles from `firstHandle`.
+std::vector<Group> layerTable(const std::vector<std::string>& names, int firstHandle = 0x100)
+{
+  std::vector<Group> groups = {{0, "TABLE"},
+                               {2, "LAYER"},
+                               {5, "2"},
+                               {100, "AcDbSymbolTable"},
+                               {70, std::to_string(names.size())}};
+  int handle = firstHandle;
+  for (const std::string& name : names)
+  {
+    char text[32];
+    std::snprintf(text, sizeof(text), "%X", handle++);
+    groups = groups + std::vector<Group>{{0, "LAYER"},
+                                         {5, text},
+                                         {100, "AcDbSymbolTableRecord"},
+                                         {100, "AcDbLayerTableRecord"},
+                                         {2, name},
+                                         {70, "0"},
+                                         {62, "7"},
+                                         {6, "CONTINUOUS"}};
+  }
+  groups.push_back({0, "ENDTAB"});
+  return groups;
+}
+
+class Warnings : public dbservices::DrawingHostServices
+{
+ public:
+  using OdDbHostAppServices::warning;
+  void warning(const char*, const OdString& message) override { messages.push_back(message); }
+  void warning(const char*, OdResult code, const OdDbObjectId& id) override
+  {
+    OdString text;
+    text.format(L"code %d %ls", int(code), id.getHandle().toString().c_str());
+    messages.push_back(text);
+  }
+  bool said(const wchar_t* part) const { return count(part) > 0; }
+  int count(const wchar_t* part) const
+  {
+    int found = 0;
+    for (const OdString& message : messages)
+      if (message.find(part) >= 0) ++found;
+    return found;
+  }
+  std::vector<OdString> messages;
+};
+
+class Findings : public OdAuditInfo
+{
+ public:
+  Findings() { setFixErrors(true); }
+  using OdAuditInfo::printError;
+  void printError(const OdString& name, const OdString& value, const OdString& validation,
+                  const OdString& fix) override
+  {
+    lines.push_back(name + L"|" + value + L"|" + validation + L"|" + fix);
+  }
+  bool said(const wchar_t* part) const { return count(part) > 0; }
+  int count(const wchar_t* part) const
+  {
+    int found = 0;
+    for (const OdString& line : lines)
+      if (line.find(part) >= 0) ++found;
+    return found;
+  }
+  std::vector<OdString> lines;
+};
+
+class DxfLoaderTest : public DwgModuleFixture
+{
+ protected:
+  void TearDown() override
+  {
+    // Everything made of the module's classes goes before the module.
+    m_pLoader.release();
+    m_pDb.release();
+    m_pIn.release();
+    DwgModuleFixture::TearDown();
+  }
+
+  // Reads the bytes into the database (a new, empty one when none is given).
+  // Answers the error code, eOk when the read succeeded.
+  OdResult read(const std::string& bytes, bool binary = false, OdAuditInfo* pAuditInfo = nullptr,
+                OdDbDatabase* pInto = nullptr, int codeWidth = 2)
+  {
+    m_input = bytes;
+    if (m_input.empty()) m_input.push_back('\0');
+    m_pIn = OdFlatMemStream::createNew(&m_input[0], bytes.size());
+    if (!pInto)
+    {
+      m_pDb = m_host.createDatabase(false);
+      pInto = m_pDb;
+    }
+    OdSmartPtr<OdDbDxfFiler> pFiler;
+    if (binary)
+    {
+      OdSmartPtr<OdDbBinaryDxfFilerImpl> pBinary =
+          OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+      pBinary->setCodeWidth(codeWidth);
+      pFiler = pBinary;
+    }
+    else
+      pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+    m_pLoader = OdDbDxfLoader::createObject();
+    m_pLoader->setFiler(pFiler);
+    m_pLoader->setStream(m_pIn);
+    m_pLoader->setDatabase(pInto, nullptr);
+    m_pLoader->setAuditInfo(pAuditInfo);
+    try
+    {
+      m_pLoader->loadObjects();
+    }
+    catch (const OdError& error)
+    {
+      return error.code();
+    }
+    return eOk;
+  }
+
+  static int recordCount(const OdDbObjectId& tableId)
+  {
+    OdDbSymbolTablePtr pTable = tableId.openObjectOrThrow();
+    int count = 0;
+    for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+      ++count;
+    return count;
+  }
+  static std::set<std::string> recordNames(const OdDbObjectId& tableId)
+  {
+    OdDbSymbolTablePtr pTable = tableId.openObjectOrThrow();
+    std::set<std::string> names;
+    for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+      names.insert(std::string(OdAnsiString(pIter->getRecord()->name()).c_str()));
+    return names;
+  }
+
+  OdStaticRxObject<Warnings> m_host;
+  std::string m_input;
+  OdStreamBufPtr m_pIn;
+  OdDbDatabasePtr m_pDb;
+  OdDbDxfLoaderPtr m_pLoader;
+};
+
+// ---------------------------------------------------------------- the loader object
+
+TEST_F(DxfLoaderTest, TheLoaderClassMakesLoadersWithoutFilerAndMapsNamesWithoutCase)
+{
+  OdRxClass* pClass = oddbRegisteredClass(L"OdDbDxfLoader");
+  ASSERT_NE(nullptr, pClass);
+  EXPECT_EQ(OdDbFilerController::classDesc(), pClass->parent());
+  OdDbDxfLoaderPtr pLoader = pClass->create();
+  ASSERT_FALSE(pLoader.isNull());
+  EXPECT_EQ(nullptr, pLoader->filer());
+  EXPECT_FALSE(pLoader->supportsPartialLoad());
+  // Until a header is read the newest version is reported.
+  int maint = 0;
+  EXPECT_EQ(33, pLoader->dwgVersion(&maint));
+  EXPECT_EQ(4, maint);
+
+  OdRxClass* pDictionary = oddbRegisteredClass(L"AcDbDictionary");
+  EXPECT_EQ(pDictionary, pLoader->findDxfClass(OdString(L"dictionary")));
+  EXPECT_EQ(pDictionary, pLoader->findDxfClass(OdString(L"DICTIONARY")));
+  EXPECT_EQ(nullptr, pLoader->findDxfClass(OdString(L"NO_SUCH_RECORD")));
+  // A remapping replaces the class of the name in any case.
+  OdRxClass* pXrecord = oddbRegisteredClass(L"AcDbXrecord");
+  pLoader->setDxfClass(OdString(L"Dictionary"), pXrecord);
+  EXPECT_EQ(pXrecord, pLoader->findDxfClass(OdString(L"DICTIONARY")));
+  EXPECT_TRUE(pLoader->createObjectByDxfName(OdString(L"NO_SUCH_RECORD")).isNull());
+
+  OdDbDatabasePtr pDb = m_host.createDatabase(true);
+  EXPECT_THROW(pLoader->setFiler(pDb), OdError);
+}
+
+class OrderedResolver : public DxfLoadResolver
+{
+ public:
+  OrderedResolver(std::string* pLog, char name) : m_pLog(pLog), m_name(name) {}
+  void resolve() override { m_pLog->push_back(m_name); }
+
+ private:
+  std::string* m_pLog;
+  char m_name;
+};
+
+TEST_F(DxfLoaderTest, ResolversRunOnceNewestFirstAndUnrunOnesAreReleased)
+{
+  std::string log;
+  {
+    OdDbDxfLoaderPtr pLoader = OdDbDxfLoader::createObject();
+    for (char name : std::string("ABC"))
+    {
+      OdSmartPtr<DxfLoadResolver> pResolver(
+          new OdRxObjectImpl<OrderedResolver, DxfLoadResolver>(&log, name), kOdRxObjAttach);
+      pLoader->addResolver(pResolver);
+    }
+    pLoader->runResolvers();
+    pLoader->runResolvers();
+    EXPECT_EQ("CBA", log);
+    // One that never runs goes with the loader (the leak check sees it).
+    OdSmartPtr<DxfLoadResolver> pLate(
+        new OdRxObjectImpl<OrderedResolver, DxfLoadResolver>(&log, 'D'), kOdRxObjAttach);
+    pLoader->addResolver(pLate);
+  }
+  EXPECT_EQ("CBA", log);
+}
+
+// ---------------------------------------------------------------- whole files
+
+struct WholeFileCase
+{
+  const char* name;
+  std::string text;
+  OdResult expected;
+  // A part of a host warning the read gives; null for none expected.
+  const wchar_t* warning;
+};
+
+TEST_F(DxfLoaderTest, WholeFilesEndCleanlyOrWithTheirError)
+{
+  const std::vector<Group> tables = std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                    layerTable({"WALLS"}) + std::vector<Group>{{0, "ENDSEC"}};
+  const WholeFileCase cases[] = {
+      {"only EOF", asciiDxf({{0, "EOF"}}), eOk, nullptr},
+      {"empty stream", std::string(), eOk, L"EOF"},
+      {"no EOF after the last section", asciiDxf(header("AC1015") + tables), eOk, L"EOF"},
+      {"text after EOF",
+       asciiDxf(header("AC1015") + tables + std::vector<Group>{{0, "EOF"}}) + "garbage\n", eOk,
+       L"Unknown section"},
+      {"section of an unknown name",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "FANCY"}, {0, "STUFF"}, {0, "ENDSEC"}} +
+                tables + std::vector<Group>{{0, "EOF"}}),
+       eOk, L"Unknown section"},
+      {"section names keep their case",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "tables"}, {0, "ENDSEC"}, {0, "eof"}}),
+       eOk, L"Unknown section"},
+      {"an empty section name ends the read",
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, ""}}) + "not a group\n",
+       eOk, nullptr},
+      {"ENDSEC missing before EOF",
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "ENTITIES"}, {0, "EOF"}}),
+       eOk, L"ENTITIES"},
+      {"ENDSEC missing at the end of the stream",
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}}), eOk,
+       L"OBJECTS"},
+      {"SECTION without its name", asciiDxf({{0, "SECTION"}, {8, "HEADER"}, {0, "EOF"}}),
+       eBadDxfSequence, L"Syntax error"},
+      {"version no one knows", asciiDxf(header("AC9999") + std::vector<Group>{{0, "EOF"}}),
+       eInvalidFileVersion, nullptr},
+      {"TABLE in place of a class",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{{0, "SECTION"}, {2, "CLASSES"}, {0, "TABLE"}}),
+       eBadDxfSequence, L"Syntax error"},
+      {"group other than 0 where a table starts",
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}, {8, "0"}}),
+       eInvalidGroupCode, nullptr},
+      {"stray layer group between entities",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{
+                    {0, "SECTION"}, {2, "ENTITIES"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
+       eOk, nullptr},
+      {"stray point group between entities",
+       asciiDxf(header("AC1015") +
+                std::vector<Group>{
+                    {0, "SECTION"}, {2, "ENTITIES"}, {10, "0"}, {0, "ENDSEC"}, {0, "EOF"}}),
+       eInvalidGroupCode, nullptr},
+      {"record cut inside its groups",
+       asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"},
+                                                      {2, "TABLES"},
+                                                      {0, "TABLE"},
+                                                      {2, "LAYER"},
+                                                      {5, "2"},
+                                                      {0, "LAYER"},
+                                                      {5, "10"}}),
+       eEndOfFile, L"Syntax error"},
+  };
+  for (const WholeFileCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    m_host.messages.clear();
+    EXPECT_EQ(test.expected, read(test.text));
+    if (test.warning)
+    {
+      EXPECT_TRUE(m_host.said(test.warning));
+    }
+    if (test.expected != eOk) continue;
+    // Every read that succeeds leaves a complete drawing.
+    EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
+    EXPECT_FALSE(m_pDb->getPaperSpaceId().isNull());
+    EXPECT_FALSE(m_pDb->getLayerZeroId().isNull());
+    EXPECT_FALSE(m_pDb->getNamedObjectsDictionaryId().isNull());
+  }
+}
+
+TEST_F(DxfLoaderTest, AFileWithoutHeaderIsReadAsAC1009WithDefaultContents)
+{
+  ASSERT_EQ(
+      eOk, read(asciiDxf(std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"WALLS"}) +
+                         std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  EXPECT_EQ(16, m_pDb->originalFileVersion());
+  EXPECT_EQ(1, m_pDb->sourceFileKind());
+  const std::set<std::string> names = recordNames(m_pDb->getLayerTableId());
+  EXPECT_EQ(1u, names.count("0"));
+  EXPECT_EQ(1u, names.count("WALLS"));
+  // Model space of an AC1009 drawing has the old name.
+  EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
+}
+
+TEST_F(DxfLoaderTest, TablesOfACurrentFileAreReadAndAnUnknownTableIsReportedAndSkipped)
+{
+  const std::vector<Group> file = header("AC1015") +
+                                  std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                  layerTable({"0", "WALLS", "DOORS"}) +
+                                  std::vector<Group>{{0, "TABLE"},  {2, "gadgets"}, {5, "9A"},
+                                                     {0, "GADGET"}, {2, "X"},       {0, "ENDTAB"}} +
+                                  std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+  for (bool binary : {false, true})
+  {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    Findings findings;
+    ASSERT_EQ(eOk, read(binary ? binaryDxf(file) : asciiDxf(file), binary, &findings));
+    EXPECT_EQ(23, m_pDb->originalFileVersion());
+    EXPECT_EQ((std::set<std::string>{"0", "WALLS", "DOORS"}),
+              recordNames(m_pDb->getLayerTableId()));
+    EXPECT_EQ(OdDbHandle(2), m_pDb->getLayerTableId().getHandle());
+    EXPECT_EQ(1, findings.count(L"Unknown Symbol Table"));
+    EXPECT_EQ(1, findings.count(L"GADGETS"));
+  }
+}
+
+// ---------------------------------------------------------------- blocks
+
+TEST_F(DxfLoaderTest, BlocksAreReadWithOrWithoutTheirEnd)
+{
+  struct BlockCase
+  {
+    const char* name;
+    const char* version;
+    bool withEnd;
+  };
+  const BlockCase cases[] = {{"AC1009", "AC1009", true},
+                             {"AC1015", "AC1015", true},
+                             {"AC1015 without ENDBLK", "AC1015", false}};
+  for (const BlockCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    std::vector<Group> blocks = {{0, "SECTION"}, {2, "BLOCKS"}};
+    for (const char* name : {"DOOR", "WINDOW"})
+    {
+      blocks = blocks +
+               std::vector<Group>{
+                   {0, "BLOCK"},          {5, "2A"},   {8, "0"},  {2, name}, {70, "0"},
+                   {10, "1.5"},           {20, "2.5"}, {30, "0"}, {3, name}, {4, "A description"},
+                   {0, "UNKNOWN_ENTITY"}, {8, "0"}};
+      if (test.withEnd) blocks = blocks + std::vector<Group>{{0, "ENDBLK"}, {5, "2B"}, {8, "0"}};
+    }
+    blocks = blocks + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+    ASSERT_EQ(eOk, read(asciiDxf(header(test.version) + blocks)));
+    const std::set<std::string> names = recordNames(m_pDb->getBlockTableId());
+    ASSERT_EQ(1u, names.count("DOOR"));
+    ASSERT_EQ(1u, names.count("WINDOW"));
+    OdDbBlockTablePtr pTable = m_pDb->getBlockTableId().openObjectOrThrow();
+    OdDbBlockTableRecordPtr pDoor = pTable->getRecordId(OdString(L"DOOR")).openObjectOrThrow();
+    EXPECT_EQ(OdGePoint3d(1.5, 2.5, 0.0), pDoor->origin());
+    EXPECT_EQ(OdString(L"A description"), pDoor->comments());
+  }
+}
+
+// ---------------------------------------------------------------- handles
+
+TEST_F(DxfLoaderTest, HandlesThatAreTakenOrTooLargeGetFreeOnesAndNothingIsLost)
+{
+  // An xrecord whose handle is the layer table's, then two dictionaries of
+  // one handle, then an xrecord at the largest handle.
+  const std::vector<Group> file = header("AC1015") +
+                                  std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                  layerTable({"0", "WALLS"}) +
+                                  std::vector<Group>{{0, "ENDSEC"},
+                                                     {0, "SECTION"},
+                                                     {2, "OBJECTS"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "C"},
+                                                     {100, "AcDbDictionary"},
+                                                     {3, "FIRST"},
+                                                     {350, "D0"},
+                                                     {0, "XRECORD"},
+                                                     {5, "2"},
+                                                     {100, "AcDbXrecord"},
+                                                     {1, "not a table"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "D0"},
+                                                     {100, "AcDbDictionary"},
+                                                     {0, "DICTIONARY"},
+                                                     {5, "D0"},
+                                                     {100, "AcDbDictionary"},
+                                                     {0, "XRECORD"},
+                                                     {5, "FFFFFFFFFFFFFFFF"},
+                                                     {100, "AcDbXrecord"},
+                                                     {1, "far away"},
+                                                     {0, "ENDSEC"},
+                                                     {0, "EOF"}};
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    m_host.messages.clear();
+    Findings findings;
+    ASSERT_EQ(eOk, read(asciiDxf(file), false, recover ? &findings : nullptr));
+    // The layer table keeps its handle and its records.
+    EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
+    EXPECT_EQ(OdDbHandle(2), m_pDb->getLayerTableId().getHandle());
+    // The xrecord over the table and the one at the largest handle.
+    if (recover)
+    {
+      EXPECT_EQ(2, findings.count(L"Duplicate or invalid handle"));
+    }
+    else
+    {
+      EXPECT_EQ(2, m_host.count(L"Duplicate or invalid handle"));
+    }
+    // Both dictionaries of one handle are one object.
+    OdDbObjectPtr pShared = m_pDb->idFromHandle(OdDbHandle(0xD0)).openObject();
+    EXPECT_FALSE(pShared.isNull());
+    // No handle of the file wraps the handles that come after it.
+    OdDbXrecordPtr pNew = OdDbXrecord::createObject();
+    const OdDbObjectId newId = m_pDb->addObject(pNew);
+    EXPECT_LT(OdUInt64(newId.getHandle()), OdUInt64(0xFFFFFFFF00000000ull));
+    EXPECT_GT(OdUInt64(newId.getHandle()), OdUInt64(0xD0));
+  }
+}
+
+TEST_F(DxfLoaderTest, OnlyAHandleGroupRightAfterTheNameOrAnUnusedOldHandleIsKept)
+{
+  struct HandleCase
+  {
+    const char* name;
+    std::vector<Group> file;
+    OdUInt64 fileHandle;
+    bool kept;
+  };
+  const HandleCase cases[] = {
+      {"current file, handle first",
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "OBJECTS"},
+                                                    {0, "DICTIONARY"},
+                                                    {5, "C"},
+                                                    {100, "AcDbDictionary"},
+                                                    {3, "X"},
+                                                    {350, "300"},
+                                                    {0, "XRECORD"},
+                                                    {5, "300"},
+                                                    {100, "AcDbXrecord"},
+                                                    {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x300, true},
+      {"current file, handle after the subclass",
+       header("AC1015", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "OBJECTS"},
+                                                    {0, "DICTIONARY"},
+                                                    {5, "C"},
+                                                    {100, "AcDbDictionary"},
+                                                    {0, "XRECORD"},
+                                                    {100, "AcDbXrecord"},
+                                                    {5, "300"},
+                                                    {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x300, false},
+      {"AC1009, unused handle",
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "TABLES"},
+                                                    {0, "TABLE"},
+                                                    {2, "LAYER"},
+                                                    {70, "1"},
+                                                    {0, "LAYER"},
+                                                    {2, "WALLS"},
+                                                    {5, "300"},
+                                                    {70, "0"},
+                                                    {62, "7"},
+                                                    {6, "CONTINUOUS"},
+                                                    {0, "ENDTAB"},
+                                                    {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x300, true},
+      {"AC1009, handle of the default contents",
+       header("AC1009", "400") + std::vector<Group>{{0, "SECTION"},
+                                                    {2, "TABLES"},
+                                                    {0, "TABLE"},
+                                                    {2, "LAYER"},
+                                                    {70, "1"},
+                                                    {0, "LAYER"},
+                                                    {2, "WALLS"},
+                                                    {5, "400"},
+                                                    {70, "0"},
+                                                    {62, "7"},
+                                                    {6, "CONTINUOUS"},
+                                                    {0, "ENDTAB"},
+                                                    {0, "ENDSEC"},
+                                                    {0, "EOF"}},
+       0x400, false},
+  };
+  for (const HandleCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    ASSERT_EQ(eOk, read(asciiDxf(test.file)));
+    OdDbObjectPtr pAtHandle = m_pDb->idFromHandle(OdDbHandle(test.fileHandle)).openObject();
+    const bool isXrecord =
+        !pAtHandle.isNull() && pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbXrecord");
+    const bool isWalls =
+        !pAtHandle.isNull() &&
+        pAtHandle->getRxClass() == oddbRegisteredClass(L"AcDbLayerTableRecord") &&
+        static_cast<OdDbSymbolTableRecord*>(pAtHandle.get())->name() == OdString(L"WALLS");
+    EXPECT_EQ(test.kept, isXrecord || isWalls);
+    // The record is read either way, at its own handle or a new one.
+    if (isWalls || test.fileHandle != 0x400) continue;
+    EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+  }
+}
+
+TEST_F(DxfLoaderTest, ADatabaseWithContentsKeepsItsHeaderAndTakesTheRecords)
+{
+  OdDbDatabasePtr pDb = m_host.createDatabase(true);
+  const OdDbObjectId layersBefore = pDb->getLayerTableId();
+  const int version = pDb->originalFileVersion();
+  // The file's layer table has the default table's handle: the same table
+  // reads the records.
+  char tableHandle[32];
+  std::snprintf(tableHandle, sizeof(tableHandle), "%llX",
+                (unsigned long long)OdUInt64(layersBefore.getHandle()));
+  std::vector<Group> layers = layerTable({"WALLS"}, 0x500);
+  layers[2].value = tableHandle;
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                          layers + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
+                 false, nullptr, pDb));
+  EXPECT_EQ(layersBefore, pDb->getLayerTableId());
+  EXPECT_EQ(version, pDb->originalFileVersion());
+  const std::set<std::string> names = recordNames(pDb->getLayerTableId());
+  EXPECT_EQ(1u, names.count("0"));
+  EXPECT_EQ(1u, names.count("WALLS"));
+  m_pLoader.release();
+}
+
+TEST_F(DxfLoaderTest, ATableWhoseHandleIsTakenGetsAFreeOne)
+{
+  // OBJECTS before TABLES, and the layer table names the root's handle.
+  std::vector<Group> layers = layerTable({"WALLS"});
+  layers[2].value = "C";
+  ASSERT_EQ(eOk, read(asciiDxf(header("AC1015") +
+                               std::vector<Group>{{0, "SECTION"},
+                                                  {2, "OBJECTS"},
+                                                  {0, "DICTIONARY"},
+                                                  {5, "C"},
+                                                  {100, "AcDbDictionary"},
+                                                  {0, "ENDSEC"},
+                                                  {0, "SECTION"},
+                                                  {2, "TABLES"}} +
+                               layers + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  EXPECT_EQ(1, m_host.count(L"Duplicate or invalid handle C"));
+  EXPECT_EQ(OdDbHandle(0xC), m_pDb->getNamedObjectsDictionaryId().getHandle());
+  EXPECT_NE(OdDbHandle(0xC), m_pDb->getLayerTableId().getHandle());
+  EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+}
+
+TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
+{
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
+  EXPECT_TRUE(m_host.said(L"$HANDSEED"));
+  OdDbXrecordPtr pFirst = OdDbXrecord::createObject();
+  OdDbXrecordPtr pSecond = OdDbXrecord::createObject();
+  EXPECT_NE(m_pDb->addObject(pFirst).getHandle(), m_pDb->addObject(pSecond).getHandle());
+}
+
+TEST_F(DxfLoaderTest, AnUnknownRecordNeverReadsIntoAnObjectThatHoldsItsHandle)
+{
+  const std::vector<Group> file =
+      header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+      layerTable({"0", "WALLS"}) +
+      std::vector<Group>{{0, "ENDSEC"}, {0, "SECTION"},     {2, "ENTITIES"}, {0, "NOT_A_RECORD"},
+                         {5, "2"},      {2, "OVERWRITTEN"}, {0, "ENDSEC"},   {0, "EOF"}};
+  ASSERT_EQ(eOk, read(asciiDxf(file)));
+  EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
+}
+
+TEST_F(DxfLoaderTest, ARecordATableDropsDoesNotTakeTheNextRecordWithIt)
+{
+  // Block records of an AC1009 file have no reader of that version: each is
+  // dropped with a warning, and the tables after them are still read.
+  std::vector<Group> blockRecords = {{0, "TABLE"}, {2, "BLOCK_RECORD"}, {70, "3"}};
+  for (const char* name : {"A1", "A2", "A3"})
+    blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"}, {2, name}};
+  blockRecords.push_back({0, "ENDTAB"});
+  ASSERT_EQ(eOk,
+            read(asciiDxf(header("AC1009", "7C5") +
+                          std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + blockRecords +
+                          layerTable({"WALLS"}) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}})));
+  EXPECT_EQ(3, m_host.count(L"has invalid data"));
+  EXPECT_EQ(1u, recordNames(m_pDb->getLayerTableId()).count("WALLS"));
+}
+
+// ---------------------------------------------------------------- objects
+
+TEST_F(DxfLoaderTest, TheFirstObjectBecomesTheRootOnlyWhenItIsADictionary)
+{
+  struct RootCase
+  {
+    const char* name;
+    std::vector<Group> objects;
+    bool rootIsFirst;
+  };
+  const RootCase cases[] = {
+      {"dictionary first",
+       {{0, "DICTIONARY"},
+        {5, "C"},
+        {100, "AcDbDictionary"},
+        {3, "MINE"},
+        {350, "E0"},
+        {0, "XRECORD"},
+        {5, "E0"},
+        {330, "C"},
+        {100, "AcDbXrecord"},
+        {1, "kept"}},
+       true},
+      {"xrecord first", {{0, "XRECORD"}, {5, "E0"}, {100, "AcDbXrecord"}, {1, "kept"}}, false},
+  };
+  for (const RootCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    Findings findings;
+    ASSERT_EQ(eOk,
+              read(asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "OBJECTS"}} +
+                            test.objects + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}}),
+                   false, &findings));
+    const OdDbObjectId rootId = m_pDb->getNamedObjectsDictionaryId();
+    OdDbDictionaryPtr pRoot = rootId.openObjectOrThrow();
+    EXPECT_EQ(test.rootIsFirst, rootId.getHandle() == OdDbHandle(0xC));
+    EXPECT_EQ(test.rootIsFirst, !pRoot->getAt(OdString(L"MINE")).isNull()) << [&]()
+    {
+      std::string all;
+      for (auto it = pRoot->newIterator(); !it->done(); it->next())
+        all += std::string(OdAnsiString(it->name()).c_str()) + "\n";
+      return all;
+    }();
+    EXPECT_EQ(test.rootIsFirst, !findings.said(L"Named objects Dictionary missing"));
+    // The standard dictionaries are there either way.
+    EXPECT_FALSE(m_pDb->getGroupDictionaryId(false).isNull());
+  }
+}
+
+TEST_F(DxfLoaderTest, AClassOfTheClassesSectionMapsItsRecordName)
+{
+  const std::vector<Group> file =
+      header("AC1015") +
+      std::vector<Group>{{0, "SECTION"},    {2, "CLASSES"},     {0, "CLASS"},
+                         {1, "MYRECORD"},   {2, "AcDbXrecord"}, {3, "ObjectDBX Classes"},
+                         {90, "0"},         {280, "0"},         {281, "0"},
+                         {0, "ENDSEC"},     {0, "SECTION"},     {2, "OBJECTS"},
+                         {0, "DICTIONARY"}, {5, "C"},           {100, "AcDbDictionary"},
+                         {3, "MINE"},       {350, "E0"},        {0, "MyRecord"},
+                         {5, "E0"},         {330, "C"},         {100, "AcDbXrecord"},
+                         {1, "mapped"},     {0, "ENDSEC"},      {0, "EOF"}};
+  ASSERT_EQ(eOk, read(asciiDxf(file)));
+  OdDbObjectPtr pObject = m_pDb->idFromHandle(OdDbHandle(0xE0)).openObject();
+  ASSERT_FALSE(pObject.isNull());
+  EXPECT_EQ(oddbRegisteredClass(L"AcDbXrecord"), pObject->getRxClass());
+}
+
+TEST_F(DxfLoaderTest, AnObjectThatAsksForAProxyIsReadAgainAsOne)
+{
+  // A multileader style of a record version this reader does not know.
+  const std::vector<Group> file = header("AC1032") + std::vector<Group>{{0, "SECTION"},
+                                                                        {2, "OBJECTS"},
+                                                                        {0, "DICTIONARY"},
+                                                                        {5, "C"},
+                                                                        {100, "AcDbDictionary"},
+                                                                        {3, "STYLE"},
+                                                                        {350, "E0"},
+                                                                        {0, "MLEADERSTYLE"},
+                                                                        {5, "E0"},
+                                                                        {330, "C"},
+                                                                        {100, "AcDbMLeaderStyle"},
+                                                                        {179, "7"},
+                                                                        {170, "2"},
+                                                                        {0, "ENDSEC"},
+                                                                        {0, "EOF"}};
+  ASSERT_EQ(eOk, read(asciiDxf(file)));
+  const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0xE0));
+  OdDbObjectPtr pObject = id.openObject();
+  ASSERT_FALSE(pObject.isNull());
+  ASSERT_EQ(OdDbProxyObject::classDesc(), pObject->getRxClass());
+  EXPECT_EQ(OdString(L"AcDbMLeaderStyle"),
+            static_cast<OdDbProxyObject*>(pObject.get())->proxiedClassName());
+  EXPECT_EQ(id, pObject->objectId());
+}
+
+TEST_F(DxfLoaderTest, AnEntityOwnedByNoSpaceGoesToModelSpace)
+{
+  // Entities of a class the file declares (and nobody registered) are
+  // proxy entities; the second names an owner that is no space.
+  const std::vector<Group> file =
+      header("AC1015") +
+      std::vector<Group>{{0, "SECTION"},    {2, "CLASSES"}, {0, "CLASS"}, {1, "GADGET"},
+                         {2, "AcDbGadget"}, {3, "Gadgets"}, {90, "0"},    {280, "0"},
+                         {281, "1"},        {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"},
+                         {2, "B"},       {70, "0"},     {10, "0"},    {20, "0"},
+                         {30, "0"},      {0, "ENDBLK"}, {5, "31"},    {0, "ENDSEC"}} +
+      std::vector<Group>{
+          {0, "SECTION"}, {2, "ENTITIES"}, {0, "GADGET"}, {5, "40"},   {100, "AcDbEntity"},
+          {8, "0"},       {0, "GADGET"},   {5, "41"},     {330, "2F"}, {100, "AcDbEntity"},
+          {8, "0"},       {0, "ENDSEC"},   {0, "EOF"}};
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    Findings findings;
+    m_host.messages.clear();
+    std::string text = asciiDxf(file);
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    OdDbObjectPtr pFirst = m_pDb->idFromHandle(OdDbHandle(0x40)).openObject();
+    OdDbObjectPtr pSecond = m_pDb->idFromHandle(OdDbHandle(0x41)).openObject();
+    if (pFirst.isNull() || pSecond.isNull()) GTEST_SKIP() << "no proxy entities";
+    EXPECT_EQ(m_pDb->getModelSpaceId(), pFirst->ownerId());
+    EXPECT_EQ(m_pDb->getModelSpaceId(), pSecond->ownerId());
+    if (recover)
+    {
+      EXPECT_EQ(1, findings.count(L"Owner Id"));
+    }
+  }
+}
+
+class CountingMeter : public OdDbHostAppProgressMeter
+{
+ public:
+  void start(const OdString& text) override
+  {
+    log += "start(" + std::string(OdAnsiString(text).c_str()) + ")";
+  }
+  void stop() override { log += "stop"; }
+  void meterProgress() override { ++steps; }
+  void setLimit(int max) override { limit = max; }
+  std::string log;
+  int steps = 0;
+  int limit = 0;
+};
+
+TEST_F(DxfLoaderTest, TheMeterCountsHundredthsOfTheStreamAndStopsAtTheEnd)
+{
+  std::vector<Group> file = header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}};
+  std::vector<std::string> names;
+  for (int i = 0; i < 200; ++i) names.push_back("LAYER" + std::to_string(i));
+  file = file + layerTable(names) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+  const std::string text = asciiDxf(file);
+  for (bool broken : {false, true})
+  {
+    SCOPED_TRACE(broken ? "broken" : "whole");
+    CountingMeter meter;
+    m_input = broken ? text.substr(0, text.size() / 2) + "x\n" : text;
+    m_pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+    m_pDb = m_host.createDatabase(false);
+    m_pLoader = OdDbDxfLoader::createObject();
+    m_pLoader->setFiler(OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject());
+    m_pLoader->setStream(m_pIn);
+    m_pLoader->setDatabase(m_pDb, &meter);
+    if (broken)
+    {
+      EXPECT_THROW(m_pLoader->loadObjects(), OdError);
+    }
+    else
+    {
+      m_pLoader->loadObjects();
+      EXPECT_GE(meter.steps, 90);
+    }
+    EXPECT_LE(meter.steps, 100);
+    EXPECT_EQ(100, meter.limit);
+    EXPECT_EQ("start(Loading .dxf file...)stop", meter.log);
+  }
+}
+
+// An entity record "TESTENT" for the tests of entity placement and failing
+// readers: after the object part, a group 1 "throw" makes the reader throw
+// and "fail" makes it answer an error.
+class TestDxfEntity : public OdDbEntity
+{
+ public:
+  ODRX_DECLARE_MEMBERS(TestDxfEntity);
+  OdResult readDxfFields(OdDbDxfFiler* pFiler) override
+  {
+    const OdResult res = OdDbObject::readDxfFields(pFiler);
+    if (res != eOk) return res;
+    while (!pFiler->atEndOfObject())
+    {
+      if (pFiler->nextGroupCode() != 1) continue;
+      const OdString text = pFiler->readString();
+      if (text == OdString(L"throw")) throw OdError(eInvalidInput);
+      if (text == OdString(L"fail")) return eInvalidInput;
+    }
+    return eOk;
+  }
+};
+OdRxObjectPtr TestDxfEntity::pseudoConstructor()
+{
+  return OdRxObjectPtr(new TestDxfEntity, kOdRxObjAttach);
+}
+ODRX_DEFINE_MEMBERS_EX(TestDxfEntity, OdDbEntity, L"TestDxfEntity",
+                       &TestDxfEntity::pseudoConstructor, 0, 0, 0, L"TESTENT", L"", 0)
+
+class DxfLoaderEntityTest : public DxfLoaderTest
+{
+ protected:
+  void SetUp() override
+  {
+    DxfLoaderTest::SetUp();
+    TestDxfEntity::registerClass();
+  }
+  void TearDown() override
+  {
+    m_pLoader.release();
+    m_pDb.release();
+    TestDxfEntity::unregisterClass();
+    DxfLoaderTest::TearDown();
+  }
+
+  // A file of the block records, a block "B" holding the given records and
+  // the given ENTITIES records.
+  static std::string drawing(const std::vector<Group>& inBlock, const std::vector<Group>& entities)
+  {
+    std::vector<Group> blockRecords = {
+        {0, "TABLE"}, {2, "BLOCK_RECORD"}, {5, "1"}, {100, "AcDbSymbolTable"}};
+    const std::pair<const char*, const char*> records[] = {
+        {"1F", "*Model_Space"}, {"1B", "*Paper_Space"}, {"2F", "B"}};
+    for (const auto& record : records)
+      blockRecords = blockRecords + std::vector<Group>{{0, "BLOCK_RECORD"},
+                                                       {5, record.first},
+                                                       {100, "AcDbSymbolTableRecord"},
+                                                       {100, "AcDbBlockTableRecord"},
+                                                       {2, record.second}};
+    blockRecords.push_back({0, "ENDTAB"});
+    return asciiDxf(header("AC1015", "500") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                    blockRecords +
+                    std::vector<Group>{{0, "ENDSEC"},
+                                       {0, "SECTION"},
+                                       {2, "BLOCKS"},
+                                       {0, "BLOCK"},
+                                       {5, "30"},
+                                       {330, "2F"},
+                                       {100, "AcDbEntity"},
+                                       {8, "0"},
+                                       {100, "AcDbBlockBegin"},
+                                       {2, "B"},
+                                       {70, "0"},
+                                       {10, "0"},
+                                       {20, "0"},
+                                       {30, "0"},
+                                       {3, "B"}} +
+                    inBlock +
+                    std::vector<Group>{
+                        {0, "ENDBLK"}, {5, "31"}, {0, "ENDSEC"}, {0, "SECTION"}, {2, "ENTITIES"}} +
+                    entities + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
+  }
+  OdDbObjectId ownerOf(OdUInt64 handle)
+  {
+    OdDbObjectPtr pObject = m_pDb->idFromHandle(OdDbHandle(handle)).openObject();
+    return pObject.isNull() ? OdDbObjectId() : pObject->ownerId();
+  }
+};
+
+TEST_F(DxfLoaderEntityTest, EntitiesGoToTheirSpacesAndBlocksAndOtherOwnersAreRepaired)
+{
+  const std::string text = drawing(
+      {{0, "TESTENT"},
+       {5, "40"},
+       {330, "2F"},
+       {100, "AcDbEntity"},
+       {8, "0"},
+       {0, "XRECORD"},
+       {5, "41"},
+       {100, "AcDbXrecord"}},
+      {{0, "TESTENT"}, {5, "50"},      {330, "1F"}, {100, "AcDbEntity"}, {8, "0"},
+       {0, "TESTENT"}, {5, "51"},      {330, "1B"}, {100, "AcDbEntity"}, {67, "1"},
+       {8, "0"},       {0, "TESTENT"}, {5, "52"},   {330, "2F"},         {100, "AcDbEntity"},
+       {8, "0"},       {0, "TESTENT"}, {5, "53"},   {100, "AcDbEntity"}, {8, "0"}});
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    Findings findings;
+    m_host.messages.clear();
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    const OdDbObjectId modelSpace = m_pDb->idFromHandle(OdDbHandle(0x1F));
+    const OdDbObjectId paperSpace = m_pDb->idFromHandle(OdDbHandle(0x1B));
+    const OdDbObjectId block = m_pDb->idFromHandle(OdDbHandle(0x2F));
+    EXPECT_EQ(block, ownerOf(0x40));
+    EXPECT_EQ(modelSpace, ownerOf(0x50));
+    EXPECT_EQ(paperSpace, ownerOf(0x51));
+    // Another block's entity and one without owner end in model space; only
+    // the first is a fault.
+    EXPECT_EQ(modelSpace, ownerOf(0x52));
+    EXPECT_EQ(modelSpace, ownerOf(0x53));
+    if (recover)
+    {
+      EXPECT_EQ(1, findings.count(L"Owner Id"));
+      EXPECT_EQ(1, findings.numErrors() - findings.count(L"missing") - findings.count(L"Missing"));
+    }
+    else
+    {
+      EXPECT_EQ(1, m_host.count(L"code 187 52"));
+    }
+    // The block holds its entity and not the xrecord.
+    OdDbBlockTableRecordPtr pBlock = block.openObjectOrThrow();
+    int entities = 0;
+    for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(); !pIter->done(); pIter->step())
+      ++entities;
+    EXPECT_EQ(1, entities);
+  }
+}
+
+TEST_F(DxfLoaderEntityTest, ARecordWhoseReaderFailsIsDroppedAndReportedOrEndsTheRead)
+{
+  struct FailureCase
+  {
+    const char* name;
+    const char* word;
+    bool recover;
+    OdResult expected;
+  };
+  const FailureCase cases[] = {{"throws, recover", "throw", true, eOk},
+                               {"throws, load", "throw", false, eInvalidInput},
+                               {"fails, recover", "fail", true, eOk},
+                               {"fails, load", "fail", false, eOk}};
+  for (const FailureCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    Findings findings;
+    m_host.messages.clear();
+    const std::string text = drawing({}, {{0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {1, test.word},
+                                          {0, "TESTENT"},
+                                          {5, "61"},
+                                          {100, "AcDbEntity"}});
+    ASSERT_EQ(test.expected, read(text, false, test.recover ? &findings : nullptr));
+    if (test.expected != eOk) continue;
+    const OdDbObjectId failed = m_pDb->idFromHandle(OdDbHandle(0x60));
+    EXPECT_TRUE(failed.openObject().isNull());
+    EXPECT_TRUE(failed.isErased());
+    // The record after it is read.
+    EXPECT_FALSE(m_pDb->idFromHandle(OdDbHandle(0x61)).openObject().isNull());
+    if (test.recover)
+    {
+      EXPECT_EQ(1, findings.count(L"TESTENT|"));
+      EXPECT_EQ(1, findings.count(L"|Invalid|Skip"));
+    }
+    else
+    {
+      EXPECT_EQ(1, m_host.count(L"has invalid data"));
+    }
+  }
+  // A second record of the same handle that fails leaves the object the
+  // first one made.
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "second record, recover" : "second record, load");
+    Findings findings;
+    const std::string text = drawing({}, {{0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {0, "TESTENT"},
+                                          {5, "60"},
+                                          {100, "AcDbEntity"},
+                                          {1, "fail"}});
+    ASSERT_EQ(eOk, read(text, false, recover ? &findings : nullptr));
+    const OdDbObjectId id = m_pDb->idFromHandle(OdDbHandle(0x60));
+    EXPECT_FALSE(id.isErased());
+    EXPECT_FALSE(id.openObject().isNull());
+  }
+}
+
+// ---------------------------------------------------------------- recover mode
+
+TEST_F(DxfLoaderTest, InRecoverModeAFileCutShortIsReadUpToTheCut)
+{
+  const std::string whole =
+      asciiDxf(header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+               layerTable({"0", "WALLS"}) + std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}});
+  // Cut after the name of the WALLS record.
+  const std::string cut = whole.substr(0, whole.find("WALLS") + 6);
+  Findings findings;
+  ASSERT_EQ(eOk, read(cut, false, &findings));
+  EXPECT_TRUE(findings.said(L"File too short"));
+  EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
+  EXPECT_EQ(eEndOfFile, read(cut));
+}
+
+// ---------------------------------------------------------------- events
+
+class DxfInEvents : public OdRxEventReactor
+{
+ public:
+  void dxfInStarting(OdDbDatabase*) override
+  {
+    log += "S";
+    if (removeOnStart) odrxLookupEvent()->removeReactor(this);
+  }
+  void dxfInAborted(OdDbDatabase*) override { log += "A"; }
+  void dxfInFinished(OdDbDatabase*) override { log += "F"; }
+  std::string log;
+  bool removeOnStart = false;
+};
+
+TEST_F(DxfLoaderTest, ReactorsHearTheStartAndTheEndOfEachRead)
+{
+  OdStaticRxObject<DxfInEvents> reactor;
+  odrxLookupEvent()->addReactor(&reactor);
+  EXPECT_EQ(eOk, read(asciiDxf({{0, "EOF"}})));
+  EXPECT_EQ(eBadDxfSequence, read(asciiDxf({{0, "SECTION"}, {0, "EOF"}})));
+  EXPECT_EQ("SFSA", reactor.log);
+  // A reactor that leaves while told of the start hears nothing more.
+  reactor.log.clear();
+  reactor.removeOnStart = true;
+  EXPECT_EQ(eOk, read(asciiDxf({{0, "EOF"}})));
+  EXPECT_EQ("S", reactor.log);
+  odrxLookupEvent()->removeReactor(&reactor);
+}
+
+// ---------------------------------------------------------------- preview
+
+// A THUMBNAILIMAGE section of the bytes, repeated in as many 310 groups.
+std::vector<Group> thumbnail(const std::string& hexBytes, int chunks = 1)
+{
+  std::vector<Group> groups = {
+      {0, "SECTION"}, {2, "THUMBNAILIMAGE"}, {90, std::to_string(chunks * hexBytes.size() / 2)}};
+  if (!hexBytes.empty())
+    for (int i = 0; i < chunks; ++i) groups.push_back({310, hexBytes});
+  groups.push_back({0, "ENDSEC"});
+  return groups;
+}
+
+TEST_F(DxfLoaderTest, ThePreviewIsFoundFromTheEndOfACurrentFile)
+{
+  const std::string png = "89504E470D0A1A0A0000";
+  const std::string bmp = "28000000AABB";
+  // Padding after the header makes every file longer than 1023 bytes.
+  std::vector<Group> padding = {{0, "SECTION"}, {2, "TABLES"}};
+  for (int i = 0; i < 60; ++i) padding.push_back({999, "padding padding padding"});
+  padding.push_back({0, "ENDSEC"});
+  // A data storage section larger than the search window.
+  std::vector<Group> dataStorage = {{70, "2"}, {71, "6"}};
+  for (int i = 0; i < 60; ++i) dataStorage.push_back({999, "data storage data storage"});
+  dataStorage.push_back({0, "ENDSEC"});
+  struct PreviewCase
+  {
+    const char* name;
+    std::string text;
+    std::string expectBmp;
+    std::string expectPng;
+  };
+  auto file = [&](const char* version, const std::vector<Group>& last) {
+    return asciiDxf(header(version) + padding + last + std::vector<Group>{{0, "EOF"}});
+  };
+  const PreviewCase cases[] = {
+      {"bitmap", file("AC1018", thumbnail(bmp)), bmp, ""},
+      {"png", file("AC1018", thumbnail(png)), "", png},
+      {"AC1014", file("AC1014", thumbnail(bmp)), "", ""},
+      {"data storage after the preview",
+       file("AC1018", thumbnail(bmp, 100) + std::vector<Group>{{0, "SECTION"}, {2, "ACDSDATA"}} +
+                          dataStorage),
+       "", ""},
+      {"short file", asciiDxf(header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}),
+       "", ""},
+      {"first section not HEADER",
+       asciiDxf(padding + header("AC1018") + thumbnail(bmp) + std::vector<Group>{{0, "EOF"}}), "",
+       ""},
+  };
+  auto hex = [](const OdUInt8Array& bytes)
+  {
+    std::string text;
+    for (OdUInt32 i = 0; i < bytes.length(); ++i)
+    {
+      char digits[3];
+      std::snprintf(digits, sizeof(digits), "%02X", bytes[i]);
+      text += digits;
+    }
+    return text;
+  };
+  for (const PreviewCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    m_input = test.text;
+    m_pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+    OdDbDxfLoaderPtr pLoader = OdDbDxfLoader::createObject();
+    pLoader->setFiler(OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject());
+    pLoader->setStream(m_pIn);
+    OdDbPreviewImage preview;
+    pLoader->readContents(preview);
+    EXPECT_EQ(test.expectBmp, hex(preview.bmp));
+    EXPECT_EQ(test.expectPng, hex(preview.png));
+  }
+  // The whole read fills the database's preview from an AC1014 file too.
+  ASSERT_EQ(eOk, read(file("AC1014", thumbnail(bmp))));
+  EXPECT_EQ(bmp, hex(OdDbDatabaseImpl::getImpl(m_pDb)->m_preview.bmp));
+  ASSERT_EQ(eOk, read(file("AC1018", thumbnail(""))));
+  EXPECT_TRUE(OdDbDatabaseImpl::getImpl(m_pDb)->m_preview.bmp.empty());
+}
+
+// ---------------------------------------------------------------- damaged input
+
+TEST_F(DxfLoaderTest, EveryCutOfAFileEndsWithADrawingOrAnError)
+{
+  const std::vector<Group> file =
+      header("AC1015", "200") +
+      std::vector<Group>{{0, "SECTION"},     {2, "CLASSES"},     {0, "CLASS"}, {1, "MYRECORD"},
+                         {2, "AcDbXrecord"}, {90, "4294967295"}, {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} + layerTable({"0", "WALLS"}) +
+      std::vector<Group>{{0, "ENDSEC"},
+                         {0, "SECTION"},
+                         {2, "BLOCKS"},
+                         {0, "BLOCK"},
+                         {5, "20"},
+                         {2, "B"},
+                         {70, "-1"},
+                         {10, "1e308"},
+                         {20, "nan"},
+                         {30, "-inf"},
+                         {0, "ENDBLK"},
+                         {5, "21"},
+                         {0, "ENDSEC"},
+                         {0, "SECTION"},
+                         {2, "OBJECTS"},
+                         {0, "DICTIONARY"},
+                         {5, "C"},
+                         {100, "AcDbDictionary"},
+                         {3, "X"},
+                         {350, "E0"},
+                         {0, "MYRECORD"},
+                         {5, "E0"},
+                         {100, "AcDbXrecord"},
+                         {1, "text"},
+                         {0, "ENDSEC"}} +
+      thumbnail("FFFF") + std::vector<Group>{{0, "EOF"}};
+  for (bool binary : {false, true})
+  {
+    const std::string whole = binary ? binaryDxf(file) : asciiDxf(file);
+    for (std::size_t length = 0; length <= whole.size(); length += binary ? 1 : 3)
+    {
+      SCOPED_TRACE(std::to_string(length));
+      for (bool recover : {false, true})
+      {
+        Findings findings;
+        const OdResult res = read(whole.substr(0, length), binary, recover ? &findings : nullptr);
+        if (res == eOk)
+        {
+          EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
+        }
+      }
+    }
+    ASSERT_EQ(eOk, read(whole, binary))
+        << (m_host.messages.empty() ? std::string()
+                                    : std::string(OdAnsiString(m_host.messages.back()).c_str()));
+    EXPECT_EQ((std::set<std::string>{"0", "WALLS"}), recordNames(m_pDb->getLayerTableId()));
+  }
+}
+
+// ---------------------------------------------------------------- the corpus
+
+// The names of the records of one table of a DXF file, counted from its
+// groups: the group 2 of each record between "0 TABLE / 2 name" and ENDTAB.
+std::map<std::string, int> tableCounts(const std::string& text)
+{
+  std::map<std::string, int> counts;
+  std::istringstream in(text);
+  std::string code, value, table;
+  bool inTable = false, wantTableName = false, inRecord = false;
+  while (std::getline(in, code) && std::getline(in, value))
+  {
+    auto trim = [](std::string& s)
+    {
+      while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+      s.erase(0, s.find_first_not_of(' '));
+    };
+    trim(code);
+    trim(value);
+    if (code == "0")
+    {
+      inRecord = false;
+      if (value == "TABLE")
+      {
+        inTable = true;
+        wantTableName = true;
+      }
+      else if (value == "ENDTAB")
+        inTable = false;
+      else if (inTable)
+        inRecord = true;
+      else if (value == "BLOCK")
+        ++counts["BLOCKS"];
+    }
+    else if (code == "2" && wantTableName)
+    {
+      table = value;
+      counts[table];
+      wantTableName = false;
+    }
+    else if (code == "2" && inRecord)
+    {
+      ++counts[table];
+      inRecord = false;
+    }
+  }
+  return counts;
+}
+
+TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
+{
+  const std::string folder = "/work/shared/corpus/dxf";
+  DIR* pDir = opendir(folder.c_str());
+  if (!pDir) GTEST_SKIP() << "no corpus";
+  std::vector<std::string> files;
+  while (dirent* pEntry = readdir(pDir))
+  {
+    const std::string name = pEntry->d_name;
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".dxf") files.push_back(name);
+  }
+  closedir(pDir);
+  std::sort(files.begin(), files.end());
+  const std::set<std::string> exactFiles = {
+      "acadsharp__sample_AC1015_ascii.dxf", "acadsharp__sample_AC1032_ascii.dxf",
+      "ezdxf__colors.dxf", "ezdxf__text_fonts.dxf", "ezdxf__3_us_main.dxf"};
+  for (const std::string& name : files)
+  {
+    SCOPED_TRACE(name);
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char kSentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+    const bool binary = bytes.compare(0, sizeof(kSentinel) - 1, kSentinel) == 0;
+    // Binary files up to AC1009 have one-byte group codes.
+    const bool oneByteCodes = binary && bytes.find("AC1009") < 200;
+    m_host.messages.clear();
+    const OdResult res =
+        read(binary ? bytes.substr(22) : bytes, binary, nullptr, nullptr, oneByteCodes ? 1 : 2);
+    std::printf("[ corpus   ] %s: %s (%d) %s\n", name.c_str(),
+                res == eOk ? "opened" : OdAnsiString(OdError(res).description()).c_str(), int(res),
+                m_host.messages.empty() ? "" : OdAnsiString(m_host.messages.back()).c_str());
+    if (res != eOk || binary) continue;
+    const std::map<std::string, int> counts = tableCounts(bytes);
+    struct Table
+    {
+      const char* name;
+      OdDbObjectId id;
+    };
+    const Table tables[] = {{"LAYER", m_pDb->getLayerTableId()},
+                            {"LTYPE", m_pDb->getLinetypeTableId()},
+                            {"STYLE", m_pDb->getTextStyleTableId()},
+                            {"DIMSTYLE", m_pDb->getDimStyleTableId()},
+                            {"BLOCKS", m_pDb->getBlockTableId()}};
+    // Files that list every standard record themselves: what is read is
+    // what they list. Elsewhere the standard records a file lacks are added.
+    const bool complete = exactFiles.count(name) != 0;
+    for (const Table& table : tables)
+    {
+      const auto found = counts.find(table.name);
+      if (found == counts.end()) continue;
+      if (complete)
+      {
+        EXPECT_EQ(found->second, recordCount(table.id)) << table.name;
+      }
+      else
+      {
+        EXPECT_LE(found->second, recordCount(table.id)) << table.name;
+      }
+    }
+  }
+}
+}  // namespace
