@@ -18,6 +18,10 @@ constexpr std::int64_t kMaxNestedBlockVisits = 10000000;
 constexpr int kMaxOwnerChain = 1024;
 // Bytes of one value line of a text DXF file.
 constexpr std::uint32_t kMaxDxfValueLine = 64u * 1024u * 1024u;
+// The largest handle a file may give an object or the handle seed. Handing
+// out handles from above it would soon wrap the next handle round to 0, the
+// null handle; half the handle range stays free, more than any drawing uses.
+constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H

@@ -7,6 +7,7 @@
 #include "OdArray.h"
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdDbDxfLoader.h"
+#include "OdInputLimits.h"
 #include "OdRxClass.h"
 #include "OdSmartPtr.h"
 #include "OdString.h"
@@ -79,6 +80,6 @@ inline bool oddbDxfIsKindOf(const OdRxObject* pObject, const OdRxClass* pClass)
 // Handles above this leave no room for the handles a drawing hands out after
 // the read (the handle generator stops at the largest handle): a file handle
 // or handle seed above it is refused.
-constexpr OdUInt64 kLargestDxfFileHandle = ~OdUInt64(0) - 0xFFFFFFFFull;
+constexpr OdUInt64 kLargestDxfFileHandle = OdInputLimits::kMaxFileHandle;
 
 #endif  // OD_DXFLOADERIMPL_H

@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "DbDimStyleServices.h"
-#include "DxfHandSeed.h"
+#include "OdInputLimits.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdAnsiString.h"
@@ -494,10 +494,10 @@ void OdDbDxfLoader::scanHeader(int& version, OdDbHandle& handSeed, OdUInt64& hea
         const OdDbHandle seed = pFiler->readHandle();
         // A seed the handle generator cannot count on from is refused; the
         // caller's value stays.
-        if (oddbDxfHandSeedIsSafe(seed))
+        if (OdUInt64(seed) <= OdInputLimits::kMaxFileHandle)
           handSeed = seed;
         else
-          reportRefusedValue(*this, OdString(L"HANDSEED"), nullptr, nullptr);
+          reportRefusedValue(*this, OdString(L"$HANDSEED"), nullptr, nullptr);
       }
     }
   }

@@ -695,7 +695,8 @@ TEST_F(DxfLoaderTest, AHandleSeedAtTheLargestHandleIsRefused)
 {
   ASSERT_EQ(eOk,
             read(asciiDxf(header("AC1015", "FFFFFFFFFFFFFFFE") + std::vector<Group>{{0, "EOF"}})));
-  EXPECT_TRUE(m_host.said(L"$HANDSEED"));
+  // One report, from the header's scan, and the seed is not taken.
+  EXPECT_EQ(1u, m_host.messages.size());
   OdDbXrecordPtr pFirst = OdDbXrecord::createObject();
   OdDbXrecordPtr pSecond = OdDbXrecord::createObject();
   EXPECT_NE(m_pDb->addObject(pFirst).getHandle(), m_pDb->addObject(pSecond).getHandle());
