@@ -1,0 +1,368 @@
+// Symbol table record names around older file versions and clones: shortening
+// on save, restoring after load, unique variants and names taken from a source.
+#include "OdDbSymbolTableRecord.h"
+
+#include "DbRoundTripServices.h"
+#include "DbTableRecordFiling.h"
+#include "OdCharConverter.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbBlockTableRecordImpl.h"
+#include "OdDbDatabase.h"
+#include "OdDbDictionary.h"
+#include "OdDbIdMapping.h"
+#include "OdDbStub.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableImpl.h"
+#include "OdDbSymbolTableRecordImpl.h"
+#include "OdDbSymbolTableRecordNames.h"
+#include "OdDbTextStyleTableRecordImpl.h"
+#include "OdDbXrecord.h"
+#include "OdError.h"
+#include "OdError_DuplicateRecordName.h"
+#include "OdError_NotThatKindOfClass.h"
+#include "OdResBuf.h"
+#include "OdRxSystemServices.h"
+
+namespace
+{
+const int kSaveDwg = 0;
+// AC1010 and AC1014: the oldest and the newest version that keep short names
+// (and, from the first, their long forms in round-trip data).
+const int kFirstVersionWithRoundTrip = 17;
+const int kLastVersionWithShortNames = 21;
+const int kShortNameLength = 31;
+const int kPlainNameLength = 26;
+const int kMarkedNameLength = 4;
+const int kUniqueAppendLimit = 25;
+const int kCounterDigits = 7;
+const wchar_t kExtNamesTag[] = L"EXTNAMES";
+const int kRecordCloningRenameXref = 3;
+
+// The stub mark that collectLongXrefNames sets on an xref block.
+bool hasLongNameMark(const OdDbObjectId& id)
+{
+  const OdDbStub* pStub = id;
+  return pStub && pStub->hasFlags(OdDbStub::kLongXrefNames);
+}
+
+int codePageOf(const OdDbDatabase* pDb)
+{
+  if (pDb) return pDb->getDWGCODEPAGE();
+  OdRxSystemServices* pServices = odrxGetSystemServices();
+  return pServices ? pServices->systemCodePage() : 0;
+}
+
+OdDbBlockTableRecordPtr openBlockRecord(const OdDbObjectId& id)
+{
+  OdDbObjectPtr pObject = id.isNull() ? OdDbObjectPtr() : id.openObject(kOpenForRead);
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbBlockTableRecord::classDesc()))
+    return OdDbBlockTableRecordPtr();
+  return OdDbBlockTableRecordPtr(static_cast<OdDbBlockTableRecord*>(pObject.get()));
+}
+
+// The short form of a name before its characters are converted.
+OdString shortenedName(const OdDbSymbolTableRecordImpl& record, const OdDbObjectId& ownId)
+{
+  const OdString& name = record.m_name;
+  const int bar = name.find(L'|');
+  if (bar <= 0) return name.left(hasLongNameMark(ownId) ? kMarkedNameLength : kPlainNameLength);
+  if (bar <= 4) return name.left(kShortNameLength);
+  OdString prefix;
+  OdDbBlockTableRecordPtr pBlock = openBlockRecord(record.m_xrefBlockId);
+  if (!pBlock.isNull())
+    prefix = OdDbSymbolTableRecordImpl::getImpl(pBlock)->getName().left(
+        hasLongNameMark(record.m_xrefBlockId) ? kMarkedNameLength : kPlainNameLength);
+  else
+    prefix = name.left(kMarkedNameLength);
+  const int tailLength =
+      prefix.getLength() < 5 ? kPlainNameLength : (kShortNameLength - 1) - prefix.getLength();
+  return prefix + L"|" + name.mid(bar + 1).left(tailLength);
+}
+
+// Advances a base-36 counter held as text, rightmost digit first; a carry past
+// the leftmost digit adds a new leftmost "0". OdError eOutOfRange past the
+// last digit the counter may hold.
+void advanceCounter(OdString& counter)
+{
+  static const wchar_t kDigits[] = L"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::wstring digits(counter.c_str());
+  int i = int(digits.size()) - 1;
+  for (; i >= 0; --i)
+  {
+    const wchar_t* pDigit = wcschr(kDigits, digits[size_t(i)]);
+    const int value = pDigit ? int(pDigit - kDigits) : 0;
+    if (value < 35)
+    {
+      digits[size_t(i)] = kDigits[value + 1];
+      break;
+    }
+    digits[size_t(i)] = L'0';
+  }
+  if (i < 0)
+  {
+    if (int(digits.size()) >= kCounterDigits) throw OdError(eOutOfRange);
+    digits.insert(digits.begin(), L'0');
+  }
+  counter = OdString(digits.c_str());
+}
+}  // namespace
+
+void oddbConvertToOldSymbolName(OdString& name, int codePage)
+{
+  std::wstring converted(name.c_str());
+  for (size_t i = 0; i < converted.size(); ++i)
+  {
+    const wchar_t ch = converted[i];
+    if (i == 0 && ch == L'*') continue;
+    bool bReplace = ch == L' ' || ch == L'(' || ch == L')' || ch == L'+' || ch == L'[' ||
+                    ch == L']' || ch == L'&' || ch == L'.';
+    if (!bReplace && ch >= 0x80)
+    {
+      int code = 0;
+      bReplace = odUnicodeToCodePage(int(ch), codePage, code) != eOk;
+    }
+    if (bReplace) converted[i] = L'_';
+  }
+  name = OdString(converted.c_str());
+  name.makeUpper();
+}
+
+void oddbClearLongXrefNameMarks(const OdDbObjectIdArray& xrefBlocks)
+{
+  for (const OdDbObjectId& id : xrefBlocks)
+  {
+    OdDbStub* pStub = id;
+    if (pStub) pStub->clearFlags(OdDbStub::kLongXrefNames);
+  }
+}
+
+// Unique names ----------------------------------------------------------------
+
+void OdDbSymbolTableRecord::makeNameUnique(OdString& name, int /*codePage*/) const
+{
+  OdDbSymbolTablePtr pTable =
+      OdDbSymbolTableRecordImpl::getImpl(this)->openOwnerTable(kOpenForRead);
+  if (pTable.isNull()) return;
+  // Names are sequences of whole characters here, so the length in
+  // characters is the string's length whatever the code page.
+  const int length = name.getLength();
+  OdString candidate = name;
+  OdString counter(L"0");
+  // Each block of counters of one length gives distinct candidates, so the
+  // loop ends once a block outnumbers the table's records, or at the
+  // counter's last digit.
+  while (pTable->hasName(candidate))
+  {
+    const int suffixLength = counter.getLength();
+    if (length + suffixLength <= kUniqueAppendLimit)
+      candidate = name + counter;
+    else if (suffixLength < length)
+      candidate = name.left(length - suffixLength) + counter;
+    else
+      candidate = counter;
+    advanceCounter(counter);
+  }
+  name = candidate;
+}
+
+// Saving to older versions --------------------------------------------------------
+
+OdResult OdDbSymbolTableRecordImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
+{
+  const OdResult res = OdDbObjectImpl::downgradeForSave(pObject, saveType, version);
+  if (res != eOk || version > kLastVersionWithShortNames) return res;
+  OdDbDatabase* pDb = pObject->database();
+  const int codePage = codePageOf(pDb);
+  OdString result = shortenedName(*this, m_id);
+  oddbConvertToOldSymbolName(result, codePage);
+  if (!oddbIsKindOf(pObject, OdDbSymbolTableRecord::classDesc()))
+    throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  OdDbSymbolTableRecord* pRecord = static_cast<OdDbSymbolTableRecord*>(pObject);
+  OdString upperName = m_name;
+  upperName.makeUpper();
+  if (result != upperName) pRecord->makeNameUnique(result, codePage);
+  if (result == m_name) return eOk;
+  const OdString longName = m_name;
+  try
+  {
+    pRecord->setName(result);
+  }
+  catch (const OdError_DuplicateRecordName&)
+  {
+    pRecord->makeNameUnique(result, codePage);
+    pRecord->setName(result);
+  }
+  if (saveType != kSaveDwg || version < kFirstVersionWithRoundTrip || !roundTripSaveEnabled(pDb))
+    return eOk;
+  OdDbXrecordPtr pXrec = pObject->getOrCreateXrecord(OdString(kRoundTripXrecordName));
+  OdResBufList items = oddbResBufList(pXrec->resBufChain().get());
+  items.insert(items.begin(), {oddbNewResBufText(102, OdString(kExtNamesTag)),
+                               oddbNewResBufText(1, result), oddbNewResBufText(2, longName)});
+  pXrec->setResBufChain(oddbResBufChain(items));
+  return eOk;
+}
+
+OdResult OdDbSymbolTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                                     OdAuditInfo* pAuditInfo)
+{
+  const OdResult res = OdDbObjectImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  if (res != eOk) return res;
+  OdDbDictionaryPtr pDict;
+  OdDbXrecordPtr pXrec = oddbOpenRoundTripXrecord(pObject, pDict);
+  if (pXrec.isNull()) return eOk;
+  OdResBufList items = oddbResBufList(pXrec->resBufChain().get());
+  const int tag = oddbFindRoundTripTag(items, OdString(kExtNamesTag));
+  if (tag < 0) return eOk;
+  const size_t at = size_t(tag);
+  if (at + 2 >= items.size() || items[at + 1]->restype() != 1 || items[at + 2]->restype() != 2)
+  {
+    // A damaged triple takes everything behind it along.
+    items.erase(items.begin() + tag, items.end());
+    oddbStoreRoundTripRemainder(pObject, pDict, pXrec, items);
+    return eOk;
+  }
+  const OdString savedName = items[at + 1]->getString();
+  const OdString longName = items[at + 2]->getString();
+  items.erase(items.begin() + tag, items.begin() + tag + 3);
+  if (savedName == m_name && longName != m_name) restoreLongName(pObject, longName, version);
+  oddbStoreRoundTripRemainder(pObject, pDict, pXrec, items);
+  return eOk;
+}
+
+void OdDbSymbolTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const OdString& longName,
+                                                int /*version*/)
+{
+  // A file may hold any text there: a name the record could not be given,
+  // or one another record of the table has, leaves the saved name.
+  if (longName.isEmpty() || validateName(longName, allowsLeadingStar()) >= 0) return;
+  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
+  if (!pTable.isNull())
+  {
+    const OdDbObjectId holder = pTable->getRecordId(longName);
+    if (!holder.isNull() && holder != m_id) return;
+  }
+  storeName(longName);
+  invalidateOwnerIndex();
+}
+
+void OdDbBlockTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const OdString& longName,
+                                               int version)
+{
+  if (longName.isEmpty() || validateName(longName, allowsLeadingStar()) >= 0) return;
+  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
+  if (!pTable.isNull())
+  {
+    const OdDbObjectId holder = pTable->getRecordId(longName);
+    if (!holder.isNull() && holder != m_id) return;
+  }
+  try
+  {
+    setNameFromFile(longName, version);
+  }
+  catch (const OdError_DuplicateRecordName&)
+  {
+    return;
+  }
+  invalidateOwnerIndex();
+}
+
+void OdDbSymbolTableRecordImpl::collectLongXrefNames(OdDbObjectIdArray& xrefBlocks) const
+{
+  if (!isDependent() || m_xrefBlockId.isNull() || m_name.getLength() <= kShortNameLength) return;
+  OdDbStub* pStub = m_xrefBlockId;
+  if (pStub->hasFlags(OdDbStub::kLongXrefNames)) return;
+  pStub->setFlags(OdDbStub::kLongXrefNames);
+  xrefBlocks.append(m_xrefBlockId);
+}
+
+// Names taken from a clone's source ---------------------------------------------
+
+void OdDbSymbolTableRecordImpl::setNameFromSource(OdDbIdPair& idPair, OdDbIdMapping& idMap,
+                                                  OdDbIdMapping& targetMapping)
+{
+  OdDbObjectPtr pSource = idPair.key().openObjectOrThrow(kOpenForRead);
+  if (!oddbIsKindOf(pSource, OdDbSymbolTableRecord::classDesc()))
+    throw OdError_NotThatKindOfClass(pSource->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  const OdString sourceName =
+      getImpl(static_cast<OdDbSymbolTableRecord*>(pSource.get()))->getName();
+  OdDbObjectPtr pThisObject = m_id.openObjectOrThrow(kOpenForRead);
+  if (!pThisObject->isWriteEnabled()) pThisObject->upgradeOpen();
+  if (!oddbIsKindOf(pThisObject, OdDbSymbolTableRecord::classDesc()))
+    throw OdError_NotThatKindOfClass(pThisObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
+  OdDbSymbolTableRecord* pThis = static_cast<OdDbSymbolTableRecord*>(pThisObject.get());
+  // Cloned, not primary, owner translated.
+  OdDbIdPair result(m_id, m_id, true, false, true);
+  if (idMap.duplicateRecordMode() == kRecordCloningRenameXref)
+  {
+    OdString blockName;
+    OdDbBlockTableRecordPtr pBlock = openBlockRecord(idMap.boundBlockId());
+    if (!pBlock.isNull()) blockName = getImpl(pBlock)->getName();
+    // Every clash is a distinct record of the table, so one more count than
+    // the table has records always finds a free name.
+    OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
+    const OdUInt32 limit =
+        pTable.isNull() ? 0 : OdDbSymbolTableImpl::getImpl(pTable)->items().length();
+    for (OdUInt32 count = 0;; ++count)
+    {
+      if (count > limit || count >= 0x7FFFFFFF) throw OdError(eOutOfRange);
+      OdString name;
+      name.format(L"%ls$%d$%ls", blockName.c_str(), int(count), sourceName.c_str());
+      try
+      {
+        pThis->setName(name);
+        break;
+      }
+      catch (const OdError_DuplicateRecordName&)
+      {
+      }
+    }
+  }
+  else
+  {
+    try
+    {
+      pThis->setName(sourceName);
+    }
+    catch (const OdError_DuplicateRecordName& error)
+    {
+      idPair.setValue(error.objectId()).setIsCloned(false);
+      idMap.setPair(idPair);
+      result.setValue(error.objectId()).setIsCloned(false);
+      OdDbDatabase* pDestination = idMap.destinationDatabase();
+      pThis->setOwnerId(pDestination ? pDestination->objectId() : OdDbObjectId());
+    }
+  }
+  targetMapping.setPair(result);
+}
+
+// Shape-file styles ------------------------------------------------------------
+
+int OdDbTextStyleTableRecordImpl::validateName(const OdString& name, bool bAllowAnonymous) const
+{
+  if (isShapeFileStyle()) return -1;
+  return OdDbSymbolTableRecordImpl::validateName(name, bAllowAnonymous);
+}
+
+bool OdDbTextStyleTableRecordImpl::adjustNameForClone(int context, int recordCloning,
+                                                      const OdString& sourceName, int count,
+                                                      const OdString& prefix)
+{
+  if (!isShapeFileStyle())
+    return OdDbSymbolTableRecordImpl::adjustNameForClone(context, recordCloning, sourceName,
+                                                         count, prefix);
+  if (recordCloning == kRecordCloningRenameXref && context == 4)
+    setNameDirect(OdString(L"SHAPE|REF"));
+  return true;
+}
+
+void OdDbTextStyleTableRecordImpl::setNameFromSource(OdDbIdPair& idPair, OdDbIdMapping& idMap,
+                                                     OdDbIdMapping& targetMapping)
+{
+  if (!isShapeFileStyle())
+  {
+    OdDbSymbolTableRecordImpl::setNameFromSource(idPair, idMap, targetMapping);
+    return;
+  }
+  setNameDirect(OdString());
+  invalidateOwnerIndex();
+}
