@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../AuditFindingsTestSupport.h"
 #include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
+#include "DbAudit.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
+#include "OdDbBlockTableRecordImpl.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbHostAppServices.h"
@@ -414,5 +417,83 @@ TEST_F(RecordNamesTest, ACloneTakesItsSourceNameOrTheFirstFreeBoundName)
   OdDbSymbolTableRecordPtr pRecord = existing.openObjectOrThrow(kOpenForWrite);
   EXPECT_THROW(OdDbSymbolTableRecordImpl::getImpl(pRecord)->setNameFromSource(notARecord, *pMap, *pMap),
                OdError_NotThatKindOfClass);
+}
+TEST_F(RecordNamesTest, TheDependenceAuditMatchesRecordsWithTheirXrefBlocks)
+{
+  // XREF is an attached drawing, LOCAL an ordinary block.
+  OdDbBlockTablePtr pBlocks = m_pDb->getBlockTableId().openObjectOrThrow(kOpenForWrite);
+  OdDbBlockTableRecordPtr pXref = OdDbBlockTableRecord::createObject();
+  pXref->setName(OdString(L"XREF"));
+  const OdDbObjectId xrefId = pBlocks->add(pXref);
+  OdDbBlockTableRecordImpl::getImpl(pXref)->setFlags(OdDbBlockTableRecordImpl::kFromXref);
+  pXref->setPathName(OdString(L"xref.dwg"));
+  pXref.release();
+  OdDbBlockTableRecordPtr pLocal = OdDbBlockTableRecord::createObject();
+  pLocal->setName(OdString(L"LOCAL"));
+  const OdDbObjectId localId = pBlocks->add(pLocal);
+  pLocal.release();
+  pBlocks.release();
+
+  struct Case
+  {
+    const char* what;
+    const wchar_t* name;
+    OdUInt8 flags;
+    bool xrefBlock;    // the record names XREF as its xref block
+    const wchar_t* finding;  // value text, prefix
+    const wchar_t* nameAfter;  // null: the audit's generated name
+    OdUInt8 flagsAfter;
+    bool blockAfter;
+  };
+  const Case kCases[] = {
+      {"bar and block, not marked", L"XREF|LAYER", 0, true,
+       L"Is not externally dependent on an Xref, but XRefBlockId (", L"XREF|LAYER", 0x10, true},
+      {"bar naming the xref, no block", L"XREF|LAYER", 0, false,
+       L"Is not externally dependent on an Xref, but XRefBlockId (", L"XREF|LAYER", 0x10, true},
+      {"bar naming an ordinary block", L"LOCAL|LAYER", 0, false,
+       L"Non Xref-dependent record contains vertical bar.", nullptr, 0, false},
+      {"block id without bar", L"LAYER", 0, true,
+       L"Is not externally dependent on an Xref, but XRefBlockId (", L"LAYER", 0, false},
+      {"dependent, block found by name", L"XREF|LAYER", 0x10, false,
+       L"Is externally dependent on an Xref, but XRefBlockId (XREF)", L"XREF|LAYER", 0x10, true},
+      {"dependent without bar", L"LAYER", 0x10, true,
+       L"Is externally dependent on an Xref, but name (LAYER) has no vertical bar", L"XREF|LAYER",
+       0x10, true},
+      {"dependent, no block, no bar", L"LAYER", 0x30, false,
+       L"Is externally dependent on an Xref, but Xref BlockRecord", L"LAYER", 0, false},
+      {"dependent, unknown block, bar", L"GONE|LAYER", 0x10, false,
+       L"Is externally dependent on an Xref, but Xref BlockRecord", nullptr, 0, false},
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.what);
+    const OdDbObjectId id = add(L"PROBE");
+    {
+      OdDbSymbolTableRecordPtr pRecord = id.openObjectOrThrow(kOpenForWrite);
+      OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(pRecord);
+      pImpl->setNameRaw(OdString(c.name));
+      pImpl->m_flags = c.flags;
+      pImpl->m_xrefBlockId = c.xrefBlock ? xrefId : OdDbObjectId();
+    }
+    audit_findings_test::Findings findings(true);
+    {
+      OdDbSymbolTableRecordPtr pRecord = id.openObjectOrThrow(kOpenForRead);
+      OdDbSymbolTableRecordImpl::getImpl(pRecord)->auditXrefDependence(&findings);
+    }
+    ASSERT_FALSE(findings.values.empty());
+    EXPECT_EQ(0u, findings.values[0].rfind(c.finding, 0)) << findings.values[0];
+    EXPECT_EQ(int(findings.values.size()), findings.numFixes());
+    OdDbSymbolTableRecordPtr pRecord = id.openObjectOrThrow(kOpenForWrite);
+    OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(pRecord);
+    if (c.nameAfter)
+      EXPECT_EQ(c.nameAfter, text(pImpl->getName()));
+    else
+      EXPECT_EQ(text(oddbAuditGeneratedName(id, m_pDb->appServices())), text(pImpl->getName()));
+    EXPECT_EQ(c.flagsAfter, pImpl->m_flags & 0x30);
+    EXPECT_EQ(c.blockAfter ? xrefId : OdDbObjectId(), pImpl->m_xrefBlockId);
+    pImpl->setNameRaw(OdString(L"PROBE"));
+    pRecord->erase();
+  }
+  EXPECT_FALSE(localId.isNull());
 }
 }  // namespace symbol_table_record_names_test
