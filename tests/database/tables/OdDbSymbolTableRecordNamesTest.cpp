@@ -23,6 +23,8 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbSymbolTableRecordNames.h"
+#include "OdDbTextStyleTableRecord.h"
+#include "OdDbTextStyleTableRecordImpl.h"
 #include "OdDbXrecord.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -495,5 +497,55 @@ TEST_F(RecordNamesTest, TheDependenceAuditMatchesRecordsWithTheirXrefBlocks)
     pRecord->erase();
   }
   EXPECT_FALSE(localId.isNull());
+}
+TEST_F(RecordNamesTest, ShapeFileStylesTakeAnyNameAndNoneFromASource)
+{
+  OdDbSymbolTablePtr pStyles = m_pDb->getTextStyleTableId().openObjectOrThrow(kOpenForWrite);
+  OdDbTextStyleTableRecordPtr pShape = OdDbTextStyleTableRecord::createObject();
+  pShape->setIsShapeFile(true);
+  pShape->setFileName(OdString(L"ltypeshp.shx"));
+  const OdDbObjectId shapeId = pStyles->add(pShape);
+  OdDbTextStyleTableRecordPtr pText = OdDbTextStyleTableRecord::createObject();
+  pText->setName(OdString(L"TEXT"));
+  pStyles->add(pText);
+  pStyles.release();
+
+  // Names that other records refuse.
+  pShape->setName(OdString(L" a<b "));
+  EXPECT_EQ(L" a<b ", text(pShape->name()));
+  EXPECT_THROW(pText->setName(OdString(L" a<b ")), OdError);
+
+  struct Case
+  {
+    int context;
+    int recordCloning;
+    const wchar_t* shapeName;
+    const wchar_t* textName;
+  };
+  const Case kCases[] = {
+      {4, 3, L"SHAPE|REF", L"XREF|TEXT"},
+      {3, 3, L"OLD", L"XREF$2$TEXT"},
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(c.context);
+    for (OdDbTextStyleTableRecord* pRecord : {pShape.get(), pText.get()})
+    {
+      OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(pRecord);
+      const OdString before = pImpl->getName();
+      pImpl->setNameDirect(pRecord == pShape.get() ? OdString(L"OLD") : OdString(L"TEXT"));
+      EXPECT_TRUE(pImpl->adjustNameForClone(c.context, c.recordCloning, OdString(L"TEXT"), 2,
+                                            OdString(L"XREF")));
+      EXPECT_EQ(pRecord == pShape.get() ? c.shapeName : c.textName, text(pImpl->getName()));
+      pImpl->setNameDirect(before);
+    }
+  }
+
+  // Named from a source, a shape-file style gets no name.
+  OdSmartPtr<OdDbIdMappingImpl> pMap(
+      new OdRxObjectImpl<OdDbIdMappingImpl>(8, 1, false, m_pDb.get(), m_pDb.get()), kOdRxObjAttach);
+  OdDbIdPair pair(shapeId, shapeId, true);
+  OdDbSymbolTableRecordImpl::getImpl(pShape)->setNameFromSource(pair, *pMap, *pMap);
+  EXPECT_TRUE(pShape->name().isEmpty());
 }
 }  // namespace symbol_table_record_names_test
