@@ -127,6 +127,28 @@ void oddbConvertToOldSymbolName(OdString& name, int codePage)
   name.makeUpper();
 }
 
+void oddbCollectLongXrefNames(OdDbDatabase* pDb, OdDbObjectIdArray& xrefBlocks)
+{
+  if (!pDb) return;
+  const OdDbObjectId tables[] = {pDb->getBlockTableId(),     pDb->getLayerTableId(),
+                                 pDb->getTextStyleTableId(), pDb->getLinetypeTableId(),
+                                 pDb->getViewTableId(),      pDb->getUCSTableId(),
+                                 pDb->getViewportTableId(),  pDb->getRegAppTableId(),
+                                 pDb->getDimStyleTableId()};
+  for (const OdDbObjectId& tableId : tables)
+  {
+    OdDbObjectPtr pObject = tableId.isNull() ? OdDbObjectPtr() : tableId.openObject(kOpenForRead);
+    if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbSymbolTable::classDesc())) continue;
+    OdDbSymbolTable* pTable = static_cast<OdDbSymbolTable*>(pObject.get());
+    for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+    {
+      OdDbSymbolTableRecordPtr pRecord = pIter->getRecord(kOpenForRead);
+      if (!pRecord.isNull())
+        OdDbSymbolTableRecordImpl::getImpl(pRecord)->collectLongXrefNames(xrefBlocks);
+    }
+  }
+}
+
 void oddbClearLongXrefNameMarks(const OdDbObjectIdArray& xrefBlocks)
 {
   for (const OdDbObjectId& id : xrefBlocks)

@@ -287,16 +287,19 @@ TEST_F(RecordNamesTest, XrefPrefixesAreCutToFitThirtyOneCharacters)
     EXPECT_LE(nameOf(id).getLength(), 31);
   }
 
-  // A long dependent name marks its xref block once; marked, the prefix is cut
-  // to four characters.
+  // A long dependent name marks its xref block once, whichever walk finds it;
+  // marked, the prefix is cut to four characters.
   const OdDbObjectId dependent = add(L"XREFBLOCKNAME|ANOTHER_TAIL_THAT_IS_LONG");
   OdDbObjectIdArray marked;
   {
     OdDbSymbolTableRecordPtr pRecord = dependent.openObjectOrThrow(kOpenForWrite);
     OdDbSymbolTableRecordImpl* pImpl = OdDbSymbolTableRecordImpl::getImpl(pRecord);
     pImpl->setXrefBlockId(xrefId, pRecord);
-    pImpl->collectLongXrefNames(marked);
-    pImpl->collectLongXrefNames(marked);
+  }
+  oddbCollectLongXrefNames(m_pDb, marked);
+  {
+    OdDbSymbolTableRecordPtr pRecord = dependent.openObjectOrThrow(kOpenForRead);
+    OdDbSymbolTableRecordImpl::getImpl(pRecord)->collectLongXrefNames(marked);
   }
   ASSERT_EQ(1u, marked.length());
   EXPECT_EQ(xrefId, marked[0]);
