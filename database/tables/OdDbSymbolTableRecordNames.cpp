@@ -63,7 +63,7 @@ OdDbBlockTableRecordPtr openBlockRecord(const OdDbObjectId& id)
 // The short form of a name before its characters are converted.
 OdString shortenedName(const OdDbSymbolTableRecordImpl& record, const OdDbObjectId& ownId)
 {
-  const OdString& name = record.m_name;
+  const OdString name = record.getName();
   const int bar = name.find(L'|');
   if (bar <= 0) return name.left(hasLongNameMark(ownId) ? kMarkedNameLength : kPlainNameLength);
   if (bar <= 4) return name.left(kShortNameLength);
@@ -200,19 +200,35 @@ OdResult OdDbSymbolTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sa
   if (!oddbIsKindOf(pObject, OdDbSymbolTableRecord::classDesc()))
     throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbSymbolTableRecord::classDesc());
   OdDbSymbolTableRecord* pRecord = static_cast<OdDbSymbolTableRecord*>(pObject);
-  OdString upperName = m_name;
+  const OdString currentName = getName();
+  OdString upperName = currentName;
   upperName.makeUpper();
   if (result != upperName) pRecord->makeNameUnique(result, codePage);
-  if (result == m_name) return eOk;
-  const OdString longName = m_name;
+  if (result == currentName) return eOk;
+  const OdString longName = currentName;
   try
   {
-    pRecord->setName(result);
+    try
+    {
+      pRecord->setName(result);
+    }
+    catch (const OdError_DuplicateRecordName&)
+    {
+      pRecord->makeNameUnique(result, codePage);
+      pRecord->setName(result);
+    }
   }
   catch (const OdError_DuplicateRecordName&)
   {
-    pRecord->makeNameUnique(result, codePage);
-    pRecord->setName(result);
+    throw;
+  }
+  catch (const OdError& error)
+  {
+    // A short form the record kind refuses (a block name beginning with '*'
+    // that names no space and no anonymous block) leaves the name as it is:
+    // the save goes on with it.
+    if (error.code() != eInvalidSymbolTableName && error.code() != eInvalidBlockName) throw;
+    return eOk;
   }
   if (saveType != kSaveDwg || version < kFirstVersionWithRoundTrip || !roundTripSaveEnabled(pDb))
     return eOk;
@@ -246,7 +262,8 @@ OdResult OdDbSymbolTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sa
   const OdString savedName = items[at + 1]->getString();
   const OdString longName = items[at + 2]->getString();
   items.erase(items.begin() + tag, items.begin() + tag + 3);
-  if (savedName == m_name && longName != m_name) restoreLongName(pObject, longName, version);
+  const OdString currentName = getName();
+  if (savedName == currentName && longName != currentName) restoreLongName(pObject, longName, version);
   oddbStoreRoundTripRemainder(pObject, pDict, pXrec, items);
   return eOk;
 }
@@ -270,7 +287,8 @@ void OdDbSymbolTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const O
 void OdDbBlockTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const OdString& longName,
                                                int version)
 {
-  if (longName.isEmpty() || validateName(longName, allowsLeadingStar()) >= 0) return;
+  // Block names may begin with '*' (the spaces, anonymous blocks).
+  if (longName.isEmpty() || validateName(longName, true) >= 0) return;
   OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
   if (!pTable.isNull())
   {
@@ -290,7 +308,7 @@ void OdDbBlockTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const Od
 
 void OdDbSymbolTableRecordImpl::collectLongXrefNames(OdDbObjectIdArray& xrefBlocks) const
 {
-  if (!isDependent() || m_xrefBlockId.isNull() || m_name.getLength() <= kShortNameLength) return;
+  if (!isDependent() || m_xrefBlockId.isNull() || getName().getLength() <= kShortNameLength) return;
   OdDbStub* pStub = m_xrefBlockId;
   if (pStub->hasFlags(OdDbStub::kLongXrefNames)) return;
   pStub->setFlags(OdDbStub::kLongXrefNames);

@@ -551,4 +551,19 @@ TEST_F(RecordNamesTest, ShapeFileStylesTakeAnyNameAndNoneFromASource)
   OdDbSymbolTableRecordImpl::getImpl(pShape)->setNameFromSource(pair, *pMap, *pMap);
   EXPECT_TRUE(pShape->name().isEmpty());
 }
+TEST_F(RecordNamesTest, BlockRecordsKeepTheirPlaceThroughAnOldSave)
+{
+  const OdDbObjectId model = m_pDb->getModelSpaceId();
+  const OdString modelName = nameOf(model);
+  for (int saveType : {kSaveDwg, kSaveDxf})
+  {
+    SCOPED_TRACE(saveType);
+    downgrade(model, saveType, kAC1014);
+    EXPECT_EQ(0, nameOf(model).iCompare(modelName)) << text(nameOf(model));
+    EXPECT_EQ(model, m_pDb->getModelSpaceId());
+    upgrade(model, saveType, kAC1014);
+    // Only DWG keeps the name as it was for the way back.
+    EXPECT_EQ(text(saveType == kSaveDwg ? modelName : nameOf(model)), text(nameOf(model)));
+  }
+}
 }  // namespace symbol_table_record_names_test
