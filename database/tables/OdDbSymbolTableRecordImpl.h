@@ -71,6 +71,9 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   // Gives the record a long name kept for it: nothing when the name is empty,
   // refused by the record kind or held by another record of the table.
   virtual void restoreLongName(OdDbObject* pObject, const OdString& longName, int version);
+  // Whether another live record of the owner table has the name, in tables
+  // that keep names unique (pObject is the record itself).
+  bool nameHeldByAnother(const OdDbObject* pObject, const OdString& name) const;
   // Marks the record's xref block (its stub's kLongXrefNames) and appends
   // it to xrefBlocks when the record depends on it and has a name longer
   // than 31 characters; a block marked already is not appended again.

@@ -268,33 +268,36 @@ OdResult OdDbSymbolTableRecordImpl::upgradeAfterLoad(OdDbObject* pObject, int sa
   return eOk;
 }
 
-void OdDbSymbolTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const OdString& longName,
+bool OdDbSymbolTableRecordImpl::nameHeldByAnother(const OdDbObject* pObject,
+                                                  const OdString& name) const
+{
+  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
+  if (pTable.isNull() || !oddbIsKindOf(pObject, OdDbSymbolTableRecord::classDesc())) return false;
+  // Tables that allow repeated names (viewports, shape-file styles) hold none.
+  if (!OdDbSymbolTableImpl::getImpl(pTable)->checksRecordName(
+          static_cast<const OdDbSymbolTableRecord*>(pObject)))
+    return false;
+  const OdDbObjectId holder = pTable->getRecordId(name);
+  return !holder.isNull() && holder != m_id;
+}
+
+void OdDbSymbolTableRecordImpl::restoreLongName(OdDbObject* pObject, const OdString& longName,
                                                 int /*version*/)
 {
   // A file may hold any text there: a name the record could not be given,
   // or one another record of the table has, leaves the saved name.
   if (longName.isEmpty() || validateName(longName, allowsLeadingStar()) >= 0) return;
-  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
-  if (!pTable.isNull())
-  {
-    const OdDbObjectId holder = pTable->getRecordId(longName);
-    if (!holder.isNull() && holder != m_id) return;
-  }
+  if (nameHeldByAnother(pObject, longName)) return;
   storeName(longName);
   invalidateOwnerIndex();
 }
 
-void OdDbBlockTableRecordImpl::restoreLongName(OdDbObject* /*pObject*/, const OdString& longName,
+void OdDbBlockTableRecordImpl::restoreLongName(OdDbObject* pObject, const OdString& longName,
                                                int version)
 {
   // Block names may begin with '*' (the spaces, anonymous blocks).
   if (longName.isEmpty() || validateName(longName, true) >= 0) return;
-  OdDbSymbolTablePtr pTable = openOwnerTable(kOpenForRead);
-  if (!pTable.isNull())
-  {
-    const OdDbObjectId holder = pTable->getRecordId(longName);
-    if (!holder.isNull() && holder != m_id) return;
-  }
+  if (nameHeldByAnother(pObject, longName)) return;
   try
   {
     setNameFromFile(longName, version);

@@ -23,6 +23,8 @@
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbSymbolTableRecordNames.h"
+#include "OdDbViewTableRecord.h"
+#include "OdDbViewportTableRecord.h"
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbTextStyleTableRecordImpl.h"
 #include "OdDbXrecord.h"
@@ -86,8 +88,8 @@ class RecordNamesTest : public DwgModuleFixture
     OdDbObjectPtr pRecord = id.openObjectOrThrow(kOpenForWrite);
     OdDbObjectImpl::getImpl(pRecord)->upgradeAfterLoad(pRecord, saveType, version, nullptr);
   }
-  // The items of the record's round-trip xrecord as "code:text"; empty when
-  // it has none.
+  // The items of the record's round-trip xrecord as "code:text" ("code:..."
+  // for values of other kinds); empty when it has none.
   static std::vector<std::wstring> roundTrip(const OdDbObjectId& id)
   {
     std::vector<std::wstring> items;
@@ -99,7 +101,11 @@ class RecordNamesTest : public DwgModuleFixture
     auto* pXrec = dynamic_cast<OdDbXrecord*>(pEntry.get());
     if (!pXrec) return items;
     for (OdResBufPtr p = pXrec->resBufChain(); !p.isNull(); p = p->next())
-      items.push_back(std::to_wstring(p->restype()) + L":" + text(p->getString()));
+    {
+      const int code = p->restype();
+      const bool bText = code < 10 || code == 102;
+      items.push_back(std::to_wstring(code) + L":" + (bText ? text(p->getString()) : L"..."));
+    }
     return items;
   }
   static OdResBufPtr chainOf(std::initializer_list<std::pair<int, const wchar_t*>> items)
@@ -565,5 +571,46 @@ TEST_F(RecordNamesTest, BlockRecordsKeepTheirPlaceThroughAnOldSave)
     // Only DWG keeps the name as it was for the way back.
     EXPECT_EQ(text(saveType == kSaveDwg ? modelName : nameOf(model)), text(nameOf(model)));
   }
+}
+TEST_F(RecordNamesTest, RepeatedActiveViewportsSurviveAnOldSave)
+{
+  OdDbSymbolTablePtr pViewports = m_pDb->getViewportTableId().openObjectOrThrow(kOpenForWrite);
+  std::vector<OdDbObjectId> ids;
+  for (int i = 0; i < 2; ++i)
+  {
+    OdDbViewportTableRecordPtr pRecord = OdDbViewportTableRecord::createObject();
+    pRecord->setName(OdString(L"*Active"));
+    ids.push_back(pViewports->add(pRecord));
+  }
+  pViewports.release();
+  for (const OdDbObjectId& id : ids)
+  {
+    EXPECT_NO_THROW(downgrade(id, kSaveDwg, kAC1014));
+    EXPECT_EQ(0, nameOf(id).iCompare(OdString(L"*Active"))) << text(nameOf(id));
+    upgrade(id, kSaveDwg, kAC1014);
+    EXPECT_EQ(L"*Active", text(nameOf(id)));
+  }
+}
+TEST_F(RecordNamesTest, AViewKeepsItsLongNameBesideItsOwnRoundTripData)
+{
+  OdDbSymbolTablePtr pViews = m_pDb->getViewTableId().openObjectOrThrow(kOpenForWrite);
+  OdDbViewTableRecordPtr pView = OdDbViewTableRecord::createObject();
+  pView->setName(OdString(L"Front elevation (level 2)"));
+  const OdDbObjectId id = pViews->add(pView);
+  pView.release();
+  pViews.release();
+
+  downgrade(id, kSaveDwg, kAC1014);
+  EXPECT_EQ(L"FRONT_ELEVATION__LEVEL_2_", text(nameOf(id)));
+  const std::vector<std::wstring> items = roundTrip(id);
+  ASSERT_GT(items.size(), 3u);
+  EXPECT_EQ((std::vector<std::wstring>{L"102:EXTNAMES", L"1:FRONT_ELEVATION__LEVEL_2_",
+                                       L"2:Front elevation (level 2)"}),
+            std::vector<std::wstring>(items.begin(), items.begin() + 3));
+  EXPECT_EQ(L"102:CAMERAPLOTTABLE", items[3]);
+
+  upgrade(id, kSaveDwg, kAC1014);
+  EXPECT_EQ(L"Front elevation (level 2)", text(nameOf(id)));
+  EXPECT_TRUE(roundTrip(id).empty());
 }
 }  // namespace symbol_table_record_names_test
