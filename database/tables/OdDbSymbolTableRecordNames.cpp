@@ -26,8 +26,8 @@
 namespace
 {
 const int kSaveDwg = 0;
-// AC1010 and AC1014: the oldest and the newest version that keep short names
-// (and, from the first, their long forms in round-trip data).
+// AC1010 keeps long names in round-trip data; AC1014 is the newest version
+// with short names.
 const int kFirstVersionWithRoundTrip = 17;
 const int kLastVersionWithShortNames = 21;
 const int kShortNameLength = 31;
@@ -36,7 +36,9 @@ const int kMarkedNameLength = 4;
 const int kUniqueAppendLimit = 25;
 const int kCounterDigits = 7;
 const wchar_t kExtNamesTag[] = L"EXTNAMES";
+// Duplicate-record mode and clone context of an xref load.
 const int kRecordCloningRenameXref = 3;
+const int kContextXrefLoad = 4;
 
 // The stub mark that collectLongXrefNames sets on an xref block.
 bool hasLongNameMark(const OdDbObjectId& id)
@@ -393,7 +395,7 @@ bool OdDbTextStyleTableRecordImpl::adjustNameForClone(int context, int recordClo
   if (!isShapeFileStyle())
     return OdDbSymbolTableRecordImpl::adjustNameForClone(context, recordCloning, sourceName,
                                                          count, prefix);
-  if (recordCloning == kRecordCloningRenameXref && context == 4)
+  if (recordCloning == kRecordCloningRenameXref && context == kContextXrefLoad)
     setNameDirect(OdString(L"SHAPE|REF"));
   return true;
 }
