@@ -125,6 +125,15 @@ OdString trimmedLeft(const OdString& text)
   return result;
 }
 
+// A font name as a drawing gives it, made a name to look up in the search
+// folders: a drawing names its fonts, it does not choose files, so any
+// folder part (either slash, a drive letter) is dropped. The text style
+// keeps the name as read.
+OdString fontLookupName(const OdString& nameFromDrawing)
+{
+  return odFontFileNameOnly(trimmedLeft(nameFromDrawing));
+}
+
 bool isGdtName(const OdString& name)
 {
   return name.iCompare(OdString(L"gdt")) == 0 || name.iCompare(OdString(L"gdt.shx")) == 0;
@@ -490,7 +499,7 @@ void OdDbFontServices::loadStyleRec(OdGiTextStyle& style, OdDbBaseDatabase* pDb)
 
   if (pCached.isNull())
   {
-    OdString name = trimmedLeft(style.fileName());
+    OdString name = fontLookupName(style.fileName());
     name.replace(L".shp", L".shx");
     const OdString typeface = style.typeface();
     OdFontPtr pFont;
@@ -645,7 +654,7 @@ void OdDbFontServices::loadStyleRec(OdGiTextStyle& style, OdDbBaseDatabase* pDb)
   style.setBigFont(nullptr);
   if (style.getFont() && style.getFont()->isShxFont() && !style.bigFontFileName().isEmpty())
   {
-    OdString bigName = trimmedLeft(style.bigFontFileName());
+    OdString bigName = fontLookupName(style.bigFontFileName());
     if (bigName.find(L'.') < 0) bigName += L".shx";
     const OdString bigKey =
         OdFontTable::makeKey(OdTrueTypeFontDescriptor(0, bigName, OdString()));
@@ -678,7 +687,7 @@ OdString OdDbFontServices::getFontFilePath(OdGiTextStyle& style, OdDbBaseDatabas
   OdDbBaseHostAppServices* pServices = servicesOf(pDb);
   if (!pServices) return OdString();
   typedef OdDbBaseHostAppServices S;
-  const OdString name = trimmedLeft(style.fileName());
+  const OdString name = fontLookupName(style.fileName());
   OdString result;
   if (isShapeFileStyle(style) && !(style.flags() & OdGiTextStyle::kServicesFlag))
   {
@@ -720,7 +729,7 @@ OdString OdDbFontServices::getFontFilePath(OdGiTextStyle& style, OdDbBaseDatabas
 
 OdString OdDbFontServices::getBigFontFilePath(OdGiTextStyle& style, OdDbBaseDatabase* pDb) const
 {
-  const OdString name = trimmedLeft(style.bigFontFileName());
+  const OdString name = fontLookupName(style.bigFontFileName());
   if (name.isEmpty() || !pDb) return OdString();
   OdDbBaseHostAppServices* pServices = servicesOf(pDb);
   if (!pServices) return OdString();

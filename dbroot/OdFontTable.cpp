@@ -1,9 +1,12 @@
 // The process-wide font cache and the three fonts built into the program.
 #include "OdFontTable.h"
 
+#include <sys/stat.h>
+
 #include <cwchar>
 #include <vector>
 
+#include "OdCharConverter.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdFlatMemStream.h"
@@ -196,6 +199,26 @@ void OdFontTable::setGdtFont(OdFont* pFont)
   m_pGdtFont = pFont;
 }
 
+OdString odFontFileNameOnly(const OdString& name)
+{
+  OdString result = name;
+  result.replace(L'\\', L'/');
+  result = result.mid(result.reverseFind(L'/') + 1);
+  if (result.getLength() >= 2 && result.getAt(1) == L':') result = result.mid(2);
+  return result;
+}
+
+bool odIsSpecialFile(const OdString& path)
+{
+  if (path.isEmpty()) return false;
+  OdArray<char> bytes;
+  odWideToUtf8(path.c_str(), path.getLength(), bytes);
+  bytes.append('\0');
+  struct stat info;
+  if (::stat(bytes.asArrayPtr(), &info) != 0) return false;
+  return !S_ISREG(info.st_mode);
+}
+
 OdFontPtr OdFontTable::createFont(const OdString& path)
 {
   if (endsWithNoCase(path, L".SHX")) return createShxFont(path);
@@ -205,6 +228,7 @@ OdFontPtr OdFontTable::createFont(const OdString& path)
 OdFontPtr OdFontTable::createTrueTypeFont(const OdString& path,
                                           const OdTrueTypeFontDescriptor& descriptor)
 {
+  if (odIsSpecialFile(path)) return OdFontPtr();
   OdRxDictionary* pRegistry = odrxGetSystemRegistry();
   if (!pRegistry) return OdFontPtr();
   OdRxObjectPtr pEntry = pRegistry->getAt(L"TT_FONT_ENGINE");
@@ -218,7 +242,7 @@ OdFontPtr OdFontTable::createShxFont(const OdString& path)
   OdFontTable* pTable = odGetFontTable();
   OdFontPtr pResult = pTable ? pTable->defaultFont() : OdFontPtr();
   OdRxSystemServices* pSystem = odrxGetSystemServices();
-  if (!pSystem || path.isEmpty()) return pResult;
+  if (!pSystem || path.isEmpty() || odIsSpecialFile(path)) return pResult;
   try
   {
     if (!pSystem->accessFile(path, OdFile::kRead)) return pResult;

@@ -58,6 +58,14 @@ class OdDbSymbolTableRecord : public OdDbObject
   // OdError_DuplicateRecordName when a live record of the table has it.
   virtual void setName(const OdString& name);
 
+  // Replaces name by a variant no record of the owner table has: the name
+  // itself when it is free, else the name with a base-36 counter ("0" ...
+  // "Z", "00" ...) appended while the result stays within 25 characters, in
+  // place of its last characters beyond that. Nothing without an owner table.
+  // OdError eOutOfRange when a seven-digit counter runs out. The code page
+  // is the one the name is measured in.
+  void makeNameUnique(OdString& name, int codePage) const;
+
   // Flag 0x10 and 0x20 of the record.
   bool isDependent() const;
   bool isResolved() const;

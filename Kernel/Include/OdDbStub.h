@@ -35,6 +35,9 @@ struct OdDbStub
     // The object needs no (further) conversion after loading.
     kConverted = 0x00000800,
     kIdMapFlag3 = 0x00001000,
+    // While a save to an old version is prepared: records depending on this
+    // xref block have names longer than such versions hold. Not filed.
+    kLongXrefNames = 0x00004000,
     // Kinds of value the extension word (link) holds, in chain order.
     kHasIndexData = 0x00010000,
     kHasMappedId = 0x00020000,

@@ -47,7 +47,9 @@ class OdFontTable : public OdRxObject, public OdMutex
   void setGdtFont(OdFont* pFont);
 
   // An SHX font for a path ending in ".shx" (any case), else a TrueType font
-  // for an empty request.
+  // for an empty request. A device, FIFO, socket or directory is never read
+  // as a font (odIsSpecialFile): the SHX form answers the default font for
+  // it, the TrueType form null.
   static OdFontPtr createFont(const OdString& path);
   // Through the TrueType engine of the system registry ("TT_FONT_ENGINE"): null
   // without one, OdError_NotThatKindOfClass for an entry of another class.
@@ -76,5 +78,13 @@ typedef OdSmartPtr<OdFontTable> OdFontTablePtr;
 void odCreateFontTable();
 void odReleaseFontTable();
 OdFontTable* odGetFontTable();
+
+// The file name part of a font name: everything up to the last '/' or '\\'
+// and a leading drive ("C:") are dropped; empty when the name ends in a
+// separator. Names of fonts in drawings are looked up by this part only.
+OdString odFontFileNameOnly(const OdString& name);
+// Whether the path names something on the file system that is not a regular
+// file (a device, FIFO, socket or directory); false when nothing is there.
+bool odIsSpecialFile(const OdString& path);
 
 #endif  // OD_ODFONTTABLE_H

@@ -12,6 +12,7 @@
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
 #include "DbProxyGraphicsRegistration.h"
+#include "OdDbProxyExtensions.h"
 #include "DbRootModuleAccess.h"
 #include "DbSysVarRegistry.h"
 #include "DbStreamClassesHook.h"
@@ -279,11 +280,15 @@ const Step kStartSteps[] = {
     {&oddbAttachBaseProtocolExtensions, &oddbDetachBaseProtocolExtensions},
     // The drawing context class and the threads counter reactor.
     {&oddbRegisterDatabaseStatics, &oddbUnregisterDatabaseStatics},
+    // The proxy extensions of proxy entities and proxy objects.
+    {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The proxy extensions of proxy entities and proxy objects.
+    &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.
     &oddbUnregisterDatabaseStatics,
     // Symbol name repair: its counters start again at 1.

@@ -3,6 +3,9 @@
 #define OD_ODDBABSTRACTVIEWPORTDATAFORDBVPTABREC_H
 
 #include "OdDbAbstractViewportDataForAbstractViewTabRec.h"
+#include "OdDbObject.h"
+
+class OdGsView;
 
 // Adds the viewport rectangle (the record's corners) and the extents of the
 // drawing to the view of a viewport record (OdError_NotThatKindOfClass for
@@ -60,7 +63,33 @@ class OdDbAbstractViewportDataForDbVpTabRec : public OdDbAbstractViewportDataFor
   void setSnapIsoPair(OdRxObject* pView, OdInt16 pair) const override;
   OdUInt64 transientHandle(const OdRxObject* pView) const override;
   void setTransientHandle(OdRxObject* pView, OdUInt64 handle) const override;
+
+  // The UCS of the view: the record's own while UCS-per-viewport is on or the
+  // record has no database, else the drawing's (UCSNAME; UCSORG, UCSXDIR,
+  // UCSYDIR; ELEVATION).
+  OdDbStub* namedUcs(const OdRxObject* pView) const override;
+  void ucs(const OdRxObject* pView, OdGePoint3d& origin, OdGeVector3d& xAxis,
+           OdGeVector3d& yAxis) const override;
+  double elevation(const OdRxObject* pView) const override;
+
+  // The extents of model space as seen through the record's view, in eye
+  // coordinates: from a graphics-system view when one measures them, else
+  // the box LIMMIN..LIMMAX (z 0); false for equal limits. OdError
+  // eNoDatabase without a database.
+  bool computeViewExtents(const OdRxObject* pView, OdGeBoundBlock3d& extents) const;
+  // The model-space layout opened in the mode; OdError eNoDatabase without
+  // a database, the open errors of the block record and the layout.
+  OdDbObjectPtr layout(const OdRxObject* pView, int openMode) const;
+  // The graphics-system view attached to the record (a plain pointer, not
+  // filed); setting needs the record open for read only.
+  OdGsView* gsView(const OdRxObject* pView) const;
+  void setGsView(OdRxObject* pView, OdGsView* pGsView) const;
 };
+
+// The extents of model space that a graphics-system view sees through the
+// record's view (steps that need the graphics system's view class); false
+// while no view can measure them, so that the limits stand in.
+bool oddbViewportRecordGsExtents(const OdRxObject* pView, OdGeBoundBlock3d& extents);
 
 // Registers the view protocol extension classes and attaches the viewport
 // records' extension to their class as its OdAbstractViewPE and its

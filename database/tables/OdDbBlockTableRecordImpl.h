@@ -98,6 +98,8 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   void auditName(OdAuditInfo* pAuditInfo) override;
   // A block's dependence is checked by the xref code, not by the table audit.
   void auditXrefDependence(OdAuditInfo*) override {}
+  // Through the block name setter of file reading, for the version read.
+  void restoreLongName(OdDbObject* pObject, const OdString& longName, int version) override;
 
   // The base name followed by the record's position in the table (index -1:
   // looked up); the base name alone for the two spaces or a record outside.

@@ -7,7 +7,9 @@
 #include "DbAudit.h"
 #include "DbSymbolNameRepair.h"
 #include "OdAuditInfo.h"
+#include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
@@ -392,7 +394,8 @@ void OdDbSymbolTableRecordImpl::invalidateOwnerIndex() const
 void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
 {
   OdString value;
-  OdString newName = oddbAuditGeneratedName(m_id, nullptr);
+  OdDbDatabase* pDb = m_id.isNull() ? nullptr : m_id.database();
+  OdString newName = oddbAuditGeneratedName(m_id, pDb ? pDb->appServices() : nullptr);
   if (m_name.isEmpty())
   {
     value = odResultMessage(eMsgRecordNameIsEmpty);
@@ -415,17 +418,50 @@ void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
   }
 }
 
-// Until block records exist no id opens as an xref block and no name before a
-// '|' finds one, so every dependence found is one without its block.
+namespace
+{
+// The id opened as a block table record; null when it is none.
+OdDbBlockTableRecordPtr openXrefBlock(const OdDbObjectId& id)
+{
+  OdDbObjectPtr pObject = id.isNull() ? OdDbObjectPtr() : id.openObject(kOpenForRead);
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbBlockTableRecord::classDesc()))
+    return OdDbBlockTableRecordPtr();
+  return OdDbBlockTableRecordPtr(static_cast<OdDbBlockTableRecord*>(pObject.get()));
+}
+
+// The block of the database's block table named as the part of a name
+// before its first '|'.
+OdDbBlockTableRecordPtr blockNamedBefore(OdDbDatabase* pDb, const OdString& name, int bar)
+{
+  if (!pDb || bar < 1) return OdDbBlockTableRecordPtr();
+  OdDbObjectPtr pTable = pDb->getBlockTableId().openObject(kOpenForRead);
+  if (pTable.isNull() || !oddbIsKindOf(pTable, OdDbSymbolTable::classDesc()))
+    return OdDbBlockTableRecordPtr();
+  return openXrefBlock(static_cast<OdDbSymbolTable*>(pTable.get())->getRecordId(name.left(bar)));
+}
+
+bool isXrefBlock(const OdDbBlockTableRecord* pBlock)
+{
+  return pBlock && (pBlock->isFromExternalReference() || pBlock->isFromOverlayReference());
+}
+
+OdDbHostAppServices* servicesOf(const OdDbObjectId& id)
+{
+  OdDbDatabase* pDb = id.isNull() ? nullptr : id.database();
+  return pDb ? pDb->appServices() : nullptr;
+}
+}  // namespace
+
 void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
 {
   const bool bFix = pAuditInfo->fixErrors();
   const int bar = barPosition(m_name);
+  OdDbDatabase* pDb = m_id.isNull() ? nullptr : m_id.database();
   OdDbObjectPtr pRecord = m_id.openObject(kOpenForRead, true);
   auto enableWrite = [&pRecord]()
   {
     if (pRecord.isNull()) return false;
-    pRecord->upgradeOpen();
+    if (!pRecord->isWriteEnabled()) pRecord->upgradeOpen();
     pRecord->assertWriteEnabled();
     return true;
   };
@@ -434,28 +470,91 @@ void OdDbSymbolTableRecordImpl::auditXrefDependence(OdAuditInfo* pAuditInfo)
   {
     if (!m_xrefBlockId.isNull())
     {
-      report(pAuditInfo, pRecord.get(),
-             odResultMessage(eMsgNotXrefDependentButXrefBlockIdNotNull,
-                         oddbIdToString(m_xrefBlockId).c_str()),
-             odResultMessage(eMsgSetToNull));
-      if (bFix && enableWrite()) m_xrefBlockId = OdDbObjectId::kNull;
+      OdDbBlockTableRecordPtr pBlock = openXrefBlock(m_xrefBlockId);
+      if (!pBlock.isNull() && bar >= 1 &&
+          getImpl(pBlock.get())->getName() == m_name.left(bar))
+      {
+        report(pAuditInfo, pRecord.get(),
+               odResultMessage(eMsgNotXrefDependentButNameHasVerticalBar,
+                               oddbObjectToString(pBlock).c_str()),
+               odResultMessage(eMsgSetToTrue));
+        if (bFix && enableWrite()) m_flags = OdUInt8(m_flags | kDependent);
+      }
+      else
+      {
+        report(pAuditInfo, pRecord.get(),
+               odResultMessage(eMsgNotXrefDependentButXrefBlockIdNotNull,
+                               oddbIdToString(m_xrefBlockId).c_str()),
+               odResultMessage(eMsgSetToNull));
+        if (bFix && enableWrite()) m_xrefBlockId = OdDbObjectId::kNull;
+        bBarWithoutDependence = bar >= 1;
+      }
     }
-    bBarWithoutDependence = bar >= 1;
+    else if (bar >= 1)
+    {
+      OdDbBlockTableRecordPtr pBlock = blockNamedBefore(pDb, m_name, bar);
+      if (isXrefBlock(pBlock))
+      {
+        report(pAuditInfo, pRecord.get(),
+               odResultMessage(eMsgNotXrefDependentButNameHasVerticalBar,
+                               oddbObjectToString(pBlock).c_str()),
+               odResultMessage(eMsgSetToTrue));
+        if (bFix && enableWrite())
+        {
+          const bool bResolved = getImpl(pBlock.get())->isResolved();
+          m_flags = OdUInt8((m_flags | kDependent) & ~kResolved);
+          if (bResolved) m_flags = OdUInt8(m_flags | kResolved);
+          m_xrefBlockId = pBlock->objectId();
+        }
+      }
+      else
+      {
+        bBarWithoutDependence = true;
+      }
+    }
   }
   else
   {
-    report(pAuditInfo, pRecord.get(),
-           odResultMessage(eMsgXrefDependentButXrefBlockRecord, oddbIdToString(m_xrefBlockId).c_str()),
-           odResultMessage(eMsgRemovedDependence));
-    if (bFix && enableWrite())
+    OdDbBlockTableRecordPtr pBlock = openXrefBlock(m_xrefBlockId);
+    if (pBlock.isNull() && bar >= 1)
     {
-      m_flags = OdUInt8(m_flags & ~(kDependent | kResolved));
-      m_xrefBlockId = OdDbObjectId::kNull;
+      pBlock = blockNamedBefore(pDb, m_name, bar);
+      if (!pBlock.isNull() && pBlock->isFromExternalReference() &&
+          !pBlock->isFromOverlayReference() && !pBlock->pathName().isEmpty())
+      {
+        report(pAuditInfo, pRecord.get(),
+               odResultMessage(eMsgXrefDependentButXrefBlockId,
+                               getImpl(pBlock.get())->getName().c_str()),
+               odResultMessage(eMsgCreated));
+        if (bFix && enableWrite()) m_xrefBlockId = pBlock->objectId();
+      }
     }
-    bBarWithoutDependence = bar >= 1;
+    if (isXrefBlock(pBlock) && !pBlock->pathName().isEmpty())
+    {
+      if (bar < 0 && !m_name.isEmpty())
+      {
+        const OdString newName = getImpl(pBlock.get())->getName() + L"|" + m_name;
+        report(pAuditInfo, pRecord.get(),
+               odResultMessage(eMsgXrefDependentButNoVerticalBar, m_name.c_str()), newName);
+        if (bFix && enableWrite()) setNameDirect(newName);
+      }
+    }
+    else
+    {
+      report(pAuditInfo, pRecord.get(),
+             odResultMessage(eMsgXrefDependentButXrefBlockRecord,
+                             oddbIdToString(m_xrefBlockId).c_str()),
+             odResultMessage(eMsgRemovedDependence));
+      if (bFix && enableWrite())
+      {
+        m_flags = OdUInt8(m_flags & ~(kDependent | kResolved));
+        m_xrefBlockId = OdDbObjectId::kNull;
+      }
+      bBarWithoutDependence = bar >= 1;
+    }
   }
   if (!bBarWithoutDependence) return;
-  const OdString newName = oddbAuditGeneratedName(m_id, nullptr);
+  const OdString newName = oddbAuditGeneratedName(m_id, servicesOf(m_id));
   report(pAuditInfo, pRecord.get(), odResultMessage(eMsgNonXrefRecordHasVerticalBar), newName);
   if (bFix && enableWrite()) setNameDirect(newName);
 }

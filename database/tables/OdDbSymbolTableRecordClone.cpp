@@ -231,9 +231,14 @@ void OdDbSymbolTableRecord::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwner
         oddbAddCloneToTable(idPair, pTable, idMap, this);
         return;
       case kContextBind:
-        addWithCounter(idPair, pTable, idMap, this, kContextBind, idMap.duplicateRecordMode(),
-                       recordNameOf(blockId));
+      {
+        // Binding always gives the block$n$name form, also where the mode
+        // would strip decorations elsewhere.
+        const OdInt32 mode = idMap.duplicateRecordMode();
+        addWithCounter(idPair, pTable, idMap, this, kContextBind,
+                       mode == kModeUnmangle ? kModeRenameXref : mode, recordNameOf(blockId));
         return;
+      }
       default:
         return;
     }

@@ -57,6 +57,36 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   virtual bool adjustNameForClone(int context, int recordCloning, const OdString& sourceName,
                                   int count, const OdString& prefix);
 
+  // Before a save to AC1014 or older the name is shortened to what such files
+  // hold (31 characters, xref prefixes cut to 4 or 26), converted to the old
+  // character rules and made unique in the table; a renamed record saved to
+  // DWG AC1010 or newer keeps its long name behind 102 "EXTNAMES" in its
+  // round-trip xrecord while SAVEROUNDTRIP is on.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  // Takes the long name back from the round-trip xrecord when the record
+  // still has the saved name; the triple leaves the xrecord (a damaged one
+  // with everything behind it), an emptied xrecord and dictionary go.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo) override;
+  // Gives the record a long name kept for it: nothing when the name is empty,
+  // refused by the record kind or held by another record of the table.
+  virtual void restoreLongName(OdDbObject* pObject, const OdString& longName, int version);
+  // Whether another live record of the owner table has the name, in tables
+  // that keep names unique (pObject is the record itself).
+  bool nameHeldByAnother(const OdDbObject* pObject, const OdString& name) const;
+  // Marks the record's xref block (its stub's kLongXrefNames) and appends
+  // it to xrefBlocks when the record depends on it and has a name longer
+  // than 31 characters; a block marked already is not appended again.
+  void collectLongXrefNames(OdDbObjectIdArray& xrefBlocks) const;
+  // Names this record (the clone in idPair's destination) after the pair's
+  // source record: with duplicate-record mode 3 as block$n$source for the
+  // first free n; otherwise as the source, and when the table has that name
+  // the pair maps to the existing record and this record is left to the
+  // destination database. targetMapping gets the record's own pair.
+  // OdError_NotThatKindOfClass when the source is not a record.
+  virtual void setNameFromSource(OdDbIdPair& idPair, OdDbIdMapping& idMap,
+                                 OdDbIdMapping& targetMapping);
+
   // -1 when the name is acceptable, else the position of the first character
   // refused. A leading '*' passes with bAllowAnonymous (never alone); a space
   // or '|' only inside the name. OdError eInvalidInput for a name longer than

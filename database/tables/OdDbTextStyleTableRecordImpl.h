@@ -46,6 +46,14 @@ class OdDbTextStyleTableRecordImpl : public OdDbSymbolTableRecordImpl, public Od
   void setFlags(OdUInt8 flags) override;
   // A shape-file style keeps no name of its own in the files.
   void auditName(OdAuditInfo* pAuditInfo) override;
+  // A shape-file style: any name passes; a clone loaded with an xref (record
+  // cloning 3, context 4) is named "SHAPE|REF", other clones keep their name;
+  // named from a source it gets no name. Other styles as every record.
+  int validateName(const OdString& name, bool bAllowAnonymous) const override;
+  bool adjustNameForClone(int context, int recordCloning, const OdString& sourceName, int count,
+                          const OdString& prefix) override;
+  void setNameFromSource(OdDbIdPair& idPair, OdDbIdMapping& idMap,
+                         OdDbIdMapping& targetMapping) override;
   OdString getNameForDxf() const override;
 
   // Whether the record's "AcadAnnotative" extended data carries 1070 = 1.

@@ -121,6 +121,12 @@ OdResult OdDbViewTableRecordImpl::downgradeForSave(OdDbObject* pObject, int save
   }
   OdDbXrecordPtr pXrec = pObject->getOrCreateXrecord(OdString(kRoundTripXrecordName));
   if (pXrec.isNull()) return eOk;
+  // The view's sections replace the data, but not the long name the record
+  // step put in front of it just now.
+  const OdResBufList previous = oddbResBufList(pXrec->resBufChain());
+  const int names = oddbFindRoundTripTag(previous, OdString(L"EXTNAMES"));
+  if (names >= 0 && size_t(names) + 2 < previous.size())
+    items.insert(items.begin(), previous.begin() + names, previous.begin() + names + 3);
   pXrec->setResBufChain(oddbResBufChain(items).get());
   if (!pSun.isNull())
   {

@@ -5,6 +5,7 @@
 #include "OdDbAbstractViewTableRecordImpl.h"
 #include "OdDbViewportTableRecord.h"
 
+class OdGsView;
 class OdDbFiler;
 
 class OdDbViewportTableRecordImpl : public OdDbAbstractViewTableRecordImpl
@@ -52,6 +53,8 @@ class OdDbViewportTableRecordImpl : public OdDbAbstractViewTableRecordImpl
   OdInt16 m_circleSides = 100;
   OdInt16 m_snapIsoPair = 0;
   OdUInt64 m_transientHandle = 0;
+  // The graphics-system view showing the record; not counted, not filed.
+  OdGsView* m_pGsView = nullptr;
   bool m_fastZoom = true;
   bool m_ucsIconVisible = true;
   bool m_ucsIconAtOrigin = true;

@@ -291,6 +291,27 @@ TEST_F(FontServicesTest, NamedFileIsFoundAndCached)
   EXPECT_EQ(style.getFont(), again.getFont());
 }
 
+TEST_F(FontServicesTest, AFontPathFromADrawingIsLookedUpByItsFileName)
+{
+  writeShapeFont("romans.shx");
+  // Paths of a drawing's own machine: only the file name counts.
+  const std::wstring fullPath(wide(m_folder + "/nowhere/romans.shx").c_str());
+  for (const std::wstring& name :
+       {fullPath, std::wstring(L"C:\\Fonts\\romans.shx"), std::wstring(L"../../romans.shx")})
+  {
+    OdGiTextStyle style;
+    style.setFileName(OdString(name.c_str()));
+    EXPECT_EQ(wide(m_folder + "/romans.shx"), style.getFontFilePath(&m_db))
+        << utf8(OdString(name.c_str()));
+    // The style keeps the name as the drawing gave it.
+    EXPECT_EQ(OdString(name.c_str()), style.fileName());
+  }
+  // A device named by a drawing is not found.
+  OdGiTextStyle device;
+  device.setFileName(L"/dev/zero");
+  EXPECT_TRUE(device.getFontFilePath(&m_db).isEmpty());
+}
+
 TEST_F(FontServicesTest, MissingFontIsReplacedByTheAlternateOnce)
 {
   writeShapeFont("simplex.shx");

@@ -324,7 +324,8 @@ TEST_F(SymTabFilingTest, DxfTableWithRecordsRoundTrip)
 
 TEST_F(SymTabFilingTest, DxfKeepsDependentRecordsOnlyWithVisRetain)
 {
-  add(L"Plain");
+  // Upper case, so that the conversion to R14 below keeps the name.
+  add(L"PLAIN");
   add(L"XREF|APP", 0x10);
   const OdDbObjectId erased = add(L"Gone");
   static_cast<OdDbStub*>(erased)->setFlags(OdDbStub::kErased);

@@ -121,7 +121,8 @@ class DimStyleRecordTest : public ::testing::Test
     m_dashed = addRecord(pLinetypes, OdDbLinetypeTableRecord::createObject(), L"Dashed");
     m_layer = addRecord(pLayers, OdDbLayerTableRecord::createObject(), L"0");
     m_standard = addRecord(m_pDimStyles, OdDbDimStyleTableRecord::createObject(), L"Standard");
-    m_second = addRecord(m_pDimStyles, OdDbDimStyleTableRecord::createObject(), L"Second");
+    // Upper case, as names in R14 files are: saving there keeps the name.
+    m_second = addRecord(m_pDimStyles, OdDbDimStyleTableRecord::createObject(), L"SECOND");
     pImpl->m_DIMSTYLE = m_standard;
     pImpl->m_TEXTSTYLE = m_otherText;
   }

@@ -565,9 +565,10 @@ TEST_F(LayerLinetypeTest, LayerRoundTripDataThroughOlderVersions)
   EXPECT_EQ(OdCmEntityColor::kByACI, pWalls->color().colorMethod());
 
   // A sound layer saved to version 21 adds nothing (with named plot styles;
-  // colour-dependent ones name it "Color_7").
+  // colour-dependent ones name it "Color_7"; an upper-case name needs no
+  // change for that version).
   OdDbDatabaseImpl::getImpl(m_pDb)->m_PSTYLEMODE = false;
-  OdDbLayerTableRecordPtr pPlain = layer(addLayer(L"Plain"));
+  OdDbLayerTableRecordPtr pPlain = layer(addLayer(L"PLAIN"));
   OdDbLayerTableRecordImpl::getImpl(pPlain)->downgradeForSave(pPlain, 0, 21);
   EXPECT_TRUE(pPlain->extensionDictionary().isNull());
 }

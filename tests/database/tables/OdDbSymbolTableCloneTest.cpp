@@ -213,6 +213,7 @@ TEST_F(SymbolTableCloneTest, XrefContextsNameTheCloneAfterTheXrefBlock)
   const Case kCases[] = {
       {4, 1, L"XREF|LAYER1", true, true},    // xref load: dependent, block|name
       {3, 3, L"XREF$1$LAYER1", true, false},  // bind: the first free number
+      {3, 5, L"XREF$0$LAYER1", false, false},  // bind keeps its form; the taken name is kept
       {9, 1, L"LAYER1", true, false},         // added as it is
       {8, 1, L"LAYER1", false, false},        // any other context leaves it
   };

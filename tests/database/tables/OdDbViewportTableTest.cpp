@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "Ge/OdGeBoundBlock3d.h"
+#include "Ge/OdGeMatrix3d.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -969,5 +970,110 @@ TEST_F(ViewportTableTest, LoadingChoosesAVisualStyleAndOlderDrawingsGetTheDefaul
     OdDbViewportTableRecordImpl::getImpl(pRecord)->downgradeForSave(pRecord, 0, 27);
     EXPECT_EQ(original == 25 ? 250 : 1, pRecord->ambientLightColor().colorIndex());
   }
+}
+// What only viewport records add to their view extension ---------------------------
+
+TEST_F(ViewportTableTest, ViewportCornersAreCheckedOneAtATime)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id);
+  OdAbstractViewPEPtr pView = viewExtension(pRecord);
+  try
+  {
+    pView->setViewport(pRecord, OdGePoint2d(0.5, 0.5), OdGePoint2d(1.2, 1.0));
+    ADD_FAILURE() << "a corner outside the unit square is refused";
+  }
+  catch (const OdError& e)
+  {
+    EXPECT_EQ(eInvalidInput, e.code());
+  }
+  EXPECT_EQ(OdGePoint2d(0.5, 0.5), pRecord->lowerLeftCorner());
+  EXPECT_EQ(OdGePoint2d(1, 1), pRecord->upperRightCorner());
+}
+
+TEST_F(ViewportTableTest, TheUcsComesFromTheDrawingUnlessTheViewportKeepsItsOwn)
+{
+  impl()->m_ELEVATION = 7.0;
+  impl()->m_UCSORG = OdGePoint3d(1, 2, 3);
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id);
+  pRecord->setElevation(2.5);
+  pRecord->setUcs(OdGePoint3d(4, 5, 6), OdGeVector3d::kYAxis, -OdGeVector3d::kXAxis);
+  OdAbstractViewPEPtr pView = viewExtension(pRecord);
+  for (bool perViewport : {false, true})
+  {
+    SCOPED_TRACE(perViewport);
+    pRecord->setUcsPerViewport(perViewport);
+    OdGePoint3d origin;
+    OdGeVector3d xAxis, yAxis;
+    pView->ucs(pRecord, origin, xAxis, yAxis);
+    EXPECT_EQ(perViewport ? 2.5 : 7.0, pView->elevation(pRecord));
+    EXPECT_EQ(perViewport ? OdGePoint3d(4, 5, 6) : OdGePoint3d(1, 2, 3), origin);
+    EXPECT_EQ(perViewport ? OdGeVector3d::kYAxis : m_pDb->getUCSXDIR(), xAxis);
+  }
+  // Without a database the record's own answers.
+  OdDbViewportTableRecordPtr pLoose = OdDbViewportTableRecord::createObject();
+  pLoose->setElevation(3.0);
+  pLoose->setUcsPerViewport(false);
+  EXPECT_EQ(3.0, viewExtension(pLoose)->elevation(pLoose));
+}
+
+TEST_F(ViewportTableTest, WithoutAGraphicsViewTheExtentsAreTheLimitsInEyeCoordinates)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id);
+  pRecord->setViewDirection(OdGeVector3d(1, 0, 0));
+  pRecord->setTarget(OdGePoint3d(5, 0, 0));
+  OdAbstractViewPEPtr pX = viewExtension(pRecord);
+  auto* pView = dynamic_cast<OdDbAbstractViewportDataForDbVpTabRec*>(pX.get());
+  ASSERT_NE(nullptr, pView);
+
+  impl()->m_LIMMIN = OdGePoint2d(1, 1);
+  impl()->m_LIMMAX = OdGePoint2d(1, 1);
+  OdGeBoundBlock3d extents;
+  EXPECT_FALSE(pView->computeViewExtents(pRecord, extents));
+
+  impl()->m_LIMMAX = OdGePoint2d(4, 3);
+  ASSERT_TRUE(pView->computeViewExtents(pRecord, extents));
+  OdGeBoundBlock3d expected;
+  const OdGeMatrix3d toEye = pView->worldToEye(pRecord);
+  for (const OdGePoint3d& corner :
+       {OdGePoint3d(1, 1, 0), OdGePoint3d(4, 1, 0), OdGePoint3d(1, 3, 0), OdGePoint3d(4, 3, 0)})
+    expected.extend(OdGePoint3d(corner).transformBy(toEye));
+  EXPECT_TRUE(extents.minPoint().isEqualTo(expected.minPoint(), OdGeTol(1e-9, 1e-9)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(expected.maxPoint(), OdGeTol(1e-9, 1e-9)));
+
+  OdDbViewportTableRecordPtr pLoose = OdDbViewportTableRecord::createObject();
+  for (auto call : {std::function<void()>([&] { pView->computeViewExtents(pLoose, extents); }),
+                    std::function<void()>([&] { pView->layout(pLoose, kOpenForRead); })})
+  {
+    try
+    {
+      call();
+      ADD_FAILURE() << "a record without a database is refused";
+    }
+    catch (const OdError& e)
+    {
+      EXPECT_EQ(eNoDatabase, e.code());
+    }
+  }
+}
+
+TEST_F(ViewportTableTest, TheGraphicsViewIsAttachedToARecordOpenForRead)
+{
+  const OdDbObjectId id = addViewport(L"V");
+  OdDbViewportTableRecordPtr pRecord = record(id, kOpenForRead);
+  OdAbstractViewPEPtr pX = viewExtension(pRecord);
+  auto* pView = dynamic_cast<OdDbAbstractViewportDataForDbVpTabRec*>(pX.get());
+  ASSERT_NE(nullptr, pView);
+  EXPECT_EQ(nullptr, pView->gsView(pRecord));
+  OdGsView* pGsView = reinterpret_cast<OdGsView*>(&pRecord);  // never dereferenced
+  pView->setGsView(pRecord, pGsView);
+  EXPECT_EQ(pGsView, pView->gsView(pRecord));
+  EXPECT_FALSE(pRecord->isWriteEnabled());
+  // A copy does not take the view along.
+  OdDbViewportTableRecordPtr pCopy = OdDbViewportTableRecord::createObject();
+  pCopy->copyFrom(pRecord);
+  EXPECT_EQ(nullptr, pView->gsView(pCopy));
 }
 }  // namespace viewport_table_test
