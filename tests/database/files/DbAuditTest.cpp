@@ -184,11 +184,12 @@ class AuditTest : public ::testing::Test
   // An id whose handle leads to no object.
   OdDbObjectId danglingId(OdUInt64 handle) { return m_pDb->idFromHandle(OdDbHandle(handle), true); }
 
-  // Audits the header with or without fixing.
+  // Audits the header with or without fixing: the steps after the root
+  // objects, which this bare database (no symbol tables) would not pass.
   void auditHeader(RecordingAuditInfo& info, bool fix)
   {
     info.setFixErrors(fix);
-    impl()->audit(&info);
+    impl()->auditHeaderSteps(&info);
   }
   // Audits one object with or without fixing.
   void auditObject(const OdDbObjectId& id, RecordingAuditInfo& info, bool fix)
@@ -456,7 +457,7 @@ TEST_F(AuditTest, NegativeMultileaderScaleEndsTheAudit)
   impl()->m_VSAZEBRATYPE = 5;  // after MLEADERSCALE: not reached
   RecordingAuditInfo info;
   info.setFixErrors(true);
-  EXPECT_THROW(impl()->audit(&info), OdError_InvalidSysvarValue);
+  EXPECT_THROW(impl()->auditHeaderSteps(&info), OdError_InvalidSysvarValue);
   ASSERT_EQ(1u, info.findings.size()) << info.dump();
   EXPECT_EQ(L"System Variable \"LTSCALE\"", info.findings[0][1]);
   EXPECT_EQ(1, info.numErrors());
@@ -532,11 +533,26 @@ TEST_F(AuditTest, NamedObjectsDictionaryMustOpen)
   impl()->m_namedObjectsDictionaryId = OdDbObjectId();
   RecordingAuditInfo info;
   info.setFixErrors(true);
-  EXPECT_NE(eOk, errorCode([&] { impl()->audit(&info); }));
+  EXPECT_NE(eOk, errorCode([&] { impl()->auditHeaderSteps(&info); }));
 
   // Another class than a dictionary is refused.
   impl()->m_namedObjectsDictionaryId = addEntry();
-  EXPECT_EQ(eNotThatKindOfClass, errorCode([&] { impl()->audit(&info); }));
+  EXPECT_EQ(eNotThatKindOfClass, errorCode([&] { impl()->auditHeaderSteps(&info); }));
+}
+
+// The root objects come first: without a block table nothing else is looked
+// at, fixing or not.
+TEST_F(AuditTest, DatabaseWithoutBlockTableFailsBeforeTheHeader)
+{
+  impl()->m_LTSCALE = 0.0;
+  for (bool fix : {false, true})
+  {
+    RecordingAuditInfo info;
+    info.setFixErrors(fix);
+    EXPECT_EQ(eMissingSymbolTable, errorCode([&] { impl()->audit(&info); }));
+    EXPECT_TRUE(info.findings.empty()) << info.dump();
+    EXPECT_EQ(0.0, impl()->m_LTSCALE);
+  }
 }
 
 // Objects -----------------------------------------------------------------------
