@@ -22,6 +22,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbEntity.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbSymbolTable.h"
 #include "OdDbXrecord.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
@@ -57,6 +58,20 @@ OdRxObjectPtr Insert::pseudoConstructor()
 }
 ODRX_DEFINE_MEMBERS_EX(Insert, OdDbEntity, L"AcDbBlockReference", &Insert::pseudoConstructor, 0, 0, 0, L"", L"",
                        0)
+
+// Registered under the layout class name: an object the layouts dictionary
+// may hold.
+class LayoutLike : public OdDbObject
+{
+ public:
+  ODRX_DECLARE_MEMBERS(LayoutLike);
+};
+
+OdRxObjectPtr LayoutLike::pseudoConstructor()
+{
+  return OdRxObjectPtr(new LayoutLike, kOdRxObjAttach);
+}
+ODRX_DEFINE_MEMBERS_EX(LayoutLike, OdDbObject, L"AcDbLayout", &LayoutLike::pseudoConstructor, 0, 0, 0, L"", L"", 0)
 
 // Every finding as its four texts, and every information line.
 class Findings : public OdDbAuditInfo
@@ -228,6 +243,10 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
     std::function<OdDbObjectId(AuditRunTest&)> spoil;
     std::function<std::vector<std::wstring>(const OdDbObjectId&)> expected;
     bool erased;  // fixing erases the object (else it leaves a dictionary)
+    // Findings that follow from the spoiling besides the expected one (a
+    // plot style name dictionary replaced leaves layer "0" with a plot style
+    // that is in no dictionary).
+    unsigned others;
   };
   const std::vector<Case> cases = {
       {L"DWGPROPS is a dictionary",
@@ -238,7 +257,21 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
        [](const OdDbObjectId& id) {
          return std::vector<std::wstring>{described(id), L"AcDbDictionary (DWGPROPS)", L"AcDbXrecord", L"Removed"};
        },
-       true},
+       true, 0},
+      {L"ACAD_PLOTSTYLENAME without a default",
+       [](AuditRunTest& t) {
+         OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
+         const OdDbObjectId id = t.nod(kOpenForWrite)->setAt(OdString(L"ACAD_PLOTSTYLENAME"), pDict);
+         // Its entries are not looked at.
+         OdDbXrecordPtr pRecord = OdDbXrecord::createObject();
+         pDict->setAt(OdString(L"Normal"), pRecord);
+         return id;
+       },
+       [](const OdDbObjectId& id) {
+         return std::vector<std::wstring>{described(id), L"AcDbDictionary (ACAD_PLOTSTYLENAME)",
+                                          L"AcDbDictionaryWithDefault", L"Removed"};
+       },
+       true, 1},
       {L"a group dictionary holding a record",
        [](AuditRunTest& t) {
          OdDbDictionaryPtr pGroups = t.m_pDb->getGroupDictionaryId().openObjectOrThrow(kOpenForWrite);
@@ -249,7 +282,7 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
          return std::vector<std::wstring>{L"ACAD_GROUP Dictionary", L"Entry object NOT_A_GROUP",
                                           L"Object of class AcDbXrecord can't be cast to AcDbGroup.", L"Removed"};
        },
-       false},
+       false, 0},
   };
   for (const Case& c : cases)
   {
@@ -261,10 +294,13 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
     {
       std::unique_ptr<Findings> pFindings = audit(fix);
     Findings& findings = *pFindings;
-      ASSERT_EQ(1u, findings.lines.size()) << findings.dump();
-      EXPECT_EQ(expected, findings.lines[0]);
-      EXPECT_EQ(fix ? 1 : 0, findings.numFixes());
+      ASSERT_EQ(1u + c.others, findings.lines.size()) << findings.dump();
+      EXPECT_EQ(expected, findings.lines[c.others]);
+      EXPECT_EQ(fix ? findings.numErrors() : 0, findings.numFixes());
       EXPECT_EQ(fix && c.erased, id.isErased());
+      // What merely refers to the faulty object is repaired, not removed.
+      OdDbSymbolTablePtr pLayers = m_pDb->getLayerTableId().openObjectOrThrow();
+      EXPECT_FALSE(pLayers->getRecordId(OdString(L"0")).isErased());
     }
     if (!c.erased)
     {
@@ -273,6 +309,50 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
     }
     expectCleanAfterRepair();
   }
+}
+
+// Entries of the layouts dictionary that are no layouts are reported against
+// the dictionary by the database step and, when fixing, removed from it (the
+// object stays); the walk goes on with the next entry.
+TEST_F(AuditRunTest, LayoutsDictionaryEntriesThatAreNoLayouts)
+{
+  LayoutLike::registerClass();
+  OdDbDictionaryPtr pLayouts = m_pDb->getLayoutDictionaryId(true).openObjectOrThrow(kOpenForWrite);
+  OdDbXrecordPtr pFirst = OdDbXrecord::createObject();
+  const OdDbObjectId first = pLayouts->setAt(OdString(L"First"), pFirst);
+  OdSmartPtr<LayoutLike> pLayout = LayoutLike::createObject();
+  const OdDbObjectId layout = pLayouts->setAt(OdString(L"Layout1"), pLayout);
+  OdDbXrecordPtr pLast = OdDbXrecord::createObject();
+  const OdDbObjectId last = pLayouts->setAt(OdString(L"Last"), pLast);
+  const OdDbObjectId layoutsId = pLayouts->objectId();
+  pFirst.release();
+  pLayout.release();
+  pLast.release();
+  pLayouts.release();
+  for (bool fix : {false, true})
+  {
+    Findings findings(fix);
+    m_pDb->impl()->auditHeaderSteps(&findings);
+    ASSERT_EQ(2u, findings.lines.size()) << findings.dump();
+    for (unsigned i = 0; i < 2; ++i)
+    {
+      const OdDbObjectId id = i == 0 ? first : last;
+      const std::wstring value = L"Layout Id " + text(oddbIdToString(id));
+      EXPECT_EQ((std::vector<std::wstring>{L"ACAD_LAYOUT Dictionary", value, L"Invalid", L"Removed"}),
+                findings.lines[i]);
+    }
+    EXPECT_EQ(2, findings.numErrors());
+    EXPECT_EQ(fix ? 2 : 0, findings.numFixes());
+    OdDbDictionaryPtr pAfter = layoutsId.openObjectOrThrow();
+    EXPECT_EQ(!fix, pAfter->hasId(first));
+    EXPECT_EQ(!fix, pAfter->hasId(last));
+    EXPECT_TRUE(pAfter->hasId(layout));
+  }
+  EXPECT_FALSE(first.isErased());
+  Findings again(true);
+  m_pDb->impl()->auditHeaderSteps(&again);
+  EXPECT_TRUE(again.lines.empty()) << again.dump();
+  LayoutLike::unregisterClass();
 }
 
 // Blocks that insert themselves -------------------------------------------------

@@ -21,6 +21,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbFilerController.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbMLeaderStyle.h"
 #include "OdDbStub.h"
 #include "OdError_InvalidSysvarValue.h"
 #include "OdResBuf.h"
@@ -466,6 +467,40 @@ TEST_F(AuditTest, NegativeMultileaderScaleEndsTheAudit)
   RecordingAuditInfo again;
   auditHeader(again, false);
   EXPECT_EQ(1u, again.findings.size());
+}
+
+// A scale other than 0 is refused while the current multileader style is
+// annotative; 0 always passes, and so does any positive scale with a style
+// that is not annotative.
+TEST_F(AuditTest, MultileaderScaleWithAnAnnotativeCurrentStyle)
+{
+  ScopedClasses styles;
+  styles.add<OdDbMLeaderStyle>();
+  impl()->setDefaults(false);
+  OdDbMLeaderStylePtr pStyle = OdDbMLeaderStyle::createObject();
+  impl()->m_CMLEADERSTYLE = m_pDb->addObject(pStyle);
+  struct Case
+  {
+    bool annotative;
+    double scale;
+    bool ends;
+  };
+  for (const Case& c : {Case{true, 2.0, true}, Case{true, 0.0, false}, Case{false, 2.0, false}})
+  {
+    SCOPED_TRACE(c.scale);
+    pStyle->upgradeOpen();
+    pStyle->setAnnotative(c.annotative);
+    pStyle->downgradeOpen();
+    impl()->m_MLEADERSCALE = c.scale;
+    RecordingAuditInfo info;
+    info.setFixErrors(true);
+    if (c.ends)
+      EXPECT_THROW(impl()->auditHeaderSteps(&info), OdError_InvalidSysvarValue);
+    else
+      EXPECT_NO_THROW(impl()->auditHeaderSteps(&info));
+    EXPECT_TRUE(info.findings.empty()) << info.dump();
+  }
+  pStyle.release();
 }
 
 TEST_F(AuditTest, PlotStyleOfItsOwnMustBeInThePlotStyleDictionary)
