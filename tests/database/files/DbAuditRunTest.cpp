@@ -231,6 +231,38 @@ TEST_F(AuditRunTest, WrongOwnerAndHeaderFaultsAreRepairedInOneRun)
   expectCleanAfterRepair();
 }
 
+// An object that two dictionaries own is walked once, from the first owner
+// reached; the second owner's reference is the fault. Fixing leaves the
+// object with the first owner only.
+TEST_F(AuditRunTest, ObjectOwnedTwiceStaysWithTheFirstOwner)
+{
+  OdDbDictionaryPtr pFirst = OdDbDictionary::createObject();
+  const OdDbObjectId firstId = nod(kOpenForWrite)->setAt(OdString(L"A_OWNER"), pFirst);
+  OdDbDictionaryPtr pSecond = OdDbDictionary::createObject();
+  const OdDbObjectId secondId = nod(kOpenForWrite)->setAt(OdString(L"B_OWNER"), pSecond);
+  OdDbXrecordPtr pShared = OdDbXrecord::createObject();
+  const OdDbObjectId sharedId = pFirst->setAt(OdString(L"SHARED"), pShared);
+  pSecond->setAt(OdString(L"SHARED"), pShared);
+  pShared->setOwnerId(firstId);
+  pFirst.release();
+  pSecond.release();
+  pShared.release();
+  const int before = audit(false)->numEntities();
+  const std::wstring secondText = described(secondId);
+
+  std::unique_ptr<Findings> pFindings = audit(true);
+  ASSERT_EQ(1u, pFindings->lines.size()) << pFindings->dump();
+  EXPECT_EQ((std::vector<std::wstring>{secondText, L"Duplicate ownership of reference " + text(oddbIdToString(sharedId)),
+                                       L"Invalid", L"Removed"}),
+            pFindings->lines[0]);
+  EXPECT_EQ(1, pFindings->numFixes());
+  EXPECT_EQ(before, pFindings->numEntities());
+  EXPECT_EQ(firstId, OdDbObjectPtr(sharedId.openObject())->ownerId());
+  EXPECT_FALSE(OdDbDictionaryPtr(secondId.openObjectOrThrow())->hasId(sharedId));
+  EXPECT_TRUE(OdDbDictionaryPtr(firstId.openObjectOrThrow())->hasId(sharedId));
+  expectCleanAfterRepair();
+}
+
 // Well-known entries of the named objects dictionary of another class than
 // theirs: the object is erased (its entry stays); an entry of a
 // sub-dictionary is taken out of it (the object stays).
