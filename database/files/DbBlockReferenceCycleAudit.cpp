@@ -58,7 +58,8 @@ OdDbObjectId blockInsertedBy(const OdDbObject* pReference, const OdDbObjectId& l
 // answers, the block that names the layout as its own stands in (null when
 // none does), and while the class is not even registered nothing can be
 // told apart, so every entry is taken as a layout.
-OdDbObjectId layoutBlockForCycleAudit(const OdDbObject* pEntry, const std::map<OdDbObjectId, OdDbObjectId>& blockOfLayout)
+OdDbObjectId layoutBlockForCycleAudit(const OdDbObject* pEntry,
+                                      const std::map<OdDbObjectId, OdDbObjectId>& blockOfLayout)
 {
   if (OdRxClass* pLayoutClass = oddbRegisteredClass(L"AcDbLayout"))
   {
@@ -88,8 +89,7 @@ OdSmartPtr<OdDbGraphNode> newGraphNode()
   OdRxClass* pClass = OdDbGraphNode::classDesc();
   OdRxObjectPtr pObject = pClass ? pClass->create() : OdRxObjectPtr();
   OdDbGraphNode* pNode = dynamic_cast<OdDbGraphNode*>(pObject.get());
-  if (!pNode)
-    throw OdError(eNotInitializedYet);
+  if (!pNode) throw OdError(eNotInitializedYet);
   return OdSmartPtr<OdDbGraphNode>(pNode);
 }
 }  // namespace
@@ -141,8 +141,7 @@ class BlockReferenceAuditGraph : public OdDbGraph
   {
     OdSmartPtr<OdDbGraphNode> pNode = newGraphNode();
     pNode->setData(static_cast<OdDbStub*>(id));
-    if (bBlock)
-      pNode->markAs(kBlockNode);
+    if (bBlock) pNode->markAs(kBlockNode);
     addNode(pNode.get());
     m_nodes[id] = pNode.get();
     return pNode.get();
@@ -156,10 +155,8 @@ class BlockReferenceAuditGraph : public OdDbGraph
 
 OdDbGraphNode* BlockReferenceAuditGraph::makeBlockNode(const OdDbObjectId& blockId)
 {
-  if (OdDbGraphNode* pNode = findNode(blockId))
-    return pNode;
-  if (!opensAsBlock(blockId))
-    return nullptr;
+  if (OdDbGraphNode* pNode = findNode(blockId)) return pNode;
+  if (!opensAsBlock(blockId)) return nullptr;
   m_pendingBlocks.push_back(blockId);
   return addGraphNode(blockId, true);
 }
@@ -173,8 +170,7 @@ OdDbGraphNode* BlockReferenceAuditGraph::blockNode(const OdDbObjectId& blockId)
     OdDbGraphNode* pNode = findNode(pendingId);
     OdDbObjectPtr pObject = pendingId.openObject(kOpenForRead);
     OdDbBlockTableRecord* pBlock = dynamic_cast<OdDbBlockTableRecord*>(pObject.get());
-    if (!pNode || !pBlock)
-      continue;
+    if (!pNode || !pBlock) continue;
     OdDbObjectIdArray references;
     pBlock->getReferenceIds(references, true);
     pObject.release();
@@ -192,18 +188,14 @@ OdDbGraphNode* BlockReferenceAuditGraph::referenceNode(const OdDbObjectId& refer
                                                        const OdDbObjectId& listingBlockId)
 {
   const auto found = m_nodes.find(referenceId);
-  if (found != m_nodes.end())
-    return found->second;
+  if (found != m_nodes.end()) return found->second;
   OdDbObjectPtr pReference = referenceId.openObject(kOpenForRead);
-  if (pReference.isNull() || !oddbIsBlockReference(pReference.get()))
-    return nullptr;
-  if (!opensAsBlock(blockInsertedBy(pReference.get(), listingBlockId)))
-    return nullptr;
+  if (pReference.isNull() || !oddbIsBlockReference(pReference.get())) return nullptr;
+  if (!opensAsBlock(blockInsertedBy(pReference.get(), listingBlockId))) return nullptr;
   const OdDbObjectId ownerId = pReference->ownerId();
   pReference.release();
   OdDbGraphNode* pNode = addGraphNode(referenceId, false);
-  if (OdDbGraphNode* pOwnerNode = makeBlockNode(ownerId))
-    addEdge(pOwnerNode, pNode);
+  if (OdDbGraphNode* pOwnerNode = makeBlockNode(ownerId)) addEdge(pOwnerNode, pNode);
   return pNode;
 }
 
@@ -266,9 +258,12 @@ void BlockReferenceAuditGraph::breakCycle(OdDbGraphNode* pReferenceNode)
   const OdDbObjectId referenceId = idOf(pReferenceNode);
   OdDbObjectPtr pReference = referenceId.openObjectOrThrow(kOpenForWrite);
   // The block is the one the reference's single edge leads to.
-  const OdDbObjectId blockId = pReferenceNode->numOut() == 1 ? idOf(pReferenceNode->out(0)) : OdDbObjectId();
-  OdDbObjectPtr pBlockObject = blockInsertedBy(pReference.get(), blockId).openObjectOrThrow(kOpenForRead);
-  const OdDbBlockTableRecord* pBlock = dynamic_cast<const OdDbBlockTableRecord*>(pBlockObject.get());
+  const OdDbObjectId blockId =
+      pReferenceNode->numOut() == 1 ? idOf(pReferenceNode->out(0)) : OdDbObjectId();
+  OdDbObjectPtr pBlockObject =
+      blockInsertedBy(pReference.get(), blockId).openObjectOrThrow(kOpenForRead);
+  const OdDbBlockTableRecord* pBlock =
+      dynamic_cast<const OdDbBlockTableRecord*>(pBlockObject.get());
   if (!pBlock)
     throw OdError_NotThatKindOfClass(pBlockObject->getRxClass(), OdDbBlockTableRecord::classDesc());
   m_pAuditInfo->errorsFound(1);
@@ -284,8 +279,7 @@ void BlockReferenceAuditGraph::breakCycle(OdDbGraphNode* pReferenceNode)
 
 void OdDbDatabase::auditBlockReferenceCycles(OdAuditInfo* pAuditInfo)
 {
-  if (!pAuditInfo)
-    return;
+  if (!pAuditInfo) return;
   BlockReferenceAuditGraph graph(pAuditInfo);
 
   std::map<OdDbObjectId, OdDbObjectId> blockOfLayout;
@@ -300,8 +294,7 @@ void OdDbDatabase::auditBlockReferenceCycles(OdAuditInfo* pAuditInfo)
       graph.blockNode(blockId);
       OdDbObjectPtr pObject = blockId.openObject(kOpenForRead);
       const OdDbBlockTableRecord* pBlock = dynamic_cast<const OdDbBlockTableRecord*>(pObject.get());
-      if (pBlock && !pBlock->layoutId().isNull())
-        blockOfLayout[pBlock->layoutId()] = blockId;
+      if (pBlock && !pBlock->layoutId().isNull()) blockOfLayout[pBlock->layoutId()] = blockId;
     }
   }
 
@@ -316,14 +309,11 @@ void OdDbDatabase::auditBlockReferenceCycles(OdAuditInfo* pAuditInfo)
       for (OdDbDictionaryIteratorPtr pIter = pLayouts->newIterator(); !pIter->done(); pIter->next())
       {
         OdDbObjectPtr pEntry = pIter->getObject(kOpenForRead);
-        if (pEntry.isNull())
-          continue;
+        if (pEntry.isNull()) continue;
         const OdDbObjectId blockId = layoutBlockForCycleAudit(pEntry.get(), blockOfLayout);
         pEntry.release();
-        if (blockId.isNull())
-          continue;
-        if (OdDbGraphNode* pNode = graph.findNode(blockId))
-          graph.walkFrom(pNode);
+        if (blockId.isNull()) continue;
+        if (OdDbGraphNode* pNode = graph.findNode(blockId)) graph.walkFrom(pNode);
       }
     }
   }

@@ -32,23 +32,18 @@ const OdUInt32 kOwnershipMarks = 0x20 | 0x40;
 void clearOwnershipMarks(OdDbDatabase* pDb)
 {
   OdStubBTree::Iterator it;
-  for (it.start(pDb->handleMapOf()); !it.done(); it.next())
-    it.stub()->clearFlags(kOwnershipMarks);
+  for (it.start(pDb->handleMapOf()); !it.done(); it.next()) it.stub()->clearFlags(kOwnershipMarks);
 }
 
 // Loads what the input still holds and detaches it before the walk. A
 // database read whole has nothing left to load; completing a partial load
 // belongs to the file open code, which does not offer it yet.
-void completeLoadingForAudit(OdDbDatabase* /*pDb*/)
-{
-}
+void completeLoadingForAudit(OdDbDatabase* /*pDb*/) {}
 
 // The default multileader style "Standard" and a current multileader style
 // that refers to a usable one; nothing until the multileader subsystem
 // offers that repair.
-void ensureDefaultMLeaderStyleForAudit(OdDbDatabase* /*pDb*/, OdAuditInfo* /*pAuditInfo*/)
-{
-}
+void ensureDefaultMLeaderStyleForAudit(OdDbDatabase* /*pDb*/, OdAuditInfo* /*pAuditInfo*/) {}
 
 int openModeFor(const OdAuditInfo* pAuditInfo)
 {
@@ -70,8 +65,7 @@ OdString className(const OdRxObject* pObject)
 void countAudited(OdDbFilerController* pController, OdAuditInfo* pAuditInfo)
 {
   pAuditInfo->incNumEntities();
-  if (OdDbHostAppProgressMeter* pMeter = pController->progressMeter())
-    pMeter->meterProgress();
+  if (OdDbHostAppProgressMeter* pMeter = pController->progressMeter()) pMeter->meterProgress();
 }
 }  // namespace
 
@@ -95,8 +89,7 @@ void OdDbAuditController::endAudit()
 
 void OdDbAuditController::auditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
 {
-  if (!pDb || !pAuditInfo)
-    throw OdError(eNullObjectPointer);
+  if (!pDb || !pAuditInfo) throw OdError(eNullObjectPointer);
   completeLoadingForAudit(pDb);
   startAudit(pDb, pAuditInfo);
   clearOwnershipMarks(pDb);
@@ -112,23 +105,23 @@ void OdDbAuditController::auditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditIn
   pAuditInfo->incNumEntities();
   clearOwnershipMarks(pDb);
 
-  const OdDbObjectId tables[] = {pDb->getRegAppTableId(),   pDb->getTextStyleTableId(), pDb->getUCSTableId(),
-                                 pDb->getLinetypeTableId(), pDb->getLayerTableId(),     pDb->getDimStyleTableId(),
-                                 pDb->getBlockTableId(),    pDb->getViewportTableId(),  pDb->getViewTableId()};
-  for (const OdDbObjectId& tableId : tables)
-    auditTree(tableId, pAuditInfo, &filer);
+  const OdDbObjectId tables[] = {
+      pDb->getRegAppTableId(),   pDb->getTextStyleTableId(), pDb->getUCSTableId(),
+      pDb->getLinetypeTableId(), pDb->getLayerTableId(),     pDb->getDimStyleTableId(),
+      pDb->getBlockTableId(),    pDb->getViewportTableId(),  pDb->getViewTableId()};
+  for (const OdDbObjectId& tableId : tables) auditTree(tableId, pAuditInfo, &filer);
   auditNamedObjectsDictionary(pDb->getNamedObjectsDictionaryId(), pAuditInfo, &filer);
   pDb->auditBlockReferenceCycles(pAuditInfo);
   endAudit();
 }
 
-void OdDbAuditController::auditTree(const OdDbObjectId& rootId, OdAuditInfo* pAuditInfo, OdDbAuditFiler* pFiler)
+void OdDbAuditController::auditTree(const OdDbObjectId& rootId, OdAuditInfo* pAuditInfo,
+                                    OdDbAuditFiler* pFiler)
 {
   const int mode = openModeFor(pAuditInfo);
   {
     OdDbObjectPtr pRoot = rootId.openObject(mode);
-    if (pRoot.isNull())
-      return;
+    if (pRoot.isNull()) return;
     pFiler->auditObject(pRoot.get());
     countAudited(this, pAuditInfo);
   }
@@ -140,20 +133,19 @@ void OdDbAuditController::auditTree(const OdDbObjectId& rootId, OdAuditInfo* pAu
     const OdDbObjectId id = queue.front().id;
     queue.pop_front();
     OdDbObjectPtr pObject = id.openObject(mode);
-    if (pObject.isNull())
-      continue;
+    if (pObject.isNull()) continue;
     pFiler->auditObject(pObject.get());
     countAudited(this, pAuditInfo);
   }
 }
 
-void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId, OdAuditInfo* pAuditInfo,
+void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
+                                                      OdAuditInfo* pAuditInfo,
                                                       OdDbAuditFiler* pFiler)
 {
   {
     OdDbObjectPtr pNodObject = nodId.openObject(openModeFor(pAuditInfo));
-    if (pNodObject.isNull())
-      return;
+    if (pNodObject.isNull()) return;
     OdDbDictionary* pNod = dynamic_cast<OdDbDictionary*>(pNodObject.get());
     if (!pNod)
       throw OdError_NotThatKindOfClass(pNodObject->getRxClass(), OdDbDictionary::classDesc());
@@ -170,7 +162,8 @@ void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
                                           {L"DWGPROPS", L"AcDbXrecord"},
                                           {L"ACDBHEADERROUNDTRIPXREC", L"AcDbDictionary"}};
     for (const EntryCheck& check : kEntries)
-      oddbAuditDictionaryEntryClass(OdString(check.key), oddbRegisteredClass(check.className), pNod, pAuditInfo);
+      oddbAuditDictionaryEntryClass(OdString(check.key), oddbRegisteredClass(check.className), pNod,
+                                    pAuditInfo);
 
     // The repairs run where their dictionaries come in the list.
     enum Repair
@@ -206,10 +199,9 @@ void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
     OdDbDatabase* pDb = pNod->database();
     for (const SubDictionaryCheck& check : kSubDictionaries)
     {
-      if (check.repair == kMLeaderStyleBefore)
-        ensureDefaultMLeaderStyleForAudit(pDb, pAuditInfo);
-      oddbAuditSubDictionary(OdString(check.key), oddbRegisteredClass(check.entryClassName), pNod, pAuditInfo,
-                             check.withDefault);
+      if (check.repair == kMLeaderStyleBefore) ensureDefaultMLeaderStyleForAudit(pDb, pAuditInfo);
+      oddbAuditSubDictionary(OdString(check.key), oddbRegisteredClass(check.entryClassName), pNod,
+                             pAuditInfo, check.withDefault);
       if (check.repair == kScaleListAfter && pDb)
       {
         // Making or filling the scale list writes to the named objects
@@ -218,8 +210,7 @@ void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
         oddbCreateDefaultScaleList(pDb);
         pNodObject = nodId.openObject(openModeFor(pAuditInfo));
         pNod = dynamic_cast<OdDbDictionary*>(pNodObject.get());
-        if (!pNod)
-          break;
+        if (!pNod) break;
       }
     }
   }
@@ -229,19 +220,17 @@ void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
 bool oddbAuditDictionaryEntryClass(const OdString& key, OdRxClass* pClass, OdDbDictionary* pDict,
                                    OdAuditInfo* pAuditInfo)
 {
-  if (!pDict || !pAuditInfo)
-    return false;
+  if (!pDict || !pAuditInfo) return false;
   OdDbObjectPtr pObject = pDict->getAt(key).openObject(openModeFor(pAuditInfo));
-  if (pObject.isNull())
-    return false;
+  if (pObject.isNull()) return false;
   // A class that is not part of the program cannot be told apart: the
   // object is kept as it is.
-  if (!pClass || isOfClass(pObject.get(), pClass))
-    return true;
+  if (!pClass || isOfClass(pObject.get(), pClass)) return true;
   pAuditInfo->errorsFound(1);
-  pAuditInfo->printError(pObject.get(),
-                         oddbAuditText(eMsgTextWithParenthesis, className(pObject.get()).c_str(), key.c_str()),
-                         pClass->name(), oddbAuditText(eMsgRemoved));
+  pAuditInfo->printError(
+      pObject.get(),
+      oddbAuditText(eMsgTextWithParenthesis, className(pObject.get()).c_str(), key.c_str()),
+      pClass->name(), oddbAuditText(eMsgRemoved));
   if (pAuditInfo->fixErrors())
   {
     pObject->erase(true);
@@ -255,31 +244,27 @@ void oddbAuditSubDictionary(const OdString& key, OdRxClass* pEntryClass, OdDbDic
 {
   OdRxClass* pDictClass = bWithDefault ? oddbRegisteredClass(L"AcDbDictionaryWithDefault")
                                        : OdDbDictionary::classDesc();
-  if (!oddbAuditDictionaryEntryClass(key, pDictClass, pDict, pAuditInfo))
-    return;
-  if (!pEntryClass)
-    return;
+  if (!oddbAuditDictionaryEntryClass(key, pDictClass, pDict, pAuditInfo)) return;
+  if (!pEntryClass) return;
   const bool bFix = pAuditInfo->fixErrors();
   OdDbObjectPtr pSubObject = pDict->getAt(key).openObject(openModeFor(pAuditInfo));
   OdDbDictionary* pSub = dynamic_cast<OdDbDictionary*>(pSubObject.get());
-  if (!pSub)
-    return;
+  if (!pSub) return;
   // The names to take out are gathered first, so that removing does not
   // disturb the walk.
   OdArray<OdString> toRemove;
   for (OdDbDictionaryIteratorPtr pIter = pSub->newIterator(); !pIter->done(); pIter->next())
   {
     OdDbObjectPtr pEntry = pIter->getObject(kOpenForRead);
-    if (pEntry.isNull() || isOfClass(pEntry.get(), pEntryClass))
-      continue;
+    if (pEntry.isNull() || isOfClass(pEntry.get(), pEntryClass)) continue;
     pAuditInfo->errorsFound(1);
-    pAuditInfo->printError(oddbAuditText(eMsgNamedDictionary, key.c_str()),
-                           oddbAuditText(eMsgEntryObject, pIter->name().c_str()),
-                           oddbAuditText(eMsgObjectOfClassCantBeCastTo, className(pEntry.get()).c_str(),
-                                         pEntryClass->name().c_str()),
-                           oddbAuditText(eMsgRemoved));
-    if (bFix)
-      toRemove.append(pIter->name());
+    pAuditInfo->printError(
+        oddbAuditText(eMsgNamedDictionary, key.c_str()),
+        oddbAuditText(eMsgEntryObject, pIter->name().c_str()),
+        oddbAuditText(eMsgObjectOfClassCantBeCastTo, className(pEntry.get()).c_str(),
+                      pEntryClass->name().c_str()),
+        oddbAuditText(eMsgRemoved));
+    if (bFix) toRemove.append(pIter->name());
   }
   for (const OdString& name : toRemove)
   {
@@ -290,12 +275,12 @@ void oddbAuditSubDictionary(const OdString& key, OdRxClass* pEntryClass, OdDbDic
 
 void oddbAuditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
 {
-  if (!pDb || !pAuditInfo)
-    throw OdError(eNullObjectPointer);
+  if (!pDb || !pAuditInfo) throw OdError(eNullObjectPointer);
   OdStaticRxObject<OdDbAuditController> controller;
   controller.auditDatabase(pDb, pAuditInfo);
   pAuditInfo->printInfo(oddbAuditText(eMsgObjectsAudited, pAuditInfo->numEntities()));
-  pAuditInfo->printInfo(oddbAuditText(eMsgAuditTotals, pAuditInfo->numErrors(), pAuditInfo->numFixes()));
+  pAuditInfo->printInfo(
+      oddbAuditText(eMsgAuditTotals, pAuditInfo->numErrors(), pAuditInfo->numFixes()));
 }
 
 void OdDbDatabase::audit(OdAuditInfo* pAuditInfo)

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../StreamClassesTestSupport.h"
 #include "../../runtime/RuntimeTestSupport.h"
+#include "../StreamClassesTestSupport.h"
 #include "DbAudit.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
@@ -56,8 +56,8 @@ OdRxObjectPtr Insert::pseudoConstructor()
 {
   return OdRxObjectPtr(new Insert, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(Insert, OdDbEntity, L"AcDbBlockReference", &Insert::pseudoConstructor, 0, 0, 0, L"", L"",
-                       0)
+ODRX_DEFINE_MEMBERS_EX(Insert, OdDbEntity, L"AcDbBlockReference", &Insert::pseudoConstructor, 0, 0,
+                       0, L"", L"", 0)
 
 // Registered under the layout class name: an object the layouts dictionary
 // may hold.
@@ -71,7 +71,8 @@ OdRxObjectPtr LayoutLike::pseudoConstructor()
 {
   return OdRxObjectPtr(new LayoutLike, kOdRxObjAttach);
 }
-ODRX_DEFINE_MEMBERS_EX(LayoutLike, OdDbObject, L"AcDbLayout", &LayoutLike::pseudoConstructor, 0, 0, 0, L"", L"", 0)
+ODRX_DEFINE_MEMBERS_EX(LayoutLike, OdDbObject, L"AcDbLayout", &LayoutLike::pseudoConstructor, 0, 0,
+                       0, L"", L"", 0)
 
 // Every finding as its four texts, and every information line.
 class Findings : public OdDbAuditInfo
@@ -144,7 +145,8 @@ class AuditRunTest : public DwgModuleFixture
   {
     OdSmartPtr<Insert> pReference = Insert::createObject();
     pReference->m_blockId = blockId;
-    const OdDbObjectId id = OdDbBlockTableRecordPtr(ownerId.openObjectOrThrow(kOpenForWrite))->appendEntity(pReference);
+    const OdDbObjectId id =
+        OdDbBlockTableRecordPtr(ownerId.openObjectOrThrow(kOpenForWrite))->appendEntity(pReference);
     OdDbBlockTableRecordPtr(blockId.openObjectOrThrow(kOpenForWrite))->addReferenceId(id);
     return id;
   }
@@ -171,7 +173,7 @@ TEST_F(AuditRunTest, NewDrawingPassesAndTheTotalsArePrinted)
     for (bool fix : {false, true})
     {
       std::unique_ptr<Findings> pFindings = audit(fix);
-    Findings& findings = *pFindings;
+      Findings& findings = *pFindings;
       EXPECT_TRUE(findings.lines.empty()) << findings.dump();
       EXPECT_EQ(0, findings.numErrors());
       // The database itself, the nine tables with their records, the named
@@ -213,7 +215,7 @@ TEST_F(AuditRunTest, WrongOwnerAndHeaderFaultsAreRepairedInOneRun)
   m_pDb->impl()->m_LTSCALE = -1.0;
 
   std::unique_ptr<Findings> pReport = audit(false);
-    Findings& report = *pReport;
+  Findings& report = *pReport;
   ASSERT_EQ(2, report.numErrors()) << report.dump();
   EXPECT_EQ(0, report.numFixes());
   EXPECT_EQ(L"System Variable \"LTSCALE\"", report.lines[0][1]);
@@ -222,7 +224,7 @@ TEST_F(AuditRunTest, WrongOwnerAndHeaderFaultsAreRepairedInOneRun)
   EXPECT_EQ(-1.0, m_pDb->impl()->m_LTSCALE);
 
   std::unique_ptr<Findings> pFixed = audit(true);
-    Findings& fixed = *pFixed;
+  Findings& fixed = *pFixed;
   EXPECT_EQ(2, fixed.numErrors()) << fixed.dump();
   EXPECT_EQ(2, fixed.numFixes());
   EXPECT_EQ(L"Total errors found during audit 2, fixed 2", fixed.infos[1]);
@@ -252,8 +254,9 @@ TEST_F(AuditRunTest, ObjectOwnedTwiceStaysWithTheFirstOwner)
 
   std::unique_ptr<Findings> pFindings = audit(true);
   ASSERT_EQ(1u, pFindings->lines.size()) << pFindings->dump();
-  EXPECT_EQ((std::vector<std::wstring>{secondText, L"Duplicate ownership of reference " + text(oddbIdToString(sharedId)),
-                                       L"Invalid", L"Removed"}),
+  EXPECT_EQ((std::vector<std::wstring>{
+                secondText, L"Duplicate ownership of reference " + text(oddbIdToString(sharedId)),
+                L"Invalid", L"Removed"}),
             pFindings->lines[0]);
   EXPECT_EQ(1, pFindings->numFixes());
   EXPECT_EQ(before, pFindings->numEntities());
@@ -282,37 +285,47 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
   };
   const std::vector<Case> cases = {
       {L"DWGPROPS is a dictionary",
-       [](AuditRunTest& t) {
+       [](AuditRunTest& t)
+       {
          OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
          return t.nod(kOpenForWrite)->setAt(OdString(L"DWGPROPS"), pDict);
        },
-       [](const OdDbObjectId& id) {
-         return std::vector<std::wstring>{described(id), L"AcDbDictionary (DWGPROPS)", L"AcDbXrecord", L"Removed"};
+       [](const OdDbObjectId& id)
+       {
+         return std::vector<std::wstring>{described(id), L"AcDbDictionary (DWGPROPS)",
+                                          L"AcDbXrecord", L"Removed"};
        },
        true, 0},
       {L"ACAD_PLOTSTYLENAME without a default",
-       [](AuditRunTest& t) {
+       [](AuditRunTest& t)
+       {
          OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
-         const OdDbObjectId id = t.nod(kOpenForWrite)->setAt(OdString(L"ACAD_PLOTSTYLENAME"), pDict);
+         const OdDbObjectId id =
+             t.nod(kOpenForWrite)->setAt(OdString(L"ACAD_PLOTSTYLENAME"), pDict);
          // Its entries are not looked at.
          OdDbXrecordPtr pRecord = OdDbXrecord::createObject();
          pDict->setAt(OdString(L"Normal"), pRecord);
          return id;
        },
-       [](const OdDbObjectId& id) {
+       [](const OdDbObjectId& id)
+       {
          return std::vector<std::wstring>{described(id), L"AcDbDictionary (ACAD_PLOTSTYLENAME)",
                                           L"AcDbDictionaryWithDefault", L"Removed"};
        },
        true, 1},
       {L"a group dictionary holding a record",
-       [](AuditRunTest& t) {
-         OdDbDictionaryPtr pGroups = t.m_pDb->getGroupDictionaryId().openObjectOrThrow(kOpenForWrite);
+       [](AuditRunTest& t)
+       {
+         OdDbDictionaryPtr pGroups =
+             t.m_pDb->getGroupDictionaryId().openObjectOrThrow(kOpenForWrite);
          OdDbXrecordPtr pRecord = OdDbXrecord::createObject();
          return pGroups->setAt(OdString(L"NOT_A_GROUP"), pRecord);
        },
-       [](const OdDbObjectId&) {
-         return std::vector<std::wstring>{L"ACAD_GROUP Dictionary", L"Entry object NOT_A_GROUP",
-                                          L"Object of class AcDbXrecord can't be cast to AcDbGroup.", L"Removed"};
+       [](const OdDbObjectId&)
+       {
+         return std::vector<std::wstring>{
+             L"ACAD_GROUP Dictionary", L"Entry object NOT_A_GROUP",
+             L"Object of class AcDbXrecord can't be cast to AcDbGroup.", L"Removed"};
        },
        false, 0},
   };
@@ -325,7 +338,7 @@ TEST_F(AuditRunTest, NamedDictionariesOfAnotherClass)
     for (bool fix : {false, true})
     {
       std::unique_ptr<Findings> pFindings = audit(fix);
-    Findings& findings = *pFindings;
+      Findings& findings = *pFindings;
       ASSERT_EQ(1u + c.others, findings.lines.size()) << findings.dump();
       EXPECT_EQ(expected, findings.lines[c.others]);
       EXPECT_EQ(fix ? findings.numErrors() : 0, findings.numFixes());
@@ -370,8 +383,9 @@ TEST_F(AuditRunTest, LayoutsDictionaryEntriesThatAreNoLayouts)
     {
       const OdDbObjectId id = i == 0 ? first : last;
       const std::wstring value = L"Layout Id " + text(oddbIdToString(id));
-      EXPECT_EQ((std::vector<std::wstring>{L"ACAD_LAYOUT Dictionary", value, L"Invalid", L"Removed"}),
-                findings.lines[i]);
+      EXPECT_EQ(
+          (std::vector<std::wstring>{L"ACAD_LAYOUT Dictionary", value, L"Invalid", L"Removed"}),
+          findings.lines[i]);
     }
     EXPECT_EQ(2, findings.numErrors());
     EXPECT_EQ(fix ? 2 : 0, findings.numFixes());
@@ -410,7 +424,8 @@ TEST_F(AuditRunTest, CyclicReferencesAreReportedAndErased)
     std::unique_ptr<Findings> pFindings = audit(fix);
     Findings& findings = *pFindings;
     ASSERT_EQ(2u, findings.lines.size()) << findings.dump();
-    EXPECT_EQ((std::vector<std::wstring>{bToAText, L"Reference to Block A is cyclic", L"Invalid", L"Removed"}),
+    EXPECT_EQ((std::vector<std::wstring>{bToAText, L"Reference to Block A is cyclic", L"Invalid",
+                                         L"Removed"}),
               findings.lines[0]);
     EXPECT_EQ((std::vector<std::wstring>{selfText, L"Reference to Block SELF is cyclic", L"Invalid",
                                          L"Removed"}),
@@ -446,7 +461,8 @@ TEST_F(AuditRunTest, NestingDeeperThanTheLimitIsWalkedInPieces)
   std::unique_ptr<Findings> pFindings = audit(true);
   ASSERT_EQ(1u, pFindings->lines.size()) << pFindings->dump();
   EXPECT_EQ(bottomText, pFindings->lines[0][0]);
-  EXPECT_EQ(L"Reference to Block N" + std::to_wstring(depth - 1) + L" is cyclic", pFindings->lines[0][1]);
+  EXPECT_EQ(L"Reference to Block N" + std::to_wstring(depth - 1) + L" is cyclic",
+            pFindings->lines[0][1]);
   EXPECT_TRUE(bottomToItself.isErased());
   expectCleanAfterRepair();
 }
