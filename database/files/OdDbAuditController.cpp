@@ -4,6 +4,7 @@
 #include "OdDbAuditController.h"
 
 #include "DbAudit.h"
+#include "DbPendingSubsystems.h"
 #include "DbScaleList.h"
 #include "DbSysVarAudit.h"
 #include "DbSystemServices.h"
@@ -40,10 +41,13 @@ void clearOwnershipMarks(OdDbDatabase* pDb)
 // belongs to the file open code, which does not offer it yet.
 void completeLoadingForAudit(OdDbDatabase* /*pDb*/) {}
 
-// The default multileader style "Standard" and a current multileader style
-// that refers to a usable one; nothing until the multileader subsystem
-// offers that repair.
-void ensureDefaultMLeaderStyleForAudit(OdDbDatabase* /*pDb*/, OdAuditInfo* /*pAuditInfo*/) {}
+// The default multileader style "Standard" (made when missing, an entry of
+// another class replaced when fixing); the current multileader style is the
+// header step's to check.
+void ensureDefaultMLeaderStyleForAudit(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
+{
+  oddbEnsureStandardMLeaderStyle(pDb, pAuditInfo);
+}
 
 int openModeFor(const OdAuditInfo* pAuditInfo)
 {
@@ -199,17 +203,26 @@ void OdDbAuditController::auditNamedObjectsDictionary(const OdDbObjectId& nodId,
     OdDbDatabase* pDb = pNod->database();
     for (const SubDictionaryCheck& check : kSubDictionaries)
     {
-      if (check.repair == kMLeaderStyleBefore) ensureDefaultMLeaderStyleForAudit(pDb, pAuditInfo);
+      // The repairs may add to the named objects dictionary, which must not
+      // be held open for read meanwhile.
+      auto repair = [&](void (*pRepair)(OdDbDatabase*, OdAuditInfo*))
+      {
+        pNodObject.release();
+        pRepair(pDb, pAuditInfo);
+        pNodObject = nodId.openObject(openModeFor(pAuditInfo));
+        pNod = dynamic_cast<OdDbDictionary*>(pNodObject.get());
+      };
+      if (check.repair == kMLeaderStyleBefore && pDb)
+      {
+        repair(&ensureDefaultMLeaderStyleForAudit);
+        if (!pNod) break;
+      }
       oddbAuditSubDictionary(OdString(check.key), oddbRegisteredClass(check.entryClassName), pNod,
                              pAuditInfo, check.withDefault);
       if (check.repair == kScaleListAfter && pDb)
       {
-        // Making or filling the scale list writes to the named objects
-        // dictionary, which must not be held open for read meanwhile.
-        pNodObject.release();
-        oddbCreateDefaultScaleList(pDb);
-        pNodObject = nodId.openObject(openModeFor(pAuditInfo));
-        pNod = dynamic_cast<OdDbDictionary*>(pNodObject.get());
+        repair([](OdDbDatabase* pDatabase, OdAuditInfo*)
+               { oddbCreateDefaultScaleList(pDatabase); });
         if (!pNod) break;
       }
     }

@@ -401,6 +401,23 @@ TEST_F(AuditRunTest, LayoutsDictionaryEntriesThatAreNoLayouts)
   LayoutLike::unregisterClass();
 }
 
+// A multileader style dictionary without its "Standard" style gets one back,
+// fixing or not; the style's own checks find nothing in it afterwards.
+TEST_F(AuditRunTest, MissingStandardMultileaderStyleIsMade)
+{
+  const OdDbObjectId stylesId = m_pDb->getMLeaderStyleDictionaryId(true);
+  {
+    OdDbDictionaryPtr pStyles = stylesId.openObjectOrThrow(kOpenForWrite);
+    if (pStyles->has(OdString(L"Standard"))) pStyles->remove(OdString(L"Standard"));
+  }
+  std::unique_ptr<Findings> pFindings = audit(false);
+  EXPECT_TRUE(pFindings->lines.empty()) << pFindings->dump();
+  OdDbDictionaryPtr pStyles = stylesId.openObjectOrThrow();
+  EXPECT_FALSE(pStyles->getAt(OdString(L"Standard")).isNull());
+  pStyles.release();
+  expectCleanAfterRepair();
+}
+
 // Blocks that insert themselves -------------------------------------------------
 
 // A inserts B and B inserts A, model space inserts A: the walk from model
