@@ -461,7 +461,7 @@ TEST_F(AuditRunTest, CyclicReferencesAreReportedAndErased)
 // walk stops descending at the limit and takes the deeper blocks up in walks
 // of their own, so nothing is reported for the chain, and a block at its
 // bottom that inserts itself is still found.
-TEST_F(AuditRunTest, NestingDeeperThanTheLimitIsWalkedInPieces)
+TEST_F(AuditRunTest, NestingDeeperThanTheLimitIsWalkedInStretches)
 {
   const int depth = OdInputLimits::kMaxBlockNesting * 4;
   std::vector<OdDbObjectId> chain;
