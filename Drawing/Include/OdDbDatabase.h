@@ -960,6 +960,16 @@ public:
   // dictionary has no entries.
   OdDbObjectId standardMlineStyleId();
 
+  // The audit run and its block reference cycle check.
+  // Audits and, when the audit info fixes errors, repairs the whole database,
+  // then prints the number of objects audited and the totals through the
+  // audit info. OdError eNullObjectPointer for a null audit info.
+  void audit(OdAuditInfo* pAuditInfo) override;
+  // Reports every block reference that closes a cycle of blocks inserting
+  // each other ("Reference to Block %ls is cyclic") and erases it when
+  // fixing. The last step of the audit run.
+  void auditBlockReferenceCycles(OdAuditInfo* pAuditInfo);
+
   OdDbDatabaseImpl* impl() const;
 };
 

@@ -117,10 +117,18 @@ void checkLinetypes(OdDbDatabase* pDb, OdDbDatabaseImpl* pImpl, Findings& findin
   if (!byBlock.isErased()) pImpl->m_linetypeByBlockId = byBlock;
   if (!byLayer.isErased()) pImpl->m_linetypeByLayerId = byLayer;
 
-  // Continuous must be the first record of the ordinary list.
+  // Continuous must be the first record of the ordinary list; the table's
+  // iterator yields ByBlock and ByLayer before that list.
   const OdString& continuous = oddbStandardName(kStdContinuous);
   OdDbObjectId continuousId;
-  OdDbSymbolTableRecordPtr pFirst = firstRecord(pTable);
+  OdDbSymbolTableRecordPtr pFirst;
+  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(true, true); !pIter->done(); pIter->step())
+  {
+    const OdDbObjectId id = pIter->getRecordId();
+    if (id == byBlock || id == byLayer) continue;
+    pFirst = pIter->getRecord(kOpenForRead, false);
+    break;
+  }
   if (!pFirst.isNull() && !pFirst->name().iCompare(continuous))
     continuousId = pFirst->objectId();
   else

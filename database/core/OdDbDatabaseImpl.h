@@ -51,8 +51,11 @@ public:
   // style, the orthographic UCS references, the dimension variables, DIMLFAC,
   // the layouts dictionary and the variable dictionary. MLEADERSCALE out of
   // its rule throws OdError_InvalidSysvarValue; a named objects dictionary
-  // that does not open throws.
+  // that does not open throws. A database without block table throws
+  // eMissingSymbolTable before anything else.
   void audit(OdAuditInfo* pAuditInfo) override;
+  // The steps of audit after the root objects (DbDatabaseAudit.cpp).
+  void auditHeaderSteps(OdAuditInfo* pAuditInfo);
 
   // The next free handle of the handle generator.
   OdDbHandle nextHandle() const { return OdDbHandle(m_stubs.nextHandle()); }

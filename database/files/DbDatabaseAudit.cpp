@@ -9,7 +9,11 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
-#include "OdDbDictionaryIterator.h"
+#include "OdDbMLeaderStyle.h"
+#include "OdDbBlockTableRecord.h"
+#include "DbPendingEntityClasses.h"
+#include "DbSystemServices.h"
+#include "OdRxClass.h"
 #include "OdError.h"
 #include "OdError_InvalidSysvarValue.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -26,19 +30,12 @@ OdDbDatabase* databaseOf(const OdDbDatabaseImpl* pImpl)
   return pImpl->m_pDatabase;
 }
 
-// The symbol tables with their standard records and the root dictionaries.
-// None of the symbol tables is part of the database yet, so there is nothing
-// to check (a database without block table would fail here with
-// eMissingSymbolTable once there is one).
-void auditRootObjects(OdDbDatabaseImpl* /*pImpl*/, OdAuditInfo* /*pAuditInfo*/)
+// Whether the current multileader style opens as an annotative one.
+bool currentMLeaderStyleIsAnnotative(OdDbDatabaseImpl* pImpl)
 {
-}
-
-// Whether the current multileader style is an annotative one; multileader
-// styles are not part of the database yet.
-bool currentMLeaderStyleIsAnnotative(OdDbDatabaseImpl* /*pImpl*/)
-{
-  return false;
+  OdDbObjectPtr pObject = pImpl->m_CMLEADERSTYLE.openObject(kOpenForRead);
+  const OdDbMLeaderStyle* pStyle = dynamic_cast<const OdDbMLeaderStyle*>(pObject.get());
+  return pStyle && pStyle->annotative();
 }
 
 // The dimension variables of the database, checked, reported and fixed by the
@@ -47,12 +44,96 @@ void auditDimensionVariables(OdDbDatabaseImpl* /*pImpl*/, OdAuditInfo* /*pAuditI
 {
 }
 
-// Whether the entry of the layouts dictionary is a layout whose block points
-// back to it; layouts and block records are not part of the database yet, so
-// every entry passes. Answers the number of faults found.
-int auditLayoutEntry(OdDbDictionary* /*pLayouts*/, const OdDbObjectId& /*entryId*/, OdAuditInfo* /*pAuditInfo*/)
+// The layout class; null while layouts are not part of the program.
+OdRxClass* layoutClass()
 {
-  return 0;
+  return oddbRegisteredClass(L"AcDbLayout");
+}
+
+// The block of a layout. Layouts are not part of the database yet: until
+// their class answers, OdError_NotThatKindOfClass comes back.
+OdDbObjectId layoutBlockTableRecordId(const OdDbObject* pLayout)
+{
+  return OdDbLayoutStandIn::blockTableRecordId(pLayout);
+}
+
+// Whether the entry of the layouts dictionary is a layout whose block points
+// back to it; reports and, when fixing, repairs (see the steps below).
+// Answers the number of faults found. While the layout class is not
+// registered, nothing can be told and every entry passes.
+int auditLayoutEntry(OdDbDictionary* pLayouts, const OdDbObjectId& entryId, OdAuditInfo* pAuditInfo)
+{
+  OdRxClass* pLayoutClass = layoutClass();
+  if (!pLayoutClass)
+    return 0;
+  const bool bFix = pAuditInfo->fixErrors();
+  const OdString& layoutsKey = oddbStandardName(kStdLayoutDict);
+  const OdString objectText = oddbAuditText(eMsgNamedDictionary, layoutsKey.c_str());
+  const OdString entryText = oddbIdToString(entryId);
+
+  OdDbObjectPtr pEntry = entryId.openObject(kOpenForWrite);
+  if (pEntry.isNull() || !pEntry->getRxClass()->isDerivedFrom(pLayoutClass))
+  {
+    pAuditInfo->printError(objectText, oddbAuditText(eMsgLayoutId, entryText.c_str()), oddbAuditText(eMsgInvalid),
+                           oddbAuditText(eMsgRemoved));
+    pEntry.release();
+    if (bFix)
+      pLayouts->removeById(entryId);
+    return 1;
+  }
+
+  OdDbObjectId blockId;
+  try
+  {
+    blockId = layoutBlockTableRecordId(pEntry.get());
+  }
+  catch (const OdError_NotThatKindOfClass&)
+  {
+    // The layout class is registered but cannot answer yet.
+    return 0;
+  }
+  pEntry.release();
+  OdDbObjectPtr pBlockObject = blockId.openObject(kOpenForRead);
+  OdDbBlockTableRecord* pBlock = dynamic_cast<OdDbBlockTableRecord*>(pBlockObject.get());
+  if (!pBlock)
+  {
+    pAuditInfo->printError(objectText, oddbAuditText(eMsgLayoutInvalidBlock, entryText.c_str()),
+                           oddbAuditText(eMsgInvalid), oddbAuditText(eMsgRemoved));
+    pBlockObject.release();
+    if (bFix)
+      pLayouts->removeById(entryId);
+    return 1;
+  }
+
+  const OdDbObjectId backId = pBlock->layoutId();
+  if (backId == entryId)
+    return 0;
+  // The block belongs to another layout of the dictionary: this entry goes.
+  // Otherwise the block is made to point back to this layout.
+  bool bOtherLayout = false;
+  if (!backId.isNull() && pLayouts->hasId(backId))
+  {
+    OdDbObjectPtr pOther = backId.openObject(kOpenForRead);
+    bOtherLayout = !pOther.isNull() && pOther->getRxClass()->isDerivedFrom(pLayoutClass);
+  }
+  pAuditInfo->printError(objectText,
+                         oddbAuditText(eMsgLayoutBlockNoBackPointer, entryText.c_str(),
+                                       oddbIdToString(blockId).c_str()),
+                         oddbAuditText(eMsgInvalid), oddbAuditText(bOtherLayout ? eMsgRemoved : eMsgRepaired));
+  if (bFix)
+  {
+    if (bOtherLayout)
+    {
+      pBlockObject.release();
+      pLayouts->removeById(entryId);
+    }
+    else
+    {
+      pBlock->upgradeOpen();
+      pBlock->setLayoutId(entryId);
+    }
+  }
+  return 1;
 }
 
 // The plot style name dictionary: the cached id, else the named objects
@@ -239,10 +320,18 @@ void OdDbDatabaseImpl::audit(OdAuditInfo* pAuditInfo)
 {
   if (!pAuditInfo)
     return;
+  // The symbol tables with their standard records and the root dictionaries;
+  // eMissingSymbolTable without a block table.
+  checkStandardTables(pAuditInfo, true);
+  auditHeaderSteps(pAuditInfo);
+}
+
+void OdDbDatabaseImpl::auditHeaderSteps(OdAuditInfo* pAuditInfo)
+{
+  if (!pAuditInfo)
+    return;
   const bool bFix = pAuditInfo->fixErrors();
   OdDbDatabase* pDb = databaseOf(this);
-
-  auditRootObjects(this, pAuditInfo);
 
   // One set of defaults for the whole pass, chosen before MEASUREMENT itself
   // is checked.

@@ -51,7 +51,9 @@ OdDbLayerTableRecordPtr openLayer(const OdDbObjectId& id)
 }
 
 // The plot style name dictionary of the database, opened for read; null
-// when it is missing or does not open.
+// when it is missing, does not open or is of another class (a damaged
+// drawing's; the audit takes it out, and the layers must still file
+// themselves until then).
 OdDbDictionaryWithDefaultPtr openPlotStyleDictionary(OdDbDatabase* pDb)
 {
   if (!pDb) return OdDbDictionaryWithDefaultPtr();
@@ -59,7 +61,7 @@ OdDbDictionaryWithDefaultPtr openPlotStyleDictionary(OdDbDatabase* pDb)
       OdDbDatabaseImpl::getImpl(pDb)->m_plotStyleNameDictionaryId.openObject(kOpenForRead);
   if (pObject.isNull()) return OdDbDictionaryWithDefaultPtr();
   if (!oddbIsKindOf(pObject, OdDbDictionaryWithDefault::classDesc()))
-    throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdDbDictionaryWithDefault::classDesc());
+    return OdDbDictionaryWithDefaultPtr();
   return OdDbDictionaryWithDefaultPtr(static_cast<OdDbDictionaryWithDefault*>(pObject.get()));
 }
 }  // namespace

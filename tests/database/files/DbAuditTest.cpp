@@ -21,6 +21,7 @@
 #include "OdDbDwgFiler.h"
 #include "OdDbFilerController.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbMLeaderStyle.h"
 #include "OdDbStub.h"
 #include "OdError_InvalidSysvarValue.h"
 #include "OdResBuf.h"
@@ -184,11 +185,12 @@ class AuditTest : public ::testing::Test
   // An id whose handle leads to no object.
   OdDbObjectId danglingId(OdUInt64 handle) { return m_pDb->idFromHandle(OdDbHandle(handle), true); }
 
-  // Audits the header with or without fixing.
+  // Audits the header with or without fixing: the steps after the root
+  // objects, which this bare database (no symbol tables) would not pass.
   void auditHeader(RecordingAuditInfo& info, bool fix)
   {
     info.setFixErrors(fix);
-    impl()->audit(&info);
+    impl()->auditHeaderSteps(&info);
   }
   // Audits one object with or without fixing.
   void auditObject(const OdDbObjectId& id, RecordingAuditInfo& info, bool fix)
@@ -456,7 +458,7 @@ TEST_F(AuditTest, NegativeMultileaderScaleEndsTheAudit)
   impl()->m_VSAZEBRATYPE = 5;  // after MLEADERSCALE: not reached
   RecordingAuditInfo info;
   info.setFixErrors(true);
-  EXPECT_THROW(impl()->audit(&info), OdError_InvalidSysvarValue);
+  EXPECT_THROW(impl()->auditHeaderSteps(&info), OdError_InvalidSysvarValue);
   ASSERT_EQ(1u, info.findings.size()) << info.dump();
   EXPECT_EQ(L"System Variable \"LTSCALE\"", info.findings[0][1]);
   EXPECT_EQ(1, info.numErrors());
@@ -465,6 +467,40 @@ TEST_F(AuditTest, NegativeMultileaderScaleEndsTheAudit)
   RecordingAuditInfo again;
   auditHeader(again, false);
   EXPECT_EQ(1u, again.findings.size());
+}
+
+// A scale other than 0 is refused while the current multileader style is
+// annotative; 0 always passes, and so does any positive scale with a style
+// that is not annotative.
+TEST_F(AuditTest, MultileaderScaleWithAnAnnotativeCurrentStyle)
+{
+  ScopedClasses styles;
+  styles.add<OdDbMLeaderStyle>();
+  impl()->setDefaults(false);
+  OdDbMLeaderStylePtr pStyle = OdDbMLeaderStyle::createObject();
+  impl()->m_CMLEADERSTYLE = m_pDb->addObject(pStyle);
+  struct Case
+  {
+    bool annotative;
+    double scale;
+    bool ends;
+  };
+  for (const Case& c : {Case{true, 2.0, true}, Case{true, 0.0, false}, Case{false, 2.0, false}})
+  {
+    SCOPED_TRACE(c.scale);
+    pStyle->upgradeOpen();
+    pStyle->setAnnotative(c.annotative);
+    pStyle->downgradeOpen();
+    impl()->m_MLEADERSCALE = c.scale;
+    RecordingAuditInfo info;
+    info.setFixErrors(true);
+    if (c.ends)
+      EXPECT_THROW(impl()->auditHeaderSteps(&info), OdError_InvalidSysvarValue);
+    else
+      EXPECT_NO_THROW(impl()->auditHeaderSteps(&info));
+    EXPECT_TRUE(info.findings.empty()) << info.dump();
+  }
+  pStyle.release();
 }
 
 TEST_F(AuditTest, PlotStyleOfItsOwnMustBeInThePlotStyleDictionary)
@@ -532,11 +568,26 @@ TEST_F(AuditTest, NamedObjectsDictionaryMustOpen)
   impl()->m_namedObjectsDictionaryId = OdDbObjectId();
   RecordingAuditInfo info;
   info.setFixErrors(true);
-  EXPECT_NE(eOk, errorCode([&] { impl()->audit(&info); }));
+  EXPECT_NE(eOk, errorCode([&] { impl()->auditHeaderSteps(&info); }));
 
   // Another class than a dictionary is refused.
   impl()->m_namedObjectsDictionaryId = addEntry();
-  EXPECT_EQ(eNotThatKindOfClass, errorCode([&] { impl()->audit(&info); }));
+  EXPECT_EQ(eNotThatKindOfClass, errorCode([&] { impl()->auditHeaderSteps(&info); }));
+}
+
+// The root objects come first: without a block table nothing else is looked
+// at, fixing or not.
+TEST_F(AuditTest, DatabaseWithoutBlockTableFailsBeforeTheHeader)
+{
+  impl()->m_LTSCALE = 0.0;
+  for (bool fix : {false, true})
+  {
+    RecordingAuditInfo info;
+    info.setFixErrors(fix);
+    EXPECT_EQ(eMissingSymbolTable, errorCode([&] { impl()->audit(&info); }));
+    EXPECT_TRUE(info.findings.empty()) << info.dump();
+    EXPECT_EQ(0.0, impl()->m_LTSCALE);
+  }
 }
 
 // Objects -----------------------------------------------------------------------
