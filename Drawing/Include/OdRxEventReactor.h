@@ -51,6 +51,11 @@ class OdRxEventReactor : public OdRxObject
   virtual void databaseCreated(OdDbDatabase* pDb);
   // A database is about to be deleted (its last outside reference went).
   virtual void databaseDeleting(OdDbDatabase* pDb);
+
+  // Reading a drawing: the read has filled the database.
+  virtual void drawingRead(OdDbDatabase* pDb);
+  // Reading a drawing: a partial read begins.
+  virtual void partialOpenStarting(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

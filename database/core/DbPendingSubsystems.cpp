@@ -171,9 +171,9 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bo
   return oddbNewBlockEntityIterator(pBlock.get(), atBeginning, skipErased, sorted);
 }
 
-bool oddbIsDxfLoad(const OdDbDatabase*)
+bool oddbIsDxfLoad(const OdDbDatabase* pDb)
 {
-  return false;
+  return pDb && pDb->isLoading() && OdDbDatabaseImpl::getImpl(pDb)->m_sourceFileKind == 1;
 }
 void oddbLoadRecomputeDimBlockModule(OdDbDatabase*) {}
 void oddbAddLayoutUpdater(OdDbDatabase*) {}

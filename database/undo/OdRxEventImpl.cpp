@@ -318,3 +318,16 @@ void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
 {
   deliver([&](OdRxEventReactor* p) { p->databaseDeleting(pDb); });
 }
+
+void OdRxEventReactor::drawingRead(OdDbDatabase*) {}
+void OdRxEventReactor::partialOpenStarting(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDrawingRead(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->drawingRead(pDb); });
+}
+
+void OdRxEventImpl::firePartialOpenStarting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->partialOpenStarting(pDb); });
+}

@@ -54,6 +54,8 @@ class OdRxEventImpl : public OdRxEvent
   bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
   void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
+  void fireDrawingRead(OdDbDatabase* pDb);
+  void firePartialOpenStarting(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another
