@@ -170,6 +170,7 @@ struct ReadStateGuard
   {
     if (m_done) return;
     m_pImpl->setFileController(nullptr);
+    m_pImpl->m_bPartialLoad = false;
     m_pImpl->m_pCurrentAuditInfo = nullptr;
     m_pImpl->m_bLoading = false;
     m_pImpl->m_multiThreadedMode = 0;
@@ -229,6 +230,7 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
     {
       bPartial = true;
       pController->setPartialLoad(true);
+      pImpl->m_bPartialLoad = true;
       fireEvent(this, &OdRxEventImpl::firePartialOpenStarting);
     }
   }
@@ -244,8 +246,7 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
     }
   }
 
-  OdDbHostAppProgressMeter* pMeter = pServices ? pServices->newProgressMeter() : nullptr;
-  pController->setDatabase(this, pMeter);
+  pController->setDatabase(this, pServices ? pServices->newProgressMeter() : nullptr);
   pImpl->m_sourceFileKind = isControllerOfKind(pController.get(), L"OdDbDxfLoader") ? 1 : 0;
 
   if (pServices && pServices->getPersistentUndoMode()) oddbStartReadHistory(this);
@@ -258,8 +259,13 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
     oddbAddLayoutUpdater(this);
   }
   if (pServices && pServices->getPersistentUndoMode()) oddbRegisterReadHistoryObjects(this);
-  if (pServices && pMeter) pServices->releaseProgressMeter(pMeter);
-  pController->setProgressMeter(nullptr);
+  // The meter goes back once: stopping the header round trip may have given
+  // it back already.
+  if (OdDbHostAppProgressMeter* pHeld = pController->progressMeter())
+  {
+    pController->setProgressMeter(nullptr);
+    if (pServices) pServices->releaseProgressMeter(pHeld);
+  }
 
   oddbWarnMissingCodePage(this);
 
@@ -312,10 +318,12 @@ void OdDbDatabase::completeLoading(OdDbDatabase* pDb)
   {
     // A failed load leaves no controller behind to be asked again.
     pImpl->setFileController(nullptr);
+    pImpl->m_bPartialLoad = false;
     throw;
   }
   if (!bMultithreaded) oddbFinishBlockTableLoading(pDb, pImpl->m_sourceFileKind != 1 && version > 16);
   pImpl->setFileController(nullptr);
+  pImpl->m_bPartialLoad = false;
 
   if (version <= 23) oddbRebuildBlockEntityLists(pDb, pAuditInfo);
   oddbRestoreBlockTrueNames(pDb);
