@@ -972,6 +972,9 @@ public:
   // Has the loader still registered with the database load what is left and
   // lets go of the input; nothing when no loader is registered.
   static void completeLoading(OdDbDatabase* pDb);
+  // The class stored in the drawing's class list under the name, with a new
+  // reference; null when the name is not listed.
+  OdSmartPtr<OdRxClass> classByName(const OdString& name) const;
 
   OdDbDatabaseImpl* impl() const;
 };

@@ -189,3 +189,12 @@ void oddbClearPendingFlags(OdDbDatabase* pDb)
     if (!pStub->hasFlags(0x30000022)) pStub->clearFlags(0x40000000);
   });
 }
+
+OdSmartPtr<OdRxClass> OdDbDatabase::classByName(const OdString& name) const
+{
+  OdRxClassesDictionaryImpl& list = impl()->m_classDict;
+  OdMutexAutoLock<OdMutex> guard(list);
+  if (!list.has(name)) return OdSmartPtr<OdRxClass>();
+  OdRxObjectPtr pEntry = list.getAt(name);
+  return OdSmartPtr<OdRxClass>(dynamic_cast<OdRxClass*>(pEntry.get()));
+}

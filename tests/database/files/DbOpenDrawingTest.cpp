@@ -468,3 +468,28 @@ TEST_F(OpenDrawingTest, PendingFlagsClearOnlyOnStubsWithoutFilingState)
   pSaved->clearFlags(kPending | 0x20);
   pErased->clearFlags(kPending | OdDbStub::kErased);
 }
+
+TEST_F(OpenDrawingTest, ClassRecordsEnterTheDrawingsClassList)
+{
+  OdDbDatabasePtr pDb = m_host.createDatabase(true, 0);
+  OdRxClass* pFirst = odrxCreateClass(OdString(L"OpenTestFirst"), OdDbFilerController::classDesc(),
+                                      nullptr, 0, 0, 0, OdString(L"OPENTESTFIRST"), OdString(), nullptr, 0);
+  OdRxClass* pSecond = odrxCreateClass(OdString(L"OpenTestSecond"), OdDbFilerController::classDesc(),
+                                       nullptr, 0, 0, 0, OdString(L"OPENTESTSECOND"), OdString(), nullptr, 0);
+  OdSmartPtr<OdDbFilerController> pController(new OdRxObjectImpl<OdDbFilerController>,
+                                              kOdRxObjAttach);
+  EXPECT_TRUE(pDb->classByName(OdString(L"OpenTestFirst")).isNull());
+  pController->setDatabase(pDb, nullptr);
+  // Appended for a negative number; an application name that names no module
+  // is loaded silently, so nothing fails.
+  pController->addClass(pFirst, -1, OdString(L"\" NoSuchApp |extra\""));
+  EXPECT_EQ(pFirst, pDb->classByName(OdString(L"OpenTestFirst")).get());
+  EXPECT_TRUE(pDb->classByName(OdString(L"OpenTestSecond")).isNull());
+  pController->addClass(pSecond, -1, OdString());
+  EXPECT_EQ(pSecond, pDb->classByName(OdString(L"OpenTestSecond")).get());
+  EXPECT_EQ(eNullObjectPointer, errorOf([&] { pController->addClass(nullptr, -1, OdString()); }));
+  OdDbDatabase::completeLoading(pDb);
+  pDb.release();
+  odrxDeleteClass(pSecond);
+  odrxDeleteClass(pFirst);
+}
