@@ -11,12 +11,21 @@
 #include "CommonRoutines.h"
 #include "ConsoleOutput.h"
 #include "DbLibraryStart.h"
+#include "CAppAuditInfo.h"
 #include "DbStreamClassesHook.h"
+#include "DrawingFileOutput.h"
 #include "DwgStreamClasses.h"
 #include "MyServices.h"
 #include "OdAssert.h"
 #include "OdDwgModule.h"
+#include "OdDbDictionary.h"
+#include "OdDbDictionaryIterator.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
 #include "OdError.h"
+#include "OdRxSystemServices.h"
+#include "OdStreamBuf.h"
 #include "StaticModuleEntry.h"
 #include "TempCopy.h"
 
@@ -290,6 +299,88 @@ int CConverter::OpenInputFile(const OdString& inputName)
     return -1;
   printValue("Input File Name", inputName);
   SetInputFileName(inputName);
+  // A drawing whose tables do not open is no valid input: it is reported and
+  // given back, never left to end the program.
+  try
+  {
+    return ReadDrawingTables();
+  }
+  catch (const OdError& error)
+  {
+    printValue("Error reading drawing tables: ", toUtf8(error.description()));
+  }
+  catch (...)
+  {
+    printLine("Unexpected error reading drawing tables");
+  }
+  g_database.release();
+  return -1;
+}
+
+int CConverter::ReadDrawingTables()
+{
+  OdDbObjectPtr pLayerObject = g_database->getLayerTableId().openObjectOrThrow(kOpenForWrite);
+  OdDbSymbolTable* pLayers = dynamic_cast<OdDbSymbolTable*>(pLayerObject.get());
+  if (!pLayers)
+    throw OdError(eNotThatKindOfClass);
+  OdDbSymbolTableIteratorPtr pLayerIter = pLayers->newIterator(true, true);
+  printVerbose("Get Layer Table");
+  m_layers.clear();
+  if (!m_roomLayer.isEmpty())
+    std::cout << "Room Layer: " << toUtf8(m_roomLayer) << std::endl;
+  if (!m_textLayer.isEmpty())
+    std::cout << "Text Layer: " << toUtf8(m_textLayer) << std::endl;
+  for (; !pLayerIter->done(); pLayerIter->step(true, true))
+  {
+    OdDbSymbolTableRecordPtr pRecord = pLayerIter->getRecord(kOpenForWrite);
+    OdDbLayerTableRecord* pLayer = dynamic_cast<OdDbLayerTableRecord*>(pRecord.get());
+    if (!pLayer)
+      continue;
+    const OdString name = pLayer->name();
+    const bool isRoom = !m_roomLayer.isEmpty() && name.iCompare(m_roomLayer) == 0;
+    const bool isText = !m_textLayer.isEmpty() && name.iCompare(m_textLayer) == 0;
+    if (isRoom || isText)
+    {
+      pLayer->setOff(false);
+      pLayer->setFrozen(false);
+      pLayer->setLocked(false);
+    }
+    m_layers.push_back(Layer{name, !pLayer->isOff()});
+  }
+
+  const OdDbObjectId viewTableId = g_database->getViewTableId();
+  if (!viewTableId.isValid())
+  {
+    printLine("Invalid View Table");
+    return 1;
+  }
+  OdDbObjectPtr pViewObject = viewTableId.openObjectOrThrow(kOpenForRead);
+  OdDbSymbolTable* pViews = dynamic_cast<OdDbSymbolTable*>(pViewObject.get());
+  if (!pViews)
+    throw OdError(eNotThatKindOfClass);
+  printVerbose("Get View Table");
+  m_viewNames.clear();
+  for (OdDbSymbolTableIteratorPtr pIter = pViews->newIterator(true, true); !pIter->done();
+       pIter->step(true, true))
+  {
+    OdDbSymbolTableRecordPtr pRecord = pIter->getRecord(kOpenForRead);
+    if (!pRecord.isNull())
+      m_viewNames.append(pRecord->name());
+  }
+
+  printVerbose("Get Layout Table");
+  OdDbObjectPtr pLayoutObject =
+      g_database->getLayoutDictionaryId(true).openObjectOrThrow(kOpenForWrite);
+  OdDbDictionary* pLayouts = dynamic_cast<OdDbDictionary*>(pLayoutObject.get());
+  if (!pLayouts)
+    throw OdError(eNotThatKindOfClass);
+  m_layoutNames.clear();
+  for (OdDbDictionaryIteratorPtr pIter = pLayouts->newIterator(); !pIter->done(); pIter->next())
+  {
+    OdString name = pIter->name();
+    name.makeUpper();
+    m_layoutNames.append(name);
+  }
   return 0;
 }
 
@@ -297,36 +388,34 @@ int CConverter::ReadDwgFile(const OdString& path, PendingDatabasePtr& database)
 {
   if (!database.isNull())
     return 0;
+  OdString reason;
   try
   {
-    if (pendingReadDrawingFile(path, database))
+    database = g_services.readFileByName(path, true, false, OdFile::kShareDenyNone, OdString());
+    if (!database.isNull())
     {
       printVerbose("AutoCAD file succesfully opened");
       return 0;
     }
   }
+  catch (const OdError& error)
+  {
+    reason = error.description();
+  }
   catch (...)
   {
   }
+  database.release();
   try
   {
+    CAppAuditInfo auditInfo;
+    auditInfo.setHostAppServices(&g_services);
+    auditInfo.setFixErrors(true);
     printVerboseValue("Recovering DWG file: ", path);
-    if (pendingRecoverDrawingFile(path, database))
-    {
-      printVerbose("AutoCAD file succesfully recovered and open");
-      return 0;
-    }
-  }
-  catch (...)
-  {
-  }
-  try
-  {
-    // The last attempt reads the drawing under a plain name. The input itself
-    // stays where it is: a private copy is read and removed afterwards.
-    printVerboseValue("Renaming DWG file: ", toUtf8(path));
-    TempCopy copy(toFileSystemName(path), ".dwg");
-    if (copy.valid() && pendingReadDrawingFile(fromUtf8(copy.path()), database))
+    OdStreamBufPtr pFile =
+        g_services.createFile(path, OdFile::kRead, OdFile::kShareDenyNone, OdFile::kOpenExisting);
+    database = g_services.recoverFile(pFile.get(), &auditInfo, OdString());
+    if (!database.isNull())
     {
       printVerbose("AutoCAD file succesfully recovered and open");
       return 0;
@@ -336,8 +425,71 @@ int CConverter::ReadDwgFile(const OdString& path, PendingDatabasePtr& database)
   {
   }
   database.release();
+  try
+  {
+    // The last attempt reads the drawing under a plain name. The input itself
+    // stays where it is: a private copy is read and removed afterwards.
+    printVerboseValue("Renaming DWG file: ", toUtf8(path));
+    TempCopy copy(toFileSystemName(path), ".dwg");
+    if (copy.valid())
+    {
+      database = g_services.readFileByName(fromUtf8(copy.path()), false, false,
+                                           OdFile::kShareDenyNone, OdString());
+      if (!database.isNull())
+      {
+        printVerbose("AutoCAD file succesfully recovered and open");
+        return 0;
+      }
+    }
+  }
+  catch (...)
+  {
+  }
+  database.release();
   printValue("Error reading DWG file: ", path);
+  // Why the plain read failed, for a file that no attempt could read.
+  if (!reason.isEmpty())
+    printValue("Reason", reason);
   return kConvertUnreadableDrawing;
+}
+
+int CConverter::SaveDwgDxf(int fileType, int version)
+{
+  try
+  {
+    if ((fileType == 0 && m_inputFormat == 1013) || (fileType == 1 && m_inputFormat == 1014))
+    {
+      printLine("Input and Output Formats must differ");
+      return kConvertSameFormats;
+    }
+    if (g_database.isNull())
+      throw OdError(eNoDatabase);
+    if (version == 0)
+      version = g_database->originalFileVersion();
+    OdString fileName = m_outputName;
+    const int dot = fileName.reverseFind(L'.');
+    if (dot > 0)
+      fileName = fileName.left(dot);
+    fileName += fileType == 0 ? L".dwg" : L".dxf";
+    printVerboseValue("    Fixed Output Name", fileName);
+    printVerbose("    Write AutoCAD File");
+    if (fileType == 0 && !pendingDwgWriterAvailable())
+    {
+      printLine("DWG output is not available yet");
+      return -1;
+    }
+    saveDrawingFile(g_database.get(), fileName, fileType, version, false, 16);
+    return 0;
+  }
+  catch (const OdError& error)
+  {
+    printValue("Error  : ", toUtf8(error.description()));
+  }
+  catch (...)
+  {
+    printLine("Unexpected error saving dwg file");
+  }
+  return -1;
 }
 
 int CConverter::StartConversion()
@@ -380,8 +532,9 @@ int CConverter::StartConversion()
     case 1020:
       return pendingConvertToVector(m_outputFormat);
     case 1013:
+      return SaveDwgDxf(0, 0);
     case 1014:
-      return pendingSaveDrawingFile(m_outputFormat);
+      return SaveDwgDxf(1, 0);
     default:
       printLine("Unsupported Output Format");
       return kConvertUnsupportedFormat;

@@ -26,6 +26,7 @@ enum ConverterResult
   kConvertNoDatabase = -667,
   kConvertUnsupportedFormat = -1000,
   kConvertUnknownExtension = -1001,
+  kConvertSameFormats = -1002,
   kConvertUnreadableDrawing = -1012
 };
 
@@ -51,6 +52,10 @@ class CConverter
   // 0 when the database was opened or already existed, -1012 otherwise. The
   // input file itself is never renamed or moved.
   int ReadDwgFile(const OdString& path, PendingDatabasePtr& database);
+  // Writes g_database as a DWG (fileType 0) or DXF (1) file named after the
+  // output name; version 0 takes the drawing's own. 0 written, -1002 input
+  // and output of the same kind, -1 the write failed (nothing written).
+  int SaveDwgDxf(int fileType, int version);
   // -666 not ready, -667 no database, -1000 unsupported format, else the
   // result of the output path.
   int StartConversion();
@@ -109,6 +114,10 @@ class CConverter
   const OdString& GetOutputTitle() const { return m_outputTitle; }
 
  private:
+  // The layer, view and layout names of g_database into the lists; 1 when
+  // the drawing has no valid view table. OdError when a table does not open.
+  int ReadDrawingTables();
+
   double m_thumbSize;
   double m_lineWidthScale;
   double m_linetypeScale;

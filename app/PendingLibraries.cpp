@@ -3,6 +3,7 @@
 
 #include "MyServices.h"
 #include "OdDbDatabase.h"
+#include "OdError.h"
 #include "OdRxSystemServices.h"
 
 OdRxModule* pendingModuleEntry(const OdString& /*moduleName*/)
@@ -63,17 +64,6 @@ bool pendingDgnImporterAvailable()
   return false;
 }
 
-bool pendingReadDrawingFile(const OdString& path, PendingDatabasePtr& database)
-{
-  database = g_services.readFileByName(path, false, false, OdFile::kShareDenyNone);
-  return !database.isNull();
-}
-
-bool pendingRecoverDrawingFile(const OdString& /*path*/, PendingDatabasePtr& /*database*/)
-{
-  return false;
-}
-
 int pendingConvertToRaster(int /*formatCode*/)
 {
   return -2000;
@@ -84,9 +74,15 @@ int pendingConvertToVector(int /*formatCode*/)
   return -2020;
 }
 
-int pendingSaveDrawingFile(int /*formatCode*/)
+bool pendingDwgWriterAvailable()
 {
-  return -1;
+  return false;
+}
+
+void pendingWriteDatabase(OdDbDatabase* /*pDb*/, OdStreamBuf* /*pStream*/, int /*saveType*/,
+                          int /*version*/, bool /*saveThumbnail*/, int /*precision*/)
+{
+  throw OdError(eNotImplementedYet);
 }
 
 int pendingPreprocessXrefs(const PendingDatabasePtr& /*database*/)

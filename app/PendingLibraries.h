@@ -6,15 +6,16 @@
 #ifndef CX_PENDINGLIBRARIES_H
 #define CX_PENDINGLIBRARIES_H
 
+#include "OdDbDatabase.h"
 #include "OdRxObjectPtr.h"
 #include "OdString.h"
 #include "StaticModuleEntry.h"
 
 class OdRxSystemServices;
+class OdStreamBuf;
 
-// Stands for the drawing database smart pointer until the database exists;
-// always null for now.
-typedef OdRxObjectPtr PendingDatabasePtr;
+// The drawing database the converter works on.
+typedef OdDbDatabasePtr PendingDatabasePtr;
 
 // Entry function of every static module table row whose module is not linked
 // into the program: no module, so the linker reports the name as not found.
@@ -37,19 +38,19 @@ OdString pendingHostFindFile(OdRxSystemServices& services, const OdString& fileN
 bool pendingDwfImporterAvailable();
 bool pendingDgnImporterAvailable();
 
-// Reading a drawing file by name through the host services (share mode 64):
-// answers whether a database came back. The services' errors pass to the
-// caller; until a drawing loader exists every read throws
-// OdError(eNotImplementedYet) or the file's open error.
-bool pendingReadDrawingFile(const OdString& path, PendingDatabasePtr& database);
-// Recovering a damaged drawing: no recovery exists. Answers false.
-bool pendingRecoverDrawingFile(const OdString& path, PendingDatabasePtr& database);
-
 // Output paths: none exists yet; each answers the driver code of a failed
 // conversion so that no run claims an output it did not write.
 int pendingConvertToRaster(int formatCode);
 int pendingConvertToVector(int formatCode);
-int pendingSaveDrawingFile(int formatCode);
+// DWG output: no DWG writer exists yet, so it is not available.
+bool pendingDwgWriterAvailable();
+// Hands the database to the drawing library's writer for the open stream
+// (saveType 0 DWG, 1 ASCII DXF, 2 binary DXF). Until the database's writeFile
+// is part of this program it throws OdError(eNotImplementedYet); its body
+// then becomes pDb->writeFile(pStream, saveType, version, saveThumbnail,
+// precision).
+void pendingWriteDatabase(OdDbDatabase* pDb, OdStreamBuf* pStream, int saveType, int version,
+                          bool saveThumbnail, int precision);
 // External reference preprocessing needs the database; nothing to do yet.
 int pendingPreprocessXrefs(const PendingDatabasePtr& database);
 

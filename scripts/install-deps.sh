@@ -8,6 +8,8 @@ PACKAGES=(
   zlib1g-dev libfreetype-dev libhpdf-dev libfreeimage-dev libfreeimageplus-dev
   libtinyxml-dev libexpat1-dev libsqlite3-dev libsisl-dev ccache
   qpdf poppler-utils librsvg2-bin libxml2-utils nodejs fonts-liberation fonts-dejavu-core locales
+  # Tests only: reads and writes DXF files independently of this library.
+  python3-ezdxf
 )
 
 missing=()

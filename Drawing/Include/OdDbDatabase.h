@@ -969,6 +969,21 @@ public:
   // each other ("Reference to Block %ls is cyclic") and erases it when
   // fixing. The last step of the audit run.
   void auditBlockReferenceCycles(OdAuditInfo* pAuditInfo);
+  // Opening a drawing.
+  // Reads the drawing of the stream into this database, which was made
+  // without default contents: the loader is chosen by the stream's first
+  // bytes. A non-null audit info reads in recover mode (damaged records are
+  // reported and dropped). The code page flag is accepted and not used.
+  // Errors of the loaders pass as OdError; the database then refers neither
+  // to the loader nor to the audit info.
+  void readFile(class OdStreamBuf* pStream, bool partialLoad, OdAuditInfo* pAuditInfo,
+                const OdString& password, bool allowCPConversion);
+  // Has the loader still registered with the database load what is left and
+  // lets go of the input; nothing when no loader is registered.
+  static void completeLoading(OdDbDatabase* pDb);
+  // The class stored in the drawing's class list under the name, with a new
+  // reference; null when the name is not listed.
+  OdSmartPtr<OdRxClass> classByName(const OdString& name) const;
 
   OdDbDatabaseImpl* impl() const;
 };

@@ -95,6 +95,29 @@ class OdDbFilerController : public OdRxObject
   // The second value of setStreamWithInfo; null when none.
   OdDbPreviewImage* streamInfo() const { return m_pStreamInfo; }
 
+  // Set by a partial read: the database keeps the controller and loads the
+  // remaining objects on demand.
+  bool isPartialLoad() const { return m_bPartialLoad; }
+  void setPartialLoad(bool partialLoad) { m_bPartialLoad = partialLoad; }
+  // Multithreaded loading as the read chose it, and the number of threads.
+  bool isMultithreaded() const { return m_bMultithreaded; }
+  void setMultithreaded(bool multithreaded) { m_bMultithreaded = multithreaded; }
+  int threadCount() const { return m_threadCount; }
+  void setThreadCount(int count) { m_threadCount = count; }
+  // Whether the loaders' multithreaded loading is running now. Setting it
+  // empties the queue of ids first; the database's flag follows.
+  bool isMtLoading() const { return m_bMtLoadingActive; }
+  void setMtLoading(bool active);
+  // Loads the queued objects that still wait behind a load resolver, from the
+  // front of the queue, until it is empty or *pWatch becomes non-null.
+  void loadQueuedObjects(OdRxObject* const* pWatch);
+  // Enters a class record of the file into the database's class list:
+  // appended for a negative number, else stored under that DWG class number.
+  // A class the run time does not know yet may name an application that
+  // defines it; with bit 1 of the host's DEMANDLOAD that application is
+  // loaded silently first.
+  void addClass(OdRxClass* pClassRecord, int number, const OdString& appName);
+
   // The file's class numbers (500 and above): the reader enters each class
   // of the class section; a writer numbers the classes it meets, the first
   // as 500. classByNumber answers null for a number the file does not
@@ -145,6 +168,15 @@ class OdDbFilerController : public OdRxObject
     OdSmartPtr<OdRxClass> pClass;
   };
   OdArray<ClassEntry> m_classes;
+  bool m_bPartialLoad = false;
+  bool m_bMultithreaded = false;
+  bool m_bMtLoadingActive = false;
+  int m_threadCount = 1;
 };
+
+// Clears the filing bits (0x20 and 0x40) of every object stub of the database.
+void oddbClearFilingFlags(OdDbDatabase* pDb);
+// Clears bit 0x40000000 of every stub that has none of the bits 0x30000022.
+void oddbClearPendingFlags(OdDbDatabase* pDb);
 
 #endif  // OD_ODDBFILERCONTROLLER_H

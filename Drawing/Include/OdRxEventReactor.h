@@ -57,6 +57,10 @@ class OdRxEventReactor : public OdRxObject
   virtual void dxfInStarting(OdDbDatabase* pDb);
   virtual void dxfInAborted(OdDbDatabase* pDb);
   virtual void dxfInFinished(OdDbDatabase* pDb);
+  // Reading a drawing: the read has filled the database.
+  virtual void drawingRead(OdDbDatabase* pDb);
+  // Reading a drawing: a partial read begins.
+  virtual void partialOpenStarting(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

@@ -174,7 +174,7 @@ OdDbObjectIteratorPtr oddbNewBlockEntityIterator(const OdDbObjectId& blockId, bo
 bool oddbIsDxfLoad(const OdDbDatabase* pDb)
 {
   // The DXF loader records its kind before it fills the database.
-  return pDb && OdDbDatabaseImpl::getImpl(pDb)->m_sourceFileKind == 1;
+  return pDb && pDb->isLoading() && OdDbDatabaseImpl::getImpl(pDb)->m_sourceFileKind == 1;
 }
 void oddbLoadRecomputeDimBlockModule(OdDbDatabase*) {}
 void oddbAddLayoutUpdater(OdDbDatabase*) {}

@@ -277,6 +277,10 @@ public:
 
   // Text style, UCS and view table records.
 
+  // Opening a drawing and the filer controllers.
+  // Mirrors the controller's multithreaded-loading-active flag.
+  bool m_bMtLoading = false;
+
   // Every object id of the database, by handle. Declared last so that it goes
   // first: the objects the stubs free are released while the rest of the record
   // (mode, mutex table) is still alive.

@@ -1,6 +1,9 @@
 // The drawing database's host application services: file search, fonts,
 // application variables, warnings and the shared helper objects.
 #include "OdDbHostAppServices.h"
+#include "OdDbAuditInfo.h"
+
+#include <memory>
 
 #include <sys/stat.h>
 
@@ -343,18 +346,28 @@ OdRxClass* OdDbHostAppServices::databaseClass() const
   return OdDbDatabase::classDesc();
 }
 
-OdDbDatabasePtr OdDbHostAppServices::readFile(OdStreamBuf* /*pStreamBuf*/,
-                                              bool /*allowCPConversion*/, bool /*partialLoad*/,
-                                              const OdString& /*password*/)
+OdDbDatabasePtr OdDbHostAppServices::readFile(OdStreamBuf* pStreamBuf, bool allowCPConversion,
+                                              bool partialLoad, const OdString& password)
 {
-  throw OdError(eNotImplementedYet);
+  OdDbDatabasePtr pDb = createDatabase(false, 0);
+  // On failure the smart pointer releases the half-read database.
+  pDb->readFile(pStreamBuf, partialLoad, nullptr, password, allowCPConversion);
+  return pDb;
 }
 
-OdDbDatabasePtr OdDbHostAppServices::recoverFile(OdStreamBuf* /*pStreamBuf*/,
-                                                 OdAuditInfo* /*pAuditInfo*/,
-                                                 const OdString& /*password*/)
+OdDbDatabasePtr OdDbHostAppServices::recoverFile(OdStreamBuf* pStreamBuf, OdAuditInfo* pAuditInfo,
+                                                 const OdString& password)
 {
-  throw OdError(eNotImplementedYet);
+  OdDbDatabasePtr pDb = createDatabase(false, 0);
+  std::unique_ptr<OdDbAuditInfo> pOwnAudit;
+  if (!pAuditInfo)
+  {
+    pOwnAudit.reset(new OdDbAuditInfo);
+    pAuditInfo = pOwnAudit.get();
+  }
+  pAuditInfo->setFixErrors(true);
+  pDb->readFile(pStreamBuf, false, pAuditInfo, password, false);
+  return pDb;
 }
 
 OdDbDatabasePtr OdDbHostAppServices::readFileByName(const OdString& filename,

@@ -337,3 +337,16 @@ void OdRxEventImpl::fireDxfInFinished(OdDbDatabase* pDb)
 {
   deliver([&](OdRxEventReactor* p) { p->dxfInFinished(pDb); });
 }
+
+void OdRxEventReactor::drawingRead(OdDbDatabase*) {}
+void OdRxEventReactor::partialOpenStarting(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireDrawingRead(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->drawingRead(pDb); });
+}
+
+void OdRxEventImpl::firePartialOpenStarting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->partialOpenStarting(pDb); });
+}

@@ -57,6 +57,8 @@ class OdRxEventImpl : public OdRxEvent
   void fireDxfInStarting(OdDbDatabase* pDb);
   void fireDxfInAborted(OdDbDatabase* pDb);
   void fireDxfInFinished(OdDbDatabase* pDb);
+  void fireDrawingRead(OdDbDatabase* pDb);
+  void firePartialOpenStarting(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another

@@ -1,6 +1,9 @@
 // Registration of the DWG stream and DXF filer classes for the database module's start.
 #include "DwgStreamClasses.h"
 
+#include "DbCreateLoader.h"
+#include "DbLoaderCreationHook.h"
+
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbDxfLoader.h"
@@ -37,6 +40,7 @@ void oddbRegisterDwgStreamClasses()
   try
   {
     for (; done < count; ++done) kStreamClasses[done].registerClass();
+    oddbSetLoaderCreation(&oddbCreateLoader);
   }
   catch (...)
   {
@@ -57,6 +61,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetLoaderCreation(nullptr);
   OdDbDxfWriter::unregisterClass();
   OdDbDxfLoader::unregisterClass();
   OdDbBinaryDxfFilerImpl::unregisterClass();

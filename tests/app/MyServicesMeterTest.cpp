@@ -2,7 +2,11 @@
 // meter, output switched off by the converter, and drawings read by name.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdarg>
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -62,7 +66,7 @@ TEST(MyServicesMeter, ConverterSilencesTheHostServicesAndReadsThroughThem)
   EXPECT_TRUE(g_services.outputDisabled());
   g_services.start(OdString(L"x"));
   EXPECT_TRUE(g_printed.empty());
-  // No drawing loader exists: a read by name ends in a clear error, and a
+  // No DWG loader exists: a read by name ends in a clear error, and a
   // missing file in the open error carrying its name.
   try
   {
@@ -73,13 +77,16 @@ TEST(MyServicesMeter, ConverterSilencesTheHostServicesAndReadsThroughThem)
   {
     EXPECT_EQ(std::wstring(L"/no/such/dir/plan.dwg"), std::wstring(e.getFileName().c_str()));
   }
+  const std::string drawing = "/tmp/cxmeter" + std::to_string(::getpid()) + ".dwg";
+  std::ofstream(drawing) << "AC1015" << std::string(40, '\0');
   try
   {
-    g_services.readFileByName(OdString(CX2019_PATH));
+    g_services.readFileByName(OdString(drawing.c_str()));
     ADD_FAILURE() << "read a drawing without a loader";
   }
   catch (const OdError& e)
   {
-    EXPECT_EQ(eNotImplementedYet, e.code());
+    EXPECT_EQ(eNotInitializedYet, e.code());
   }
+  std::remove(drawing.c_str());
 }

@@ -257,8 +257,9 @@ TEST_F(ExHostServices, ReadingByNameOpensThroughTheSystemServices)
   {
     EXPECT_EQ(text(missing), text(e.getFileName()));
   }
-  // The file opens; no reader of drawing files exists yet.
-  EXPECT_EQ(eNotImplementedYet, errorCode([&] { m_services.readFileByName(existing); }));
+  // The file opens; without the database module no database is made to read
+  // it into.
+  EXPECT_EQ(eNotThatKindOfClass, errorCode([&] { m_services.readFileByName(existing); }));
   std::remove(pattern);
 }
 
