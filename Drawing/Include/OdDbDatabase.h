@@ -961,6 +961,16 @@ public:
   OdDbObjectId standardMlineStyleId();
 
   OdDbDatabaseImpl* impl() const;
+
+  // Saving a drawing.
+  // Writes the database to the stream: fileType 0 DWG, 1 ASCII DXF, 2 binary
+  // DXF, in the file version given (the numbers of oddbGetDwgVersionName);
+  // DXF reals with dxfPrecision digits. The header is converted for the
+  // version for the write and the conversion undone afterwards. Throws
+  // OdError on failure (eInvalidInput for a null stream or an unknown type,
+  // eInvalidFileVersion for a version without a writer).
+  void writeFile(class OdStreamBuf* pStream, int fileType, int version, bool saveThumbnail = false,
+                 int dxfPrecision = 16);
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

@@ -51,6 +51,15 @@ class OdRxEventReactor : public OdRxObject
   virtual void databaseCreated(OdDbDatabase* pDb);
   // A database is about to be deleted (its last outside reference went).
   virtual void databaseDeleting(OdDbDatabase* pDb);
+
+  // A save of the database to the file name begins, ended, or failed.
+  virtual void saveStarting(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void saveFinished(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void saveAborted(OdDbDatabase* pDb);
+  // Writing the database as a DXF file begins, failed, or ended.
+  virtual void dxfOutStarting(OdDbDatabase* pDb);
+  virtual void dxfOutAborted(OdDbDatabase* pDb);
+  virtual void dxfOutFinished(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

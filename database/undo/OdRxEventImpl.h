@@ -54,6 +54,13 @@ class OdRxEventImpl : public OdRxEvent
   bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
   void fireDatabaseCreated(OdDbDatabase* pDb);
   void fireDatabaseDeleting(OdDbDatabase* pDb);
+  // Around a save and around writing a DXF file.
+  void fireSaveStarting(OdDbDatabase* pDb, const OdString& fileName);
+  void fireSaveFinished(OdDbDatabase* pDb, const OdString& fileName);
+  void fireSaveAborted(OdDbDatabase* pDb);
+  void fireDxfOutStarting(OdDbDatabase* pDb);
+  void fireDxfOutAborted(OdDbDatabase* pDb);
+  void fireDxfOutFinished(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another

@@ -1,6 +1,8 @@
 // Registration of the DWG stream and DXF filer classes for the database module's start.
 #include "DwgStreamClasses.h"
 
+#include "DbDxfOutputHook.h"
+#include "../dxf/DxfFileOutput.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbDxfLoader.h"
@@ -34,6 +36,7 @@ void oddbRegisterDwgStreamClasses()
 {
   const size_t count = sizeof(kStreamClasses) / sizeof(kStreamClasses[0]);
   size_t done = 0;
+  oddbSetDxfOutput(&oddbWriteDxfStream);
   try
   {
     for (; done < count; ++done) kStreamClasses[done].registerClass();
