@@ -971,6 +971,10 @@ public:
   // eInvalidFileVersion for a version without a writer).
   void writeFile(class OdStreamBuf* pStream, int fileType, int version, bool saveThumbnail = false,
                  int dxfPrecision = 16);
+  // Saves as a DWG file of version 33 to the stream of the file the drawing
+  // came from, with the incremental-save flags set for the duration (also
+  // when it fails).
+  void saveIncremental(class OdStreamBuf* pStream, bool saveThumbnail = false);
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

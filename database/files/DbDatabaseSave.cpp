@@ -139,17 +139,25 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
   // The conversion for the target version, undone after the write.
   int dataMaintenance = 0;
   const int dataVersionBefore = dataVersion(&dataMaintenance);
+  // Inside a caller's transaction no checkpoint can be set: undoing back to
+  // the last one would take the caller's changes too.
   bool checkpointSet = false;
+  bool inTransaction = false;
   try
   {
     try
     {
-      startUndoRecord();
-      checkpointSet = hasUndoData(this);
+      if (numActiveTransactions() == 0)
+      {
+        startUndoRecord();
+        checkpointSet = hasUndoData(this);
+      }
       startTransaction();
+      inTransaction = true;
       convertHeaderForVersion(version, fileType, false);
       if (version > 23) saveVariableDictionary();
       endTransaction();
+      inTransaction = false;
     }
     catch (const std::bad_alloc&)
     {
@@ -158,7 +166,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
   }
   catch (const OdError&)
   {
-    if (numActiveTransactions() > 0) abortTransaction();
+    if (inTransaction) abortTransaction();
     clearFilingFlags(this);
     if (checkpointSet && hasUndoData(this))
     {

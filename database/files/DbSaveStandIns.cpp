@@ -12,3 +12,8 @@ bool oddbRenderThumbnail(OdDbDatabase*, OdDbPreviewImage&)
 {
   return false;
 }
+
+bool oddbHoldsSourcePageMap(const OdDbDatabase*)
+{
+  return false;
+}

@@ -1,5 +1,6 @@
 // What a save needs of subsystems that do not exist yet: the DWG file writers
-// and the graphics system that renders thumbnails. One named stand-in each.
+// and their page maps, and the graphics system that renders thumbnails. One
+// named stand-in each.
 #ifndef OD_DBSAVESTANDINS_H
 #define OD_DBSAVESTANDINS_H
 
@@ -15,5 +16,9 @@ void oddbWriteDwgFile(OdDbDatabase* pDb, OdStreamBuf* pStream, int version, OdDb
 // preview unchanged) when nothing could be rendered, as without a thumbnail
 // device. Renders nothing until the graphics system exists.
 bool oddbRenderThumbnail(OdDbDatabase* pDb, OdDbPreviewImage& preview);
+
+// Whether the database still holds the page map of the DWG file it was read
+// from; false until the paged DWG files are read.
+bool oddbHoldsSourcePageMap(const OdDbDatabase* pDb);
 
 #endif  // OD_DBSAVESTANDINS_H

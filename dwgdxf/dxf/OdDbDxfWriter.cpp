@@ -90,6 +90,7 @@ void OdDbDxfWriter::writeDatabase(OdDbDatabase* pDb)
   {
     // The marks of this run must not keep objects out of a later one.
     clearSaveMarks(pDb);
+    stopProgress();
     if (!pEvent.isNull()) pEvent->fireDxfOutAborted(pDb);
     throw;
   }

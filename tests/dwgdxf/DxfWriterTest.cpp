@@ -29,7 +29,9 @@
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
+#include "OdDbSaveIncremental.h"
 #include "OdDbXrecord.h"
+#include "OdRxSystemServices.h"
 #include "OdDxfCode.h"
 #include "OdDbDwgFiler.h"
 #include "OdDwgFileSplitStream.h"
@@ -457,13 +459,22 @@ TEST_F(DxfWriterTest, RecordsWrittenAndReadBackByFormatAndVersion)
     EXPECT_EQ("7", value(entry, 70));
     std::set<std::string> handles;
     for (size_t i = 0; i + 1 < objects.size(); ++i)
+    {
       if (objects[i].code == 0 && objects[i + 1].code == 5)
+      {
         EXPECT_TRUE(handles.insert(objects[i + 1].value).second) << objects[i + 1].value;
+      }
+    }
     // Every handle that OBJECTS owns through a dictionary entry is there.
     const Groups nod = record(objects, "DICTIONARY", 3, "MY_DATA");
     ASSERT_FALSE(nod.empty());
     for (const Group& g : nod)
-      if (g.code == 350 || g.code == 360) EXPECT_EQ(1u, handles.count(g.value)) << g.value;
+    {
+      if (g.code == 350 || g.code == 360)
+      {
+        EXPECT_EQ(1u, handles.count(g.value)) << g.value;
+      }
+    }
   }
 }
 
@@ -515,14 +526,29 @@ TEST_F(DxfWriterTest, SharedOwnedObjectWrittenOnce)
   EXPECT_EQ(1, count);
 }
 
-// The binary form starts with its 22-byte sentinel.
-TEST_F(DxfWriterTest, BinaryFileStartsWithSentinel)
+// The binary form starts with its 22-byte sentinel; the ASCII form writes
+// reals with the precision of the save, the binary form keeps them whole.
+TEST_F(DxfWriterTest, FileFormsAndRealPrecision)
 {
   const std::string bytes = save(2, 33);
   const char sentinel[] = "AutoCAD Binary DXF\r\n\x1a";
   ASSERT_GT(bytes.size(), 22u);
   EXPECT_EQ(std::string(sentinel, 22), bytes.substr(0, 22));
-  EXPECT_NE(std::string::npos, save(1, 33).find("SECTION"));
+  EXPECT_EQ(0u, save(1, 33).find("  0\r\nSECTION\r\n"));
+
+  addRecord<OdDbTextStyleTable, OdDbTextStyleTableRecord>(
+      m_pDb->getTextStyleTableId(), L"Exact", [](OdDbTextStyleTableRecord* p) { p->setTextSize(2.123456789); });
+  struct Case
+  {
+    int fileType, precision;
+    const char* size;
+  };
+  for (const Case& c : {Case{1, 16, "2.123456789"}, Case{1, 4, "2.1235"}, Case{2, 4, "2.123456789"}})
+  {
+    SCOPED_TRACE(c.precision);
+    const Groups groups = readGroups(save(c.fileType, 33, false, c.precision), c.fileType == 2, 33);
+    EXPECT_EQ(c.size, value(record(section(groups, "TABLES"), "STYLE", 2, "Exact"), 40));
+  }
 }
 
 // The preview in THUMBNAILIMAGE: 127-byte chunks from version 23 on, only
@@ -552,9 +578,12 @@ TEST_F(DxfWriterTest, ThumbnailChunksByVersionAndSize)
       for (const Group& g : thumbnail)
         if (g.code == 310) chunks.push_back(g.value);
       EXPECT_EQ(c.chunks, chunks);
-      if (!c.chunks.empty()) EXPECT_EQ(std::to_string(c.size), value(thumbnail, 90));
-      // The preview is the last section before EOF.
-      if (!c.chunks.empty()) EXPECT_EQ("THUMBNAILIMAGE", sections(groups).back());
+      if (!c.chunks.empty())
+      {
+        EXPECT_EQ(std::to_string(c.size), value(thumbnail, 90));
+        // The preview is the last section before EOF.
+        EXPECT_EQ("THUMBNAILIMAGE", sections(groups).back());
+      }
     }
   }
 }
@@ -674,5 +703,70 @@ TEST_F(DxfWriterTest, WriterIsTheControllerOfItsFiler)
     EXPECT_TRUE(pWriter->getRxClass()->isDerivedFrom(OdDbFilerController::classDesc()));
   }
   EXPECT_EQ(nullptr, pFiler->controller());
+}
+}  // namespace
+
+namespace
+{
+// System services that open named files from memory.
+class MemoryFileServices : public dbservices::TestSystemServices
+{
+ public:
+  std::map<std::wstring, std::string> files;
+  std::vector<std::wstring> opened;
+  OdStreamBufPtr createFile(const OdString& fileName, OdUInt32 accessMode, OdUInt32 shareMode,
+                            OdUInt32 creationDisposition) override
+  {
+    EXPECT_EQ(0xC0000000u, accessMode);
+    EXPECT_EQ(0x10u, shareMode);
+    EXPECT_EQ(4u, creationDisposition);
+    const std::wstring name(fileName.c_str());
+    opened.push_back(name);
+    OdSmartPtr<LimitedStream> pStream = OdRxObjectImpl<LimitedStream>::createObject();
+    pStream->data = files[name];
+    pStream->name = fileName;
+    return OdStreamBufPtr(pStream.get());
+  }
+};
+
+// The checks of an incremental save come before anything is written; a save
+// that passes them is a DWG save of version 33.
+TEST_F(DxfWriterTest, IncrementalSaveChecksTheFile)
+{
+  OdStaticRxObject<MemoryFileServices> services;
+  services.files[L"C:/short.dwg"] = std::string(24, 'A').replace(0, 2, "AC");
+  services.files[L"C:/text.dxf"] = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n";
+  services.files[L"C:/drawings/out.dxf"] = "AC1032" + std::string(40, '\0');
+  services.files[L"C:/other.dwg"] = "AC1032" + std::string(40, '\0');
+  odrxSetSystemServices(&services);
+  save(1, 33);  // the database's file name becomes C:/drawings/out.dxf
+  struct Case
+  {
+    const wchar_t* file;
+    const char* message;  // null: the DWG writer's error
+  };
+  for (const Case& c : {Case{L"C:/short.dwg", "Can't save incrementally to an empty stream!"},
+                        Case{L"C:/text.dxf", "Can't save incrementally to a non-dwg stream!"},
+                        Case{L"C:/other.dwg", "Can't save incrementally using the specified path!"},
+                        Case{L"C:/drawings/out.dxf", nullptr}})
+  {
+    SCOPED_TRACE(narrow(OdString(c.file)));
+    try
+    {
+      oddbSaveIncremental(m_pDb, OdString(c.file), false);
+      ADD_FAILURE() << "saved";
+    }
+    catch (const OdError& error)
+    {
+      if (c.message)
+        EXPECT_EQ(c.message, narrow(error.description()));
+      else
+        EXPECT_EQ(eNotImplementedYet, error.code());
+    }
+    EXPECT_FALSE(impl()->m_incrementalSaveRunning);
+    EXPECT_FALSE(impl()->m_incrementalSaveInPlace);
+  }
+  EXPECT_EQ(4u, services.opened.size());
+  odrxSetSystemServices(&m_services);
 }
 }  // namespace
