@@ -770,3 +770,65 @@ TEST_F(DxfWriterTest, IncrementalSaveChecksTheFile)
   odrxSetSystemServices(&m_services);
 }
 }  // namespace
+
+namespace
+{
+// The writer on its own over an ASCII filer: the contents as they are, in
+// the version the database's data follow.
+std::string writeDirectly(OdDbDatabase* pDb, const std::function<void(OdDbDxfWriter&)>& before = nullptr)
+{
+  OdStaticRxObject<LimitedStream> stream;
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  OdDbDxfWriterPtr pWriter(new OdDbDxfWriter(pFiler), kOdRxObjAttach);
+  pWriter->setStreamWithInfo(&stream, nullptr);
+  if (before) before(*pWriter);
+  pWriter->writeDatabase(pDb);
+  return stream.data;
+}
+
+// Versions before R13 have fewer tables and keep the spaces out of BLOCKS;
+// paper space entities come with version 14.
+TEST_F(DxfWriterTest, OldVersionsLeaveTablesAndSpacesOut)
+{
+  struct Case
+  {
+    int version;
+    std::vector<std::string> tables;
+    bool spaceBlocks;
+  };
+  for (const Case& c : {Case{11, {"LTYPE", "LAYER", "STYLE", "VIEW"}, false},
+                        Case{13, {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS"}, false},
+                        Case{14, {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE"}, true}})
+  {
+    SCOPED_TRACE(c.version);
+    m_pDb->setDataVersion(c.version, 0);
+    Groups groups;
+    for (const auto& g : dxf_round_trip::groupsOf(writeDirectly(m_pDb))) groups.push_back(Group{g.first, g.second});
+    std::vector<std::string> written;
+    const Groups tablesSection = section(groups, "TABLES");
+    for (size_t i = 0; i + 1 < tablesSection.size(); ++i)
+      if (tablesSection[i] == Group{0, "TABLE"}) written.push_back(tablesSection[i + 1].value);
+    EXPECT_EQ(c.tables, written);
+    const std::vector<std::string> expected = {"HEADER", "TABLES", "BLOCKS", "ENTITIES"};
+    EXPECT_EQ(expected, sections(groups));
+    EXPECT_EQ(c.spaceBlocks, !record(section(groups, "BLOCKS"), "BLOCK", 2, "*Paper_Space").empty());
+  }
+  m_pDb->setDataVersion(33, 4);
+}
+
+// An erased object in the queue is passed over and the walk goes on.
+TEST_F(DxfWriterTest, ErasedQueuedObjectIsSkipped)
+{
+  addRecords();
+  OdDbXrecordPtr pLoose = OdDbXrecord::createObject();
+  const OdDbObjectId looseId = m_pDb->addObject(pLoose);
+  OdResBufPtr pText = OdResBuf::newResBuf(1);
+  pText->setString(OdString(L"erased"));
+  pLoose->setResBufChain(pText);
+  pLoose->erase(true);
+  pLoose.release();
+  const std::string text = writeDirectly(m_pDb, [&](OdDbDxfWriter& writer) { writer.objectQueue().append(looseId); });
+  EXPECT_EQ(std::string::npos, text.find("erased"));
+  EXPECT_NE(std::string::npos, text.find("hello"));
+}
+}  // namespace
