@@ -441,8 +441,9 @@ TEST_F(DxfWriterTest, RecordsWrittenAndReadBackByFormatAndVersion)
     ASSERT_FALSE(door.empty());
     EXPECT_EQ("1,2,0", value(door, 10));
     EXPECT_FALSE(record(blocks, "ENDBLK", 8, "0").empty());
-    // The spaces have their blocks from R13 on.
-    EXPECT_EQ(version > 16, !record(blocks, "BLOCK", 2, "*Model_Space").empty());
+    // The spaces have their blocks, under their R12 names in R12 files.
+    EXPECT_FALSE(record(blocks, "BLOCK", 2, version > 16 ? "*Model_Space" : "$MODEL_SPACE").empty());
+    EXPECT_FALSE(record(blocks, "BLOCK", 2, version > 16 ? "*Paper_Space" : "$PAPER_SPACE").empty());
 
     const Groups objects = section(ascii, "OBJECTS");
     if (version == 16)
