@@ -986,6 +986,20 @@ public:
   OdSmartPtr<OdRxClass> classByName(const OdString& name) const;
 
   OdDbDatabaseImpl* impl() const;
+
+  // Saving a drawing.
+  // Writes the database to the stream: fileType 0 DWG, 1 ASCII DXF, 2 binary
+  // DXF, in the file version given (the numbers of oddbGetDwgVersionName);
+  // DXF reals with dxfPrecision digits. The header is converted for the
+  // version for the write and the conversion undone afterwards. Throws
+  // OdError on failure (eInvalidInput for a null stream or an unknown type,
+  // eInvalidFileVersion for a version without a writer).
+  void writeFile(class OdStreamBuf* pStream, int fileType, int version, bool saveThumbnail = false,
+                 int dxfPrecision = 16);
+  // Saves as a DWG file of version 33 to the stream of the file the drawing
+  // came from, with the incremental-save flags set for the duration (also
+  // when it fails).
+  void saveIncremental(class OdStreamBuf* pStream, bool saveThumbnail = false);
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

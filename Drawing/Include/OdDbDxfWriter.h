@@ -39,9 +39,18 @@ class OdDbDxfWriter : public OdRxObjectImpl<OdDbFilerController, OdDbFilerContro
 
   OdDbDxfFiler* filer() const;
   // Objects still to be written into OBJECTS, in the order they were found.
+  // The filers report the owned objects they write through the controller's
+  // references; the writer moves them here before it looks at the queue.
   OdDbObjectIdArray& objectQueue() { return m_queue; }
 
  private:
+  // Appends the references the filers reported to the queue.
+  void takeQueuedReferences();
+  // Writes the object of the id when it opens and was not written yet.
+  void writeObject(const OdDbObjectId& id);
+  // Writes every entity of the block record that opens.
+  void writeBlockEntities(const OdDbObjectId& blockId);
+
   OdDbDxfFilerPtr m_pFiler;
   OdDbObjectIdArray m_queue;
 };

@@ -61,6 +61,14 @@ class OdRxEventReactor : public OdRxObject
   virtual void drawingRead(OdDbDatabase* pDb);
   // Reading a drawing: a partial read begins.
   virtual void partialOpenStarting(OdDbDatabase* pDb);
+  // A save of the database to the file name begins, ended, or failed.
+  virtual void saveStarting(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void saveFinished(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void saveAborted(OdDbDatabase* pDb);
+  // Writing the database as a DXF file begins, failed, or ended.
+  virtual void dxfOutStarting(OdDbDatabase* pDb);
+  virtual void dxfOutAborted(OdDbDatabase* pDb);
+  virtual void dxfOutFinished(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

@@ -280,6 +280,10 @@ public:
   // Opening a drawing and the filer controllers.
   // Mirrors the controller's multithreaded-loading-active flag.
   bool m_bMtLoading = false;
+  // Saving a drawing: the two flags of an incremental save, set only while
+  // one runs (the first when the file can take the changes in place).
+  bool m_incrementalSaveInPlace = false;
+  bool m_incrementalSaveRunning = false;
 
   // Every object id of the database, by handle. Declared last so that it goes
   // first: the objects the stubs free are released while the rest of the record

@@ -350,3 +350,40 @@ void OdRxEventImpl::firePartialOpenStarting(OdDbDatabase* pDb)
 {
   deliver([&](OdRxEventReactor* p) { p->partialOpenStarting(pDb); });
 }
+
+void OdRxEventReactor::saveStarting(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::saveFinished(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::saveAborted(OdDbDatabase*) {}
+void OdRxEventReactor::dxfOutStarting(OdDbDatabase*) {}
+void OdRxEventReactor::dxfOutAborted(OdDbDatabase*) {}
+void OdRxEventReactor::dxfOutFinished(OdDbDatabase*) {}
+
+void OdRxEventImpl::fireSaveStarting(OdDbDatabase* pDb, const OdString& fileName)
+{
+  deliver([&](OdRxEventReactor* p) { p->saveStarting(pDb, fileName); });
+}
+
+void OdRxEventImpl::fireSaveFinished(OdDbDatabase* pDb, const OdString& fileName)
+{
+  deliver([&](OdRxEventReactor* p) { p->saveFinished(pDb, fileName); });
+}
+
+void OdRxEventImpl::fireSaveAborted(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->saveAborted(pDb); });
+}
+
+void OdRxEventImpl::fireDxfOutStarting(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfOutStarting(pDb); });
+}
+
+void OdRxEventImpl::fireDxfOutAborted(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfOutAborted(pDb); });
+}
+
+void OdRxEventImpl::fireDxfOutFinished(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfOutFinished(pDb); });
+}

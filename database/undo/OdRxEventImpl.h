@@ -59,6 +59,13 @@ class OdRxEventImpl : public OdRxEvent
   void fireDxfInFinished(OdDbDatabase* pDb);
   void fireDrawingRead(OdDbDatabase* pDb);
   void firePartialOpenStarting(OdDbDatabase* pDb);
+  // Around a save and around writing a DXF file.
+  void fireSaveStarting(OdDbDatabase* pDb, const OdString& fileName);
+  void fireSaveFinished(OdDbDatabase* pDb, const OdString& fileName);
+  void fireSaveAborted(OdDbDatabase* pDb);
+  void fireDxfOutStarting(OdDbDatabase* pDb);
+  void fireDxfOutAborted(OdDbDatabase* pDb);
+  void fireDxfOutFinished(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another

@@ -3,6 +3,8 @@
 
 #include "DbCreateLoader.h"
 #include "DbLoaderCreationHook.h"
+#include "DbDxfOutputHook.h"
+#include "../dxf/DxfFileOutput.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -41,6 +43,7 @@ void oddbRegisterDwgStreamClasses()
   {
     for (; done < count; ++done) kStreamClasses[done].registerClass();
     oddbSetLoaderCreation(&oddbCreateLoader);
+    oddbSetDxfOutput(&oddbWriteDxfStream);
   }
   catch (...)
   {
@@ -61,6 +64,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);
   OdDbDxfWriter::unregisterClass();
   OdDbDxfLoader::unregisterClass();

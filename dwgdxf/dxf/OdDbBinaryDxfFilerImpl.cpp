@@ -398,7 +398,7 @@ void OdDbBinaryDxfFilerImpl::writeGroupCode(int code)
   OdStreamBuf* pStream = stream();
   if (dwgVersion() > kLastNarrowCodeVersion)
     writeLittleEndian(pStream, OdUInt64(OdUInt16(code)), 2);
-  else if (code <= 999)
+  else if (code >= 0 && code < 255)
     pStream->putByte(OdUInt8(code));
   else
   {

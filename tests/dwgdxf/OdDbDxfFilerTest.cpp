@@ -588,6 +588,22 @@ TEST_F(DxfFilerTest, BinaryGroupCodesByVersion)
   EXPECT_EQ(OdString(L"A"), pReader->readString());
   EXPECT_EQ(70, pReader->nextGroupCode());
   EXPECT_EQ(2, pReader->readInt16());
+
+  // A code that one byte cannot carry (255 and above) takes the escape too.
+  auto pWide = writer<OdDbBinaryDxfFilerImpl>(16);
+  pWide->writeInt16(70, 1);
+  pWide->writeInt8(280, 3);
+  pWide->writeString(999, OdString(L"B"));
+  const std::string bytes = written();
+  EXPECT_EQ(std::string("\x46\x01\x00" "\xFF\x18\x01\x03\x00" "\xFF\xE7\x03" "B\0", 13), bytes);
+  auto pBack = reader<OdDbBinaryDxfFilerImpl>(bytes, 16);
+  pBack->setCodeWidth(1);
+  EXPECT_EQ(70, pBack->nextGroupCode());
+  EXPECT_EQ(1, pBack->readInt16());
+  EXPECT_EQ(280, pBack->nextGroupCode());
+  EXPECT_EQ(3, pBack->readInt8());
+  EXPECT_EQ(999, pBack->nextGroupCode());
+  EXPECT_EQ(OdString(L"B"), pBack->readString());
 }
 
 TEST_F(DxfFilerTest, BinaryPointsAndReals)
