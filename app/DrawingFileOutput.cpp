@@ -39,7 +39,7 @@ void saveDrawingFile(OdDbDatabase* pDb, const OdString& fileName, int fileType, 
     OdStreamBufPtr pFile = g_services.createFile(fromUtf8(scratch), OdFile::kRead | OdFile::kWrite,
                                                  kOutputShareMode, OdFile::kCreateAlways);
     // Save type: 0 DWG, 1 ASCII DXF.
-    pendingWriteDatabase(pDb, pFile.get(), fileType == 0 ? 0 : 1, version, saveThumbnail, precision);
+    pDb->writeFile(pFile.get(), fileType == 0 ? 0 : 1, version, saveThumbnail, precision);
   }
   catch (...)
   {

@@ -79,12 +79,6 @@ bool pendingDwgWriterAvailable()
   return false;
 }
 
-void pendingWriteDatabase(OdDbDatabase* /*pDb*/, OdStreamBuf* /*pStream*/, int /*saveType*/,
-                          int /*version*/, bool /*saveThumbnail*/, int /*precision*/)
-{
-  throw OdError(eNotImplementedYet);
-}
-
 int pendingPreprocessXrefs(const PendingDatabasePtr& /*database*/)
 {
   return 0;

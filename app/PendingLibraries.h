@@ -44,13 +44,6 @@ int pendingConvertToRaster(int formatCode);
 int pendingConvertToVector(int formatCode);
 // DWG output: no DWG writer exists yet, so it is not available.
 bool pendingDwgWriterAvailable();
-// Hands the database to the drawing library's writer for the open stream
-// (saveType 0 DWG, 1 ASCII DXF, 2 binary DXF). Until the database's writeFile
-// is part of this program it throws OdError(eNotImplementedYet); its body
-// then becomes pDb->writeFile(pStream, saveType, version, saveThumbnail,
-// precision).
-void pendingWriteDatabase(OdDbDatabase* pDb, OdStreamBuf* pStream, int saveType, int version,
-                          bool saveThumbnail, int precision);
 // External reference preprocessing needs the database; nothing to do yet.
 int pendingPreprocessXrefs(const PendingDatabasePtr& database);
 

@@ -9,7 +9,6 @@ void oddbRestoreBlockTrueNames(OdDbDatabase* /*pDb*/) {}
 void oddbRepairReadLayouts(OdDbDatabase* /*pDb*/) {}
 void oddbSyncReadAnnotationScales(OdDbDatabase* /*pDb*/, const OdDbObjectId& /*scaleListId*/) {}
 void oddbRecomposeReadAnnotativeAttributes(OdDbDatabase* /*pDb*/) {}
-void oddbAuditRecoveredDatabase(OdDbDatabase* /*pDb*/, OdAuditInfo* /*pAuditInfo*/) {}
 void oddbTakeModelSpaceSnapshot(OdDbDatabase* /*pDb*/) {}
 void oddbClearDataStorageRecords(OdDbDatabase* /*pDb*/) {}
 int oddbWipeoutDisplayFrame(OdDbDatabase* /*pDb*/)

@@ -28,9 +28,6 @@ void oddbSyncReadAnnotationScales(OdDbDatabase* pDb, const OdDbObjectId& scaleLi
 // Annotative attributes recomposed after a read; nothing until attributes
 // exist.
 void oddbRecomposeReadAnnotativeAttributes(OdDbDatabase* pDb);
-// The audit of a recovered drawing (the whole-database audit run); nothing
-// until the audit run exists.
-void oddbAuditRecoveredDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo);
 // The model space snapshot of a read; nothing until block records exist.
 void oddbTakeModelSpaceSnapshot(OdDbDatabase* pDb);
 // The data storage records of a read; none are kept yet.

@@ -3,6 +3,7 @@
 #include "DbLoaderCreationHook.h"
 #include "DbSystemServices.h"
 #include "DbOpenPending.h"
+#include "OdDbAuditController.h"
 #include "DbPendingSubsystems.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -91,7 +92,7 @@ void reportAndAudit(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
   OdDbHostAppServices* pServices = pDb->appServices();
   pAuditInfo->printInfo(pServices ? pServices->formatMessage(eMsgAuditRecoveredDatabase)
                                   : OdString(L"Audit recovered Database."));
-  oddbAuditRecoveredDatabase(pDb, pAuditInfo);
+  oddbAuditDatabase(pDb, pAuditInfo);
 }
 
 // The header round trip of the versions that keep header values in

@@ -25,22 +25,6 @@
 
 namespace
 {
-// The marks an audit leaves on ids: queued through an ownership reference,
-// and reached through a hard pointer.
-const OdUInt32 kOwnershipMarks = 0x20 | 0x40;
-
-// Clears the ownership marks of every id of the database.
-void clearOwnershipMarks(OdDbDatabase* pDb)
-{
-  OdStubBTree::Iterator it;
-  for (it.start(pDb->handleMapOf()); !it.done(); it.next()) it.stub()->clearFlags(kOwnershipMarks);
-}
-
-// Loads what the input still holds and detaches it before the walk. A
-// database read whole has nothing left to load; completing a partial load
-// belongs to the file open code, which does not offer it yet.
-void completeLoadingForAudit(OdDbDatabase* /*pDb*/) {}
-
 // The default multileader style "Standard" (made when missing, an entry of
 // another class replaced when fixing); the current multileader style is the
 // header step's to check.
@@ -94,9 +78,9 @@ void OdDbAuditController::endAudit()
 void OdDbAuditController::auditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo)
 {
   if (!pDb || !pAuditInfo) throw OdError(eNullObjectPointer);
-  completeLoadingForAudit(pDb);
+  OdDbDatabase::completeLoading(pDb);
   startAudit(pDb, pAuditInfo);
-  clearOwnershipMarks(pDb);
+  oddbClearFilingFlags(pDb);
 
   OdStaticRxObject<OdDbAuditFiler> filer;
   filer.setController(this);
@@ -107,7 +91,7 @@ void OdDbAuditController::auditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditIn
   OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
   pImpl->audit(pAuditInfo);
   pAuditInfo->incNumEntities();
-  clearOwnershipMarks(pDb);
+  oddbClearFilingFlags(pDb);
 
   const OdDbObjectId tables[] = {
       pDb->getRegAppTableId(),   pDb->getTextStyleTableId(), pDb->getUCSTableId(),

@@ -54,6 +54,9 @@ struct OdDbDxfLoader::Impl
   bool standardObjectsDone = false;
   // The stream ended where a record or a section was due.
   bool streamEnded = false;
+  // Whether a "SECTION" or "EOF" record has been met: a stream with neither is
+  // no DXF file.
+  bool framingSeen = false;
 };
 
 // The model and paper space blocks, created (with a block table when there

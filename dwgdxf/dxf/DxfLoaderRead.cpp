@@ -142,6 +142,7 @@ void OdDbDxfLoader::readDrawing()
   try
   {
     scanHeader(version, handSeed, headerPos, headerLine);
+    if (headerPos) m_pImpl->framingSeen = true;
   }
   catch (const OdError& error)
   {
@@ -252,9 +253,15 @@ bool OdDbDxfLoader::nextSection(OdString& name)
   for (;;)
   {
     int code = 0;
-    if (!nextRecordStart(code, L"EOF")) return false;
+    if (!nextRecordStart(code, L"EOF"))
+    {
+      // Bytes without a single section or end mark are not a drawing.
+      if (!m_pImpl->framingSeen) throw OdError(eUnknownFileType);
+      return false;
+    }
     if (code != 0) continue;
     const OdString text = pFiler->readString();
+    if (text.iCompare(L"EOF") == 0 || text.iCompare(L"SECTION") == 0) m_pImpl->framingSeen = true;
     if (text.iCompare(L"EOF") == 0)
     {
       if (hasTextAfterEnd(stream()))

@@ -42,11 +42,9 @@ void oddbDxfRepairLayouts(OdDbDatabase* /*pDb*/) {}
 
 void oddbDxfAddFileClass(OdDbFilerController* pController, OdRxClass* pClass)
 {
-  OdDbDatabase* pDb = pController ? pController->database() : nullptr;
-  if (!pDb || !pClass) return;
+  if (!pController || !pClass) return;
   OdProxyClass* pProxy = dynamic_cast<OdProxyClass*>(pClass);
-  OdRxClass* pRegistered = pProxy ? oddbRegisteredClass(pProxy->m_className.c_str()) : pClass;
-  pDb->addClass(pRegistered ? pRegistered : pClass, false);
+  pController->addClass(pClass, -1, pProxy ? pProxy->m_appName : OdString());
 }
 
 OdDbObjectId oddbDxfReadBlockBegin(OdDbCommonDxfFilerImpl* pFiler, OdDbDatabase* pDb)

@@ -67,7 +67,7 @@ TEST(DrawingFileOutput, InputAndOutputOfTheSameKindAreRefused)
   std::remove(input.c_str());
 }
 
-TEST(DrawingFileOutput, FailedWritesLeaveNoOutputAndReportFailure)
+TEST(DrawingFileOutput, WritesReplaceTheOutputOnlyWhenTheyWork)
 {
   const std::string stem = scratchName("cxout");
   struct Case
@@ -75,14 +75,18 @@ TEST(DrawingFileOutput, FailedWritesLeaveNoOutputAndReportFailure)
     std::string outputName;
     int fileType;
     std::string fixedName;
+    int result;
+    // What the output says; for a failure, the file from before stays.
     const char* message;
   };
   const Case kCases[] = {
-      // DXF: the name gets the extension; the writer is not in this program yet.
-      {stem + ".pdf", 1, stem + ".dxf", "Error  : "},
-      {stem, 1, stem + ".dxf", "Error  : "},
+      // DXF: the name gets the extension, and the drawing is written.
+      {stem + ".pdf", 1, stem + ".dxf", 0, "Write AutoCAD File"},
+      {stem, 1, stem + ".dxf", 0, "Write AutoCAD File"},
+      // A folder that does not exist: nothing is written.
+      {stem + "_none/out", 1, stem + "_none/out.dxf", -1, "Error  : "},
       // DWG output does not exist yet.
-      {stem + ".a.b", 0, stem + ".a.dwg", "DWG output is not available yet\n"},
+      {stem + ".a.b", 0, stem + ".a.dwg", -1, "DWG output is not available yet\n"},
   };
   for (const Case& c : kCases)
   {
@@ -90,15 +94,17 @@ TEST(DrawingFileOutput, FailedWritesLeaveNoOutputAndReportFailure)
     CConverter converter;
     g_database = g_services.createDatabase(true, 0);
     ASSERT_FALSE(g_database.isNull());
-    // An output file from an earlier run stays as it was when the write fails.
     std::ofstream(c.fixedName) << "earlier";
     converter.SetOutputName(fromUtf8(c.outputName));
     int result = 0;
     const std::string out = verboseOutput([&] { result = converter.SaveDwgDxf(c.fileType, 0); });
-    EXPECT_EQ(-1, result);
+    EXPECT_EQ(c.result, result);
     EXPECT_NE(std::string::npos, out.find("    Fixed Output Name: " + c.fixedName + "\n")) << out;
     EXPECT_NE(std::string::npos, out.find(c.message)) << out;
-    EXPECT_EQ("earlier", contentsOf(c.fixedName));
+    if (c.result == 0)
+      EXPECT_EQ(0u, contentsOf(c.fixedName).find("  0\r\nSECTION\r\n  2\r\nHEADER\r\n"));
+    else
+      EXPECT_TRUE(!exists(c.fixedName) || contentsOf(c.fixedName) == "earlier");
     std::remove(c.fixedName.c_str());
     EXPECT_FALSE(exists(c.fixedName + ".cx2019-" + std::to_string(::getpid()) + ".part"));
     converter.Release();

@@ -351,7 +351,9 @@ TEST_F(DxfLoaderTest, WholeFilesEndCleanlyOrWithTheirError)
                                     layerTable({"WALLS"}) + std::vector<Group>{{0, "ENDSEC"}};
   const WholeFileCase cases[] = {
       {"only EOF", asciiDxf({{0, "EOF"}}), eOk, nullptr},
-      {"empty stream", std::string(), eOk, L"EOF"},
+      {"empty stream", std::string(), eUnknownFileType, nullptr},
+      {"groups without a single section or EOF", asciiDxf({{8, "0"}, {10, "1.5"}, {0, "LINE"}}),
+       eUnknownFileType, nullptr},
       {"no EOF after the last section", asciiDxf(header("AC1015") + tables), eOk, L"EOF"},
       {"text after EOF",
        asciiDxf(header("AC1015") + tables + std::vector<Group>{{0, "EOF"}}) + "garbage\n", eOk,

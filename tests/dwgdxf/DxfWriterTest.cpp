@@ -1,5 +1,6 @@
 // Saving drawings as DXF files: the sections by version, the records read
 // back through the filers, the events around a save and failing writes.
+#include <cctype>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -413,31 +414,46 @@ TEST_F(DxfWriterTest, RecordsWrittenAndReadBackByFormatAndVersion)
     const Groups ascii = savedGroups(1, version);
     const Groups binary = savedGroups(2, version);
     ASSERT_EQ(ascii.size(), binary.size());
+    // The two saves come from two drawings made one after the other: their
+    // times and identities differ, nothing else may.
+    auto differsByDrawing = [](const Groups& groups, size_t i) {
+      if (i == 0 || groups[i - 1].code != 9) return false;
+      const std::string& name = groups[i - 1].value;
+      return name.compare(0, 3, "$TD") == 0 ||
+             (name.size() > 4 && name.compare(name.size() - 4, 4, "GUID") == 0);
+    };
+    // Files of R14 and older hold record names in upper case.
+    auto named = [version](std::string name) {
+      if (version <= 21)
+        for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+      return name;
+    };
     for (size_t i = 0; i < ascii.size(); ++i)
+      if (!differsByDrawing(ascii, i))
       EXPECT_TRUE(ascii[i] == binary[i]) << i << ": " << ascii[i].code << " " << ascii[i].value << " / "
                                          << binary[i].code << " " << binary[i].value;
 
     const Groups tablesSection = section(ascii, "TABLES");
-    const Groups layer = record(tablesSection, "LAYER", 2, "Walls");
+    const Groups layer = record(tablesSection, "LAYER", 2, named("Walls"));
     ASSERT_FALSE(layer.empty());
     EXPECT_EQ("5", value(layer, 62));
-    EXPECT_EQ("Dashed", value(layer, 6));
-    const Groups linetype = record(tablesSection, "LTYPE", 2, "Dashed");
+    EXPECT_EQ(named("Dashed"), value(layer, 6));
+    const Groups linetype = record(tablesSection, "LTYPE", 2, named("Dashed"));
     ASSERT_FALSE(linetype.empty());
     EXPECT_EQ("- - -", value(linetype, 3));
     EXPECT_EQ("2", value(linetype, 73));
     EXPECT_EQ("0.75", value(linetype, 40));
-    const Groups style = record(tablesSection, "STYLE", 2, "Mono");
+    const Groups style = record(tablesSection, "STYLE", 2, named("Mono"));
     ASSERT_FALSE(style.empty());
     EXPECT_EQ("monos.shx", value(style, 3));
     EXPECT_EQ("2.5", value(style, 40));
-    const Groups dimstyle = record(tablesSection, "DIMSTYLE", 2, "Mine");
+    const Groups dimstyle = record(tablesSection, "DIMSTYLE", 2, named("Mine"));
     ASSERT_FALSE(dimstyle.empty());
     EXPECT_EQ("4", value(dimstyle, 40));
     EXPECT_EQ("0.3", value(dimstyle, 140));
 
     const Groups blocks = section(ascii, "BLOCKS");
-    const Groups door = record(blocks, "BLOCK", 2, "Door");
+    const Groups door = record(blocks, "BLOCK", 2, named("Door"));
     ASSERT_FALSE(door.empty());
     EXPECT_EQ("1,2,0", value(door, 10));
     EXPECT_FALSE(record(blocks, "ENDBLK", 8, "0").empty());
