@@ -7,14 +7,14 @@
 
 #include "OdaCommon.h"
 
-class OdStreamBuf;
+class DxfStreamWindow;
 class OdString;
 
 // Reads one line into `line` (without its end): a CR or LF ends it, and the
 // other one of the pair right after it belongs to the same end. At most
 // maxLength bytes are stored; the rest of a longer line stays in the stream.
 // OdError eEndOfFile when the stream is at its end before the line.
-void oddbDxfReadLine(OdStreamBuf* pStream, std::string& line, OdUInt32 maxLength);
+void oddbDxfReadLine(DxfStreamWindow& window, std::string& line, OdUInt32 maxLength);
 
 // Parses a group code line: white space, then 1 to 5 decimal digits (a fifth
 // digit of 4 or more has no defined meaning; 32768-39999 wrap to negative codes);

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBASCIIDXFFILERIMPL_H
 #define OD_ODDBASCIIDXFFILERIMPL_H
 
+#include <memory>
 #include <string>
 
 #include "OdAnsiString.h"
@@ -11,11 +12,14 @@
 // Reals are formatted independently of the C locale. Text is UTF-8 from file
 // version 26 on, below it in the drawing's code page, with control characters
 // escaped by carets. Create with OdRxObjectImpl<OdDbAsciiDxfFilerImpl>.
+class DxfStreamWindow;
+
 class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
 {
  public:
   ODRX_DECLARE_MEMBERS(OdDbAsciiDxfFilerImpl);
   OdDbAsciiDxfFilerImpl();
+  ~OdDbAsciiDxfFilerImpl() override;
 
   void seek(OdInt64 offset, int origin) override;
   int precision() const override;
@@ -105,6 +109,8 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   int textCodePage() const;
 
  private:
+  // The file's bytes, read ahead in blocks.
+  std::unique_ptr<DxfStreamWindow> m_pWindow;
   std::string m_scratch;
   int m_pending = 0;
   OdInt64 m_lineCount = 0;

@@ -3,6 +3,8 @@
 #ifndef OD_ODDBBINARYDXFFILERIMPL_H
 #define OD_ODDBBINARYDXFFILERIMPL_H
 
+#include <memory>
+
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdResBuf.h"
 
@@ -10,15 +12,22 @@
 // read operations take the value; pushBackItem rewinds the stream to the
 // group's start. Create with OdRxObjectImpl<OdDbBinaryDxfFilerImpl>; the
 // result buffer class must be registered (OdError eNotInitializedYet).
+class DxfStreamWindow;
+
 class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
 {
  public:
   ODRX_DECLARE_MEMBERS(OdDbBinaryDxfFilerImpl);
   OdDbBinaryDxfFilerImpl();
+  ~OdDbBinaryDxfFilerImpl() override;
 
   // Width in bytes (1 or 2) of the group codes to read; 1 reads the byte 255
   // followed by two bytes for a wide code.
-  void setCodeWidth(int width) { m_codeWidth = width; }
+  void setCodeWidth(int width)
+  {
+    m_codeWidth = width;
+    m_groupCached = false;
+  }
   int codeWidth() const { return m_codeWidth; }
 
   void seek(OdInt64 offset, int origin) override;
@@ -78,12 +87,14 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
 
  protected:
   void writeGroupCode(int code);
-  OdInt16 readGroupCode();
+  OdInt16 readGroupCode(DxfStreamWindow& window);
 
  private:
   void writeRealValue(double value);
   void writeZeroEndedText(const OdString& value);
-  double readRealValue();
+  double readRealValue(DxfStreamWindow& window);
+  // Reads the group at the window's position into the current group.
+  void readGroup(DxfStreamWindow& window, int version);
   // The first `count` coordinates of the current point group, from one group
   // (later versions) or from `count` groups in a row (old files). With
   // `stepCodes` a group in old files belongs to the point only when its code is
@@ -91,7 +102,14 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // stays to be read.
   void readCoordinates(double* values, int count, bool stepCodes = true);
 
+  // The file's bytes, read ahead in blocks.
+  std::unique_ptr<DxfStreamWindow> m_pWindow;
   OdUInt64 m_groupStart = 0;
+  // Where the current group ends, for a group pushed back and read again.
+  OdUInt64 m_groupEnd = 0;
+  int m_cachedVersion = 0;
+  const OdStreamBuf* m_pCachedStream = nullptr;
+  bool m_groupCached = false;
   OdInt16 m_currentCode = 0;
   OdResBufPtr m_pValue;
   int m_codeWidth = 2;

@@ -1,6 +1,8 @@
 // Lines, group codes and caret escapes of DXF text.
 #include "DbDxfText.h"
 
+#include "DxfStreamWindow.h"
+
 #include "OdCodePage.h"
 #include "OdError.h"
 #include "OdStreamBuf.h"
@@ -8,8 +10,6 @@
 
 namespace
 {
-const OdUInt32 kFirstLineChunk = 1023;
-
 bool isDoubleByteCodePage(int codePage)
 {
   switch (codePage)
@@ -23,32 +23,31 @@ bool isDoubleByteCodePage(int codePage)
 }
 }  // namespace
 
-void oddbDxfReadLine(OdStreamBuf* pStream, std::string& line, OdUInt32 maxLength)
+void oddbDxfReadLine(DxfStreamWindow& window, std::string& line, OdUInt32 maxLength)
 {
-  if (pStream->isEof()) throw OdError(eEndOfFile);
+  if (window.atEnd()) throw OdError(eEndOfFile);
   line.clear();
-  OdUInt32 capacity = maxLength < kFirstLineChunk ? maxLength : kFirstLineChunk;
-  line.reserve(capacity);
-  while (line.size() < maxLength && !pStream->isEof())
+  for (;;)
   {
-    const OdUInt8 byte = pStream->getByte();
-    if (byte == '\r' || byte == '\n')
+    std::size_t available = 0;
+    const OdUInt8* pBytes = window.peek(available);
+    if (!available) return;
+    const std::size_t room = maxLength - line.size();
+    const std::size_t count = available < room ? available : room;
+    std::size_t i = 0;
+    while (i < count && pBytes[i] != '\r' && pBytes[i] != '\n') ++i;
+    line.append(reinterpret_cast<const char*>(pBytes), i);
+    if (i < count)
     {
-      if (!pStream->isEof())
-      {
-        const OdUInt8 next = pStream->getByte();
-        const OdUInt8 partner = byte == '\r' ? '\n' : '\r';
-        if (next != partner) pStream->seek(-1, OdStreamBuf::kSeekFromCurrent);
-      }
+      // The other one of a CR LF or LF CR pair belongs to the same end.
+      const OdUInt8 partner = pBytes[i] == '\r' ? '\n' : '\r';
+      window.advance(i + 1);
+      const OdUInt8* pNext = window.peek(available);
+      if (available && pNext[0] == partner) window.advance(1);
       return;
     }
-    if (line.size() == capacity)
-    {
-      // Doubling keeps a long line linear to read; never beyond the maximum.
-      capacity = maxLength - capacity < capacity ? maxLength : capacity * 2;
-      line.reserve(capacity);
-    }
-    line.push_back(char(byte));
+    window.advance(i);
+    if (line.size() >= maxLength) return;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "DbDxfText.h"
+#include "DxfStreamWindow.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
 #include "Ge/OdGeScale3d.h"
@@ -131,6 +132,8 @@ OdDbAsciiDxfFilerImpl::OdDbAsciiDxfFilerImpl()
   m_currentLine.reserve(1024);
 }
 
+OdDbAsciiDxfFilerImpl::~OdDbAsciiDxfFilerImpl() = default;
+
 void OdDbAsciiDxfFilerImpl::seek(OdInt64 offset, int origin)
 {
   stream()->seek(offset, origin == 0 ? OdStreamBuf::kSeekFromStart : OdStreamBuf::kSeekFromCurrent);
@@ -169,19 +172,30 @@ int OdDbAsciiDxfFilerImpl::textCodePage() const
 
 void OdDbAsciiDxfFilerImpl::readGroup()
 {
-  OdStreamBuf* pStream = stream();
-  for (;;)
+  if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
+  DxfStreamWindow& window = *m_pWindow;
+  window.begin(stream());
+  try
   {
-    oddbDxfReadLine(pStream, m_currentLine, kMaxCodeLine);
-    ++m_lineCount;
-    OdInt16 code = 0;
-    if (!oddbDxfParseGroupCode(m_currentLine.c_str(), code)) throw OdError(eInvalidGroupCode);
-    m_currentCode = code;
-    oddbDxfReadLine(pStream, m_currentLine, kMaxValueLine + 1);
-    ++m_lineCount;
-    if (m_currentLine.size() > kMaxValueLine) throw OdError(eBadDxfFile);
-    if (code != 999) break;
+    for (;;)
+    {
+      oddbDxfReadLine(window, m_currentLine, kMaxCodeLine);
+      ++m_lineCount;
+      OdInt16 code = 0;
+      if (!oddbDxfParseGroupCode(m_currentLine.c_str(), code)) throw OdError(eInvalidGroupCode);
+      m_currentCode = code;
+      oddbDxfReadLine(window, m_currentLine, kMaxValueLine + 1);
+      ++m_lineCount;
+      if (m_currentLine.size() > kMaxValueLine) throw OdError(eBadDxfFile);
+      if (code != 999) break;
+    }
   }
+  catch (...)
+  {
+    window.end();
+    throw;
+  }
+  window.end();
   m_pending = 1;
 }
 

@@ -1,6 +1,8 @@
 // Reading and writing DXF groups in binary form.
 #include "OdDbBinaryDxfFilerImpl.h"
 
+#include "DxfStreamWindow.h"
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -37,10 +39,10 @@ double fromBits(OdUInt64 bits)
   return value;
 }
 
-OdUInt64 readLittleEndian(OdStreamBuf* pStream, int nBytes)
+OdUInt64 readLittleEndian(DxfStreamWindow& window, int nBytes)
 {
   OdUInt8 bytes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-  pStream->getBytes(bytes, OdUInt32(nBytes));
+  window.getBytes(bytes, std::size_t(nBytes));
   OdUInt64 value = 0;
   for (int i = nBytes - 1; i >= 0; --i) value = (value << 8) | bytes[i];
   return value;
@@ -53,20 +55,31 @@ void writeLittleEndian(OdStreamBuf* pStream, OdUInt64 value, int nBytes)
   pStream->putBytes(bytes, OdUInt32(nBytes));
 }
 
-std::string readZeroEnded(OdStreamBuf* pStream)
+std::string readZeroEnded(DxfStreamWindow& window)
 {
   std::string text;
   for (;;)
   {
-    const OdUInt8 byte = pStream->getByte();
-    if (byte == 0) break;
-    text.push_back(char(byte));
+    std::size_t available = 0;
+    const OdUInt8* pBytes = window.peek(available);
+    if (!available) throw OdError(eEndOfFile);
+    const void* pZero = std::memchr(pBytes, 0, available);
+    const std::size_t count =
+        pZero ? std::size_t(static_cast<const OdUInt8*>(pZero) - pBytes) : available;
+    text.append(reinterpret_cast<const char*>(pBytes), count);
+    if (pZero)
+    {
+      window.advance(count + 1);
+      return text;
+    }
+    window.advance(count);
   }
-  return text;
 }
 }  // namespace
 
 OdDbBinaryDxfFilerImpl::OdDbBinaryDxfFilerImpl() : m_pValue(OdResBuf::newResBuf()) {}
+
+OdDbBinaryDxfFilerImpl::~OdDbBinaryDxfFilerImpl() = default;
 
 void OdDbBinaryDxfFilerImpl::seek(OdInt64 offset, int origin)
 {
@@ -82,55 +95,86 @@ void OdDbBinaryDxfFilerImpl::setPrecision(int) {}
 
 // ---------------------------------------------------------------- reading
 
-OdInt16 OdDbBinaryDxfFilerImpl::readGroupCode()
+OdInt16 OdDbBinaryDxfFilerImpl::readGroupCode(DxfStreamWindow& window)
 {
-  OdStreamBuf* pStream = stream();
   if (m_codeWidth == 1)
   {
-    const OdUInt8 byte = pStream->getByte();
+    const OdUInt8 byte = window.getByte();
     if (byte != 255) return OdInt16(byte);
   }
-  return OdInt16(OdUInt16(readLittleEndian(pStream, 2)));
+  return OdInt16(OdUInt16(readLittleEndian(window, 2)));
 }
 
-double OdDbBinaryDxfFilerImpl::readRealValue()
+double OdDbBinaryDxfFilerImpl::readRealValue(DxfStreamWindow& window)
 {
-  return fromBits(readLittleEndian(stream(), 8));
+  return fromBits(readLittleEndian(window, 8));
 }
 
 int OdDbBinaryDxfFilerImpl::nextGroupCode()
 {
+  if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
+  DxfStreamWindow& window = *m_pWindow;
   OdStreamBuf* pStream = stream();
-  m_groupStart = pStream->tell();
-  m_currentCode = readGroupCode();
+  window.begin(pStream);
+  const int version = dwgVersion();
+  // The group read last, pushed back and asked for again: its value stands.
+  if (m_groupCached && window.position() == m_groupStart && version == m_cachedVersion &&
+      pStream == m_pCachedStream)
+  {
+    window.seekTo(m_groupEnd);
+    window.end();
+    return m_currentCode;
+  }
+  m_groupCached = false;
+  try
+  {
+    readGroup(window, version);
+  }
+  catch (...)
+  {
+    window.end();
+    throw;
+  }
+  m_groupEnd = window.position();
+  m_cachedVersion = version;
+  m_pCachedStream = pStream;
+  m_groupCached = true;
+  window.end();
+  return m_currentCode;
+}
+
+void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
+{
+  m_groupStart = window.position();
+  m_currentCode = readGroupCode(window);
   const int key = m_currentCode == 1003 ? 1001 : m_currentCode;
   const OdDxfCodeType type = oddbDxfCodeType(key);
   if (type == OdDxfCode::kPoint)
   {
-    if (dwgVersion() <= kLastR12Version)
+    if (version <= kLastR12Version)
     {
       m_pValue->setRestype(20);
-      m_pValue->setDouble(readRealValue());
-      return m_currentCode;
+      m_pValue->setDouble(readRealValue(window));
+      return;
     }
     m_pValue->setRestype(key);
     OdGePoint3d point;
-    point.x = readRealValue();
+    point.x = readRealValue(window);
     // A coordinate group of another code is the next group, not part of the point.
-    const OdUInt64 yStart = pStream->tell();
-    if (readGroupCode() == m_currentCode + 10)
+    const OdUInt64 yStart = window.position();
+    if (readGroupCode(window) == m_currentCode + 10)
     {
-      point.y = readRealValue();
-      const OdUInt64 zStart = pStream->tell();
-      if (readGroupCode() == m_currentCode + 20)
-        point.z = readRealValue();
+      point.y = readRealValue(window);
+      const OdUInt64 zStart = window.position();
+      if (readGroupCode(window) == m_currentCode + 20)
+        point.z = readRealValue(window);
       else
-        pStream->seek(OdInt64(zStart), OdStreamBuf::kSeekFromStart);
+        window.seekTo(zStart);
     }
     else
-      pStream->seek(OdInt64(yStart), OdStreamBuf::kSeekFromStart);
+      window.seekTo(yStart);
     m_pValue->setPoint3d(point);
-    return m_currentCode;
+    return;
   }
   m_pValue->setRestype(key);
   switch (type)
@@ -140,11 +184,11 @@ int OdDbBinaryDxfFilerImpl::nextGroupCode()
     case OdDxfCode::kLayerName:
     case OdDxfCode::kHandle:
     {
-      const std::string bytes = readZeroEnded(pStream);
+      const std::string bytes = readZeroEnded(window);
       OdArray<wchar_t> units;
       if (!bytes.empty())
       {
-        if (dwgVersion() >= kFirstUtf8Version)
+        if (version >= kFirstUtf8Version)
           odUtf8ToWide(bytes.data(), int(bytes.size()), units);
         else
           odMultiByteToWide(0, bytes.data(), int(bytes.size()), units);
@@ -155,32 +199,32 @@ int OdDbBinaryDxfFilerImpl::nextGroupCode()
       break;
     }
     case OdDxfCode::kBool:
-      m_pValue->setBool(pStream->getByte() != 0);
+      m_pValue->setBool(window.getByte() != 0);
       break;
     case OdDxfCode::kInteger8:
-      m_pValue->setInt8(OdInt8(readLittleEndian(pStream, 2) & 0xFF));
+      m_pValue->setInt8(OdInt8(readLittleEndian(window, 2) & 0xFF));
       break;
     case OdDxfCode::kInteger16:
-      m_pValue->setInt16(OdInt16(readLittleEndian(pStream, 2)));
+      m_pValue->setInt16(OdInt16(readLittleEndian(window, 2)));
       break;
     case OdDxfCode::kInteger32:
-      m_pValue->setInt32(OdInt32(readLittleEndian(pStream, 4)));
+      m_pValue->setInt32(OdInt32(readLittleEndian(window, 4)));
       break;
     case OdDxfCode::kInteger64:
-      m_pValue->setInt64(OdInt64(readLittleEndian(pStream, 8)));
+      m_pValue->setInt64(OdInt64(readLittleEndian(window, 8)));
       break;
     case OdDxfCode::kDouble:
-      m_pValue->setDouble(readRealValue());
+      m_pValue->setDouble(readRealValue(window));
       break;
     case OdDxfCode::kAngle:
-      m_pValue->setDouble(readRealValue() * kPi / 180.0);
+      m_pValue->setDouble(readRealValue(window) * kPi / 180.0);
       break;
     case OdDxfCode::kBinaryChunk:
     {
-      const OdUInt8 count = pStream->getByte();
+      const OdUInt8 count = window.getByte();
       OdBinaryData data;
       data.resize(count);
-      if (count) pStream->getBytes(&data[0], count);
+      if (count) window.getBytes(&data[0], count);
       m_pValue->setBinaryChunk(data);
       break;
     }
@@ -189,13 +233,12 @@ int OdDbBinaryDxfFilerImpl::nextGroupCode()
     case OdDxfCode::kHardPointerId:
     case OdDxfCode::kSoftOwnershipId:
     case OdDxfCode::kHardOwnershipId:
-      m_pValue->setHandle(OdDbHandle::fromAnsiString(readZeroEnded(pStream).c_str()));
+      m_pValue->setHandle(OdDbHandle::fromAnsiString(readZeroEnded(window).c_str()));
       break;
     case OdDxfCode::kPoint:
     case OdDxfCode::kUnknown:
       break;
   }
-  return m_currentCode;
 }
 
 void OdDbBinaryDxfFilerImpl::pushBackItem()

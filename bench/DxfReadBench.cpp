@@ -1,0 +1,343 @@
+// Reading large DXF files, ASCII and binary, into a drawing database: a
+// drawing made here with many lines, arcs, polylines and texts in its entity
+// section and blocks, and one whose objects section holds many extended
+// records of points and reals. Counters give the file size, the throughput
+// and the growth of the peak memory per byte of file.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "DbStreamClassesHook.h"
+#include "DwgStreamClasses.h"
+#include "ExHostAppServices.h"
+#include "ExSystemServices.h"
+#include "OdDbDatabase.h"
+#include "OdDbHostAppServices.h"
+#include "OdDwgModule.h"
+#include "OdDxfCode.h"
+#include "OdFlatMemStream.h"
+#include "OdRxDynamicLinker.h"
+#include "OdStaticRxObject.h"
+#include "RxInit.h"
+
+namespace
+{
+const size_t kTargetBytes = 50u * 1024u * 1024u;
+
+class Runtime
+{
+ public:
+  Runtime()
+  {
+    odrxStartRuntime(&m_system);
+    oddbSetStreamClassesRegistration(&oddbRegisterDwgStreamClasses, &oddbUnregisterDwgStreamClasses);
+    odrxLoadModule(OdString(L"DxfReadBench.drx"), &OdDwgModule::createModule);
+  }
+  ~Runtime()
+  {
+    while (odrxGetDynamicLinker()) odrxStopRuntime();
+  }
+  OdDbHostAppServices& host() { return m_host; }
+
+ private:
+  OdStaticRxObject<ExSystemServices> m_system;
+  OdStaticRxObject<ExHostAppServices> m_host;
+};
+
+Runtime& runtime()
+{
+  static Runtime s_runtime;
+  return s_runtime;
+}
+
+// Writes groups either as ASCII lines or in the binary form (two-byte codes,
+// values by the code's type).
+class Emitter
+{
+ public:
+  explicit Emitter(bool binary) : m_binary(binary)
+  {
+    if (m_binary) m_out.append("AutoCAD Binary DXF\r\n\x1a", 21).push_back('\0');
+  }
+  void group(int code, const char* text)
+  {
+    if (!m_binary)
+    {
+      char line[16];
+      const int n = std::snprintf(line, sizeof line, "%3d\n", code);
+      m_out.append(line, size_t(n)).append(text).push_back('\n');
+      return;
+    }
+    m_out.push_back(char(code & 0xFF));
+    m_out.push_back(char((code >> 8) & 0xFF));
+    switch (oddbDxfCodeType(code))
+    {
+      case OdDxfCode::kDouble:
+      case OdDxfCode::kAngle:
+      case OdDxfCode::kPoint:
+      {
+        const double value = std::strtod(text, nullptr);
+        char bytes[8];
+        std::memcpy(bytes, &value, 8);
+        m_out.append(bytes, 8);
+        break;
+      }
+      case OdDxfCode::kBool:
+        m_out.push_back(char(std::atoi(text) != 0));
+        break;
+      case OdDxfCode::kInteger8:
+      case OdDxfCode::kInteger16:
+        little(std::strtoll(text, nullptr, 10), 2);
+        break;
+      case OdDxfCode::kInteger32:
+        little(std::strtoll(text, nullptr, 10), 4);
+        break;
+      case OdDxfCode::kInteger64:
+        little(std::strtoll(text, nullptr, 10), 8);
+        break;
+      default:
+        m_out.append(text).push_back('\0');
+        break;
+    }
+  }
+  void real(int code, double value)
+  {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.10g", value);
+    group(code, text);
+  }
+  void integer(int code, long long value)
+  {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", value);
+    group(code, text);
+  }
+  void handle(int code, unsigned long long value)
+  {
+    char text[32];
+    std::snprintf(text, sizeof text, "%llX", value);
+    group(code, text);
+  }
+  size_t size() const { return m_out.size(); }
+  std::string& text() { return m_out; }
+
+ private:
+  void little(long long value, int bytes)
+  {
+    for (int i = 0; i < bytes; ++i) m_out.push_back(char((value >> (8 * i)) & 0xFF));
+  }
+  bool m_binary;
+  std::string m_out;
+};
+
+enum class Content
+{
+  kEntities,
+  kObjects
+};
+
+void section(Emitter& out, const char* name)
+{
+  out.group(0, "SECTION");
+  out.group(2, name);
+}
+
+void entity(Emitter& out, unsigned long long& handle, int i, double dx)
+{
+  const double x = (i % 1000) * 1.25 + dx, y = (i / 1000) * 0.75;
+  switch (i % 4)
+  {
+    case 0:
+      out.group(0, "LINE");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "L1");
+      out.group(100, "AcDbLine");
+      out.real(10, x); out.real(20, y); out.real(30, 0.0);
+      out.real(11, x + 3.5); out.real(21, y + 1.25); out.real(31, 0.0);
+      break;
+    case 1:
+      out.group(0, "ARC");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "L2");
+      out.group(100, "AcDbCircle");
+      out.real(10, x); out.real(20, y); out.real(30, 0.0);
+      out.real(40, 2.5 + (i % 7) * 0.125);
+      out.group(100, "AcDbArc");
+      out.real(50, (i % 360) * 1.0);
+      out.real(51, (i % 360) * 1.0 + 45.0);
+      break;
+    case 2:
+      out.group(0, "LWPOLYLINE");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "L3");
+      out.group(100, "AcDbPolyline");
+      out.integer(90, 6);
+      out.integer(70, 0);
+      for (int k = 0; k < 6; ++k)
+      {
+        out.real(10, x + k * 0.5);
+        out.real(20, y + (k % 2) * 0.333);
+      }
+      break;
+    default:
+      out.group(0, "TEXT");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "L4");
+      out.group(100, "AcDbText");
+      out.real(10, x); out.real(20, y); out.real(30, 0.0);
+      out.real(40, 0.18);
+      out.group(1, "Room 1.024 - north wall");
+      out.group(100, "AcDbText");
+      break;
+  }
+}
+
+// A drawing of about kTargetBytes in the chosen form.
+std::string makeDrawing(bool binary, Content content)
+{
+  Emitter out(binary);
+  unsigned long long handle = 0x100;
+  section(out, "HEADER");
+  out.group(9, "$ACADVER");
+  out.group(1, "AC1015");
+  out.group(9, "$HANDSEED");
+  out.handle(5, 0x7FFFFFFF);
+  out.group(0, "ENDSEC");
+  section(out, "TABLES");
+  out.group(0, "TABLE");
+  out.group(2, "LAYER");
+  out.handle(5, handle++);
+  out.group(100, "AcDbSymbolTable");
+  out.integer(70, 4);
+  for (int i = 1; i <= 4; ++i)
+  {
+    char name[8];
+    std::snprintf(name, sizeof name, "L%d", i);
+    out.group(0, "LAYER");
+    out.handle(5, handle++);
+    out.group(100, "AcDbSymbolTableRecord");
+    out.group(100, "AcDbLayerTableRecord");
+    out.group(2, name);
+    out.integer(70, 0);
+    out.integer(62, i);
+    out.group(6, "CONTINUOUS");
+  }
+  out.group(0, "ENDTAB");
+  out.group(0, "ENDSEC");
+  const size_t body = kTargetBytes;
+  if (content == Content::kEntities)
+  {
+    section(out, "BLOCKS");
+    for (int b = 0; out.size() < body / 4; ++b)
+    {
+      char name[16];
+      std::snprintf(name, sizeof name, "B%05d", b);
+      out.group(0, "BLOCK");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "0");
+      out.group(100, "AcDbBlockBegin");
+      out.group(2, name);
+      out.integer(70, 0);
+      out.real(10, 0.0); out.real(20, 0.0); out.real(30, 0.0);
+      out.group(3, name);
+      for (int i = 0; i < 200; ++i) entity(out, handle, i, b * 0.01);
+      out.group(0, "ENDBLK");
+      out.handle(5, handle++);
+      out.group(100, "AcDbEntity");
+      out.group(8, "0");
+      out.group(100, "AcDbBlockEnd");
+    }
+    out.group(0, "ENDSEC");
+    section(out, "ENTITIES");
+    for (int i = 0; out.size() < body; ++i) entity(out, handle, i, 0.0);
+    out.group(0, "ENDSEC");
+  }
+  else
+  {
+    section(out, "OBJECTS");
+    out.group(0, "DICTIONARY");
+    out.handle(5, 0xC);
+    out.group(100, "AcDbDictionary");
+    out.group(3, "BENCH_DATA");
+    const unsigned long long dataDict = handle++;
+    out.handle(350, dataDict);
+    out.group(0, "DICTIONARY");
+    out.handle(5, dataDict);
+    out.handle(330, 0xC);
+    out.group(100, "AcDbDictionary");
+    const unsigned long long firstRecord = handle;
+    const int records = int(body / 900);
+    for (int i = 0; i < records; ++i)
+    {
+      char key[16];
+      std::snprintf(key, sizeof key, "R%07d", i);
+      out.group(3, key);
+      out.handle(350, firstRecord + unsigned(i));
+    }
+    handle += unsigned(records);
+    for (int i = 0; i < records; ++i)
+    {
+      out.group(0, "XRECORD");
+      out.handle(5, firstRecord + unsigned(i));
+      out.handle(330, dataDict);
+      out.group(100, "AcDbXrecord");
+      out.integer(280, 1);
+      for (int k = 0; k < 12; ++k)
+      {
+        out.real(10, i * 0.5 + k); out.real(20, k * 0.25 - i); out.real(30, 0.125 * k);
+        out.real(40, 1.0 / (k + 1) + i);
+      }
+      out.integer(90, i);
+    }
+    out.group(0, "ENDSEC");
+  }
+  out.group(0, "EOF");
+  return std::move(out.text());
+}
+
+long peakKilobytes()
+{
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.compare(0, 6, "VmHWM:") == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
+
+void readDrawing(benchmark::State& state, bool binary, Content content)
+{
+  Runtime& rt = runtime();
+  std::string bytes = makeDrawing(binary, content);
+  const long before = peakKilobytes();
+  for (auto _ : state)
+  {
+    OdFlatMemStreamPtr pStream = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+    OdDbDatabasePtr pDb = rt.host().readFile(pStream.get());
+    benchmark::DoNotOptimize(pDb.get());
+  }
+  const long after = peakKilobytes();
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+  state.counters["file_MB"] = double(bytes.size()) / (1024.0 * 1024.0);
+  state.counters["peak_growth_per_file_byte"] =
+      double(after - before) * 1024.0 / double(bytes.size());
+}
+
+void BM_ReadAsciiEntities(benchmark::State& state) { readDrawing(state, false, Content::kEntities); }
+void BM_ReadBinaryEntities(benchmark::State& state) { readDrawing(state, true, Content::kEntities); }
+void BM_ReadAsciiObjects(benchmark::State& state) { readDrawing(state, false, Content::kObjects); }
+void BM_ReadBinaryObjects(benchmark::State& state) { readDrawing(state, true, Content::kObjects); }
+}  // namespace
+
+BENCHMARK(BM_ReadAsciiEntities)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadBinaryEntities)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadAsciiObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadBinaryObjects)->Unit(benchmark::kMillisecond)->Iterations(3);
