@@ -112,6 +112,9 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   bool m_groupCached = false;
   OdInt16 m_currentCode = 0;
   OdResBufPtr m_pValue;
+  // The value buffers by kind of value; m_pValue is the current group's.
+  static const int kValueKinds = 19;
+  OdResBufPtr m_values[kValueKinds];
   int m_codeWidth = 2;
 };
 

@@ -1,6 +1,8 @@
 // Lines, group codes and caret escapes of DXF text.
 #include "DbDxfText.h"
 
+#include <cstring>
+
 #include "DxfStreamWindow.h"
 
 #include "OdCodePage.h"
@@ -34,8 +36,11 @@ void oddbDxfReadLine(DxfStreamWindow& window, std::string& line, OdUInt32 maxLen
     if (!available) return;
     const std::size_t room = maxLength - line.size();
     const std::size_t count = available < room ? available : room;
-    std::size_t i = 0;
-    while (i < count && pBytes[i] != '\r' && pBytes[i] != '\n') ++i;
+    // The first CR or LF: LF by a fast search, then a CR before it.
+    const void* pLf = std::memchr(pBytes, '\n', count);
+    std::size_t i = pLf ? std::size_t(static_cast<const OdUInt8*>(pLf) - pBytes) : count;
+    if (const void* pCr = std::memchr(pBytes, '\r', i))
+      i = std::size_t(static_cast<const OdUInt8*>(pCr) - pBytes);
     line.append(reinterpret_cast<const char*>(pBytes), i);
     if (i < count)
     {

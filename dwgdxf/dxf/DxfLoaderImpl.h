@@ -39,6 +39,14 @@ class DxfClassMap
 
   OdArray<Item> m_items;
   std::vector<OdUInt32> m_order;
+  // The last answers by exact spelling: a file spells its record names the
+  // same way throughout, so most lookups end here.
+  struct Memo
+  {
+    OdString name;
+    OdRxClass* pClass = nullptr;
+  };
+  mutable Memo m_memo[16];
 };
 
 struct OdDbDxfLoader::Impl

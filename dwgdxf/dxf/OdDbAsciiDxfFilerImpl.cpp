@@ -116,6 +116,18 @@ std::string wideToBytes(const OdString& value, int codePage)
 OdString bytesToWide(const std::string& bytes, int codePage)
 {
   if (bytes.empty()) return OdString();
+  // Most text of a drawing is plain ASCII, the same in every code page.
+  const std::size_t count = bytes.size();
+  std::size_t plain = 0;
+  while (plain < count && OdUInt8(bytes[plain]) - 1u < 0x7Fu) ++plain;
+  if (plain == count && count < 0x7FFFFFFF)
+  {
+    OdString text;
+    OdChar* pOut = text.getBufferSetLength(int(count));
+    for (std::size_t i = 0; i < count; ++i) pOut[i] = OdChar(OdUInt8(bytes[i]));
+    text.releaseBuffer(int(count));
+    return text;
+  }
   OdArray<wchar_t> units;
   if (codePage == kUtf8CodePage)
     odUtf8ToWide(bytes.data(), int(bytes.size()), units);

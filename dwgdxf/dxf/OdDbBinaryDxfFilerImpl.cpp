@@ -149,6 +149,11 @@ void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
   m_currentCode = readGroupCode(window);
   const int key = m_currentCode == 1003 ? 1001 : m_currentCode;
   const OdDxfCodeType type = oddbDxfCodeType(key);
+  // One value buffer per kind of value, so that a group of another kind does
+  // not tear down and rebuild the value's storage.
+  const int kind = int(type) >= 0 && int(type) < kValueKinds ? int(type) : 0;
+  if (m_values[kind].isNull()) m_values[kind] = OdResBuf::newResBuf();
+  m_pValue = m_values[kind];
   if (type == OdDxfCode::kPoint)
   {
     if (version <= kLastR12Version)
@@ -184,6 +189,25 @@ void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
     case OdDxfCode::kLayerName:
     case OdDxfCode::kHandle:
     {
+      // Plain ASCII text inside the block, the same in every code page, is
+      // taken from the block directly.
+      std::size_t available = 0;
+      const OdUInt8* pBytes = window.peek(available);
+      std::size_t plain = 0;
+      while (plain < available && pBytes[plain] - 1u < 0x7Fu) ++plain;
+      if (plain < available && pBytes[plain] == 0 && plain < 0x7FFFFFFF)
+      {
+        OdString text;
+        if (plain)
+        {
+          OdChar* pOut = text.getBufferSetLength(int(plain));
+          for (std::size_t i = 0; i < plain; ++i) pOut[i] = OdChar(pBytes[i]);
+          text.releaseBuffer(int(plain));
+        }
+        window.advance(plain + 1);
+        m_pValue->setString(text);
+        break;
+      }
       const std::string bytes = readZeroEnded(window);
       OdArray<wchar_t> units;
       if (!bytes.empty())

@@ -59,13 +59,21 @@ std::size_t DxfClassMap::lowerBound(const OdString& name) const
 
 OdRxClass* DxfClassMap::find(const OdString& name) const
 {
+  const int length = name.getLength();
+  Memo& memo = m_memo[(unsigned(length) * 31u + (length ? unsigned(name[0]) : 0u)) & 15u];
+  if (!memo.name.isEmpty() && memo.name == name) return memo.pClass;
   const std::size_t at = lowerBound(name);
-  if (at == m_order.size() || keyLess(name, m_items[m_order[at]].key)) return nullptr;
-  return m_items[m_order[at]].value.get();
+  OdRxClass* pClass = (at == m_order.size() || keyLess(name, m_items[m_order[at]].key))
+                          ? nullptr
+                          : m_items[m_order[at]].value.get();
+  memo.name = name;
+  memo.pClass = pClass;
+  return pClass;
 }
 
 void DxfClassMap::set(const OdString& name, OdRxClass* pClass)
 {
+  for (Memo& memo : m_memo) memo = Memo();
   const std::size_t at = lowerBound(name);
   if (at < m_order.size() && !keyLess(name, m_items[m_order[at]].key))
   {

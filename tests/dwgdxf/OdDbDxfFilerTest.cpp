@@ -870,3 +870,80 @@ TEST_F(DxfFilerTest, NarrowTextForModelerData)
   EXPECT_EQ(std::string("a^b\tc\xE9"), std::string(value.c_str()));
 }
 }  // namespace
+
+// The filers read the file through blocks read ahead: groups that straddle a
+// block, steps back by the filer or by others seeking the stream, and a line
+// end split between two blocks read as if the file were read byte by byte.
+TEST_F(DxfFilerTest, GroupsAcrossBlocksOfTheFile)
+{
+  struct Item
+  {
+    int code;
+    OdString text;
+    double real;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < 6000; ++i)
+  {
+    OdString text;
+    const int length = (i * 37) % 301;
+    for (int k = 0; k < length; ++k) text += OdChar(k % 7 == 6 ? 0x00E9 : L'a' + (i + k) % 26);
+    items.push_back(Item{1, text, 0.0});
+    items.push_back(Item{40, OdString(), i * 0.001 + 1.0 / 3.0});
+  }
+  items.push_back(Item{1, OdString(std::wstring(100000, L'q').c_str()), 0.0});
+  for (bool binary : {false, true})
+  {
+    SCOPED_TRACE(binary);
+    OdSmartPtr<OdDbDxfFiler> pOut;
+    if (binary)
+      pOut = writer<OdDbBinaryDxfFilerImpl>(33);
+    else
+      pOut = writer<OdDbAsciiDxfFilerImpl>(33);
+    for (const Item& item : items)
+      if (item.code == 1)
+        pOut->writeString(1, item.text);
+      else
+        pOut->writeDouble(40, item.real);
+    pOut->writeString(0, OdString(L"EOF"));
+    const std::string bytes = written();
+    ASSERT_GT(bytes.size(), 3u * 65536u);
+    OdSmartPtr<OdDbDxfFiler> pIn;
+    if (binary)
+      pIn = reader<OdDbBinaryDxfFilerImpl>(bytes, 33);
+    else
+      pIn = reader<OdDbAsciiDxfFilerImpl>(bytes, 33);
+    OdUInt64 marked = 0;
+    for (std::size_t i = 0; i < items.size(); ++i)
+    {
+      if (i == 4001) marked = pIn->tell();
+      ASSERT_EQ(items[i].code, pIn->nextGroupCode()) << i;
+      if (items[i].code == 1)
+        ASSERT_EQ(items[i].text, pIn->readString()) << i;
+      else
+        ASSERT_DOUBLE_EQ(items[i].real, pIn->readDouble()) << i;
+      if (i == 4100)
+      {
+        // A step back through the filer, then one by seeking the stream.
+        pIn->seek(OdInt64(marked), 0);
+        EXPECT_EQ(items[4001].code, pIn->nextGroupCode());
+        m_pIn->seek(OdInt64(marked), OdStreamBuf::kSeekFromStart);
+        EXPECT_EQ(items[4001].code, pIn->nextGroupCode());
+        pIn->seek(OdInt64(marked), 0);
+        for (std::size_t k = 4001; k <= 4100; ++k) pIn->nextGroupCode();
+      }
+      // Between groups the stream stands right after the group read.
+      ASSERT_EQ(pIn->tell(), m_pIn->tell());
+    }
+    EXPECT_EQ(0, pIn->nextGroupCode());
+    EXPECT_EQ(OdString(L"EOF"), pIn->readString());
+  }
+
+  // A CR ending the first block with its LF the first byte of the next.
+  std::string text = "  1\r\n" + std::string(65535 - 5, 'x') + "\r\n  2\r\nnext\r\n";
+  OdSmartPtr<OdDbDxfFiler> pIn = reader<OdDbAsciiDxfFilerImpl>(text, 33);
+  EXPECT_EQ(1, pIn->nextGroupCode());
+  EXPECT_EQ(65530, pIn->readString().getLength());
+  EXPECT_EQ(2, pIn->nextGroupCode());
+  EXPECT_EQ(OdString(L"next"), pIn->readString());
+}
