@@ -526,10 +526,12 @@ int CConverter::StartConversion()
     case 2000:
     case 2001:
     case 2002:
+      printLine("Image output is not available yet");
       return pendingConvertToRaster(m_outputFormat);
     case 1007:
     case 1016:
     case 1020:
+      printLine("PDF, SVG and JavaScript output are not available yet");
       return pendingConvertToVector(m_outputFormat);
     case 1013:
       return SaveDwgDxf(0, 0);
