@@ -919,6 +919,27 @@ std::string stateDifferences(const DatabaseState& before, const DatabaseState& a
   return out;
 }
 
+// The groups of a written file with what each save sets anew masked: the
+// header's times and GUIDs, the handle seed and the handles (the objects a
+// conversion makes take new handles each time).
+Groups withoutSaveStamps(const Groups& groups)
+{
+  static const std::set<std::string> stamps = {"$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+                                               "$FINGERPRINTGUID", "$VERSIONGUID", "$HANDSEED"};
+  Groups out;
+  bool maskNext = false;
+  for (const Group& g : groups)
+  {
+    const int type = oddbDxfCodeType(g.code);
+    const bool handle = type == OdDxfCode::kHandle || type == OdDxfCode::kObjectId ||
+                        type == OdDxfCode::kSoftPointerId || type == OdDxfCode::kHardPointerId ||
+                        type == OdDxfCode::kSoftOwnershipId || type == OdDxfCode::kHardOwnershipId;
+    out.push_back(Group{g.code, maskNext || handle ? "*" : g.value});
+    maskNext = g.code == 9 && stamps.count(g.value) != 0;
+  }
+  return out;
+}
+
 // A save to R12, R2000 or R2018, as DWG or as ASCII or binary DXF, leaves
 // the objects and the class list as they were: records renamed for old
 // versions get their names back, objects the conversion made (extension
@@ -953,6 +974,10 @@ TEST_F(DxfWriterTest, SaveLeavesTheDatabaseAsItWas)
         before.erase("seed");
         after.erase("seed");
         EXPECT_EQ("", stateDifferences(before, after));
+        if (fileType == 0) continue;
+        // Nothing of the first save shows in the second one's file.
+        const Groups first = readGroups(stream.data, fileType == 2, version);
+        EXPECT_EQ(withoutSaveStamps(first), withoutSaveStamps(readGroups(save(fileType, version), fileType == 2, version)));
       }
 }
 }  // namespace
