@@ -33,6 +33,7 @@
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbSaveIncremental.h"
 #include "OdDbStub.h"
+#include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbXrecord.h"
 #include "OdRxSystemServices.h"
 #include "OdDxfCode.h"
@@ -979,5 +980,29 @@ TEST_F(DxfWriterTest, SaveLeavesTheDatabaseAsItWas)
         const Groups first = readGroups(stream.data, fileType == 2, version);
         EXPECT_EQ(withoutSaveStamps(first), withoutSaveStamps(readGroups(save(fileType, version), fileType == 2, version)));
       }
+}
+}  // namespace
+
+namespace
+{
+// A save to R14 or older marks the xref blocks whose dependent records have
+// names too long for such files: the records of a marked block are written
+// with the block's prefix cut short. Afterwards the names are back and no mark
+// stays.
+TEST_F(DxfWriterTest, LongXrefDependentNamesAreCutForOldVersions)
+{
+  const OdDbObjectId xrefId = addRecord<OdDbBlockTable, OdDbBlockTableRecord>(
+      m_pDb->getBlockTableId(), L"XREFBLOCKNAME", [](OdDbBlockTableRecord*) {});
+  const OdDbObjectId layerId = addRecord<OdDbLayerTable, OdDbLayerTableRecord>(
+      m_pDb->getLayerTableId(), L"XREFBLOCKNAME|ANOTHER_TAIL_THAT_IS_LONG", [](OdDbLayerTableRecord*) {});
+  {
+    OdDbSymbolTableRecordPtr pLayer = layerId.openObjectOrThrow(kOpenForWrite);
+    OdDbSymbolTableRecordImpl::getImpl(pLayer)->setXrefBlockId(xrefId, pLayer);
+  }
+  const Groups groups = readGroups(save(1, 21), false, 21);
+  EXPECT_FALSE(record(section(groups, "TABLES"), "LAYER", 2, "XREF|ANOTHER_TAIL_THAT_IS_LONG").empty());
+  OdDbLayerTableRecordPtr pLayer = layerId.openObjectOrThrow();
+  EXPECT_EQ(OdString(L"XREFBLOCKNAME|ANOTHER_TAIL_THAT_IS_LONG"), pLayer->name());
+  EXPECT_FALSE(static_cast<OdDbStub*>(xrefId)->hasFlags(OdDbStub::kLongXrefNames));
 }
 }  // namespace
