@@ -65,7 +65,11 @@ OdDbObjectId standardDictionary(OdDbDatabaseImpl* pImpl, OdDbObjectId& cache, in
   cache = pNod->getAt(name);
   if (!isValidCache(cache) && create)
   {
-    UndoSuspension suspension(pImpl, bSuspendUndo);
+    // A dictionary made on demand counts as always there, except inside a
+    // transaction or a conversion for a file version: an abort, or the undo
+    // of a save's conversion, must take such a dictionary back with the rest.
+    const bool alwaysThere = !pImpl->isConverting() && pImpl->m_transactionDepth == 0;
+    UndoSuspension suspension(pImpl, bSuspendUndo && alwaysThere);
     pNod->upgradeOpen();
     OdDbDictionaryPtr pDict = OdDbDictionary::createObject();
     cache = pNod->setAt(name, pDict);

@@ -10,6 +10,7 @@
 #include "OdDbObjectImpl.h"
 #include "OdDbStub.h"
 #include "OdDbStubExtFactory.h"
+#include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
 #include "RxDefineMembers.h"
 
@@ -112,6 +113,12 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   // objects exist.
   pObjImpl->setFlag(OdDbObjectImpl::kForceUndoRecord);
   OdDbObject::checkWriteAndRecordUndo(pObject, false, true);
+  // Undoing the addition erases the object again.
+  if (OdDbUndoFiler* pUndo = partialUndoFiler())
+  {
+    pUndo->wrClass(OdDbObject::classDesc());
+    pUndo->writeInt16(kUndoErase);
+  }
   pObjImpl->m_undoStampA = pImpl->m_transactionDepth;
   pObject->setOwnerId(ownerId);
   pObjImpl->moveFieldsIntoDatabase(pObject);

@@ -61,6 +61,14 @@ void undoToCheckpoint(OdDbDatabase* pDb)
   pFiler->undo(0);
 }
 
+// The classes the conversion listed for the objects it made: those objects
+// are gone again with the undo, and so are their classes.
+void dropClassesAddedSince(OdDbDatabase* pDb, OdUInt32 count)
+{
+  OdRxClassesDictionaryImpl& classes = OdDbDatabaseImpl::getImpl(pDb)->m_classDict;
+  for (OdUInt32 last = classes.numEntries(); last > count; --last) classes.remove(last - 1);
+}
+
 bool hasUndoData(OdDbDatabase* pDb)
 {
   OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
@@ -143,6 +151,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
   // the last one would take the caller's changes too.
   bool checkpointSet = false;
   bool inTransaction = false;
+  const OdUInt32 classCountBefore = pImpl->m_classDict.numEntries();
   try
   {
     try
@@ -172,6 +181,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
     {
       undoToCheckpoint(this);
       setDataVersion(dataVersionBefore, dataMaintenance);
+      dropClassesAddedSince(this, classCountBefore);
     }
     throw;
   }
@@ -233,6 +243,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
       throw;
     }
     setDataVersion(dataVersionBefore, dataMaintenance);
+    dropClassesAddedSince(this, classCountBefore);
   }
   if (writerFailed) throw writerError;
 

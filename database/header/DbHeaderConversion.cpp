@@ -4,6 +4,7 @@
 #include "DbDictionaryVarEntries.h"
 #include "DbRoundTripServices.h"
 #include "DbSaveVersion.h"
+#include "OdDbSymbolTableRecordNames.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbDatabaseSummaryInfo.h"
@@ -269,10 +270,7 @@ void OdDbDatabaseImpl::convertHeaderBeforeSave(OdDbDatabase* pDb, int saveType, 
     }
     pNod->impl()->downgradeForSave(pNod, saveType, version);
   }
-  for (const OdDbObjectId& blockId : flagged)
-  {
-    if (OdDbStub* pStub = blockId) pStub->clearFlags(0x10);
-  }
+  oddbClearLongXrefNameMarks(flagged);
   writeRecomposeData();
   if (version >= 17 && version <= 29)
   {

@@ -1,6 +1,7 @@
 // The round trip's connections to subsystems that are not part of the database yet.
 #include "DbRoundTripServices.h"
 #include "DbScaleList.h"
+#include "OdDbSymbolTableRecordNames.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbObjectContextCollection.h"
 #include "OdDbObjectContextManager.h"
@@ -133,7 +134,10 @@ OdDbObjectId roundTripLayoutBlockId(const OdDbObjectId& /*layoutId*/)
   return OdDbObjectId();
 }
 
-void roundTripFlagXrefBlocksWithLongNames(OdDbDatabase* /*pDb*/, OdDbObjectIdArray& /*flagged*/) {}
+void roundTripFlagXrefBlocksWithLongNames(OdDbDatabase* pDb, OdDbObjectIdArray& flagged)
+{
+  oddbCollectLongXrefNames(pDb, flagged);
+}
 
 void roundTripUpgradeBlockEntities(OdDbDatabase* /*pDb*/, int /*saveType*/, int /*sourceVersion*/) {}
 

@@ -381,8 +381,11 @@ OdResult OdDbBlockTableImpl::downgradeForSave(OdDbObject* pObject, int saveType,
         if (!pClash.isNull()) pClash->erase(true);
       }
       OdDbBlockTableRecordPtr pSpace = openBlock(space.id, kOpenForWrite, false);
-      if (!pSpace.isNull())
-        OdDbBlockTableRecordImpl::getImpl(pSpace)->setNameRaw(OdString(space.name));
+      if (pSpace.isNull()) continue;
+      // The raw rename bypasses the record's own checks, not its undo: the
+      // save takes the R12 name back after writing.
+      pSpace->assertWriteEnabled();
+      OdDbBlockTableRecordImpl::getImpl(pSpace)->setNameRaw(OdString(space.name));
     }
   }
   return OdDbSymbolTableImpl::downgradeForSave(pObject, saveType, version);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbSaveIncremental.h"
+#include "OdDbStub.h"
+#include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbXrecord.h"
 #include "OdRxSystemServices.h"
 #include "OdDxfCode.h"
@@ -847,5 +850,159 @@ TEST_F(DxfWriterTest, ErasedQueuedObjectIsSkipped)
   const std::string text = writeDirectly(m_pDb, [&](OdDbDxfWriter& writer) { writer.objectQueue().append(looseId); });
   EXPECT_EQ(std::string::npos, text.find("erased"));
   EXPECT_NE(std::string::npos, text.find("hello"));
+}
+}  // namespace
+
+namespace
+{
+// What a save must leave as it was: every live object by handle with its
+// class and groups, the class list and the handle seed.
+typedef std::map<std::string, std::string> DatabaseState;
+DatabaseState databaseState(OdDbDatabase* pDb)
+{
+  OdDbDatabaseImpl* pImpl = OdDbDatabaseImpl::getImpl(pDb);
+  DatabaseState state;
+  OdStaticRxObject<OdDbFilerController> controller;
+  OdStubBTree::Iterator it;
+  for (it.start(pImpl->m_stubs); !it.done(); it.next())
+  {
+    OdDbObjectId id(it.stub());
+    if (id.isErased()) continue;
+    OdDbObjectPtr pObject = id.openObject(kOpenForRead);
+    if (pObject.isNull()) continue;
+    char handle[32];
+    std::snprintf(handle, sizeof(handle), "%llX", (unsigned long long)OdUInt64(id.getHandle()));
+    state[handle] = narrow(pObject->getRxClass()->name()) + "\n" +
+                    dxf_round_trip::writeAscii(controller, pDb, pObject, 33);
+  }
+  // Writing marks the objects as saved; the next look must see them again.
+  for (it.start(pImpl->m_stubs); !it.done(); it.next()) it.stub()->clearFlags(OdDbStub::kSaved);
+  for (const auto& item : pImpl->m_classDict.items()) state["classes"] += narrow(item.getKey()) + "\n";
+  char seed[32];
+  std::snprintf(seed, sizeof(seed), "%llX", (unsigned long long)OdUInt64(pImpl->handleSeedForSave()));
+  state["seed"] = seed;
+  return state;
+}
+
+// The entries that differ, for the failure message.
+std::string stateDifferences(const DatabaseState& before, const DatabaseState& after)
+{
+  std::string out;
+  for (const auto& entry : before)
+  {
+    auto found = after.find(entry.first);
+    if (found == after.end())
+      out += "gone: " + entry.first + " " + entry.second + "\n";
+    else if (found->second != entry.second)
+    {
+      // The lines only one side has, with the position where the sides part.
+      std::istringstream was(entry.second), now(found->second);
+      std::vector<std::string> wasLines, nowLines;
+      for (std::string line; std::getline(was, line);) wasLines.push_back(line);
+      for (std::string line; std::getline(now, line);) nowLines.push_back(line);
+      size_t same = 0;
+      while (same < wasLines.size() && same < nowLines.size() && wasLines[same] == nowLines[same]) ++same;
+      out += "changed: " + entry.first + " after line " + std::to_string(same) + "\n";
+      std::multiset<std::string> left(wasLines.begin(), wasLines.end());
+      for (const std::string& line : nowLines)
+      {
+        auto at = left.find(line);
+        if (at != left.end())
+          left.erase(at);
+        else
+          out += "+" + line + "\n";
+      }
+      for (const std::string& line : left) out += "-" + line + "\n";
+    }
+  }
+  for (const auto& entry : after)
+    if (!before.count(entry.first)) out += "new: " + entry.first + " " + entry.second + "\n";
+  return out;
+}
+
+// The groups of a written file with what each save sets anew masked: the
+// header's times and GUIDs, the handle seed and the handles (the objects a
+// conversion makes take new handles each time).
+Groups withoutSaveStamps(const Groups& groups)
+{
+  static const std::set<std::string> stamps = {"$TDUPDATE", "$TDUUPDATE", "$TDINDWG", "$TDUSRTIMER",
+                                               "$FINGERPRINTGUID", "$VERSIONGUID", "$HANDSEED"};
+  Groups out;
+  bool maskNext = false;
+  for (const Group& g : groups)
+  {
+    const int type = oddbDxfCodeType(g.code);
+    const bool handle = type == OdDxfCode::kHandle || type == OdDxfCode::kObjectId ||
+                        type == OdDxfCode::kSoftPointerId || type == OdDxfCode::kHardPointerId ||
+                        type == OdDxfCode::kSoftOwnershipId || type == OdDxfCode::kHardOwnershipId;
+    out.push_back(Group{g.code, maskNext || handle ? "*" : g.value});
+    maskNext = g.code == 9 && stamps.count(g.value) != 0;
+  }
+  return out;
+}
+
+// A save to R12, R2000 or R2018, as DWG or as ASCII or binary DXF, leaves
+// the objects and the class list as they were: records renamed for old
+// versions get their names back, objects the conversion made (extension
+// dictionaries with their round-trip data among them) are erased again, and
+// so are the classes listed for them. A DWG save whose writer fails undoes
+// its conversion just the same.
+TEST_F(DxfWriterTest, SaveLeavesTheDatabaseAsItWas)
+{
+  addRecords();
+  // A name longer and wider than old versions hold.
+  addRecord<OdDbLayerTable, OdDbLayerTableRecord>(m_pDb->getLayerTableId(), L"Outer walls of the north wing",
+                                                  [](OdDbLayerTableRecord*) {});
+  for (int round = 0; round < 2; ++round)
+    for (int fileType : {0, 1, 2})
+      for (int version : {16, 23, 33})
+      {
+        SCOPED_TRACE(std::to_string(round) + ": " + std::to_string(fileType) + " " + std::to_string(version));
+        DatabaseState before = databaseState(m_pDb);
+        OdStaticRxObject<LimitedStream> stream;
+        try
+        {
+          m_pDb->writeFile(&stream, fileType, version, false, 16);
+        }
+        catch (const OdError& error)
+        {
+          // Only the DWG writers may be missing.
+          EXPECT_EQ(0, fileType);
+          EXPECT_EQ(eNotImplementedYet, error.code());
+        }
+        DatabaseState after = databaseState(m_pDb);
+        // Handles the conversion took stay taken.
+        before.erase("seed");
+        after.erase("seed");
+        EXPECT_EQ("", stateDifferences(before, after));
+        if (fileType == 0) continue;
+        // Nothing of the first save shows in the second one's file.
+        const Groups first = readGroups(stream.data, fileType == 2, version);
+        EXPECT_EQ(withoutSaveStamps(first), withoutSaveStamps(readGroups(save(fileType, version), fileType == 2, version)));
+      }
+}
+}  // namespace
+
+namespace
+{
+// A save to R14 or older marks the xref blocks whose dependent records have
+// names too long for such files: the records of a marked block are written
+// with the block's prefix cut short. Afterwards the names are back and no mark
+// stays.
+TEST_F(DxfWriterTest, LongXrefDependentNamesAreCutForOldVersions)
+{
+  const OdDbObjectId xrefId = addRecord<OdDbBlockTable, OdDbBlockTableRecord>(
+      m_pDb->getBlockTableId(), L"XREFBLOCKNAME", [](OdDbBlockTableRecord*) {});
+  const OdDbObjectId layerId = addRecord<OdDbLayerTable, OdDbLayerTableRecord>(
+      m_pDb->getLayerTableId(), L"XREFBLOCKNAME|ANOTHER_TAIL_THAT_IS_LONG", [](OdDbLayerTableRecord*) {});
+  {
+    OdDbSymbolTableRecordPtr pLayer = layerId.openObjectOrThrow(kOpenForWrite);
+    OdDbSymbolTableRecordImpl::getImpl(pLayer)->setXrefBlockId(xrefId, pLayer);
+  }
+  const Groups groups = readGroups(save(1, 21), false, 21);
+  EXPECT_FALSE(record(section(groups, "TABLES"), "LAYER", 2, "XREF|ANOTHER_TAIL_THAT_IS_LONG").empty());
+  OdDbLayerTableRecordPtr pLayer = layerId.openObjectOrThrow();
+  EXPECT_EQ(OdString(L"XREFBLOCKNAME|ANOTHER_TAIL_THAT_IS_LONG"), pLayer->name());
+  EXPECT_FALSE(static_cast<OdDbStub*>(xrefId)->hasFlags(OdDbStub::kLongXrefNames));
 }
 }  // namespace

@@ -190,6 +190,28 @@ TEST_F(DbAccessors, StandardDictionariesAreMadeOnDemand)
   }
 }
 
+// What a transaction made goes with its abort: an added object and a standard
+// dictionary made on demand inside it (outside any transaction the dictionary
+// counts as always there). The accessor then makes a new one.
+TEST_F(DbAccessors, AbortTakesBackObjectsTheTransactionMade)
+{
+  addNamedObjects();
+  impl()->m_undoDisabled = 0;
+  m_pDb->startUndoRecord();
+  m_pDb->startTransaction();
+  const OdDbObjectId plain = addPlain();
+  const OdDbObjectId made = m_pDb->getDetailViewStyleDictionaryId(true);
+  ASSERT_FALSE(made.isNull());
+  m_pDb->abortTransaction();
+  EXPECT_TRUE(plain.isErased());
+  EXPECT_TRUE(made.isErased());
+  EXPECT_TRUE(entryOfRoot(L"ACAD_DETAILVIEWSTYLE").isNull());
+  const OdDbObjectId again = m_pDb->getDetailViewStyleDictionaryId(true);
+  EXPECT_FALSE(again.isNull());
+  EXPECT_FALSE(again.isErased());
+  EXPECT_EQ(again, entryOfRoot(L"ACAD_DETAILVIEWSTYLE"));
+}
+
 // The plot style names are a dictionary with default whose entry "Normal" is a
 // place holder and its default; without a root the accessor answers null.
 TEST_F(DbAccessors, PlotStyleNamesHaveNormalAsDefault)
