@@ -18,6 +18,8 @@
 #include "OdDbSymbolTableRecord.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbObject.h"
+#include "OdDbObjectId.h"
 #include "OdDbFiler.h"
 #include "OdDwgFileSplitStream.h"
 #include "OdDwgFileStream.h"
@@ -233,7 +235,10 @@ class DxfHostileFilesTest : public dbservices::DwgModuleFixture
     if (m_pDb.isNull()) return eNullObjectPointer;
     EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
     EXPECT_FALSE(m_pDb->getLayerZeroId().isNull());
-    EXPECT_FALSE(m_pDb->getNamedObjectsDictionaryId().isNull());
+    // The tables and the root dictionary are there, not erased.
+    for (const OdDbObjectId& id : {m_pDb->getBlockTableId(), m_pDb->getLayerTableId(), m_pDb->getLinetypeTableId(),
+                                   m_pDb->getTextStyleTableId(), m_pDb->getNamedObjectsDictionaryId()})
+      EXPECT_FALSE(id.openObject().isNull());
     // Non-finite reals of a file never reach the drawing.
     for (double value : {m_pDb->getLTSCALE(), m_pDb->getTEXTSIZE(), m_pDb->getPDSIZE(), m_pDb->getEXTMIN().x,
                          m_pDb->getEXTMIN().y, m_pDb->getEXTMIN().z})

@@ -13,6 +13,7 @@
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbObjectId.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
 #include "OdFlatMemStream.h"
@@ -63,6 +64,23 @@ class QuietAudit : public OdAuditInfo
 OdStaticRxObject<FuzzSystemServices> g_system;
 OdStaticRxObject<FuzzHostServices> g_host;
 
+// A recovered drawing has its tables and root dictionary, and saves; a
+// missing one stops the run as a crash would.
+void checkRecovered(OdDbDatabase* pDb)
+{
+  for (const OdDbObjectId& id : {pDb->getBlockTableId(), pDb->getLayerTableId(), pDb->getLinetypeTableId(),
+                                 pDb->getTextStyleTableId(), pDb->getNamedObjectsDictionaryId()})
+    if (id.openObject().isNull()) std::abort();
+  OdMemoryStreamPtr pOut = OdMemoryStream::createNew();
+  try
+  {
+    pDb->writeFile(pOut.get(), 1, 33);
+  }
+  catch (const OdError&)
+  {
+  }
+}
+
 void readBoth(const uint8_t* data, size_t size)
 {
   // The stream reads the bytes in place; it needs at least one.
@@ -81,13 +99,15 @@ void readBoth(const uint8_t* data, size_t size)
   {
     OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], size);
     QuietAudit audit;
+    OdDbDatabasePtr pDb;
     try
     {
-      OdDbDatabasePtr pDb = g_host.recoverFile(pIn.get(), &audit);
+      pDb = g_host.recoverFile(pIn.get(), &audit);
     }
     catch (const OdError&)
     {
     }
+    if (!pDb.isNull()) checkRecovered(pDb);
   }
 }
 void writeSeed(const char* folder, const std::string& name, const std::string& bytes)
