@@ -36,6 +36,48 @@ struct NamePair
   OdString fullName;
 };
 
+// The entries of dictionaries still to convert after a load. The outermost
+// dictionary converts them from this list, so that dictionaries nested deeper
+// than the stack allows (a file may nest them so) need no recursion.
+struct EntryToUpgrade
+{
+  OdDbObjectId id;
+  int saveType;
+  int version;
+  OdAuditInfo* pAuditInfo;
+};
+struct PendingUpgrades
+{
+  std::vector<EntryToUpgrade> entries;
+  bool bDraining = false;
+};
+thread_local PendingUpgrades t_pendingUpgrades;
+
+// Converts the listed entries (and those their dictionaries list) until the
+// list is empty; an error leaves no entries behind for a later walk.
+void drainPendingUpgrades()
+{
+  PendingUpgrades& pending = t_pendingUpgrades;
+  struct Reset
+  {
+    PendingUpgrades& pending;
+    ~Reset()
+    {
+      pending.entries.clear();
+      pending.bDraining = false;
+    }
+  } reset{pending};
+  pending.bDraining = true;
+  while (!pending.entries.empty())
+  {
+    const EntryToUpgrade entry = pending.entries.back();
+    pending.entries.pop_back();
+    OdDbObjectPtr pEntry = entry.id.openObject(kOpenForWrite);
+    if (!pEntry.isNull())
+      oddbUpgradeObjectAfterLoad(pEntry, entry.saveType, entry.version, entry.pAuditInfo);
+  }
+}
+
 // Whether the host keeps round-trip data in files of older versions (its
 // SAVEROUNDTRIP setting; on without host services).
 bool savesRoundTripData(OdDbDatabase* pDb)
@@ -299,15 +341,15 @@ OdResult OdDbDictionaryImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
   const bool bFileLoad = m_pDatabase && m_pDatabase->impl()->fileController();
   if (!bFileLoad)
   {
-    for (OdUInt32 i = 0; i < m_items.length(); ++i)
+    // Listed last to first, so that they are converted in their order.
+    for (OdUInt32 i = m_items.length(); i-- > 0;)
     {
       const OdDbObjectId id = m_items[i].getVal();
-      if (id.isErased())
-        continue;
-      OdDbObjectPtr pEntry = id.openObject(kOpenForWrite);
-      if (!pEntry.isNull())
-        oddbUpgradeObjectAfterLoad(pEntry, saveType, version, pAuditInfo);
+      if (!id.isErased())
+        t_pendingUpgrades.entries.push_back(EntryToUpgrade{id, saveType, version, pAuditInfo});
     }
+    if (!t_pendingUpgrades.bDraining)
+      drainPendingUpgrades();
   }
 
   if (!(m_flags & kHardOwner) && ownerId().isValid())

@@ -402,7 +402,17 @@ void OdDbSymbolTableRecordImpl::auditName(OdAuditInfo* pAuditInfo)
   }
   else
   {
-    const int bad = validateName(m_name, allowsLeadingStar());
+    // A name too long to check (a file may hold one) is wrong as a whole;
+    // it is renamed like any other wrong name, the table's audit goes on.
+    int bad = 0;
+    try
+    {
+      bad = validateName(m_name, allowsLeadingStar());
+    }
+    catch (const OdError& error)
+    {
+      if (error.code() != eInvalidInput) throw;
+    }
     if (bad < 0) return;
     const int bar = barPosition(m_name);
     if (bar > 0 && bar < bad) newName = m_name.left(bar + 1) + newName;

@@ -1,0 +1,472 @@
+// Hostile whole DXF files, ASCII and binary, opened and recovered through the
+// host services: each ends with a drawing or an OdError, never a crash, a hang
+// or a huge allocation.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "../database/StreamClassesTestSupport.h"
+#include "OdAuditInfo.h"
+#include "OdAnsiString.h"
+#include "OdDbDatabase.h"
+#include "OdDbSymbolTable.h"
+#include "OdDbSymbolTableIterator.h"
+#include "OdDbSymbolTableRecord.h"
+#include "Ge/OdGePoint3d.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbObject.h"
+#include "OdDbObjectId.h"
+#include "OdDbFiler.h"
+#include "OdDwgFileSplitStream.h"
+#include "OdDwgFileStream.h"
+#include "OdDwgR21FileSplitStream.h"
+#include "OdDwgStream.h"
+#include "OdDxfCode.h"
+#include "OdError.h"
+#include "OdFlatMemStream.h"
+#include "OdMemoryStream.h"
+#include "OdStaticRxObject.h"
+
+namespace
+{
+struct Group
+{
+  int code;
+  std::string value;
+};
+typedef std::vector<Group> Groups;
+
+Groups operator+(Groups left, const Groups& right)
+{
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
+// The group codes as ASCII text, one code line and one value line each.
+std::string asciiOf(const Groups& groups)
+{
+  std::string text;
+  for (const Group& group : groups)
+  {
+    char code[32];
+    std::snprintf(code, sizeof(code), "%3d\n", group.code);
+    text += code + group.value + "\n";
+  }
+  return text;
+}
+
+const char kBinarySentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+
+void putLittleEndian(std::string& bytes, OdUInt64 value, int size)
+{
+  for (int i = 0; i < size; ++i) bytes.push_back(char((value >> (8 * i)) & 0xFF));
+}
+
+// One binary group with two-byte code; the value in the form its code's type
+// asks for. Reals are given as text ("nan" and "inf" too).
+std::string binaryGroup(const Group& group)
+{
+  std::string bytes;
+  putLittleEndian(bytes, OdUInt64(OdUInt16(group.code)), 2);
+  switch (oddbDxfCodeType(group.code))
+  {
+    case OdDxfCode::kBool:
+      bytes.push_back(char(std::stol(group.value) != 0));
+      break;
+    case OdDxfCode::kInteger8:
+    case OdDxfCode::kInteger16:
+      putLittleEndian(bytes, OdUInt64(std::stoll(group.value)), 2);
+      break;
+    case OdDxfCode::kInteger32:
+      putLittleEndian(bytes, OdUInt64(std::stoll(group.value)), 4);
+      break;
+    case OdDxfCode::kInteger64:
+      putLittleEndian(bytes, OdUInt64(std::stoll(group.value)), 8);
+      break;
+    case OdDxfCode::kDouble:
+    case OdDxfCode::kAngle:
+    case OdDxfCode::kPoint:
+    {
+      const double value = std::strtod(group.value.c_str(), nullptr);
+      OdUInt64 bits;
+      std::memcpy(&bits, &value, 8);
+      putLittleEndian(bytes, bits, 8);
+      break;
+    }
+    case OdDxfCode::kBinaryChunk:
+      bytes.push_back(char(group.value.size() / 2));
+      for (std::size_t i = 0; i + 1 < group.value.size(); i += 2)
+        bytes.push_back(char(std::stoi(group.value.substr(i, 2), nullptr, 16)));
+      break;
+    default:
+      bytes += group.value;
+      bytes.push_back('\0');
+      break;
+  }
+  return bytes;
+}
+
+std::string binaryOf(const Groups& groups)
+{
+  std::string bytes(kBinarySentinel, sizeof(kBinarySentinel));
+  for (const Group& group : groups) bytes += binaryGroup(group);
+  return bytes;
+}
+
+Groups header(const char* handSeed = "400")
+{
+  return {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$HANDSEED"},
+          {5, handSeed},  {9, "$LTSCALE"}, {40, "2.5"},  {0, "ENDSEC"}};
+}
+
+Groups tables(const Groups& layerRecords = Groups(), const char* layerCount = "2")
+{
+  return Groups{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"}, {5, "5"},  {330, "0"},
+                {100, "AcDbSymbolTable"}, {70, "1"}, {0, "LTYPE"}, {5, "14"}, {330, "5"},
+                {100, "AcDbSymbolTableRecord"}, {100, "AcDbLinetypeTableRecord"}, {2, "CONTINUOUS"},
+                {70, "0"}, {3, "Solid line"}, {72, "65"}, {73, "0"}, {40, "0.0"}, {0, "ENDTAB"},
+                {0, "TABLE"}, {2, "LAYER"}, {5, "2"}, {330, "0"}, {100, "AcDbSymbolTable"},
+                {70, layerCount}, {0, "LAYER"}, {5, "10"}, {330, "2"}, {100, "AcDbSymbolTableRecord"},
+                {100, "AcDbLayerTableRecord"}, {2, "0"}, {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}} +
+         layerRecords + Groups{{0, "ENDTAB"}, {0, "ENDSEC"}};
+}
+
+Groups layer(const char* handle, const char* name, const char* owner = "2")
+{
+  return {{0, "LAYER"}, {5, handle}, {330, owner}, {100, "AcDbSymbolTableRecord"},
+          {100, "AcDbLayerTableRecord"}, {2, name}, {70, "0"}, {62, "1"}, {6, "CONTINUOUS"}};
+}
+
+Groups blocks()
+{
+  return {{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "20"}, {8, "0"}, {2, "*Model_Space"},
+          {70, "0"}, {10, "0.0"}, {20, "0.0"}, {30, "0.0"}, {0, "ENDBLK"}, {5, "21"}, {8, "0"},
+          {0, "ENDSEC"}};
+}
+
+Groups objects(const Groups& more = Groups())
+{
+  return Groups{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"}, {330, "0"},
+                {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "D"}, {0, "DICTIONARY"}, {5, "D"},
+                {330, "C"}, {100, "AcDbDictionary"}} +
+         more + Groups{{0, "ENDSEC"}};
+}
+
+Groups eof() { return {{0, "EOF"}}; }
+
+// A small complete file with the extra records given.
+Groups fileWith(const Groups& layerRecords, const Groups& moreObjects = Groups(),
+                const char* handSeed = "400")
+{
+  return header(handSeed) + tables(layerRecords) + blocks() + objects(moreObjects) + eof();
+}
+
+class QuietAudit : public OdAuditInfo
+{
+ public:
+  QuietAudit() { setFixErrors(true); }
+  void printError(const OdString&, const OdString&, const OdString&, const OdString&) override {}
+  void printError(const OdRxObject*, const OdString&, const OdString&, const OdString&) override {}
+  void printInfo(const OdString&) override {}
+};
+
+class QuietHost : public dbservices::DrawingHostServices
+{
+ public:
+  using OdDbHostAppServices::warning;
+  void warning(const char*, const OdString&) override {}
+  void warning(const char*, OdResult, const OdDbObjectId&) override {}
+};
+
+class DxfHostileFilesTest : public dbservices::DwgModuleFixture
+{
+ protected:
+  // The module registers the filer and stream classes that this binary's
+  // environment keeps registered: they step aside while the module runs.
+  void SetUp() override
+  {
+    OdDwgR21FileSplitStream::unregisterClass();
+    OdDwgFileSplitStream::unregisterClass();
+    OdDwgFileStream::unregisterClass();
+    OdDwgStream::unregisterClass();
+    OdDbDwgFiler::unregisterClass();
+    OdDbFiler::unregisterClass();
+    DwgModuleFixture::SetUp();
+  }
+  void TearDown() override
+  {
+    m_pDb.release();
+    DwgModuleFixture::TearDown();
+    OdDbFiler::registerClass();
+    OdDbDwgFiler::registerClass();
+    OdDwgStream::registerClass();
+    OdDwgFileStream::registerClass();
+    OdDwgFileSplitStream::registerClass();
+    OdDwgR21FileSplitStream::registerClass();
+  }
+
+  // Opens (or recovers) the bytes; eOk and the drawing in m_pDb, or the
+  // error. A drawing that opened is complete and saves again.
+  OdResult open(const std::string& bytes, bool recover)
+  {
+    m_pDb.release();
+    std::string input = bytes;
+    input.push_back('\0');
+    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&input[0], bytes.size());
+    try
+    {
+      if (recover)
+      {
+        QuietAudit audit;
+        m_pDb = m_host.recoverFile(pIn.get(), &audit);
+      }
+      else
+        m_pDb = m_host.readFile(pIn.get());
+    }
+    catch (const OdError& error)
+    {
+      return error.code();
+    }
+    EXPECT_FALSE(m_pDb.isNull());
+    if (m_pDb.isNull()) return eNullObjectPointer;
+    EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
+    EXPECT_FALSE(m_pDb->getLayerZeroId().isNull());
+    // The tables and the root dictionary are there, not erased.
+    for (const OdDbObjectId& id : {m_pDb->getBlockTableId(), m_pDb->getLayerTableId(), m_pDb->getLinetypeTableId(),
+                                   m_pDb->getTextStyleTableId(), m_pDb->getNamedObjectsDictionaryId()})
+      EXPECT_FALSE(id.openObject().isNull());
+    // Non-finite reals of a file never reach the drawing.
+    for (double value : {m_pDb->getLTSCALE(), m_pDb->getTEXTSIZE(), m_pDb->getPDSIZE(), m_pDb->getEXTMIN().x,
+                         m_pDb->getEXTMIN().y, m_pDb->getEXTMIN().z})
+      EXPECT_TRUE(std::isfinite(value));
+    OdMemoryStreamPtr pOut = OdMemoryStream::createNew();
+    try
+    {
+      m_pDb->writeFile(pOut.get(), 1, 33);
+    }
+    catch (const OdError& error)
+    {
+      ADD_FAILURE() << "the opened drawing does not save: " << int(error.code());
+    }
+    return eOk;
+  }
+
+  OdStaticRxObject<QuietHost> m_host;
+  OdDbDatabasePtr m_pDb;
+};
+
+// ---------------------------------------------------------------- files cut short
+
+TEST_F(DxfHostileFilesTest, AFileCutAfterAnyGroupOrInsideAValueOpensOrFails)
+{
+  const Groups file = fileWith(layer("11", "WALLS"));
+  for (bool binary : {false, true})
+  {
+    SCOPED_TRACE(binary ? "binary" : "ascii");
+    // The whole file opens both ways.
+    const std::string whole = binary ? binaryOf(file) : asciiOf(file);
+    ASSERT_EQ(eOk, open(whole, false));
+    ASSERT_EQ(eOk, open(whole, true));
+    std::vector<std::size_t> cuts;
+    std::size_t end = binary ? sizeof(kBinarySentinel) : 0;
+    for (const Group& group : file)
+    {
+      const std::size_t length = (binary ? binaryGroup(group) : asciiOf({group})).size();
+      // After the code, inside the value and after the whole group.
+      cuts.push_back(end + (binary ? 2 : 4));
+      cuts.push_back(end + length / 2 + 1);
+      end += length;
+      cuts.push_back(end);
+    }
+    for (std::size_t length : cuts)
+    {
+      SCOPED_TRACE(length);
+      open(whole.substr(0, length), false);
+      open(whole.substr(0, length), true);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- damaged groups and counts
+
+struct HostileCase
+{
+  const char* name;
+  Groups groups;
+  // Binary too; some values have no binary form.
+  bool binary;
+  // The layer names the drawing holds, in order, separated by "|"; nullptr
+  // when the file opens with an error or the names do not matter.
+  const char* layers;
+  // What a recovery leaves when it differs (names it had to replace).
+  const char* recoveredLayers = nullptr;
+};
+
+std::string layerNames(OdDbDatabase* pDb)
+{
+  std::string names;
+  OdDbSymbolTablePtr pTable = pDb->getLayerTableId().openObjectOrThrow();
+  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+  {
+    const std::string name(OdAnsiString(pIter->getRecord()->name()).c_str());
+    names += (names.empty() ? "" : "|") + (name.size() > 16 ? std::to_string(name.size()) : name);
+  }
+  return names;
+}
+
+TEST_F(DxfHostileFilesTest, HostileGroupsEndWithADrawingOrAnError)
+{
+  // A ring of dictionaries owning each other, away from the root.
+  const Groups ring = {{0, "DICTIONARY"}, {5, "A0"}, {330, "A2"}, {100, "AcDbDictionary"},
+                       {3, "next"},       {350, "A1"}, {0, "DICTIONARY"}, {5, "A1"},
+                       {330, "A0"},       {100, "AcDbDictionary"}, {3, "next"}, {350, "A2"},
+                       {0, "DICTIONARY"}, {5, "A2"}, {330, "A1"}, {100, "AcDbDictionary"},
+                       {3, "next"},       {350, "A0"}};
+  // Dictionaries nested far deeper than any drawing, each owning the next.
+  Groups deep = {{0, "DICTIONARY"}, {5, "D"}, {330, "C"}, {100, "AcDbDictionary"},
+                 {3, "deep"}, {350, "1000"}};
+  for (int i = 0; i < 3000; ++i)
+  {
+    char handle[16], owner[16], next[16];
+    std::snprintf(handle, sizeof(handle), "%X", 0x1000 + i);
+    std::snprintf(owner, sizeof(owner), "%X", i ? 0x1000 + i - 1 : 0xD);
+    std::snprintf(next, sizeof(next), "%X", 0x1000 + i + 1);
+    deep = deep + Groups{{0, "DICTIONARY"}, {5, handle}, {330, owner}, {100, "AcDbDictionary"},
+                         {3, "deep"}, {350, next}};
+  }
+  const Groups nod = {{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}};
+  const std::string longName(1 << 20, 'N');
+  const HostileCase cases[] = {
+      {"layer count far above the records", header() + tables(Groups(), "2147483647") + eof(), true, "0"},
+      {"negative layer count", header() + tables(Groups(), "-1") + eof(), true, "0"},
+      {"linetype with a huge dash count",
+       header() +
+           Groups{{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LTYPE"}, {5, "5"},
+                  {100, "AcDbSymbolTable"}, {70, "1"}, {0, "LTYPE"}, {5, "14"}, {330, "5"},
+                  {100, "AcDbSymbolTableRecord"}, {100, "AcDbLinetypeTableRecord"}, {2, "DASHED"},
+                  {70, "0"}, {3, "__ __"}, {72, "65"}, {73, "32767"}, {40, "1e308"}, {49, "0.5"},
+                  {74, "0"}, {0, "ENDTAB"}, {0, "ENDSEC"}} +
+           eof(),
+       true, nullptr},
+      {"polyline-like counts in entities",
+       header() +
+           Groups{{0, "SECTION"}, {2, "ENTITIES"}, {0, "LWPOLYLINE"}, {5, "30"}, {100, "AcDbEntity"},
+                  {8, "0"}, {100, "AcDbPolyline"}, {90, "2147483647"}, {70, "0"}, {10, "0"},
+                  {20, "0"}, {0, "ENDSEC"}} +
+           eof(),
+       true, nullptr},
+      {"xrecord and dictionary counts",
+       fileWith(Groups(), {{0, "XRECORD"}, {5, "E0"}, {330, "D"}, {100, "AcDbXrecord"}, {280, "1"},
+                           {90, "2147483647"}, {91, "-2147483648"}, {70, "32767"}}),
+       true, nullptr},
+      {"two layers of one handle", fileWith(layer("11", "A") + layer("11", "B")), true, "0|B"},
+      {"a layer holding a table's handle", fileWith(layer("2", "A")), true, "0|A"},
+      {"a layer holding the root dictionary's handle", fileWith(layer("C", "A")), true, "0|A"},
+      {"an object holding a layer's handle",
+       fileWith(layer("11", "A"), {{0, "DICTIONARY"}, {5, "11"}, {330, "D"}, {100, "AcDbDictionary"}}),
+       true, "0|A"},
+      {"owners in a ring", fileWith(Groups(), ring), true, "0"},
+      {"a layer owned by itself", fileWith(layer("11", "A", "11")), true, "0|A"},
+      {"dictionaries nested deep",
+       header() + tables() + blocks() + Groups{{0, "SECTION"}, {2, "OBJECTS"}} + nod +
+           Groups{{3, "top"}, {350, "D"}} + deep + Groups{{0, "ENDSEC"}} + eof(),
+       true, nullptr},
+      {"a layer name of a megabyte", fileWith(layer("11", longName.c_str())), true, "0|1048576",
+       // The recovery names it as the host's audit does (the test host's
+       // messages are "message" and their number).
+       "0|message 494_(11)"},
+      {"largest handle seed", fileWith(Groups(), Groups(), "FFFFFFFFFFFFFFFF"), true, "0"},
+      {"handle seed beyond 64 bits", fileWith(Groups(), Groups(), "1FFFFFFFFFFFFFFFFF"), true, "0"},
+      {"handle seed of no digits", fileWith(Groups(), Groups(), "zz"), true, "0"},
+      {"largest record handle", fileWith(layer("FFFFFFFFFFFFFFFF", "A")), true, "0|A"},
+      {"record handle beyond 64 bits", fileWith(layer("10000000000000000", "A")), true, "0|A"},
+      {"non-finite header reals",
+       Groups{{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {9, "$LTSCALE"},
+              {40, "nan"}, {9, "$TEXTSIZE"}, {40, "inf"}, {9, "$EXTMIN"}, {10, "-inf"}, {20, "nan"},
+              {30, "1e400"}, {9, "$PDSIZE"}, {40, "-nan"}, {0, "ENDSEC"}} +
+           tables() + eof(),
+       true, nullptr},
+      {"non-finite record reals",
+       fileWith(Groups(), {{0, "XRECORD"}, {5, "E0"}, {330, "D"}, {100, "AcDbXrecord"}, {40, "nan"},
+                           {10, "inf"}, {20, "-inf"}, {30, "nan"}}),
+       true, nullptr},
+      {"negative group codes",
+       header() + Groups{{-1, "x"}, {-5, "y"}, {-2147483647, "z"}} + tables() + eof(), false, nullptr},
+      {"negative codes inside a record",
+       fileWith(Groups(), {{0, "XRECORD"}, {5, "E0"}, {-3, "x"}, {-1, "E0"}, {330, "D"}}), false, nullptr},
+  };
+  for (const HostileCase& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    for (bool binary : {false, true})
+    {
+      if (binary && !test.binary) continue;
+      const std::string bytes = binary ? binaryOf(test.groups) : asciiOf(test.groups);
+      for (bool recover : {false, true})
+      {
+        SCOPED_TRACE(binary ? (recover ? "binary recover" : "binary") : (recover ? "recover" : "read"));
+        const OdResult result = open(bytes, recover);
+        if (test.layers)
+        {
+          ASSERT_EQ(eOk, result);
+          try
+          {
+            EXPECT_EQ(recover && test.recoveredLayers ? test.recoveredLayers : test.layers,
+                      layerNames(m_pDb));
+          }
+          catch (const OdError& error)
+          {
+            ADD_FAILURE() << "the layers do not open: " << int(error.code());
+          }
+        }
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------- damaged bytes
+
+TEST_F(DxfHostileFilesTest, DamagedBytesEndWithADrawingOrAnError)
+{
+  const std::string whole = asciiOf(fileWith(layer("11", "A")));
+  const std::string head = asciiOf(header());
+  const std::string rest = asciiOf(tables() + blocks() + objects() + eof());
+  struct Case
+  {
+    const char* name;
+    std::string bytes;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"code of letters", head + "abc\nSECTION\n" + rest, false},
+      {"code beyond 32 bits", head + "99999999999\nx\n" + rest, false},
+      {"code with trailing letters", head + "  0x\nSECTION\n" + rest, false},
+      {"empty code line", head + "\nSECTION\n" + rest, false},
+      {"NUL bytes in a code", head + std::string("  \0\0\nSECTION\n", 13) + rest, false},
+      {"NUL bytes in values", std::string("  0\nSEC\0TION\n  2\nHEA\0DER\n", 26) + rest, false},
+      {"a whole file of NUL bytes", std::string(4096, '\0'), false},
+      {"a code line of a megabyte", head + std::string(1 << 20, ' ') + "0\nSECTION\n" + rest, false},
+      {"a value line of 8 megabytes", head + "999\n" + std::string(8 << 20, 'v') + "\n" + rest, true},
+      {"a value line without its end", head + "999\n" + std::string(1 << 20, 'v'), true},
+      {"carriage returns only", std::string(1 << 16, '\r'), false},
+      {"binary sentinel and nothing more", std::string(kBinarySentinel, sizeof(kBinarySentinel)), false},
+      {"binary string without its end",
+       std::string(kBinarySentinel, sizeof(kBinarySentinel)) + std::string("\0\0SECTION", 9) +
+           std::string("\x02\0", 2) + std::string(1 << 20, 'H'), false},
+      {"binary one-byte codes of an old file",
+       std::string(kBinarySentinel, sizeof(kBinarySentinel)) + std::string("\0SECTION\0\x02HEADER\0", 17) +
+           std::string("\xFF\xFF\xFF", 3) + std::string("\0ENDSEC\0\0EOF\0", 13), false},
+      {"binary code 255 and then nothing", std::string(kBinarySentinel, sizeof(kBinarySentinel)) + "\xFF", false},
+      {"text after the end", whole + std::string(1 << 16, 'x'), true},
+  };
+  for (const Case& test : cases)
+  {
+    SCOPED_TRACE(test.name);
+    for (bool recover : {false, true}) EXPECT_EQ(test.opens, open(test.bytes, recover) == eOk);
+  }
+}
+}  // namespace
