@@ -12,6 +12,7 @@
 #include "OdDbStub.h"
 #include "OdDbXrecord.h"
 #include "OdError_InvalidResBuf.h"
+#include "OdInputLimits.h"
 #include "OdResBuf.h"
 #include "OdRxClass.h"
 
@@ -234,10 +235,30 @@ std::vector<NamePair> takeLongNames(OdDbObject* pDict, const OdDbObjectId& extDi
 }
 }  // namespace
 
+namespace
+{
+// How deep the save's conversion stands in dictionaries inside dictionaries
+// (entries and extension dictionaries) on this thread.
+thread_local int t_downgradeDepth = 0;
+
+struct DowngradeDepth
+{
+  DowngradeDepth()
+  {
+    // Deeper than any owner chain a drawing may have: the save fails cleanly
+    // instead of running out of stack.
+    if (t_downgradeDepth >= OdInputLimits::kMaxOwnerChain) throw OdError(eInvalidOwnerObject);
+    ++t_downgradeDepth;
+  }
+  ~DowngradeDepth() { --t_downgradeDepth; }
+};
+}  // namespace
+
 OdResult OdDbDictionaryImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
 {
   if (version < kVersionAC1010)
     return eOk;
+  const DowngradeDepth depth;
   OdDbObjectImpl::downgradeForSave(pObject, saveType, version);
   OdDbDictionary* pDict = static_cast<OdDbDictionary*>(pObject);
 

@@ -250,7 +250,10 @@ class DxfHostileFilesTest : public dbservices::DwgModuleFixture
     }
     catch (const OdError& error)
     {
-      ADD_FAILURE() << "the opened drawing does not save: " << int(error.code());
+      // Ownership nested deeper than any drawing's own is refused by the
+      // save, cleanly; nothing else may stop it.
+      if (error.code() != eInvalidOwnerObject)
+        ADD_FAILURE() << "the opened drawing does not save: " << int(error.code());
     }
     return eOk;
   }
