@@ -106,9 +106,9 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   pStub->bindObject(pObject);
   pObjImpl->setOwnerId(ownerId);
   addObjectClass(pObject);
-  // Objects added while an R12-family file is loaded still need conversion;
-  // that check joins here with the file loaders.
-  pStub->setFlags(OdDbStub::kConverted);
+  // Objects added while an R12-family file is loaded still need their
+  // conversion after the load (space block names, anonymous names, ...).
+  if (!(pImpl->isLoading() && pImpl->m_originalFileVersion <= 16)) pStub->setFlags(OdDbStub::kConverted);
   // The entity container of owners and pending fields join here once those
   // objects exist.
   pObjImpl->setFlag(OdDbObjectImpl::kForceUndoRecord);

@@ -138,6 +138,9 @@ void OdDbDxfLoader::reportMissingEnd(const wchar_t* sectionName)
 void OdDbDxfLoader::readClassesSection()
 {
   OdDbCommonDxfFilerImpl* pFiler = filer();
+  // Records name their class by its place in this section, the first as
+  // 500 (proxy objects and entities, group 91).
+  OdInt32 classNumber = 500;
   for (;;)
   {
     int code = 0;
@@ -152,6 +155,7 @@ void OdDbDxfLoader::readClassesSection()
       return;
     }
     if (text != OdString(L"CLASS")) throw OdError(eBadDxfSequence);
+    const OdInt32 number = classNumber++;
     OdRxClass* pProxyDesc = OdProxyClass::classDesc();
     if (!pProxyDesc) throw OdError(eNotInitializedYet);
     OdRxObjectPtr pCreated = pProxyDesc->create();
@@ -189,6 +193,10 @@ void OdDbDxfLoader::readClassesSection()
     if (pClass->m_dxfName.isEmpty() || pClass->m_className.isEmpty()) continue;
     oddbDxfAddFileClass(this, pClass);
     setDxfClass(pClass->m_dxfName, pClass);
+    // The drawing's class list keeps the first record of a name.
+    OdSmartPtr<OdRxClass> pListed;
+    if (database()) pListed = database()->classByName(pClass->m_className);
+    setClassNumber(number, pListed.isNull() ? static_cast<OdRxClass*>(pClass) : pListed.get());
   }
 }
 

@@ -92,6 +92,9 @@ void OdDbDxfWriter::writeClassesSection()
   const OdUInt32 count = classMap.items().size();
   classMap.unlock();
   OdRxDictionaryPtr pRegistered = odrxGetClassDictionary();
+  // A reader numbers the classes by their place in this section, the first
+  // as 500: the records written later (proxies) use the same numbers.
+  OdInt32 nextNumber = 500;
   for (OdUInt32 i = 0; i < count; ++i)
   {
     OdRxObjectPtr pEntry;
@@ -121,6 +124,7 @@ void OdDbDxfWriter::writeClassesSection()
       pWritten = pNamedClass;
     }
     writeClassRecord(pFiler, pWritten);
+    setClassNumber(nextNumber++, pClass);
   }
   endSection(pFiler);
 }
