@@ -296,6 +296,10 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
   pImpl->m_pCurrentAuditInfo = nullptr;
   setMultiThreadedMode(0);
   pImpl->m_bLoading = false;
+  // A database starts without undo until it has its contents; a drawing read
+  // whole records undo from here on, as one made with default contents does,
+  // so that a save can take its conversion back.
+  if (pImpl->m_undoDisabled > 0) --pImpl->m_undoDisabled;
 }
 
 void OdDbDatabase::completeLoading(OdDbDatabase* pDb)

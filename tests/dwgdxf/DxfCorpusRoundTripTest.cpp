@@ -923,3 +923,22 @@ TEST_F(DxfCorpusRoundTripTest, ASecondProgramReadsWhatWeWriteWithoutAuditErrors)
   }
 }
 }  // namespace
+
+// A drawing read from a file is the same drawing after it has been saved at
+// an older version: the save takes its conversion back.
+TEST_F(DxfCorpusRoundTripTest, ADrawingReadFromAFileIsUnchangedBySavingIt)
+{
+  const std::string bytes = dxfText({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                                     {0, "EOF"}});
+  std::string how;
+  m_pDb = open(bytes, how);
+  ASSERT_FALSE(m_pDb.isNull()) << how;
+  for (int version : {16, 23})
+  {
+    SCOPED_TRACE(version);
+    OdStreamBufPtr pOut = OdMemoryStream::createNew();
+    m_pDb->writeFile(pOut.get(), 1, version);
+    OdDbSymbolTableRecordPtr pModel = m_pDb->getModelSpaceId().openObjectOrThrow();
+    EXPECT_EQ("*Model_Space", narrow(pModel->name()));
+  }
+}
