@@ -219,7 +219,7 @@ std::string makeDrawing(bool binary, Content content)
   out.integer(70, 4);
   for (int i = 1; i <= 4; ++i)
   {
-    char name[8];
+    char name[16];
     std::snprintf(name, sizeof name, "L%d", i);
     out.group(0, "LAYER");
     out.handle(5, handle++);

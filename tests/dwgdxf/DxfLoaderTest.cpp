@@ -944,6 +944,8 @@ class DxfLoaderEntityTest : public DxfLoaderTest
   {
     DxfLoaderTest::SetUp();
     TestDxfEntity::registerClass();
+    // The loader makes records of the class through its creation function.
+    ASSERT_FALSE(TestDxfEntity::createObject().isNull());
   }
   void TearDown() override
   {

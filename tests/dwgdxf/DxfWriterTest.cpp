@@ -432,9 +432,11 @@ TEST_F(DxfWriterTest, RecordsWrittenAndReadBackByFormatAndVersion)
       return name;
     };
     for (size_t i = 0; i < ascii.size(); ++i)
-      if (!differsByDrawing(ascii, i))
+    {
+      if (differsByDrawing(ascii, i)) continue;
       EXPECT_TRUE(ascii[i] == binary[i]) << i << ": " << ascii[i].code << " " << ascii[i].value << " / "
                                          << binary[i].code << " " << binary[i].value;
+    }
 
     const Groups tablesSection = section(ascii, "TABLES");
     const Groups layer = record(tablesSection, "LAYER", 2, named("Walls"));

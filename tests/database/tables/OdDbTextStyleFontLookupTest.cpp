@@ -58,7 +58,10 @@ TEST(TextStyleFontLookupTest, DevicesFifosAndFoldersAreNeverReadAsFonts)
     const OdString path(c.path.c_str());
     EXPECT_EQ(c.special, odIsSpecialFile(path)) << c.path;
     // Reading a FIFO without a writer would block; a device would never end.
-    if (c.special) EXPECT_TRUE(OdFontTable::createTrueTypeFont(path, OdTrueTypeFontDescriptor()).isNull());
+    if (c.special)
+    {
+      EXPECT_TRUE(OdFontTable::createTrueTypeFont(path, OdTrueTypeFontDescriptor()).isNull());
+    }
   }
   // An SHX font path that is no file answers the default font, if any.
   OdFontTable* pTable = odGetFontTable();
