@@ -153,6 +153,15 @@ std::vector<Group> layerTable(const std::vector<std::string>& names, int firstHa
   return groups;
 }
 
+// How many of the texts hold `part`.
+int countContaining(const std::vector<OdString>& texts, const wchar_t* part)
+{
+  int found = 0;
+  for (const OdString& text : texts)
+    if (text.find(part) >= 0) ++found;
+  return found;
+}
+
 class Warnings : public dbservices::DrawingHostServices
 {
  public:
@@ -165,13 +174,7 @@ class Warnings : public dbservices::DrawingHostServices
     messages.push_back(text);
   }
   bool said(const wchar_t* part) const { return count(part) > 0; }
-  int count(const wchar_t* part) const
-  {
-    int found = 0;
-    for (const OdString& message : messages)
-      if (message.find(part) >= 0) ++found;
-    return found;
-  }
+  int count(const wchar_t* part) const { return countContaining(messages, part); }
   std::vector<OdString> messages;
 };
 
@@ -186,13 +189,7 @@ class Findings : public OdAuditInfo
     lines.push_back(name + L"|" + value + L"|" + validation + L"|" + fix);
   }
   bool said(const wchar_t* part) const { return count(part) > 0; }
-  int count(const wchar_t* part) const
-  {
-    int found = 0;
-    for (const OdString& line : lines)
-      if (line.find(part) >= 0) ++found;
-    return found;
-  }
+  int count(const wchar_t* part) const { return countContaining(lines, part); }
   std::vector<OdString> lines;
 };
 
