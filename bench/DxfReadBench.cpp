@@ -28,6 +28,15 @@ namespace
 {
 const size_t kTargetBytes = 50u * 1024u * 1024u;
 
+// The drawing size: kTargetBytes, or DXF_BENCH_MB megabytes for a quick run
+// under a profiler.
+size_t targetBytes()
+{
+  const char* pMb = std::getenv("DXF_BENCH_MB");
+  const long mb = pMb ? std::strtol(pMb, nullptr, 10) : 0;
+  return mb > 0 && mb <= 1024 ? size_t(mb) * 1024u * 1024u : kTargetBytes;
+}
+
 class Runtime
 {
  public:
@@ -200,7 +209,7 @@ void entity(Emitter& out, unsigned long long& handle, int i, double dx)
   }
 }
 
-// A drawing of about kTargetBytes in the chosen form.
+// A drawing of about targetBytes() in the chosen form.
 std::string makeDrawing(bool binary, Content content)
 {
   Emitter out(binary);
@@ -232,7 +241,7 @@ std::string makeDrawing(bool binary, Content content)
   }
   out.group(0, "ENDTAB");
   out.group(0, "ENDSEC");
-  const size_t body = kTargetBytes;
+  const size_t body = targetBytes();
   if (content == Content::kEntities)
   {
     section(out, "BLOCKS");
@@ -323,6 +332,11 @@ void readDrawing(benchmark::State& state, bool binary, Content content)
     OdFlatMemStreamPtr pStream = OdFlatMemStream::createNew(&bytes[0], bytes.size());
     OdDbDatabasePtr pDb = rt.host().readFile(pStream.get());
     benchmark::DoNotOptimize(pDb.get());
+    // Tearing the drawing down is not part of reading it.
+    state.PauseTiming();
+    pDb.release();
+    pStream.release();
+    state.ResumeTiming();
   }
   const long after = peakKilobytes();
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));

@@ -4,6 +4,7 @@
 #define OD_ODDBBINARYDXFFILERIMPL_H
 
 #include <memory>
+#include <string>
 
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdResBuf.h"
@@ -101,6 +102,9 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // the point's plus 10 per coordinate; the first other one ends the point and
   // stays to be read.
   void readCoordinates(double* values, int count, bool stepCodes = true);
+  // The current group's value, its text or handle decoded on first use.
+  OdResBuf* currentValue();
+  void decodePendingText();
 
   // The file's bytes, read ahead in blocks.
   std::unique_ptr<DxfStreamWindow> m_pWindow;
@@ -112,6 +116,11 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   bool m_groupCached = false;
   OdInt16 m_currentCode = 0;
   OdResBufPtr m_pValue;
+  // The bytes of a text or handle value not decoded yet: most groups of a
+  // record that is skipped or read in part are never asked for their value.
+  std::string m_pendingText;
+  bool m_textPending = false;
+  int m_pendingVersion = 0;
   // The value buffers by kind of value; m_pValue is the current group's.
   static const int kValueKinds = 19;
   OdResBufPtr m_values[kValueKinds];

@@ -11,6 +11,8 @@ const int kFirstVersionWithMergeStyle = 22;
 // Longer strings are split for file filers into pieces of kPieceLength.
 const int kMaxFileString = 2047;
 const int kPieceLength = 255;
+const int kItemsPerBatch = 1024;
+const OdUInt64 kMaxGrowth = 0x40000000;
 
 const wchar_t kXrecordMarker[] = L"AcDbXrecord";
 }  // namespace
@@ -71,10 +73,34 @@ OdResult OdDbXrecord::readDxfFields(OdDbDxfFiler* pFiler)
   }
   pImpl->m_isOldLayout = false;
   pImpl->m_data.clear();
+  // Items are stored a batch at a time: one reservation per batch instead of
+  // one per item, and never more buffers alive than a batch holds.
+  OdResBufPtr pHead, pTail;
+  int pending = 0;
+  auto store = [&]()
+  {
+    if (pHead.isNull()) return;
+    pImpl->appendChain(pHead.get());
+    pHead.release();
+    pTail.release();
+    pending = 0;
+  };
   while (!pFiler->atEndOfSubclass())
   {
     OdResBufPtr pRb = pFiler->readResBuf();
-    pImpl->appendChain(pRb.get());
+    if (pRb.isNull()) continue;
+    if (pHead.isNull())
+      pHead = pRb;
+    else
+      pTail->setNext(pRb);
+    for (pTail = pRb; !pTail->next().isNull(); pTail = pTail->next()) ++pending;
+    if (++pending < kItemsPerBatch) continue;
+    // A long record grows its storage geometrically.
+    const OdUInt64 doubled = 2 * OdUInt64(pImpl->m_data.length());
+    if (doubled > pImpl->m_data.physicalLength() && doubled < kMaxGrowth)
+      pImpl->m_data.reserve(OdUInt32(doubled));
+    store();
   }
+  store();
   return eOk;
 }

@@ -36,11 +36,11 @@ void oddbDxfReadLine(DxfStreamWindow& window, std::string& line, OdUInt32 maxLen
     if (!available) return;
     const std::size_t room = maxLength - line.size();
     const std::size_t count = available < room ? available : room;
-    // The first CR or LF: LF by a fast search, then a CR before it.
-    const void* pLf = std::memchr(pBytes, '\n', count);
-    std::size_t i = pLf ? std::size_t(static_cast<const OdUInt8*>(pLf) - pBytes) : count;
-    if (const void* pCr = std::memchr(pBytes, '\r', i))
-      i = std::size_t(static_cast<const OdUInt8*>(pCr) - pBytes);
+    // The first CR or LF; both are below every printable character, so most
+    // bytes cost one comparison (lines are short: a word-wide search or
+    // memchr costs more).
+    std::size_t i = 0;
+    while (i < count && (pBytes[i] > '\r' || (pBytes[i] != '\n' && pBytes[i] != '\r'))) ++i;
     line.append(reinterpret_cast<const char*>(pBytes), i);
     if (i < count)
     {

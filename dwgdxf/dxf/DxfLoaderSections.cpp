@@ -25,7 +25,16 @@ namespace
 OdString upperText(OdDbDxfFiler* pFiler)
 {
   OdString text = pFiler->readString();
-  text.makeUpper();
+  // Record names are upper case already, as a rule.
+  const OdChar* pText = text.c_str();
+  for (int i = 0, n = text.getLength(); i < n; ++i)
+  {
+    if ((pText[i] >= L'a' && pText[i] <= L'z') || pText[i] > 0x7F)
+    {
+      text.makeUpper();
+      break;
+    }
+  }
   return text;
 }
 

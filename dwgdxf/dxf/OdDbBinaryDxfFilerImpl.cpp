@@ -42,7 +42,17 @@ double fromBits(OdUInt64 bits)
 OdUInt64 readLittleEndian(DxfStreamWindow& window, int nBytes)
 {
   OdUInt8 bytes[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-  window.getBytes(bytes, std::size_t(nBytes));
+  std::size_t available = 0;
+  const OdUInt8* pBytes = window.peek(available);
+  if (available >= std::size_t(nBytes))
+  {
+    std::memcpy(bytes, pBytes, std::size_t(nBytes));
+    window.advance(std::size_t(nBytes));
+  }
+  else
+  {
+    window.getBytes(bytes, std::size_t(nBytes));
+  }
   OdUInt64 value = 0;
   for (int i = nBytes - 1; i >= 0; --i) value = (value << 8) | bytes[i];
   return value;
@@ -55,9 +65,9 @@ void writeLittleEndian(OdStreamBuf* pStream, OdUInt64 value, int nBytes)
   pStream->putBytes(bytes, OdUInt32(nBytes));
 }
 
-std::string readZeroEnded(DxfStreamWindow& window)
+void readZeroEnded(DxfStreamWindow& window, std::string& text)
 {
-  std::string text;
+  text.clear();
   for (;;)
   {
     std::size_t available = 0;
@@ -70,7 +80,7 @@ std::string readZeroEnded(DxfStreamWindow& window)
     if (pZero)
     {
       window.advance(count + 1);
-      return text;
+      return;
     }
     window.advance(count);
   }
@@ -146,6 +156,7 @@ int OdDbBinaryDxfFilerImpl::nextGroupCode()
 void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
 {
   m_groupStart = window.position();
+  m_textPending = false;
   m_currentCode = readGroupCode(window);
   const int key = m_currentCode == 1003 ? 1001 : m_currentCode;
   const OdDxfCodeType type = oddbDxfCodeType(key);
@@ -188,40 +199,15 @@ void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
     case OdDxfCode::kString:
     case OdDxfCode::kLayerName:
     case OdDxfCode::kHandle:
-    {
-      // Plain ASCII text inside the block, the same in every code page, is
-      // taken from the block directly.
-      std::size_t available = 0;
-      const OdUInt8* pBytes = window.peek(available);
-      std::size_t plain = 0;
-      while (plain < available && pBytes[plain] - 1u < 0x7Fu) ++plain;
-      if (plain < available && pBytes[plain] == 0 && plain < 0x7FFFFFFF)
-      {
-        OdString text;
-        if (plain)
-        {
-          OdChar* pOut = text.getBufferSetLength(int(plain));
-          for (std::size_t i = 0; i < plain; ++i) pOut[i] = OdChar(pBytes[i]);
-          text.releaseBuffer(int(plain));
-        }
-        window.advance(plain + 1);
-        m_pValue->setString(text);
-        break;
-      }
-      const std::string bytes = readZeroEnded(window);
-      OdArray<wchar_t> units;
-      if (!bytes.empty())
-      {
-        if (version >= kFirstUtf8Version)
-          odUtf8ToWide(bytes.data(), int(bytes.size()), units);
-        else
-          odMultiByteToWide(0, bytes.data(), int(bytes.size()), units);
-      }
-      int size = int(units.length());
-      while (size > 0 && units[size - 1] == 0) --size;
-      m_pValue->setString(size ? OdString(units.getPtr(), size) : OdString());
+    case OdDxfCode::kObjectId:
+    case OdDxfCode::kSoftPointerId:
+    case OdDxfCode::kHardPointerId:
+    case OdDxfCode::kSoftOwnershipId:
+    case OdDxfCode::kHardOwnershipId:
+      readZeroEnded(window, m_pendingText);
+      m_pendingVersion = version;
+      m_textPending = true;
       break;
-    }
     case OdDxfCode::kBool:
       m_pValue->setBool(window.getByte() != 0);
       break;
@@ -252,17 +238,58 @@ void OdDbBinaryDxfFilerImpl::readGroup(DxfStreamWindow& window, int version)
       m_pValue->setBinaryChunk(data);
       break;
     }
+    case OdDxfCode::kPoint:
+    case OdDxfCode::kUnknown:
+      break;
+  }
+}
+
+OdResBuf* OdDbBinaryDxfFilerImpl::currentValue()
+{
+  if (m_textPending) decodePendingText();
+  return m_pValue.get();
+}
+
+void OdDbBinaryDxfFilerImpl::decodePendingText()
+{
+  m_textPending = false;
+  const std::string& bytes = m_pendingText;
+  switch (oddbDxfCodeType(m_pValue->restype()))
+  {
     case OdDxfCode::kObjectId:
     case OdDxfCode::kSoftPointerId:
     case OdDxfCode::kHardPointerId:
     case OdDxfCode::kSoftOwnershipId:
     case OdDxfCode::kHardOwnershipId:
-      m_pValue->setHandle(OdDbHandle::fromAnsiString(readZeroEnded(window).c_str()));
-      break;
-    case OdDxfCode::kPoint:
-    case OdDxfCode::kUnknown:
+      m_pValue->setHandle(OdDbHandle::fromAnsiString(bytes.c_str()));
+      return;
+    default:
       break;
   }
+  // Plain ASCII text, the same in every code page, is widened directly.
+  const std::size_t count = bytes.size();
+  std::size_t plain = 0;
+  while (plain < count && OdUInt8(bytes[plain]) - 1u < 0x7Fu) ++plain;
+  if (plain == count && count < 0x7FFFFFFF)
+  {
+    OdString text;
+    if (count)
+    {
+      OdChar* pOut = text.getBufferSetLength(int(count));
+      for (std::size_t i = 0; i < count; ++i) pOut[i] = OdChar(OdUInt8(bytes[i]));
+      text.releaseBuffer(int(count));
+    }
+    m_pValue->setString(text);
+    return;
+  }
+  OdArray<wchar_t> units;
+  if (m_pendingVersion >= kFirstUtf8Version)
+    odUtf8ToWide(bytes.data(), int(bytes.size()), units);
+  else
+    odMultiByteToWide(0, bytes.data(), int(bytes.size()), units);
+  int size = int(units.length());
+  while (size > 0 && units[size - 1] == 0) --size;
+  m_pValue->setString(size ? OdString(units.getPtr(), size) : OdString());
 }
 
 void OdDbBinaryDxfFilerImpl::pushBackItem()
@@ -293,76 +320,76 @@ bool OdDbBinaryDxfFilerImpl::atExtendedData()
 
 bool OdDbBinaryDxfFilerImpl::atSubclassMarker(const OdString& className)
 {
-  if (nextGroupCode() == 100 && m_pValue->getString() == className) return true;
+  if (nextGroupCode() == 100 && currentValue()->getString() == className) return true;
   pushBackItem();
   return false;
 }
 
 bool OdDbBinaryDxfFilerImpl::atEmbeddedObjectStart()
 {
-  if (nextGroupCode() == 101 && m_pValue->getString() == OdString(L"Embedded Object")) return true;
+  if (nextGroupCode() == 101 && currentValue()->getString() == OdString(L"Embedded Object")) return true;
   pushBackItem();
   return false;
 }
 
 void OdDbBinaryDxfFilerImpl::readStringValue(OdString& value)
 {
-  value = m_pValue->getString();
+  value = currentValue()->getString();
 }
 
 bool OdDbBinaryDxfFilerImpl::readBool()
 {
-  return m_pValue->getBool();
+  return currentValue()->getBool();
 }
 
 OdInt8 OdDbBinaryDxfFilerImpl::readInt8()
 {
-  return OdInt8(m_pValue->getInt8());
+  return OdInt8(currentValue()->getInt8());
 }
 
 OdInt16 OdDbBinaryDxfFilerImpl::readInt16()
 {
-  return m_pValue->getInt16();
+  return currentValue()->getInt16();
 }
 
 OdInt32 OdDbBinaryDxfFilerImpl::readInt32()
 {
-  return m_pValue->getInt32();
+  return currentValue()->getInt32();
 }
 
 OdInt64 OdDbBinaryDxfFilerImpl::readInt64()
 {
-  return m_pValue->getInt64();
+  return currentValue()->getInt64();
 }
 
 OdUInt8 OdDbBinaryDxfFilerImpl::readUInt8()
 {
-  return OdUInt8(m_pValue->getInt8());
+  return OdUInt8(currentValue()->getInt8());
 }
 
 OdUInt16 OdDbBinaryDxfFilerImpl::readUInt16()
 {
-  return OdUInt16(m_pValue->getInt16());
+  return OdUInt16(currentValue()->getInt16());
 }
 
 OdUInt32 OdDbBinaryDxfFilerImpl::readUInt32()
 {
-  return OdUInt32(m_pValue->getInt32());
+  return OdUInt32(currentValue()->getInt32());
 }
 
 OdUInt64 OdDbBinaryDxfFilerImpl::readUInt64()
 {
-  return OdUInt64(m_pValue->getInt64());
+  return OdUInt64(currentValue()->getInt64());
 }
 
 OdDbHandle OdDbBinaryDxfFilerImpl::readHandle()
 {
-  return m_pValue->getHandle();
+  return currentValue()->getHandle();
 }
 
 OdDbObjectId OdDbBinaryDxfFilerImpl::readObjectId()
 {
-  const OdDbHandle handle = m_pValue->getHandle();
+  const OdDbHandle handle = currentValue()->getHandle();
   OdDbDatabase* pDb = database();
   if (handle.isNull() || !pDb) return OdDbObjectId();
   return resolveOwnedId(oddbDxfCodeType(m_currentCode), pDb->idFromHandle(handle, true));
@@ -370,12 +397,12 @@ OdDbObjectId OdDbBinaryDxfFilerImpl::readObjectId()
 
 double OdDbBinaryDxfFilerImpl::readAngle()
 {
-  return m_pValue->getDouble();
+  return currentValue()->getDouble();
 }
 
 double OdDbBinaryDxfFilerImpl::readDouble()
 {
-  return m_pValue->getDouble();
+  return currentValue()->getDouble();
 }
 
 void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count, bool stepCodes)
@@ -383,13 +410,13 @@ void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count, bool ste
   if (dwgVersion() > kLastR12Version)
   {
     // Later versions carry the whole point in one group.
-    const OdGePoint3d point = m_pValue->getPoint3d();
+    const OdGePoint3d point = currentValue()->getPoint3d();
     const double all[3] = {point.x, point.y, point.z};
     for (int i = 0; i < count; ++i) values[i] = all[i];
     return;
   }
   const int code = m_currentCode;
-  values[0] = m_pValue->getDouble();
+  values[0] = currentValue()->getDouble();
   for (int i = 1; i < count; ++i)
   {
     if (nextGroupCode() != code + 10 * i && stepCodes)
@@ -397,7 +424,7 @@ void OdDbBinaryDxfFilerImpl::readCoordinates(double* values, int count, bool ste
       pushBackItem();
       return;
     }
-    values[i] = m_pValue->getDouble();
+    values[i] = currentValue()->getDouble();
   }
 }
 
@@ -412,23 +439,23 @@ void OdDbBinaryDxfFilerImpl::readPoint3d(OdGePoint3d& value)
 {
   if (dwgVersion() > kLastR12Version)
   {
-    value = m_pValue->getPoint3d();
+    value = currentValue()->getPoint3d();
     return;
   }
   const int code = m_currentCode;
-  value.x = m_pValue->getDouble();
+  value.x = currentValue()->getDouble();
   if (nextGroupCode() != code + 10)
   {
     pushBackItem();
     return;
   }
-  value.y = m_pValue->getDouble();
+  value.y = currentValue()->getDouble();
   if (nextGroupCode() != code + 20)
   {
     pushBackItem();
     return;
   }
-  value.z = m_pValue->getDouble();
+  value.z = currentValue()->getDouble();
 }
 
 void OdDbBinaryDxfFilerImpl::readVector2d(OdGeVector2d& value)
@@ -455,7 +482,7 @@ void OdDbBinaryDxfFilerImpl::readScale3d(OdGeScale3d& value)
 
 void OdDbBinaryDxfFilerImpl::readBinaryChunk(OdBinaryData& value)
 {
-  value = m_pValue->getBinaryChunk();
+  value = currentValue()->getBinaryChunk();
 }
 
 // ---------------------------------------------------------------- writing

@@ -1008,3 +1008,71 @@ TEST_F(DxfWriterTest, LongXrefDependentNamesAreCutForOldVersions)
   EXPECT_FALSE(static_cast<OdDbStub*>(xrefId)->hasFlags(OdDbStub::kLongXrefNames));
 }
 }  // namespace
+
+// A long extended record comes back item for item in both forms: reading
+// stores its items a batch at a time.
+TEST_F(DxfWriterTest, LongXrecordReadsBackWhole)
+{
+  const int kItems = 5000;
+  {
+    OdDbDictionaryPtr pNod = m_pDb->getNamedObjectsDictionaryId().openObjectOrThrow(kOpenForWrite);
+    OdDbXrecordPtr pXrec = OdDbXrecord::createObject();
+    pNod->setAt(OdString(L"LONG"), pXrec);
+    OdResBufPtr pHead, pTail;
+    for (int i = 0; i < kItems; ++i)
+    {
+      OdResBufPtr pRb;
+      if (i % 3 == 0)
+      {
+        pRb = OdResBuf::newResBuf(1);
+        pRb->setString(OdString().format(L"item %d", i));
+      }
+      else if (i % 3 == 1)
+      {
+        pRb = OdResBuf::newResBuf(40);
+        pRb->setDouble(i + 0.25);
+      }
+      else
+      {
+        pRb = OdResBuf::newResBuf(10);
+        pRb->setPoint3d(OdGePoint3d(i, -i, 0.5));
+      }
+      if (pHead.isNull())
+        pHead = pRb;
+      else
+        pTail->setNext(pRb);
+      pTail = pRb;
+    }
+    ASSERT_EQ(eOk, pXrec->setResBufChain(pHead));
+  }
+  for (int fileType : {1, 2})
+  {
+    SCOPED_TRACE(fileType);
+    std::string bytes = save(fileType, 33);
+    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+    OdDbDatabasePtr pBack = m_host.readFile(pIn.get());
+    OdDbDictionaryPtr pNod = pBack->getNamedObjectsDictionaryId().openObjectOrThrow();
+    OdDbXrecordPtr pXrec = pNod->getAt(OdString(L"LONG")).openObjectOrThrow();
+    int i = 0;
+    for (OdResBufPtr p = pXrec->resBufChain(); !p.isNull(); p = p->next(), ++i)
+    {
+      ASSERT_LT(i, kItems);
+      if (i % 3 == 0)
+      {
+        ASSERT_EQ(1, p->restype());
+        EXPECT_EQ(OdString().format(L"item %d", i), p->getString());
+      }
+      else if (i % 3 == 1)
+      {
+        ASSERT_EQ(40, p->restype());
+        EXPECT_EQ(i + 0.25, p->getDouble());
+      }
+      else
+      {
+        ASSERT_EQ(10, p->restype());
+        EXPECT_EQ(OdGePoint3d(i, -i, 0.5), p->getPoint3d());
+      }
+    }
+    EXPECT_EQ(kItems, i);
+  }
+}
