@@ -384,12 +384,14 @@ OdUInt64 OdDbBinaryDxfFilerImpl::readUInt64()
 
 OdDbHandle OdDbBinaryDxfFilerImpl::readHandle()
 {
+  // Handle digits are ASCII in every code page: no need to widen them first.
+  if (m_textPending) return OdDbHandle::fromAnsiString(m_pendingText.c_str());
   return currentValue()->getHandle();
 }
 
 OdDbObjectId OdDbBinaryDxfFilerImpl::readObjectId()
 {
-  const OdDbHandle handle = currentValue()->getHandle();
+  const OdDbHandle handle = readHandle();
   OdDbDatabase* pDb = database();
   if (handle.isNull() || !pDb) return OdDbObjectId();
   return resolveOwnedId(oddbDxfCodeType(m_currentCode), pDb->idFromHandle(handle, true));
