@@ -81,7 +81,7 @@ public:
   virtual OdResult area(double& area) const;
 
   // Extension. New curves: projections onto a plane (perpendicular, or along
-  // a direction), offsets (in the curve's plane or the given one), pieces
+  // a direction), offsets (in the curve's plane or the given one), segments
   // between the given parameters or points.
   virtual OdResult orthoProjectedCurve(const OdGePlane& plane, OdDbCurvePtr& projectedCurve) const;
   virtual OdResult projectedCurve(const OdGePlane& plane, const OdGeVector3d& projectionDir,

@@ -208,14 +208,21 @@ TEST_F(EntityResolversTest, ARefusedLayerNameSendsOnlyItsEntityToLayerZero)
   EXPECT_NE(-1, m_host.messages[0].find(L"Bad<Name"));
   EXPECT_NE(-1, m_host.messages[0].find(L"layer \"0\""));
 
-  // A recover load takes the name as it stands.
+  // A recover load takes the name as it stands, but makes no layer without
+  // a name.
   OdAuditInfo auditInfo;
   OdDbDatabaseImpl::getImpl(m_pDb)->m_pCurrentAuditInfo = &auditInfo;
+  const OdDbObjectId unnamed = addEntity();
   queueLayer(bad, L"Bad<Name");
+  queueLayer(unnamed, L"");
+  const int layersBefore = layerCount();
   m_pLoader->runResolvers();
   OdDbDatabaseImpl::getImpl(m_pDb)->m_pCurrentAuditInfo = nullptr;
   EXPECT_EQ(layerNamed(L"Bad<Name"), m_record.layers[entityOf(bad)]);
   EXPECT_FALSE(layerNamed(L"Bad<Name").isNull());
+  EXPECT_EQ(m_pDb->getLayerZeroId(), m_record.layers[entityOf(unnamed)]);
+  EXPECT_EQ(layersBefore + 1, layerCount());
+  EXPECT_EQ(2u, m_host.messages.size());
 }
 
 TEST_F(EntityResolversTest, ColourBookNamesBindToNamedColoursOfTheSameValue)

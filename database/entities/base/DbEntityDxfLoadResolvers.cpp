@@ -66,6 +66,8 @@ OdString handleText(const OdDbObjectId& id)
 // when it is missing.
 OdDbObjectId findOrAddLayer(OdDbDatabase* pDb, const OdString& name)
 {
+  // Not even a recover load makes a layer without a name.
+  if (name.isEmpty()) throw OdError(eInvalidSymbolTableName);
   OdDbObjectPtr pOpened = pDb->getLayerTableId().openObjectOrThrow(kOpenForRead);
   if (!pOpened->getRxClass() || !pOpened->getRxClass()->isDerivedFrom(OdDbSymbolTable::classDesc()))
     throw OdError_NotThatKindOfClass(pOpened->getRxClass(), OdDbSymbolTable::classDesc());

@@ -190,6 +190,27 @@ TEST(ModelTransformStack, PushesMultiplyAndPopsRestore)
   draw.popModelTransform();
 }
 
+TEST(ModelTransformStack, ANormalIsPushedThroughTheMatrixForm)
+{
+  // A derived context that sees every matrix pushed.
+  class CountingPushes : public DummyWorldDraw
+  {
+   public:
+    using DummyWorldDraw::pushModelTransform;
+    void pushModelTransform(const OdGeMatrix3d& xfm) override
+    {
+      ++pushes;
+      DummyWorldDraw::pushModelTransform(xfm);
+    }
+    int pushes = 0;
+  };
+  OdStaticRxObject<CountingPushes> draw;
+  draw.pushModelTransform(OdGeVector3d(0, 1, 0));
+  EXPECT_EQ(1, draw.pushes);
+  expectMatrix(OdGeMatrix3d::planeToWorld(OdGeVector3d(0, 1, 0)), draw.getModelToWorldTransform());
+  draw.popModelTransform();
+}
+
 TEST(ModelTransformStack, InverseIsComputedOncePerLevel)
 {
   // A singular matrix makes each inverse computation report once.
