@@ -261,7 +261,10 @@ TEST_F(EntityResolversTest, ColourBookNamesBindToNamedColoursOfTheSameValue)
     const OdDbObjectId link = m_record.bookIds[pImpl];
     EXPECT_EQ(c.linked, !link.isNull());
     if (c.linked && firstLink.isNull()) firstLink = link;
-    if (c.linked) EXPECT_EQ(firstLink, link) << "one named colour per key";
+    if (c.linked)
+    {
+      EXPECT_EQ(firstLink, link) << "one named colour per key";
+    }
   }
   OdDbDictionaryPtr pColors = m_pDb->getColorDictionaryId().openObjectOrThrow();
   EXPECT_EQ(firstLink, pColors->getAt(OdString(L"BOOK$C1")));

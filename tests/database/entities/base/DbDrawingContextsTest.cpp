@@ -315,6 +315,9 @@ TEST_F(DrawingContextsTest, ExtentsOfWhatAnEntityDraws)
       EXPECT_NEAR(c.minPoint[i], extents.minPoint()[i], 1e-9) << i;
       EXPECT_NEAR(c.maxPoint[i], extents.maxPoint()[i], 1e-9) << i;
     }
-    if (c.inViewport) EXPECT_EQ(pEntity->m_pWorldTraits, pEntity->m_pViewportTraits);
+    if (c.inViewport)
+    {
+      EXPECT_EQ(pEntity->m_pWorldTraits, pEntity->m_pViewportTraits);
+    }
   }
 }

@@ -420,7 +420,10 @@ TEST_F(CurveCreationTest, CompositeCurvesFallBackInTurn)
     EXPECT_EQ(c.madeAs, madeAs(pMade));
     const TestSegment* pSeg = static_cast<const TestSegment*>(pMade.get());
     EXPECT_EQ(c.normalGiven, pSeg->m_normalGiven);
-    if (c.normalGiven) EXPECT_EQ(normal, pSeg->m_normalSeen);
+    if (c.normalGiven)
+    {
+      EXPECT_EQ(normal, pSeg->m_normalSeen);
+    }
   }
   // A refused single-class conversion hands the entity out too.
   g_refusingClasses = {L"AcDbLine"};
