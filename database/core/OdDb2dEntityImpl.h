@@ -5,6 +5,8 @@
 #include "Ge/OdGeVector3d.h"
 #include "OdResult.h"
 
+class OdDbAuditInfo;
+class OdDbObjectId;
 class OdGeMatrix3d;
 
 // The second base of the line, circle, point, text, shape and trace
@@ -21,6 +23,16 @@ class OdDb2dEntityImpl
   // divided by L unless L is within 1e-10 of 0, when it stays as it was.
   // Always eOk.
   virtual OdResult transformBy(const OdGeMatrix3d& xform);
+
+  // Stores the vector divided by its length. A vector whose length is not
+  // above the vector tolerance of the global default tolerance (1e-10 unless
+  // changed) throws OdError eInvalidInput and keeps the old normal. For the
+  // public normal setters.
+  void setNormal(const OdGeVector3d& normal);
+  // Stores a normal read from a file: one whose length is far from 1 is
+  // replaced by the normal check's answer (reported to the audit information
+  // when there is one), any other is normalised. Never throws for the value.
+  void setNormalChecked(const OdGeVector3d& normal, OdDbAuditInfo* pAuditInfo, const OdDbObjectId& objectId);
 
   OdGeVector3d m_normal = OdGeVector3d(0.0, 0.0, 1.0);
   double m_thickness = 0.0;

@@ -8,6 +8,7 @@
 #include "OdDbAnnotativeBlockPE.h"
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
+#include "../entities/base/DbCurveBaseClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
@@ -282,11 +283,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterDatabaseStatics, &oddbUnregisterDatabaseStatics},
     // The proxy extensions of proxy entities and proxy objects.
     {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
+    // The curve base: the curve protocol extension class.
+    {&oddbRegisterCurveBaseClasses, &oddbUnregisterCurveBaseClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The curve base: the curve protocol extension class.
+    &oddbUnregisterCurveBaseClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.

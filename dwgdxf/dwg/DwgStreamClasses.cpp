@@ -5,6 +5,8 @@
 #include "DbLoaderCreationHook.h"
 #include "DbDxfOutputHook.h"
 #include "../dxf/DxfFileOutput.h"
+#include "../dxf/DxfResolverQueue.h"
+#include "../../database/entities/base/DbEntityDxfLoadResolvers.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -44,6 +46,7 @@ void oddbRegisterDwgStreamClasses()
     for (; done < count; ++done) kStreamClasses[done].registerClass();
     oddbSetLoaderCreation(&oddbCreateLoader);
     oddbSetDxfOutput(&oddbWriteDxfStream);
+    oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
   }
   catch (...)
   {
@@ -64,6 +67,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetDxfResolverQueue(nullptr);
   oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);
   OdDbDxfWriter::unregisterClass();

@@ -7,6 +7,7 @@
 #include "DbAudit.h"
 #include "DbSystemServices.h"
 #include "DxfLoaderImpl.h"
+#include "DxfResolverQueue.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -514,4 +515,12 @@ void OdDbDxfLoader::runResolvers()
     OdRxObjectPtr pHold(pResolver, kOdRxObjAttach);
     pResolver->resolve();
   }
+}
+
+bool oddbQueueOnDxfLoader(OdDbFilerController* pController, DxfLoadResolver* pResolver)
+{
+  OdDbDxfLoader* pLoader = dynamic_cast<OdDbDxfLoader*>(pController);
+  if (!pLoader) return false;
+  pLoader->addResolver(pResolver);
+  return true;
 }

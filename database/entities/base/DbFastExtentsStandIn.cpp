@@ -1,0 +1,204 @@
+// Stands in for the fast extents calculator of the graphics library: a context that gathers the box of what is drawn.
+#include "DbFastExtentsStandIn.h"
+
+#include <cmath>
+
+#include "Ge/OdGeCircArc3d.h"
+#include "Ge/OdGeEllipArc3d.h"
+#include "Ge/OdGeInterval.h"
+#include "Ge/OdGeNurbCurve3d.h"
+#include "Gi/OdGiContext.h"
+#include "Gi/OdGiDrawable.h"
+#include "OdStaticRxObject.h"
+
+namespace
+{
+// Points per sampled curve; the box of an arc is met within 0.1% of its radius.
+const int kCurveSamples = 64;
+
+// The drawing context of a world draw that was given none.
+class NoDatabaseContext : public OdGiContext
+{
+ public:
+  OdDbBaseDatabase* database() const override { return nullptr; }
+  OdGiDrawablePtr openDrawable(OdDbStub*) override { return OdGiDrawablePtr(); }
+};
+
+OdGiContext* sharedDummyContext()
+{
+  static OdStaticRxObject<NoDatabaseContext> s_context;
+  return &s_context;
+}
+}  // namespace
+
+OdGiWorldDrawImplStandIn::OdGiWorldDrawImplStandIn() : m_pContext(sharedDummyContext())
+{
+  m_color.setColorMethod(OdCmEntityColor::kByLayer);
+}
+
+void OdGiWorldDrawImplStandIn::setContext(OdGiContext* pContext)
+{
+  m_pContext = pContext ? pContext : sharedDummyContext();
+}
+
+OdRxObject* OdGiWorldDrawImplStandIn::queryInterface(const OdRxClass* pClass) const
+{
+  OdRxObject* pAnswer = OdGiWorldDraw_::queryInterface(pClass);
+  return pAnswer ? pAnswer : OdGiSubEntityTraits::queryInterface(pClass);
+}
+
+OdGiSubEntityTraits& OdGiWorldDrawImplStandIn::subEntityTraits() const
+{
+  return const_cast<OdGiWorldDrawImplStandIn&>(*this);
+}
+
+OdUInt32 OdGiWorldDrawImplStandIn::numberOfIsolines() const
+{
+  return m_pContext->numberOfIsolines();
+}
+
+void OdGiFastExtCalcStandIn::draw(const OdGiDrawable* pDrawable)
+{
+  if (!pDrawable) return;
+  if (!pDrawable->worldDraw(this)) pDrawable->viewportDraw(this);
+}
+
+void OdGiFastExtCalcStandIn::addModelPoint(const OdGePoint3d& point)
+{
+  OdGePoint3d world(point);
+  world.transformBy(getModelToWorldTransform());
+  // Points that are not finite would spoil the box for good.
+  if (std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z)) m_extents.addPoint(world);
+}
+
+void OdGiFastExtCalcStandIn::addModelPoints(OdInt32 count, const OdGePoint3d* points)
+{
+  if (count <= 0 || !points) return;
+  for (OdInt32 i = 0; i < count; ++i) addModelPoint(points[i]);
+}
+
+void OdGiFastExtCalcStandIn::addCurve(const OdGeCurve3d& curve)
+{
+  OdGeInterval range;
+  curve.getInterval(range);
+  const double lower = range.lowerBound();
+  const double upper = range.upperBound();
+  if (!std::isfinite(lower) || !std::isfinite(upper)) return;
+  for (int i = 0; i <= kCurveSamples; ++i)
+    addModelPoint(curve.evalPoint(lower + (upper - lower) * i / kCurveSamples));
+}
+
+void OdGiFastExtCalcStandIn::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
+{
+  if (normal.isZeroLength() || !std::isfinite(radius)) return;
+  addCurve(OdGeCircArc3d(center, normal, std::fabs(radius)));
+}
+
+void OdGiFastExtCalcStandIn::circle(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3)
+{
+  OdGeCircArc3d arc(p1, p2, p3);
+  arc.setAngles(0.0, 2.0 * 3.14159265358979323846);
+  addCurve(arc);
+}
+
+void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
+                                         const OdGeVector3d& startVector, double sweepAngle, OdGiArcType)
+{
+  if (normal.isZeroLength() || startVector.isZeroLength() || !std::isfinite(radius) ||
+      !std::isfinite(sweepAngle))
+    return;
+  // The start vector is made perpendicular to the normal first.
+  const OdGeVector3d unitNormal = normal.normal();
+  const OdGeVector3d inPlane = startVector - unitNormal * startVector.dotProduct(unitNormal);
+  if (inPlane.isZeroLength()) return;
+  const OdGeVector3d u = inPlane.normal() * std::fabs(radius);
+  const OdGeVector3d v = unitNormal.crossProduct(inPlane.normal()) * std::fabs(radius);
+  for (int i = 0; i <= kCurveSamples; ++i)
+  {
+    const double a = sweepAngle * i / kCurveSamples;
+    addModelPoint(center + u * std::cos(a) + v * std::sin(a));
+  }
+}
+
+void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
+                                         OdGiArcType)
+{
+  addCurve(OdGeCircArc3d(p1, p2, p3));
+}
+
+void OdGiFastExtCalcStandIn::polyline(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d*,
+                                      OdGsMarker)
+{
+  addModelPoints(numVertices, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::polygon(OdInt32 numVertices, const OdGePoint3d* vertexList)
+{
+  addModelPoints(numVertices, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::polygon(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d*)
+{
+  addModelPoints(numVertices, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::mesh(OdInt32 numRows, OdInt32 numColumns, const OdGePoint3d* vertexList,
+                                  const OdGiEdgeData*, const OdGiFaceData*, const OdGiVertexData*)
+{
+  if (numRows > 0 && numColumns > 0 && numRows <= 0x7FFFFFFF / numColumns)
+    addModelPoints(numRows * numColumns, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::shell(OdInt32 numVertices, const OdGePoint3d* vertexList, OdInt32, const OdInt32*,
+                                   const OdGiEdgeData*, const OdGiFaceData*, const OdGiVertexData*)
+{
+  addModelPoints(numVertices, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::text(const OdGePoint3d& position, const OdGeVector3d&, const OdGeVector3d&, double,
+                                  double, double, const OdString&)
+{
+  addModelPoint(position);
+}
+
+void OdGiFastExtCalcStandIn::text(const OdGePoint3d& position, const OdGeVector3d&, const OdGeVector3d&,
+                                  const OdChar*, OdInt32, bool, const OdGiTextStyle*)
+{
+  addModelPoint(position);
+}
+
+void OdGiFastExtCalcStandIn::nurbs(const OdGeNurbCurve3d& nurbsCurve)
+{
+  // The curve lies in the hull of its control points.
+  const int count = nurbsCurve.numControlPoints();
+  for (int i = 0; i < count; ++i) addModelPoint(nurbsCurve.controlPointAt(i));
+}
+
+void OdGiFastExtCalcStandIn::ellipArc(const OdGeEllipArc3d& ellipArc, const OdGePoint3d* endPointOverrides,
+                                      OdGiArcType)
+{
+  addCurve(ellipArc);
+  if (endPointOverrides) addModelPoints(2, endPointOverrides);
+}
+
+void OdGiFastExtCalcStandIn::worldLine(const OdGePoint3d points[2])
+{
+  for (int i = 0; i < 2; ++i)
+    if (std::isfinite(points[i].x) && std::isfinite(points[i].y) && std::isfinite(points[i].z))
+      m_extents.addPoint(points[i]);
+}
+
+void OdGiFastExtCalcStandIn::polypoint(OdInt32 numPoints, const OdGePoint3d* vertexList, const OdCmEntityColor*,
+                                       const OdCmTransparency*, const OdGeVector3d*, const OdGsMarker*, OdInt32)
+{
+  addModelPoints(numPoints, vertexList);
+}
+
+void OdGiFastExtCalcStandIn::rowOfDots(OdInt32 numPoints, const OdGePoint3d& startPoint,
+                                       const OdGeVector3d& dirToNextPoint)
+{
+  // The row is straight: its two end dots bound it.
+  if (numPoints <= 0) return;
+  addModelPoint(startPoint);
+  addModelPoint(startPoint + dirToNextPoint * double(numPoints - 1));
+}

@@ -1,0 +1,15 @@
+// The extents of an entity found by letting it draw itself into a light extents context.
+#ifndef OD_DBFASTGEOMEXTENTS_H
+#define OD_DBFASTGEOMEXTENTS_H
+
+class OdDbEntity;
+class OdGeExtents3d;
+
+// Checks that the entity is open for read (OdError eNotOpenForRead before
+// anything else), draws it with a drawing context bound to its database into
+// an extents calculator made on the stack, and stores the box gathered. True
+// when that box is valid (maximum at least the minimum on every axis); an
+// entity that draws nothing answers false with the empty box.
+bool oddbFastGeomExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents);
+
+#endif  // OD_DBFASTGEOMEXTENTS_H
