@@ -2,6 +2,8 @@
 // records need of subsystems that do not exist yet.
 #include "DbDimStyleServices.h"
 
+#include "../entities/base/DbEntityDxfLoadResolvers.h"
+#include "DimStyleDxfLoadResolver.h"
 #include "OdDbDatabase.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableImpl.h"
@@ -40,7 +42,7 @@ bool oddbHasAnnotativeXData(const OdDbObject*)
   return false;
 }
 
-bool oddbQueueDimStyleResolver(OdDbFiler*, DimStyleDxfLoadResolver*)
+bool oddbQueueDimStyleResolver(OdDbFiler* pFiler, DimStyleDxfLoadResolver* pResolver)
 {
-  return false;
+  return oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
 }

@@ -5,11 +5,11 @@
 
 #include "OdDbObjectId.h"
 #include "OdString.h"
-#include "RxObject.h"
+#include "OdDbDxfLoader.h"
 
 // Queued by the dimension style's DXF readers when the file gave no text
 // style reference, or arrow names that could not be looked up yet.
-class DimStyleDxfLoadResolver : public OdRxObject
+class DimStyleDxfLoadResolver : public DxfLoadResolver
 {
  public:
   // What becomes of Dimtxsty.
@@ -30,7 +30,7 @@ class DimStyleDxfLoadResolver : public OdRxObject
   // write; OdError_NotThatKindOfClass for another class) gets the text style
   // of its mode and, for each kept name, the arrow block of that name. The
   // values are stored as they are: no check, no undo, no change mark.
-  void resolve();
+  void resolve() override;
 
   const OdDbObjectId& recordId() const { return m_recordId; }
   int textStyleMode() const { return m_textStyleMode; }

@@ -1,6 +1,7 @@
 // LinetypeDxfLoadResolver: sets a DXF layer's linetype once the whole file is read.
 #include "LinetypeDxfLoadResolver.h"
 
+#include "../entities/base/DbEntityDxfLoadResolvers.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbLayerTableRecord.h"
@@ -26,7 +27,7 @@ void LinetypeDxfLoadResolver::resolve()
   static_cast<OdDbLayerTableRecord*>(pObject.get())->setLinetypeObjectId(linetypeId);
 }
 
-bool oddbQueueDxfLoadResolver(OdDbFiler*, LinetypeDxfLoadResolver*)
+bool oddbQueueDxfLoadResolver(OdDbFiler* pFiler, LinetypeDxfLoadResolver* pResolver)
 {
-  return false;
+  return oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
 }

@@ -4,13 +4,13 @@
 
 #include "OdDbObjectId.h"
 #include "OdString.h"
-#include "RxObject.h"
+#include "OdDbDxfLoader.h"
 
 class OdDbFiler;
 
 // Queued by the layer's DXF reader when the linetype table cannot be opened
 // yet: holds the layer's id and the linetype name of group 6.
-class LinetypeDxfLoadResolver : public OdRxObject
+class LinetypeDxfLoadResolver : public DxfLoadResolver
 {
  public:
   LinetypeDxfLoadResolver(const OdDbObjectId& layerId, const OdString& linetypeName)
@@ -21,7 +21,7 @@ class LinetypeDxfLoadResolver : public OdRxObject
   // A null or erased layer is left alone. Otherwise the layer (opened for
   // write; OdError_NotThatKindOfClass for another class) gets the id that its
   // database's linetype table answers for the name, null when there is none.
-  void resolve();
+  void resolve() override;
 
   const OdDbObjectId& layerId() const { return m_layerId; }
   const OdString& linetypeName() const { return m_linetypeName; }
@@ -31,9 +31,9 @@ class LinetypeDxfLoadResolver : public OdRxObject
   OdString m_linetypeName;
 };
 
-// Hands a resolver to the DXF loader that controls the filer. The DXF loader
-// with its resolver queue is not part of this library yet: answers false and
-// the caller drops the resolver.
+// Hands a resolver to the DXF loader that controls the filer, which runs it
+// after the whole file is read. Without a DXF loader answers false and the
+// caller drops the resolver.
 bool oddbQueueDxfLoadResolver(OdDbFiler* pFiler, LinetypeDxfLoadResolver* pResolver);
 
 #endif  // OD_LINETYPEDXFLOADRESOLVER_H

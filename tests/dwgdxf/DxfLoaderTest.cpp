@@ -24,6 +24,9 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbDxfLoader.h"
+#include "OdDbLayerTable.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbDimStyleTableRecord.h"
 #include "OdDbEntity.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdDbObjectIterator.h"
@@ -455,6 +458,48 @@ TEST_F(DxfLoaderTest, TablesOfACurrentFileAreReadAndAnUnknownTableIsReportedAndS
     EXPECT_EQ(OdDbHandle(2), m_pDb->getLayerTableId().getHandle());
     EXPECT_EQ(1, findings.count(L"Unknown Symbol Table"));
     EXPECT_EQ(1, findings.count(L"GADGETS"));
+  }
+}
+
+// A layer read before its linetype and a dimension style read before the text
+// styles get them once the whole file is read.
+TEST_F(DxfLoaderTest, NamesOfRecordsInLaterTablesAreResolvedAfterTheRead)
+{
+  std::vector<Group> layers = layerTable({"WALLS"});
+  for (Group& group : layers)
+    if (group.code == 6) group.value = "DASHED";
+  const std::vector<Group> dimStyles = {
+      {0, "TABLE"}, {2, "DIMSTYLE"}, {5, "A"}, {100, "AcDbSymbolTable"}, {70, "1"},
+      {0, "DIMSTYLE"}, {105, "130"}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbDimStyleTableRecord"},
+      {2, "MINE"}, {70, "0"}, {0, "ENDTAB"}};
+  const std::vector<Group> linetypes = {
+      {0, "TABLE"}, {2, "LTYPE"}, {5, "5"}, {100, "AcDbSymbolTable"}, {70, "1"},
+      {0, "LTYPE"}, {5, "120"}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbLinetypeTableRecord"},
+      {2, "DASHED"}, {70, "0"}, {3, "- -"}, {72, "65"}, {73, "0"}, {40, "0.0"}, {0, "ENDTAB"}};
+  const std::vector<Group> styles = {
+      {0, "TABLE"}, {2, "STYLE"}, {5, "3"}, {100, "AcDbSymbolTable"}, {70, "1"},
+      {0, "STYLE"}, {5, "140"}, {100, "AcDbSymbolTableRecord"}, {100, "AcDbTextStyleTableRecord"},
+      {2, "LETTERS"}, {70, "0"}, {40, "0.0"}, {41, "1.0"}, {50, "0.0"}, {71, "0"}, {42, "2.5"},
+      {3, "txt"}, {4, ""}, {0, "ENDTAB"}};
+  const std::vector<Group> file = header("AC1015") + std::vector<Group>{{0, "SECTION"}, {2, "TABLES"}} +
+                                  layers + dimStyles + linetypes + styles +
+                                  std::vector<Group>{{0, "ENDSEC"}, {0, "EOF"}};
+  for (bool binary : {false, true})
+  {
+    SCOPED_TRACE(binary ? "binary" : "ASCII");
+    ASSERT_EQ(eOk, read(binary ? binaryDxf(file) : asciiDxf(file), binary));
+    OdDbLayerTablePtr pLayers = m_pDb->getLayerTableId().openObjectOrThrow();
+    OdDbLayerTableRecordPtr pWalls = pLayers->getRecordId(OdString(L"WALLS")).openObjectOrThrow();
+    OdDbSymbolTablePtr pLinetypes = m_pDb->getLinetypeTableId().openObjectOrThrow();
+    const OdDbObjectId dashedId = pLinetypes->getRecordId(OdString(L"DASHED"));
+    ASSERT_FALSE(dashedId.isNull());
+    EXPECT_EQ(dashedId, pWalls->linetypeObjectId());
+    OdDbSymbolTablePtr pDimStyles = m_pDb->getDimStyleTableId().openObjectOrThrow();
+    OdDbDimStyleTableRecordPtr pMine = pDimStyles->getRecordId(OdString(L"MINE")).openObjectOrThrow();
+    OdDbSymbolTablePtr pStyles = m_pDb->getTextStyleTableId().openObjectOrThrow();
+    const OdDbObjectId lettersId = pStyles->getRecordId(OdString(L"LETTERS"));
+    ASSERT_FALSE(lettersId.isNull());
+    EXPECT_FALSE(pMine->dimtxsty().isNull());
   }
 }
 

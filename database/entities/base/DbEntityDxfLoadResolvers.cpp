@@ -94,11 +94,16 @@ OdDbDxfResolverQueueFn oddbSetDxfResolverQueue(OdDbDxfResolverQueueFn pQueue)
   return pPrevious;
 }
 
+bool oddbQueueOnDxfLoaderOnly(DxfLoadResolver* pResolver, OdDbFiler* pFiler)
+{
+  OdDbFilerController* pController = pFiler ? pFiler->controller() : nullptr;
+  return pResolver && pController && g_pQueue && g_pQueue(pController, pResolver);
+}
+
 void oddbQueueDxfLoadResolver(DxfLoadResolver* pResolver, OdDbFiler* pFiler)
 {
   if (!pResolver) return;
-  OdDbFilerController* pController = pFiler ? pFiler->controller() : nullptr;
-  if (pController && g_pQueue && g_pQueue(pController, pResolver)) return;
+  if (oddbQueueOnDxfLoaderOnly(pResolver, pFiler)) return;
   pResolver->m_pFiler = dynamic_cast<OdDbDxfFiler*>(pFiler);
   pResolver->resolve();
 }

@@ -23,6 +23,10 @@ typedef OdSmartPtr<DxfLoadResolver> DxfLoadResolverPtr;
 // errors then pass to the caller.
 void oddbQueueDxfLoadResolver(DxfLoadResolver* pResolver, OdDbFiler* pFiler);
 
+// Hands a resolver to the DXF loader that controls the filer; answers false,
+// leaving the resolver alone, when no DXF loader controls it.
+bool oddbQueueOnDxfLoaderOnly(DxfLoadResolver* pResolver, OdDbFiler* pFiler);
+
 // How the queue reaches the DXF loader, which lives in the file library that
 // the database library does not link: the function answers false when the
 // controller is not a DXF loader, else queues the resolver there. The file
