@@ -132,10 +132,17 @@ void oddbReadCircArc2d(OdDbDwgFiler* pFiler, OdGeCircArc2d& arc)
 
 void oddbWriteCircArc2d(OdDbDwgFiler* pFiler, const OdGeCircArc2d& arc)
 {
+  // The reader measures the angles from the x axis: an arc whose reference
+  // vector lies elsewhere has its angles turned by the vector's angle (against
+  // the arc's sense when it runs clockwise), else it would come back rotated.
+  // Arcs with the x axis as reference write their angles unchanged.
+  const OdGeVector2d refVec = arc.refVec();
+  const double refAngle = refVec.isCodirectionalTo(OdGeVector2d::kXAxis) ? 0.0 : refVec.angle();
+  const double turn = arc.isClockWise() ? -refAngle : refAngle;
   pFiler->writePoint2d(arc.center());
   pFiler->writeDouble(arc.radius());
-  pFiler->writeDouble(arc.startAng());
-  pFiler->writeDouble(arc.endAng());
+  pFiler->writeDouble(arc.startAng() + turn);
+  pFiler->writeDouble(arc.endAng() + turn);
   pFiler->writeBool(!arc.isClockWise());
 }
 

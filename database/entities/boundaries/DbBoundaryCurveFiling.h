@@ -24,7 +24,8 @@ void oddbReadLineSeg2d(OdDbDwgFiler* pFiler, OdGeLineSeg2d& seg);
 void oddbWriteLineSeg2d(OdDbDwgFiler* pFiler, const OdGeLineSeg2d& seg);
 
 // Centre, radius, start and end angle (radians, from the x axis, which the
-// reader takes as reference vector), then true when counter-clockwise.
+// reader takes as reference vector; the writer turns the angles of an arc with
+// another reference vector to match), then true when counter-clockwise.
 void oddbReadCircArc2d(OdDbDwgFiler* pFiler, OdGeCircArc2d& arc);
 void oddbWriteCircArc2d(OdDbDwgFiler* pFiler, const OdGeCircArc2d& arc);
 

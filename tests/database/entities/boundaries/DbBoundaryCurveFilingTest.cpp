@@ -131,8 +131,8 @@ TEST(BoundaryCurveFiling, CircularArcsKeepTheirTurningSense)
     // The values in their order, the turning sense last.
     expectNear(OdGePoint2d(5, -1), filer.readPoint2d());
     EXPECT_EQ(2.5, filer.readDouble());
-    EXPECT_EQ(source.startAng(), filer.readDouble());
-    EXPECT_EQ(source.endAng(), filer.readDouble());
+    EXPECT_EQ(0.25, filer.readDouble());
+    EXPECT_EQ(2.0, filer.readDouble());
     EXPECT_EQ(!clockwise, filer.readBool());
 
     filer.rewind();
@@ -143,6 +143,30 @@ TEST(BoundaryCurveFiling, CircularArcsKeepTheirTurningSense)
     EXPECT_NEAR(2.5, arc.radius(), 1e-12);
     expectNear(source.startPoint(), arc.startPoint());
     expectNear(source.endPoint(), arc.endPoint());
+  }
+}
+
+// The reader takes the x axis as reference vector: arcs measured from another
+// vector must come back as the same curve, not rotated.
+TEST(BoundaryCurveFiling, CircularArcsWithAnotherReferenceVectorReadBackUnrotated)
+{
+  for (const bool clockwise : {false, true})
+  {
+    for (const OdGeVector2d& refVec : {OdGeVector2d(0, 1), OdGeVector2d(-0.6, -0.8), OdGeVector2d(0.8, -0.6)})
+    {
+      SCOPED_TRACE(testing::Message() << (clockwise ? "clockwise" : "counter-clockwise") << " from ("
+                                      << refVec.x << ", " << refVec.y << ")");
+      const OdGeCircArc2d source(OdGePoint2d(1, 2), 3.0, 0.5, 2.5, refVec, clockwise);
+      Filer filer;
+      oddbWriteCircArc2d(&filer, source);
+      filer.rewind();
+      OdGeCircArc2d arc;
+      oddbReadCircArc2d(&filer, arc);
+      EXPECT_EQ(clockwise, arc.isClockWise());
+      expectNear(source.startPoint(), arc.startPoint());
+      expectNear(source.endPoint(), arc.endPoint());
+      expectNear(source.evalPoint(1.0), arc.evalPoint(1.0));
+    }
   }
 }
 
