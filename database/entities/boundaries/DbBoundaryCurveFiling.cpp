@@ -201,10 +201,14 @@ void oddbReadNurbCurve2d(OdDbDwgFiler* pFiler, OdGeNurbCurve2d& curve)
   OdGeDoubleArray weights;
   if (rational)
   {
-    controlPoints.reserve(numControlPoints);
-    weights.reserve(numControlPoints);
     for (OdUInt32 i = 0; i < numControlPoints; ++i)
     {
+      if (controlPoints.length() == controlPoints.physicalLength())
+      {
+        const OdUInt32 capacity = oddbNextFiledCapacity(controlPoints.length(), numControlPoints);
+        controlPoints.reserve(capacity);
+        weights.reserve(capacity);
+      }
       controlPoints.push_back(readFinitePoint(pFiler));
       weights.push_back(readFinite(pFiler));
     }

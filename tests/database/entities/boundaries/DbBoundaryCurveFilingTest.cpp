@@ -65,6 +65,16 @@ class TestFiler : public CopyFilerBase
 };
 typedef OdStaticRxObject<TestFiler> Filer;
 
+// A filer that keeps no positions, as the hatch round-trip filer: what is left
+// of its data cannot be asked, so counts are bounded only by the reads.
+class PositionlessFiler : public TestFiler
+{
+ public:
+  void seek(OdInt64, SeekType) override {}
+  OdUInt64 tell() const override { return 0; }
+  void rewind() { CopyFilerBase::seek(0, OdDbDwgFiler::kSeekFromStart); }
+};
+
 OdResult codeOf(const std::function<void()>& fn)
 {
   try
@@ -321,6 +331,50 @@ TEST(BoundaryCurveFiling, PolylineBoundariesReadBackTheirVerticesAndBulges)
     EXPECT_EQ(c.expectBulges, chain.hasBulges());
     ASSERT_EQ(c.expectBulges ? c.expectedVertices : 0u, chain.bulges().length());
     for (unsigned i = 0; i < chain.bulges().length(); ++i) EXPECT_EQ(c.bulges[i], chain.bulges()[i]);
+  }
+}
+
+// Without a measure of the data left, huge counts run out of data on the
+// reads instead of sizing arrays for them first.
+TEST(BoundaryCurveFiling, HugeCountsFromAFilerWithoutPositionsEndOnTheData)
+{
+  struct Case
+  {
+    const char* name;
+    bool spline;
+    bool rational;
+  };
+  const Case cases[] = {{"chain", false, true}, {"chain without bulges", false, false},
+                        {"rational spline", true, true}, {"spline", true, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdStaticRxObject<PositionlessFiler> filer;
+    if (c.spline)
+    {
+      filer.writeInt32(3);
+      filer.writeBool(c.rational);
+      filer.writeBool(false);
+      filer.writeInt32(0x7ffffff0 + 4);
+      filer.writeInt32(0x7ffffff0);
+      filer.writeDouble(0.0);
+    }
+    else
+    {
+      filer.writeBool(c.rational);
+      filer.writeBool(false);
+      filer.writeInt32(0x7fffffff);
+      filer.writePoint2d(OdGePoint2d(0, 0));
+    }
+    filer.rewind();
+    OdGeSegmentChain2d chain;
+    OdGeNurbCurve2d curve;
+    EXPECT_EQ(eEndOfFile, codeOf([&] {
+                if (c.spline)
+                  oddbReadNurbCurve2d(&filer, curve);
+                else
+                  oddbReadSegmentChain2d(&filer, chain);
+              }));
   }
 }
 
