@@ -597,11 +597,6 @@ const AllowedDifference kAllowedDifferences[] = {
     {33, "^gained NOD/(ACAD_DETAILVIEWSTYLE|ACAD_SECTIONVIEWSTYLE|ACDBVARIABLEDICTIONARY)",
      "current files hold these dictionaries even when the drawing had none", false},
     {33, "^changed VPORT/[^ ]* at group [0-9]+: 60=3 -> 348=", "the render mode of an older file becomes a visual style", false},
-    {33,
-     "^(changed .* at group 0: 0=[A-Z_]+ -> 0=[A-Z_]+|lost NOD/(ACAD_DETAILVIEWSTYLE|ACAD_SECTIONVIEWSTYLE|"
-     "ACAD_SCALELIST|ACAD_VISUALSTYLE|ACAD_RENDER_ACTIVE_SETTINGS))",
-     "after an R2018 save some records write nothing and proxies come back as their classes", true,
-     "ezdxf__bin_dxf_r13.dxf"},
 };
 
 // The reason a difference of the drawing is allowed at the version; null
@@ -679,6 +674,62 @@ TEST_F(DxfCorpusRoundTripTest, AProxyObjectComesBackWithItsClass)
     const auto found = after.find("NOD/CX_THING");
     ASSERT_NE(after.end(), found);
     EXPECT_EQ(before.at("NOD/CX_THING"), found->second);
+  }
+}
+
+// A proxy object holding binary data, in a file of the version given, with
+// its bit count under the group given.
+std::string proxyDrawing(const char* version, int countCode, const char* bits)
+{
+  return dxfText(
+      {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}, {9, "$HANDSEED"}, {5, "FFF"}, {0, "ENDSEC"},
+       {0, "SECTION"}, {2, "CLASSES"},
+       {0, "CLASS"}, {1, "THING"}, {2, "CxThing"}, {3, "CxApp"}, {90, "0"}, {280, "1"}, {281, "0"},
+       {0, "ENDSEC"},
+       {0, "SECTION"}, {2, "OBJECTS"},
+       {0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {3, "CX_THING"}, {350, "100"},
+       {0, "ACAD_PROXY_OBJECT"}, {5, "100"}, {330, "C"}, {100, "AcDbProxyObject"}, {90, "499"}, {91, "500"},
+       {70, "0"}, {countCode, bits}, {310, "A1B2C3D4"},
+       {0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// The bit count of a proxy's data is a 64-bit group in current files: a
+// binary file holds it in eight bytes, so that the file reads back without
+// recovery, at each version and in each form.
+TEST_F(DxfCorpusRoundTripTest, AProxyObjectWithBinaryDataComesBackFromEachForm)
+{
+  std::string how;
+  m_pDb = open(proxyDrawing("AC1015", 93, "32"), how);
+  ASSERT_FALSE(m_pDb.isNull()) << how;
+  for (const SaveForm& form : kSaveForms)
+  {
+    if (form.version <= 16) continue;
+    SCOPED_TRACE(form.name);
+    const Snapshot before = Snapshotter(m_pDb, form.version).take(true);
+    ASSERT_TRUE(before.count("NOD/CX_THING"));
+    EXPECT_NE(std::string::npos, before.at("NOD/CX_THING").find(form.version > 27 ? "161\n32\n" : "93\n32\n"));
+    OdDbDatabasePtr pBack = open(save(m_pDb, form.fileType, form.version), how);
+    ASSERT_FALSE(pBack.isNull()) << how;
+    EXPECT_EQ("opened", how);
+    const Snapshot after = Snapshotter(pBack, form.version).take(true);
+    ASSERT_TRUE(after.count("NOD/CX_THING"));
+    EXPECT_EQ(before.at("NOD/CX_THING"), after.at("NOD/CX_THING"));
+  }
+  // Counts a current file gives under 161 and 162: negative ones, ones beyond
+  // 32 bits and ones beyond the data keep no proxy with that count.
+  struct Case
+  {
+    int code;
+    const char* bits;
+  };
+  for (const Case& c : {Case{161, "-8"}, Case{161, "8589934624"}, Case{161, "40"}, Case{162, "-1"},
+                        Case{162, "4294967296"}})
+  {
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.bits);
+    OdDbDatabasePtr pDb = open(proxyDrawing("AC1032", c.code, c.bits), how);
+    if (pDb.isNull()) continue;
+    const Snapshot kept = Snapshotter(pDb, 33).take(true);
+    EXPECT_FALSE(kept.count("NOD/CX_THING")) << how << "\n" << kept.at("NOD/CX_THING");
   }
 }
 
@@ -787,10 +838,7 @@ TEST_F(DxfCorpusRoundTripTest, EveryDrawingComesBackFromEachVersionAndForm)
       }
       std::string reread;
       OdDbDatabasePtr pBack = open(bytes, reread);
-      // Open: this drawing saved as R2018 binary reads only through recovery
-      // (error 68, "Invalid ResBuf"); ezdxf reads the same file without complaint.
-      const bool needsRecovery = name == "ezdxf__bin_dxf_r13.dxf" && form.version == 33 && form.fileType == 2;
-      EXPECT_EQ(needsRecovery ? "recovered (open: message 68)" : "opened", reread);
+      EXPECT_EQ("opened", reread);
       if (pBack.isNull()) continue;
       const std::vector<std::string> lines = differences(before, Snapshotter(pBack, form.version).take(withObjects));
       std::string unexpected;
