@@ -733,6 +733,23 @@ TEST_F(DxfCorpusRoundTripTest, AProxyObjectWithBinaryDataComesBackFromEachForm)
   }
 }
 
+// A drawing opened through recovery has been audited: its records still
+// write their groups one by one, as those of a drawing opened plainly do.
+TEST_F(DxfCorpusRoundTripTest, TheRecordsOfARecoveredDrawingStillWriteTheirGroups)
+{
+  std::string bytes = dxfText({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                               {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "APPID"}, {5, "9"}, {330, "0"},
+                               {100, "AcDbSymbolTable"}, {70, "1"}, {0, "APPID"}, {5, "12"}, {330, "9"},
+                               {100, "AcDbSymbolTableRecord"}, {100, "AcDbRegAppTableRecord"}, {2, "CX_APP"},
+                               {70, "0"}, {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
+  OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+  m_pDb = m_host.recoverFile(pIn.get());
+  ASSERT_FALSE(m_pDb.isNull());
+  const Snapshot snapshot = Snapshotter(m_pDb, 33).take(true);
+  ASSERT_TRUE(snapshot.count("APPID/CX_APP#0"));
+  EXPECT_EQ(0u, snapshot.at("APPID/CX_APP#0").find("0\nAPPID\n")) << snapshot.at("APPID/CX_APP#0");
+}
+
 // The standard table style of a metric drawing is written with the margins
 // it answers, whatever the version: a save to a current version takes the
 // legacy margins from the table-level style, which must agree with them.
