@@ -529,14 +529,23 @@ void OdProxyStuff::dxfOut(OdDbDxfFiler* pFiler, OdInt32 recordClass, const OdStr
     OdBinaryData data = m_binaryData;
     OdUInt32 nBits = m_nBinaryBits;
     const bool bStringStream = version >= kVersionAC1021;
+    // The bit counts of later versions have 64-bit groups (161, 162): a binary
+    // file holds them in eight bytes, which a reader takes by the group.
+    auto writeBitCount = [&](int olderCode, int laterCode, OdUInt32 bits)
+    {
+      if (version > kVersionAC1021)
+        pFiler->writeInt64(laterCode, OdInt64(bits));
+      else
+        pFiler->writeInt32(olderCode, OdInt32(bits));
+    };
     if (bStringStream && m_nStringBits)
     {
-      pFiler->writeInt32(version > kVersionAC1021 ? 162 : 96, OdInt32(m_nStringBits));
+      writeBitCount(96, 162, m_nStringBits);
       pFiler->writeBinaryChunk(311, m_stringData.asArrayPtr(), bytesForBits(m_nStringBits));
     }
     else if (m_nStringBits)
       mergedData(*this, data, nBits);
-    pFiler->writeInt32(version > kVersionAC1021 ? 161 : 93, OdInt32(nBits));
+    writeBitCount(93, 161, nBits);
     pFiler->writeBinaryChunk(310, data.asArrayPtr(), std::min(data.length(), bytesForBits(nBits)));
   }
   for (const Reference& ref : m_references) pFiler->writeObjectId(330 + 10 * ref.kind, ref.id);
@@ -619,14 +628,15 @@ OdResult OdProxyStuff::dxfInProxyGroups(OdDbDxfFiler* pFiler, OdBinaryData* pGra
         break;
       case 93:
       case 161:
-        nBinaryBits = pFiler->readInt32();
-        if (nBinaryBits < 0) return eObjectImproperlyRead;
+        // 161 is a 64-bit group; the count kept is a 32-bit one.
+        nBinaryBits = code == 93 ? pFiler->readInt32() : pFiler->readInt64();
+        if (nBinaryBits < 0 || nBinaryBits > OdInt64(0xFFFFFFFFu)) return eObjectImproperlyRead;
         if (nBinaryBits) pTarget = &m_binaryData;
         break;
       case 96:
       case 162:
-        nStringBits = pFiler->readInt32();
-        if (nStringBits < 0) return eObjectImproperlyRead;
+        nStringBits = code == 96 ? pFiler->readInt32() : pFiler->readInt64();
+        if (nStringBits < 0 || nStringBits > OdInt64(0xFFFFFFFFu)) return eObjectImproperlyRead;
         if (nStringBits) pTarget = &m_stringData;
         break;
       case 310:

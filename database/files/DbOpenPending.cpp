@@ -5,7 +5,6 @@ void oddbStartReadHistory(OdDbDatabase* /*pDb*/) {}
 void oddbRegisterReadHistoryObjects(OdDbDatabase* /*pDb*/) {}
 void oddbFinishBlockTableLoading(OdDbDatabase* /*pDb*/, bool /*fromDwg*/) {}
 void oddbRebuildBlockEntityLists(OdDbDatabase* /*pDb*/, OdAuditInfo* /*pAuditInfo*/) {}
-void oddbRestoreBlockTrueNames(OdDbDatabase* /*pDb*/) {}
 void oddbRepairReadLayouts(OdDbDatabase* /*pDb*/) {}
 void oddbSyncReadAnnotationScales(OdDbDatabase* /*pDb*/, const OdDbObjectId& /*scaleListId*/) {}
 void oddbRecomposeReadAnnotativeAttributes(OdDbDatabase* /*pDb*/) {}

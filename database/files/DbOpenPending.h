@@ -17,8 +17,9 @@ void oddbRegisterReadHistoryObjects(OdDbDatabase* pDb);
 // The block table's end of loading (OdDbBlockTableImpl::finishLoading);
 // nothing until block records exist.
 void oddbFinishBlockTableLoading(OdDbDatabase* pDb, bool fromDwg);
-// Block records: entity lists rebuilt from stored chains (older files) and
-// dynamic-block true names restored from extended data; nothing yet.
+// Block records: entity lists rebuilt from stored chains (older files;
+// nothing yet) and dynamic-block true names restored from extended data (with
+// the block record conversions).
 void oddbRebuildBlockEntityLists(OdDbDatabase* pDb, OdAuditInfo* pAuditInfo);
 void oddbRestoreBlockTrueNames(OdDbDatabase* pDb);
 // Layouts after a DWG read; nothing yet.

@@ -92,6 +92,14 @@ void OdDbAuditController::auditDatabase(OdDbDatabase* pDb, OdAuditInfo* pAuditIn
   pImpl->audit(pAuditInfo);
   pAuditInfo->incNumEntities();
   oddbClearFilingFlags(pDb);
+  // The ownership marks share their bit with the mark of objects a save has
+  // written: left behind, they would keep the audited objects out of a DXF
+  // write outside a save. They go when the walk ends, however it ends.
+  struct MarksCleared
+  {
+    OdDbDatabase* m_pDb;
+    ~MarksCleared() { oddbClearFilingFlags(m_pDb); }
+  } marksCleared{pDb};
 
   const OdDbObjectId tables[] = {
       pDb->getRegAppTableId(),   pDb->getTextStyleTableId(), pDb->getUCSTableId(),

@@ -7,6 +7,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbDictionaryIterator.h"
 #include "OdDbTableStyle.h"
+#include "OdDbTableStyleImpl.h"
 #include "OdError_NotThatKindOfClass.h"
 
 void oddbRegisterTableStyleClasses()
@@ -44,6 +45,12 @@ void oddbEnsureStandardTableStyle(OdDbDatabase* pDb)
     OdDbTableStylePtr pStyle = OdDbTableStyle::createObject();
     pStyle->setDescription(OdString(L"Standard"));
     pStyle->setDatabaseDefaults(pDb);
+    // The defaults leave the table-level margins as they are, while the file
+    // form holds the legacy margins and a save to a current version takes
+    // them back from the table level: a metric drawing's style would be
+    // written with 1.5 at one version and 0.06 at another. The standard style
+    // keeps both in step.
+    OdDbTableStyleImpl::getImpl(pStyle)->syncTableMargins();
     styleId = pStyle->postToDatabase(pDb, OdString(L"Standard"));
   }
   else

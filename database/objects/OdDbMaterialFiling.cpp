@@ -389,7 +389,9 @@ void OdDbMaterial::writeDxfFields(OdDbDxfFiler* pFiler) const
     if (w.wanted(p->m_selfIllumination == 0.0)) pFiler->writeDouble(149, p->m_selfIllumination);
     if (w.wanted(p->m_reflectivity == 0.0)) pFiler->writeDouble(468, p->m_reflectivity);
     if (w.wanted(p->m_illuminationModel == 0)) pFiler->writeInt32(93, p->m_illuminationModel);
-    if (w.wanted(p->m_channelFlags == 0)) pFiler->writeInt32(94, p->m_channelFlags);
+    // Always written: a material without the group keeps the flags of a new
+    // one (127), so that flags of 0 left out as a default came back as 127.
+    pFiler->writeInt32(94, p->m_channelFlags);
     if (w.wanted(p->m_mode == 0)) pFiler->writeInt8(282, OdInt8(p->m_mode));
   }
   if (!bFile)

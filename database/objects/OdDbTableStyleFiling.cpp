@@ -125,7 +125,8 @@ void writeDwgCellStyle(OdDbDwgFiler* pFiler, const OdTableFormatData& style)
 }
 
 // The cell-style form has no place for the flags, the suppression flags and
-// the legacy margins. Files leave them out; undo, copies and clones carry
+// the legacy margins, nor for the table-level margins of a style not marked as
+// having them. Files leave them out; undo, copies and clones carry
 // them after it, so that undoing or cloning a style does not lose them.
 void writeDwgLegacyTail(OdDbDwgFiler* pFiler, const OdDbTableStyleImpl* pImpl)
 {
@@ -134,6 +135,10 @@ void writeDwgLegacyTail(OdDbDwgFiler* pFiler, const OdDbTableStyleImpl* pImpl)
   pFiler->writeBool(pImpl->m_headerSuppressed);
   pFiler->writeDouble(pImpl->m_horzCellMargin);
   pFiler->writeDouble(pImpl->m_vertCellMargin);
+  // The margins of the table level, which the getters of the cell margins
+  // answer from: its cell-style form keeps them only when it is marked as
+  // having margins.
+  for (double margin : pImpl->m_tableCellStyle.margins) pFiler->writeDouble(margin);
 }
 
 void readDwgLegacyTail(OdDbDwgFiler* pFiler, OdDbTableStyleImpl* pImpl)
@@ -143,6 +148,7 @@ void readDwgLegacyTail(OdDbDwgFiler* pFiler, OdDbTableStyleImpl* pImpl)
   pImpl->m_headerSuppressed = pFiler->readBool();
   pImpl->m_horzCellMargin = fileReal(pFiler->readDouble());
   pImpl->m_vertCellMargin = fileReal(pFiler->readDouble());
+  for (double& margin : pImpl->m_tableCellStyle.margins) margin = fileReal(pFiler->readDouble());
 }
 
 // The name written for a text style id: empty when it opens to no symbol

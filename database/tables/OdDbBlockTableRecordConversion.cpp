@@ -3,6 +3,7 @@
 
 #include "DbAudit.h"
 #include "DbBlockReferenceStandIns.h"
+#include "DbOpenPending.h"
 #include "DbRoundTripServices.h"
 #include "DbSaveVersion.h"
 #include "DbSystemServices.h"
@@ -16,6 +17,7 @@
 #include "OdDbDictionary.h"
 #include "OdDbEntity.h"
 #include "OdDbIdBuffer.h"
+#include "OdDbSymbolTableIterator.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
@@ -312,7 +314,10 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
     saveBlockData(pRecord);
     if (m_blockInsertUnits != 0) saveInsertUnitsXData(pRecord);
   }
-  if (!isAnonymous() && version <= kLastR21Version && !isSpaceSlot(m_id, pDb))
+  // A dynamic block goes under an anonymous name, its true name kept in its
+  // extended data, which the load gives back. R12 files keep no extended data
+  // of blocks: there the block keeps its name, which would be lost otherwise.
+  if (!isAnonymous() && version > kLastR12Version && version <= kLastR21Version && !isSpaceSlot(m_id, pDb))
   {
     OdResBufPtr pChain = trueNameData(pRecord);
     OdResBufPtr pName = pChain.isNull() ? OdResBufPtr() : pChain->next();
@@ -323,6 +328,9 @@ OdResult OdDbBlockTableRecordImpl::downgradeForSave(OdDbObject* pObject, int sav
         pName->setString(m_name);
         pRecord->setXData(pChain);
       }
+      // Recorded, so that the save takes the anonymous name back also when
+      // the extended data needed no change.
+      pRecord->assertWriteEnabled();
       setName(OdString(L"*U"), pRecord);
     }
   }
@@ -374,8 +382,29 @@ void OdDbBlockTableRecordImpl::restoreDynamicBlockTrueName(OdDbBlockTableRecord*
   // A name from the file must be a valid record name and free in the table.
   if (verifyName(trueName, false) >= 0) return;
   if (pTable && !pTable->getRecordId(trueName, true).isNull()) return;
+  pRecord->assertWriteEnabled();
   setName(trueName, pRecord);
   setRecordFlag(kAnonymous, false);
+}
+
+// After a drawing is read, every block record takes back the true name its
+// extended data keep (a dynamic block saved for an older version under an
+// anonymous name). The ids are taken first: a rename re-sorts the table.
+void oddbRestoreBlockTrueNames(OdDbDatabase* pDb)
+{
+  if (!pDb) return;
+  OdDbObjectPtr pTableObject = pDb->getBlockTableId().openObject(kOpenForRead);
+  OdDbBlockTable* pTable = dynamic_cast<OdDbBlockTable*>(pTableObject.get());
+  if (!pTable) return;
+  OdDbObjectIdArray ids;
+  for (OdDbSymbolTableIteratorPtr pIter = pTable->newIterator(); !pIter->done(); pIter->step())
+    ids.append(pIter->getRecordId());
+  for (const OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pObject = id.openObject(kOpenForWrite);
+    OdDbBlockTableRecord* pRecord = dynamic_cast<OdDbBlockTableRecord*>(pObject.get());
+    if (pRecord) OdDbBlockTableRecordImpl::getImpl(pRecord)->restoreDynamicBlockTrueName(pRecord, pTable);
+  }
 }
 
 void OdDbBlockTableRecordImpl::audit(OdAuditInfo* pAuditInfo)

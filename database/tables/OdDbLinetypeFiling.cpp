@@ -386,6 +386,10 @@ OdResult OdDbLinetypeTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   OdDbLinetypeTableRecordImpl* pImpl = ltImpl(this);
   int next = 0;
   bool bRefused = false;
+  // The pattern length the file gives wins over the sum of its dashes, as in
+  // the later forms: summing anew would change a length that is not exactly
+  // the sum (one saved from a later version, or rounded differently).
+  bool bLengthRead = false;
   while (!pFiler->atEndOfObject() && !pFiler->atExtendedData())
   {
     switch (pFiler->nextGroupCode())
@@ -404,6 +408,7 @@ OdResult OdDbLinetypeTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         break;
       case 40:
         pImpl->setPatternLength(pFiler->readDouble());
+        bLengthRead = (pImpl->m_linetypeFlags & OdGiLinetype::kPatternLengthValid) != 0;
         break;
       case 73:
         readDashCount(pFiler, this, pImpl, bRefused);
@@ -412,7 +417,7 @@ OdResult OdDbLinetypeTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       {
         const double length = pFiler->readDouble();
         if (bRefused) break;
-        pImpl->m_linetypeFlags &= ~OdGiLinetype::kPatternLengthValid;
+        if (!bLengthRead) pImpl->m_linetypeFlags &= ~OdGiLinetype::kPatternLengthValid;
         if (OdUInt32(next) >= pImpl->m_dashes.length()) throw OdError_InvalidIndex();
         pImpl->m_dashes[next] = OdGiLinetypeDashData();
         pImpl->m_dashes[next].length = length;

@@ -34,9 +34,12 @@
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
+#include "OdDbTableStyle.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbXrecord.h"
@@ -202,15 +205,24 @@ struct FileContents
   std::map<std::string, std::set<std::string>> names;
   int layouts = 0;
   bool layoutClass = false;  // the CLASSES section lists the record name LAYOUT
+  // Block records whose extended data keep a dynamic block's true name: the
+  // name in the file and the true name.
+  std::map<std::string, std::string> trueNames;
 };
 FileContents listedContents(const Groups& groups)
 {
   FileContents contents;
-  std::string section, table;
-  bool wantSection = false, wantTable = false, wantName = false;
+  std::string section, table, blockRecord;
+  bool wantSection = false, wantTable = false, wantName = false, wantTrueName = false;
   std::string* pTarget = nullptr;
   for (const auto& group : groups)
   {
+    if (section == "TABLES" && table == "BLOCK_RECORD")
+    {
+      if (wantTrueName && group.first == 1000) contents.trueNames[blockRecord] = nameKey(group.second);
+      wantTrueName = group.first == 1001 && (group.second == "AcDbDynamicBlockTrueName" ||
+                                             group.second == "AcDbDynamicBlockTrueName2");
+    }
     if (group.first == 0)
     {
       wantName = false;
@@ -257,6 +269,7 @@ FileContents listedContents(const Groups& groups)
       std::string name = nameKey(group.second);
       if (name == "$MODEL_SPACE" || name == "$PAPER_SPACE") name[0] = '*';
       contents.names[*pTarget].insert(name);
+      if (pTarget == &table) blockRecord = name;
       wantName = false;
     }
   }
@@ -372,7 +385,8 @@ const std::map<std::string, std::set<std::string>>& standardRecords()
 // linetypes, text and dimension styles and blocks are the records the file
 // lists plus the standard ones it lacks, no more and no fewer; a dimension
 // style "Standard" is added only to a file that lists none. The spaces of R12
-// files ($MODEL_SPACE, $PAPER_SPACE) take the current names. LAYOUT objects
+// files ($MODEL_SPACE, $PAPER_SPACE) take the current names, and a dynamic
+// block saved under an anonymous name its true name. LAYOUT objects
 // have no class of their own yet: where the file's CLASSES section lists the
 // record name they are read as proxy objects, one entry of the layout
 // dictionary each; elsewhere they are skipped and the dictionary is empty.
@@ -401,6 +415,16 @@ TEST_F(DxfCorpusRoundTripTest, EveryDrawingOpensWithTheRecordsItsFileLists)
       const bool listsAny = found != listed.names.end() && !found->second.empty();
       if (table.first == "DIMSTYLE" && listsAny) expected.clear();
       if (listsAny) expected.insert(found->second.begin(), found->second.end());
+      // A dynamic block stored under an anonymous name takes back its true
+      // name when no other block has it.
+      if (table.first == "BLOCKS")
+        for (const auto& renamed : listed.trueNames)
+          if (expected.count(renamed.first) && !expected.count(renamed.second) && !renamed.second.empty() &&
+              renamed.second[0] != '*')
+          {
+            expected.erase(renamed.first);
+            expected.insert(renamed.second);
+          }
       EXPECT_EQ(joined(expected), joined(recordNames(table.second))) << table.first;
     }
     std::string entries;
@@ -553,8 +577,6 @@ const AllowedDifference kAllowedDifferences[] = {
     {16, "^changed BLOCK_RECORD/[^ ]* at group [0-9]+: 1001=", "R12 files keep no extended data of block records", false},
     {16, "^(lost|gained) (STYLE|LAYER)/",
      "R12 names hold no spaces and no characters outside the code page: they come back with '_'", false},
-    {16, "^lost BLOCK_RECORD/", "dynamic blocks are saved under anonymous names and keep no true name", true},
-    {16, "^changed LTYPE/[^ ]* at group [0-9]+: 40=", "R12 dash lengths lose their 16th digit", true},
     // R2000
     {23, "^changed BLOCK_RECORD/[^ ]* at group [0-9]+: 0=EOF -> 1001=ACAD",
      "up to R2004 block records keep insertion units and explodability in extended data", false},
@@ -565,8 +587,6 @@ const AllowedDifference kAllowedDifferences[] = {
      "reading an R2000 file takes round-trip and variable dictionary entries back into the header", false},
     {23, "^lost NOD/(ACAD_DETAILVIEWSTYLE|ACAD_SECTIONVIEWSTYLE)", "R2000 files hold no detail or section view styles",
      false},
-    {23, "^(lost BLOCK_RECORD/|gained BLOCK_RECORD/\\*U)",
-     "dynamic blocks are saved under anonymous names and keep no true name", true},
     // Every version with objects
     {0, "^changed DIMSTYLE/[^ ]* at group [0-9]+: 102=\\{ACAD_REACTORS",
      "the reactors of dimension styles are dimensions, which are not read yet", true},
@@ -577,13 +597,6 @@ const AllowedDifference kAllowedDifferences[] = {
     {33, "^gained NOD/(ACAD_DETAILVIEWSTYLE|ACAD_SECTIONVIEWSTYLE|ACDBVARIABLEDICTIONARY)",
      "current files hold these dictionaries even when the drawing had none", false},
     {33, "^changed VPORT/[^ ]* at group [0-9]+: 60=3 -> 348=", "the render mode of an older file becomes a visual style", false},
-    {33, "^changed NOD/ACAD_MATERIAL/", "materials read from older files gain their newer groups", true},
-    {33, "^changed NOD/ACAD_TABLESTYLE/[^ ]* at group [0-9]+: 40=", "table styles of R2000 files change a size", true},
-    {33,
-     "^(changed .* at group 0: 0=[A-Z_]+ -> 0=[A-Z_]+|lost NOD/(ACAD_DETAILVIEWSTYLE|ACAD_SECTIONVIEWSTYLE|"
-     "ACAD_SCALELIST|ACAD_VISUALSTYLE|ACAD_RENDER_ACTIVE_SETTINGS))",
-     "after an R2018 save some records write nothing and proxies come back as their classes", true,
-     "ezdxf__bin_dxf_r13.dxf"},
 };
 
 // The reason a difference of the drawing is allowed at the version; null
@@ -664,6 +677,151 @@ TEST_F(DxfCorpusRoundTripTest, AProxyObjectComesBackWithItsClass)
   }
 }
 
+// A proxy object holding binary data, in a file of the version given, with
+// its bit count under the group given.
+std::string proxyDrawing(const char* version, int countCode, const char* bits)
+{
+  return dxfText(
+      {{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, version}, {9, "$HANDSEED"}, {5, "FFF"}, {0, "ENDSEC"},
+       {0, "SECTION"}, {2, "CLASSES"},
+       {0, "CLASS"}, {1, "THING"}, {2, "CxThing"}, {3, "CxApp"}, {90, "0"}, {280, "1"}, {281, "0"},
+       {0, "ENDSEC"},
+       {0, "SECTION"}, {2, "OBJECTS"},
+       {0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"}, {3, "CX_THING"}, {350, "100"},
+       {0, "ACAD_PROXY_OBJECT"}, {5, "100"}, {330, "C"}, {100, "AcDbProxyObject"}, {90, "499"}, {91, "500"},
+       {70, "0"}, {countCode, bits}, {310, "A1B2C3D4"},
+       {0, "ENDSEC"}, {0, "EOF"}});
+}
+
+// The bit count of a proxy's data is a 64-bit group in current files: a
+// binary file holds it in eight bytes, so that the file reads back without
+// recovery, at each version and in each form.
+TEST_F(DxfCorpusRoundTripTest, AProxyObjectWithBinaryDataComesBackFromEachForm)
+{
+  std::string how;
+  m_pDb = open(proxyDrawing("AC1015", 93, "32"), how);
+  ASSERT_FALSE(m_pDb.isNull()) << how;
+  for (const SaveForm& form : kSaveForms)
+  {
+    if (form.version <= 16) continue;
+    SCOPED_TRACE(form.name);
+    const Snapshot before = Snapshotter(m_pDb, form.version).take(true);
+    ASSERT_TRUE(before.count("NOD/CX_THING"));
+    EXPECT_NE(std::string::npos, before.at("NOD/CX_THING").find(form.version > 27 ? "161\n32\n" : "93\n32\n"));
+    OdDbDatabasePtr pBack = open(save(m_pDb, form.fileType, form.version), how);
+    ASSERT_FALSE(pBack.isNull()) << how;
+    EXPECT_EQ("opened", how);
+    const Snapshot after = Snapshotter(pBack, form.version).take(true);
+    ASSERT_TRUE(after.count("NOD/CX_THING"));
+    EXPECT_EQ(before.at("NOD/CX_THING"), after.at("NOD/CX_THING"));
+  }
+  // Counts a current file gives under 161 and 162: negative ones, ones beyond
+  // 32 bits and ones beyond the data keep no proxy with that count.
+  struct Case
+  {
+    int code;
+    const char* bits;
+  };
+  for (const Case& c : {Case{161, "-8"}, Case{161, "8589934624"}, Case{161, "40"}, Case{162, "-1"},
+                        Case{162, "4294967296"}})
+  {
+    SCOPED_TRACE(testing::Message() << c.code << " " << c.bits);
+    OdDbDatabasePtr pDb = open(proxyDrawing("AC1032", c.code, c.bits), how);
+    if (pDb.isNull()) continue;
+    const Snapshot kept = Snapshotter(pDb, 33).take(true);
+    EXPECT_FALSE(kept.count("NOD/CX_THING")) << how << "\n" << kept.at("NOD/CX_THING");
+  }
+}
+
+// A drawing opened through recovery has been audited: its records still
+// write their groups one by one, as those of a drawing opened plainly do.
+TEST_F(DxfCorpusRoundTripTest, TheRecordsOfARecoveredDrawingStillWriteTheirGroups)
+{
+  std::string bytes = dxfText({{0, "SECTION"}, {2, "HEADER"}, {9, "$ACADVER"}, {1, "AC1015"}, {0, "ENDSEC"},
+                               {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "APPID"}, {5, "9"}, {330, "0"},
+                               {100, "AcDbSymbolTable"}, {70, "1"}, {0, "APPID"}, {5, "12"}, {330, "9"},
+                               {100, "AcDbSymbolTableRecord"}, {100, "AcDbRegAppTableRecord"}, {2, "CX_APP"},
+                               {70, "0"}, {0, "ENDTAB"}, {0, "ENDSEC"}, {0, "EOF"}});
+  OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+  m_pDb = m_host.recoverFile(pIn.get());
+  ASSERT_FALSE(m_pDb.isNull());
+  const Snapshot snapshot = Snapshotter(m_pDb, 33).take(true);
+  ASSERT_TRUE(snapshot.count("APPID/CX_APP#0"));
+  EXPECT_EQ(0u, snapshot.at("APPID/CX_APP#0").find("0\nAPPID\n")) << snapshot.at("APPID/CX_APP#0");
+}
+
+// The standard table style of a metric drawing is written with the margins
+// it answers, whatever the version: a save to a current version takes the
+// legacy margins from the table-level style, which must agree with them.
+TEST_F(DxfCorpusRoundTripTest, TheStandardTableStyleKeepsItsMarginsAtEachVersion)
+{
+  for (int measurement : {0, 1})
+  {
+    SCOPED_TRACE(measurement);
+    m_pDb = m_host.createDatabase(true, measurement);
+    const double margin = measurement ? 1.5 : 0.06;
+    {
+      OdDbTableStylePtr pStyle = m_pDb->getCTABLESTYLE().openObjectOrThrow();
+      EXPECT_DOUBLE_EQ(margin, pStyle->horzCellMargin());
+      EXPECT_DOUBLE_EQ(margin, pStyle->vertCellMargin());
+    }
+    for (const SaveForm& form : {SaveForm{23, 1, "R2000 ASCII"}, SaveForm{33, 1, "R2018 ASCII"},
+                                 SaveForm{33, 2, "R2018 binary"}})
+    {
+      SCOPED_TRACE(form.name);
+      const Snapshot before = Snapshotter(m_pDb, form.version).take(true);
+      ASSERT_TRUE(before.count("NOD/ACAD_TABLESTYLE/STANDARD"));
+      std::string how;
+      OdDbDatabasePtr pBack = open(save(m_pDb, form.fileType, form.version), how);
+      ASSERT_FALSE(pBack.isNull()) << how;
+      const Snapshot after = Snapshotter(pBack, form.version).take(true);
+      ASSERT_TRUE(after.count("NOD/ACAD_TABLESTYLE/STANDARD"));
+      EXPECT_EQ(before.at("NOD/ACAD_TABLESTYLE/STANDARD"), after.at("NOD/ACAD_TABLESTYLE/STANDARD"));
+      OdDbTableStylePtr pStyle = pBack->getCTABLESTYLE().openObjectOrThrow();
+      EXPECT_DOUBLE_EQ(margin, pStyle->horzCellMargin());
+      EXPECT_DOUBLE_EQ(margin, pStyle->vertCellMargin());
+    }
+  }
+}
+
+// A dynamic block saved for R2000 goes under an anonymous name with its true
+// name in its extended data, and the load gives the name back; R12 files,
+// which keep no extended data of blocks, keep the name itself.
+TEST_F(DxfCorpusRoundTripTest, ADynamicBlockComesBackUnderItsTrueName)
+{
+  m_pDb = m_host.createDatabase(true, 0);
+  {
+    OdDbRegAppTablePtr pApps = m_pDb->getRegAppTableId().openObjectOrThrow(kOpenForWrite);
+    OdDbRegAppTableRecordPtr pApp = OdDbRegAppTableRecord::createObject();
+    pApp->setName(OdString(L"AcDbDynamicBlockTrueName"));
+    pApps->add(pApp);
+    OdDbBlockTablePtr pBlocks = m_pDb->getBlockTableId().openObjectOrThrow(kOpenForWrite);
+    OdDbBlockTableRecordPtr pDoor = OdDbBlockTableRecord::createObject();
+    pDoor->setName(OdString(L"Door"));
+    pBlocks->add(pDoor);
+    OdResBufPtr pData = OdResBuf::newResBuf(1001);
+    pData->setString(OdString(L"AcDbDynamicBlockTrueName"));
+    OdResBufPtr pName = OdResBuf::newResBuf(1000);
+    pName->setString(OdString(L"Door"));
+    pData->setNext(pName);
+    pDoor->setXData(pData);
+  }
+  for (const SaveForm& form : kSaveForms)
+  {
+    SCOPED_TRACE(form.name);
+    std::string how;
+    OdDbDatabasePtr pBack = open(save(m_pDb, form.fileType, form.version), how);
+    ASSERT_FALSE(pBack.isNull()) << how;
+    // Back under its name, and the drawing saved keeps it too.
+    for (OdDbDatabase* pDb : {pBack.get(), m_pDb.get()})
+    {
+      const std::set<std::string> names = recordNames(pDb->getBlockTableId());
+      EXPECT_TRUE(names.count("DOOR")) << joined(names);
+      EXPECT_FALSE(joined(names).find("*U") != std::string::npos) << joined(names);
+    }
+  }
+}
+
 // Each drawing saved at R12, R2000 and R2018, ASCII and binary, reads back
 // with the same tables, block records and objects, group by group, each
 // written at the version saved, but for the differences listed above. R12
@@ -697,10 +855,7 @@ TEST_F(DxfCorpusRoundTripTest, EveryDrawingComesBackFromEachVersionAndForm)
       }
       std::string reread;
       OdDbDatabasePtr pBack = open(bytes, reread);
-      // Open: this drawing saved as R2018 binary reads only through recovery
-      // (error 68, "Invalid ResBuf"); ezdxf reads the same file without complaint.
-      const bool needsRecovery = name == "ezdxf__bin_dxf_r13.dxf" && form.version == 33 && form.fileType == 2;
-      EXPECT_EQ(needsRecovery ? "recovered (open: message 68)" : "opened", reread);
+      EXPECT_EQ("opened", reread);
       if (pBack.isNull()) continue;
       const std::vector<std::string> lines = differences(before, Snapshotter(pBack, form.version).take(withObjects));
       std::string unexpected;

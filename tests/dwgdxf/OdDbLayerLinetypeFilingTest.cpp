@@ -289,7 +289,31 @@ TEST_F(LayerLinetypeFilingTest, LinetypeDxfForms)
   ASSERT_EQ(4, pR12->numDashes());
   EXPECT_EQ(-0.25, pR12->dashLengthAt(1));
   EXPECT_EQ(0, OdDbLinetypeTableRecordImpl::getImpl(pR12)->m_dashes[2].flags);
-  EXPECT_DOUBLE_EQ(0.75, pR12->patternLength());  // the sum of the lengths read
+  EXPECT_EQ(3.0, pR12->patternLength());  // the length written, not the sum of the dashes
+
+  // An R12 record takes the pattern length it gives, to the last digit; the
+  // sum of its dashes only when it gives none or a zero one.
+  struct LengthCase
+  {
+    const char* what;
+    const char* groups;
+    double length;
+  };
+  const LengthCase lengths[] = {
+      {"length before the dashes", " 73\n2\n 40\n0.4001000000000001\n 49\n0.4\n 49\n-0.0001\n", 0.4001000000000001},
+      {"length after the dashes", " 73\n2\n 49\n0.4\n 49\n-0.0001\n 40\n0.8\n", 0.8},
+      {"no length", " 73\n2\n 49\n0.4\n 49\n-0.1\n", 0.5},
+      {"zero length", " 73\n2\n 40\n0.0\n 49\n0.4\n 49\n-0.1\n", 0.5},
+  };
+  for (const LengthCase& c : lengths)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbLinetypeTableRecordPtr pRecord = OdDbLinetypeTableRecord::createObject();
+    m_pDb->addObject(pRecord);
+    readDxf(pRecord, std::string("  0\nLTYPE\n  2\nLENGTHS\n 70\n0\n") + c.groups + "  0\nEOF\n", 16);
+    ASSERT_EQ(2, pRecord->numDashes());
+    EXPECT_EQ(c.length, pRecord->patternLength());
+  }
 
   // More than 12 dashes: 12 are written, the length is that of all.
   OdDbLinetypeTableRecordPtr pMany = OdDbLinetypeTableRecordPtr(id.openObject(kOpenForWrite));

@@ -307,6 +307,25 @@ TEST_F(MaterialFilingTest, DxfRoundTripsCarryWhatFilesHold)
   }
 }
 
+// The channel flags come back whatever their value, 0 included (a reader
+// that finds no group keeps the 127 of a new material).
+TEST_F(MaterialFilingTest, DxfKeepsEveryChannelFlagsValue)
+{
+  for (OdInt32 flags : {0, 63, 127})
+    for (int version : {27, 33})
+    {
+      SCOPED_TRACE(testing::Message() << flags << " at " << version);
+      OdDbMaterialPtr pSource = OdDbMaterial::createObject();
+      const OdDbObjectId id = db()->addObject(pSource);
+      OdDbMaterialImpl::getImpl(pSource)->m_channelFlags = flags;
+      pSource.release();
+      OdDbMaterialPtr pBack = OdDbMaterial::createObject();
+      db()->addObject(pBack);
+      EXPECT_EQ(readDxf(pBack, writeDxf(id, version), version), eOk);
+      EXPECT_EQ(flags, OdDbMaterialImpl::getImpl(pBack)->m_channelFlags);
+    }
+}
+
 // Hand-made groups: a matrix cut short is the identity and the group that
 // cut it is still read; texture colours are read past; the advanced group
 // of memory data is ignored in files; without the marker nothing is read.

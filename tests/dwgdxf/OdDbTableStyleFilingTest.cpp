@@ -609,7 +609,11 @@ TEST_F(TableStyleFilingTest, DwgKeepsWhatEachVersionHolds)
     EXPECT_EQ(3, b->m_dwgExtraFlag);
     EXPECT_EQ(9, b->m_dwgExtraValue1);
     EXPECT_EQ(77, b->m_dwgExtraValue2);
-    expectSameCellStyle(filedInDwg(s->m_tableCellStyle), b->m_tableCellStyle);
+    // The table-level margins, which the cell margin getters answer, come
+    // back through undo and copies also when the style is not marked as having
+    // margins (as after the margin setters).
+    expectSameCellStyle(file ? filedInDwg(s->m_tableCellStyle) : s->m_tableCellStyle, b->m_tableCellStyle);
+    if (!file) { EXPECT_DOUBLE_EQ(0.3, pBack->horzCellMargin()); }
     ASSERT_EQ(4u, b->m_cellStyles.length());
     for (unsigned i = 0; i < 4; ++i)
     {
