@@ -30,19 +30,19 @@ OdResult OdInvalidSysvarValueErrCtx::code() const
 
 OdString OdInvalidSysvarValueErrCtx::description() const
 {
-  // Without a lower limit, or with limits of a kind that is no number, the
-  // plain text of the code; a missing upper limit never fails the message.
+  // Without limits, or with limits that are no numbers of one kind, the plain
+  // text of the code: the message never fails on a missing or odd limit.
   if (m_pLower.isNull() || m_pUpper.isNull())
     return odResultMessage(eInvalidInput);
+  const OdDxfCodeType upperType = oddbDxfCodeType(m_pUpper->restype());
   switch (oddbDxfCodeType(m_pLower->restype()))
   {
     case OdDxfCode::kInteger8:
     case OdDxfCode::kInteger16:
     case OdDxfCode::kInteger32:
     {
-      if (oddbDxfCodeType(m_pUpper->restype()) != OdDxfCode::kInteger32 &&
-          oddbDxfCodeType(m_pUpper->restype()) != OdDxfCode::kInteger16 &&
-          oddbDxfCodeType(m_pUpper->restype()) != OdDxfCode::kInteger8)
+      if (upperType != OdDxfCode::kInteger8 && upperType != OdDxfCode::kInteger16 &&
+          upperType != OdDxfCode::kInteger32)
         return odResultMessage(eInvalidInput);
       const OdInt32 lower = m_pLower->getInt32();
       const OdInt32 upper = m_pUpper->getInt32();
@@ -53,7 +53,6 @@ OdString OdInvalidSysvarValueErrCtx::description() const
     case OdDxfCode::kDouble:
     case OdDxfCode::kAngle:
     {
-      const OdDxfCodeType upperType = oddbDxfCodeType(m_pUpper->restype());
       if (upperType != OdDxfCode::kDouble && upperType != OdDxfCode::kAngle)
         return odResultMessage(eInvalidInput);
       return odResultMessage(eMsgRequiresARealBetweenAnd, m_pLower->getDouble(), m_pUpper->getDouble());
