@@ -5,7 +5,13 @@
 #include "OdError.h"
 #include "RxDefineMembers.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdDbCommandContext, OdEdCommandContext)
+// Created by no descriptor: the pseudo-constructor gives null.
+ODRX_USER_CONS_DEFINE_MEMBERS(OdDbCommandContext, OdEdCommandContext)
+
+OdRxObjectPtr OdDbCommandContext::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
 
 OdDbDatabase* OdDbCommandContext::database()
 {

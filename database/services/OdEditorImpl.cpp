@@ -8,7 +8,14 @@
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEditor, OdRxEvent)
+// Created by no descriptor: the pseudo-constructor gives null.
+ODRX_USER_CONS_DEFINE_MEMBERS(OdEditor, OdRxEvent)
+
+OdRxObjectPtr OdEditor::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
 ODRX_CONS_DEFINE_MEMBERS(OdEditorImpl, OdRxEventImpl, OdEditorImpl)
 
 namespace

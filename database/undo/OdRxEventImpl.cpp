@@ -8,10 +8,32 @@
 #include "RxDefineMembers.h"
 #include "RxSystemRegistry.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdEditor)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdEditorReactor, OdRxEventReactor)
+// The interfaces and the reactor bases are created by no descriptor: their
+// pseudo-constructors give null.
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdEditor)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdEditorReactor, OdRxEventReactor)
+
+OdRxObjectPtr OdRxEvent::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdRxEventImpl::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdRxEventReactor::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdEditorReactor::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
 
 std::atomic<OdUInt64> OdRxEventImpl::s_numAllReactors(0);
 

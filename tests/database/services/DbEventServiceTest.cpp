@@ -168,6 +168,12 @@ ScopedClasses* EventServiceTest::s_classes = nullptr;
 
 TEST_F(EventServiceTest, OneServiceUnderBothNames)
 {
+  // Only the service's own class creates an object through its descriptor.
+  EXPECT_TRUE(OdRxEvent::classDesc()->create().isNull());
+  EXPECT_TRUE(OdEditor::classDesc()->create().isNull());
+  EXPECT_TRUE(OdRxEventImpl::classDesc()->create().isNull());
+  EXPECT_TRUE(OdEditorReactor::classDesc()->create().isNull());
+
   EXPECT_EQ(odrxLookupEvent().get(), static_cast<OdRxEvent*>(m_pService.get()));
   EXPECT_EQ(odrxLookupEditor().get(), static_cast<OdEditor*>(m_pService.get()));
   EXPECT_EQ(OdRxEventImpl::lookup().get(), static_cast<OdRxEventImpl*>(m_pService.get()));
