@@ -10,6 +10,7 @@
 #include "../../runtime/RuntimeTestSupport.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGePoint3d.h"
+#include "DbCloneNotifiers.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdEditorImpl.h"
 #include "OdEditorReactor.h"
@@ -372,4 +373,27 @@ TEST_F(EventServiceTest, ServiceReleasesItsReactorsWhenDestroyed)
   odrxGetSystemRegistry()->remove(L"OdRxEvent");
   m_pService.release();
   EXPECT_EQ(2, destroyed);
+}
+
+// The insert's guard record: each begin is followed by exactly one end or
+// abort, whichever form the insert began with.
+TEST_F(EventServiceTest, InsertGuardEndsOrAborts)
+{
+  add<PlainLog>("A");
+  const OdGeMatrix3d xform;
+  {
+    InsertNotifier notifier(m_pService, nullptr, xform, nullptr);
+    notifier.succeeded();
+  }
+  try
+  {
+    InsertNotifier notifier(m_pService, nullptr, xform, nullptr);
+    throw OdError(eInvalidInput);
+  }
+  catch (const OdError&)
+  {
+  }
+  EXPECT_EQ(std::vector<std::string>(
+                {"A:beginInsert(xform)", "A:endInsert", "A:beginInsert(xform)", "A:abortInsert"}),
+            g_heard);
 }
