@@ -38,6 +38,7 @@
 #include "Gs/OdGsModel.h"
 #include "Gs/OdGsModule.h"
 #include "Gs/OdGsView.h"
+#include "OdEdCommandContext.h"
 #include "OdEdCommandStack.h"
 #include "OdFlatMemStream.h"
 #include "OdFont.h"
@@ -91,7 +92,6 @@ namespace rootclasses
   };
 
 // clang-format off
-ODRX_ROOT_PLACEHOLDER(OdEdCommandContext, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdEdCommand, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(OdEdCommandStackReactor, OdRxObject)
 ODRX_ROOT_PLACEHOLDER(GroupHolder, OdRxObject)

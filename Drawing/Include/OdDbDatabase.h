@@ -1000,6 +1000,13 @@ public:
   // came from, with the incremental-save flags set for the duration (also
   // when it fails).
   void saveIncremental(class OdStreamBuf* pStream, bool saveThumbnail = false);
+  // Editor and database events, the conversion meter, the class identifier.
+  // The progress of a conversion by file version: binds the meter to this
+  // database and starts it (the host's meter shows "Database conversion : "
+  // out of 100 steps), counts one converted object, stops it.
+  void startConversionMeter();
+  void stepConversionMeter();
+  void stopConversionMeter();
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

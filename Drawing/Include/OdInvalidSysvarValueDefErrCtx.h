@@ -8,6 +8,8 @@
 class OdInvalidSysvarValueDefErrCtx : public OdInvalidSysvarValueErrCtx
 {
  public:
+  ODRX_DECLARE_MEMBERS(OdInvalidSysvarValueDefErrCtx);
+
   explicit OdInvalidSysvarValueDefErrCtx(const OdString& name);
 
   OdString description() const override;

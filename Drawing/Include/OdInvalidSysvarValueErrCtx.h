@@ -10,11 +10,16 @@
 // both 32-bit integer buffers (5010) or both real buffers (5001), or none.
 // The description with integer limits is "Requires an integer between %d and
 // %d." ("Requires %d or %d only." when the upper limit is the lower plus
-// one), with real limits "Requires a real between %g and %g.".
+// one), with real limits "Requires a real between %g and %g.", and "Invalid
+// input" without a lower limit or with limits of another kind.
 class OdInvalidSysvarValueErrCtx : public OdErrorContext
 {
  public:
+  ODRX_DECLARE_MEMBERS(OdInvalidSysvarValueErrCtx);
+
   OdInvalidSysvarValueErrCtx(const OdString& name, OdResBufPtr pLower, OdResBufPtr pUpper);
+  // Releases the upper limit, the lower limit, the name, then the base's link.
+  ~OdInvalidSysvarValueErrCtx() override;
 
   OdString description() const override;
   OdResult code() const override;

@@ -8,20 +8,49 @@
 
 class OdDbDatabase;
 class OdDbIdMapping;
+class OdGeMatrix3d;
 class OdGePoint3d;
 class OdString;
 
 // Registered with the process-wide event service (OdRxEvent); every
-// notification has an empty body, a reactor overrides what it needs. These
-// are the notifications of insert, wblock and deep-clone operations, in the
-// order of their slots.
+// notification has an empty body, a reactor overrides what it needs. The
+// slots are in the order below; each comment names the moment it is told.
 class OdRxEventReactor : public OdRxObject
 {
  public:
   ODRX_DECLARE_MEMBERS(OdRxEventReactor);
 
-  // Insert of a source database as a named block.
+  // The DWG loader has read the file's header into the database; the name
+  // is the database's file name.
+  virtual void dwgFileOpened(OdDbDatabase* pDb, const OdString& fileName);
+  // The read of a drawing file has finished all its loading.
+  virtual void fileReadComplete(OdDbDatabase* pDb);
+  // The host services made and initialised a new database.
+  virtual void databaseConstructed(OdDbDatabase* pDb);
+  // The database's last reference goes: before its database reactors are
+  // told goodbye and it is deleted.
+  virtual void databaseToBeDestroyed(OdDbDatabase* pDb);
+
+  // A save (DWG or DXF) under the file name begins, succeeded (the database
+  // has taken the name as its own), or failed.
+  virtual void beginSave(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void saveComplete(OdDbDatabase* pDb, const OdString& fileName);
+  virtual void abortSave(OdDbDatabase* pDb);
+
+  // A DXF file is read into the database: before reading, when the read
+  // fails, after it succeeded.
+  virtual void beginDxfIn(OdDbDatabase* pDb);
+  virtual void abortDxfIn(OdDbDatabase* pDb);
+  virtual void dxfInComplete(OdDbDatabase* pDb);
+  // The database is written as a DXF file: before, on failure, after success.
+  virtual void beginDxfOut(OdDbDatabase* pDb);
+  virtual void abortDxfOut(OdDbDatabase* pDb);
+  virtual void dxfOutComplete(OdDbDatabase* pDb);
+
+  // Insert of a source database as a named block, or with a transform into
+  // the target's model space.
   virtual void beginInsert(OdDbDatabase* pTo, const OdString& blockName, OdDbDatabase* pFrom);
+  virtual void beginInsert(OdDbDatabase* pTo, const OdGeMatrix3d& xform, OdDbDatabase* pFrom);
   // The insert, after its objects are cloned and before translation.
   virtual void otherInsert(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom);
   virtual void abortInsert(OdDbDatabase* pTo);
@@ -39,6 +68,8 @@ class OdRxEventReactor : public OdRxObject
   // After abortDeepClone, resp. endDeepClone.
   virtual void abortWblock(OdDbDatabase* pTo);
   virtual void endWblock(OdDbDatabase* pTo);
+  // The wblock-clone of a list of objects, after beginDeepClone.
+  virtual void beginWblockObjects(OdDbDatabase* pFrom, OdDbIdMapping& idMap);
 
   // Every deep-clone operation: before cloning, before translation, on
   // failure, after success.
@@ -47,28 +78,8 @@ class OdRxEventReactor : public OdRxObject
   virtual void abortDeepClone(OdDbIdMapping& idMap);
   virtual void endDeepClone(OdDbIdMapping& idMap);
 
-  // The host services made a new database.
-  virtual void databaseCreated(OdDbDatabase* pDb);
-  // A database is about to be deleted (its last outside reference went).
-  virtual void databaseDeleting(OdDbDatabase* pDb);
-
-  // A DXF file is read into the database: before reading, when the read
-  // fails, after it succeeded.
-  virtual void dxfInStarting(OdDbDatabase* pDb);
-  virtual void dxfInAborted(OdDbDatabase* pDb);
-  virtual void dxfInFinished(OdDbDatabase* pDb);
-  // Reading a drawing: the read has filled the database.
-  virtual void drawingRead(OdDbDatabase* pDb);
-  // Reading a drawing: a partial read begins.
-  virtual void partialOpenStarting(OdDbDatabase* pDb);
-  // A save of the database to the file name begins, ended, or failed.
-  virtual void saveStarting(OdDbDatabase* pDb, const OdString& fileName);
-  virtual void saveFinished(OdDbDatabase* pDb, const OdString& fileName);
-  virtual void saveAborted(OdDbDatabase* pDb);
-  // Writing the database as a DXF file begins, failed, or ended.
-  virtual void dxfOutStarting(OdDbDatabase* pDb);
-  virtual void dxfOutAborted(OdDbDatabase* pDb);
-  virtual void dxfOutFinished(OdDbDatabase* pDb);
+  // Reading a drawing with partial loading accepted by the loader.
+  virtual void partialLoadStarted(OdDbDatabase* pDb);
 };
 
 typedef OdSmartPtr<OdRxEventReactor> OdRxEventReactorPtr;

@@ -62,7 +62,8 @@
 #include "OdDbXDataSymbolTables.h"
 #include "OdRxEvent.h"
 #include "OdRxEventReactor.h"
-#include "OdRxEventImpl.h"
+#include "DbServiceClasses.h"
+#include "OdEditorImpl.h"
 #include "DbSymbolTableXData.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
@@ -127,40 +128,6 @@ void unregisterStreamClasses()
   if (pUnregister) pUnregister();
 }
 
-// The event service: the event classes, and the one event object under
-// "OdRxEvent" in the system registry (the editor that will also stand under
-// "OdEditor" is not part of this library yet).
-const wchar_t kEventEntry[] = L"OdRxEvent";
-
-void startEventService()
-{
-  OdRxEvent::registerClass();
-  try
-  {
-    OdRxEventImpl::registerClass();
-    odrxGetSystemRegistry()->putAt(OdString(kEventEntry), OdRxObjectImpl<OdRxEventImpl>::createObject());
-  }
-  catch (...)
-  {
-    try
-    {
-      if (OdRxEventImpl::classDesc()) OdRxEventImpl::unregisterClass();
-      OdRxEvent::unregisterClass();
-    }
-    catch (const OdError&)
-    {
-    }
-    throw;
-  }
-}
-
-void stopEventService()
-{
-  odrxGetSystemRegistry()->remove(OdString(kEventEntry));
-  OdRxEventImpl::unregisterClass();
-  OdRxEvent::unregisterClass();
-}
-
 // Extended data finds and creates its registered applications through the
 // symbol tables once they exist.
 void installXDataSymbolTables()
@@ -184,10 +151,10 @@ struct Step
 // this library does not have yet are left out; each comment names the group.
 const Step kStartSteps[] = {
     {&oddbAcquireRootModule, &oddbReleaseRootModule},
-    // Not yet here: the graphics-interface module "RU_Zi.dll"; the editor
-    // classes, the database collection and the modules around them, with
-    // their registry entries "OdEditor" and the collection's.
-    {&startEventService, &stopEventService},
+    // Not yet here: the graphics-interface module "RU_Zi.dll" and the
+    // modules around the editor. The event classes and the one event service
+    // under "OdEditor" and "OdRxEvent".
+    {&oddbStartEventService, &oddbStopEventService},
 
     // The abstract bases and the parents of the built-in classes. Not yet here:
     // the symbol table bases, plot settings and their validator,
@@ -285,6 +252,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
     // The curve base: the curve protocol extension class.
     {&oddbRegisterCurveBaseClasses, &oddbUnregisterCurveBaseClasses},
+    // Database services: editor reactors, variable errors, command context, geographic classes, database collection.
+    {&oddbRegisterDatabaseServiceClasses, &oddbUnregisterDatabaseServiceClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -292,6 +261,8 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // The curve base: the curve protocol extension class.
     &oddbUnregisterCurveBaseClasses,
+    // Database services: editor reactors, variable errors, command context, geographic classes, database collection.
+    &oddbUnregisterDatabaseServiceClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.
@@ -361,7 +332,7 @@ void (*const kStopSteps[])() = {
     &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,
-    &OdDbSectionablePE::unregisterClass, &stopEventService, &oddbReleaseRootModule,
+    &OdDbSectionablePE::unregisterClass, &oddbStopEventService, &oddbReleaseRootModule,
     // The system variable registry.
     &oddbFreeSysVarRegistry};
 }  // namespace

@@ -110,7 +110,7 @@ OdDbSaveEventGuard::OdDbSaveEventGuard(OdDbDatabase* pDb, const OdString& fileNa
     : m_pDb(pDb), m_fileName(fileName)
 {
   OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
-  if (!pEvent.isNull()) pEvent->fireSaveStarting(m_pDb, m_fileName);
+  if (!pEvent.isNull()) pEvent->fireBeginSave(m_pDb, m_fileName);
 }
 
 OdDbSaveEventGuard::~OdDbSaveEventGuard()
@@ -120,9 +120,9 @@ OdDbSaveEventGuard::~OdDbSaveEventGuard()
     OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
     if (pEvent.isNull()) return;
     if (m_failed)
-      pEvent->fireSaveAborted(m_pDb);
+      pEvent->fireAbortSave(m_pDb);
     else
-      pEvent->fireSaveFinished(m_pDb, m_fileName);
+      pEvent->fireSaveComplete(m_pDb, m_fileName);
   }
   catch (...)
   {

@@ -232,7 +232,7 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
       bPartial = true;
       pController->setPartialLoad(true);
       pImpl->m_bPartialLoad = true;
-      fireEvent(this, &OdRxEventImpl::firePartialOpenStarting);
+      fireEvent(this, &OdRxEventImpl::firePartialLoadStarted);
     }
   }
   else if (!pAuditInfo && pController->dwgVersion() > 24 &&
@@ -290,7 +290,7 @@ void OdDbDatabase::readFile(OdStreamBuf* pStream, bool partialLoad, OdAuditInfo*
   }
   adjustTransactionNesting(false);
 
-  fireEvent(this, &OdRxEventImpl::fireDrawingRead);
+  fireEvent(this, &OdRxEventImpl::fireFileReadComplete);
 
   guard.m_done = true;
   pImpl->m_pCurrentAuditInfo = nullptr;

@@ -6,9 +6,9 @@
 
 class OdDbDatabase;
 
-// Tells the reactors of the global event object saveStarting when made, and
-// when it ends saveFinished after a save that called succeeded(), otherwise
-// saveAborted.
+// Tells the reactors of the global event object beginSave when made, and
+// when it ends saveComplete after a save that called succeeded(), otherwise
+// abortSave.
 class OdDbSaveEventGuard
 {
  public:

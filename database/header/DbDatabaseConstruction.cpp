@@ -65,7 +65,7 @@ void OdDbDatabase::release()
   try
   {
     // The event reactors first, registered ones only, under the event's lock.
-    if (OdRxEventImplPtr pEvent = OdRxEventImpl::lookup()) pEvent->fireDatabaseDeleting(this);
+    if (OdRxEventImplPtr pEvent = OdRxEventImpl::lookup()) pEvent->fireDatabaseToBeDestroyed(this);
     OdArray<OdDbDatabaseReactorPtr> reactors;
     {
       const bool locked = pImpl->m_multiThreadedMode != 0;

@@ -265,6 +265,6 @@ OdDbDatabasePtr OdDbHostAppServices::createDatabase(bool createDefaults, int mea
     pImpl->m_DWGCODEPAGE = pSystem ? OdInt32(pSystem->systemCodePage()) : 0;
   }
   OdSmartPtr<OdRxEventImpl> pEvents = OdRxEventImpl::lookup();
-  if (!pEvents.isNull()) pEvents->fireDatabaseCreated(pDb);
+  if (!pEvents.isNull()) pEvents->fireDatabaseConstructed(pDb);
   return pDb;
 }

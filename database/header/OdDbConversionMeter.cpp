@@ -2,6 +2,8 @@
 // conversion state.
 #include "OdDbConversionMeter.h"
 
+#include <cmath>
+
 #include "DbRoundTripServices.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -55,9 +57,17 @@ void OdDbConversionMeter::meterProgress()
 {
   if (!m_pHostMeter) return;
   ++m_count;
+  // The share of the phase that the objects counted so far have earned, in
+  // double precision; only its low 8 bits count (a phase never has more than
+  // 100 steps). A phase that expects no object earns nothing yet.
   const OdInt32 span = m_expected - m_passBase;
-  const OdInt32 due =
-      span > 0 ? OdInt32(OdInt64(m_count - m_passBase) * m_currentShare / span) % 256 : m_currentShare;
+  OdInt32 due = 0;
+  if (span != 0)
+  {
+    const double share = double(m_count - m_passBase) * double(m_currentShare) / double(span);
+    due = (std::isfinite(share) && std::fabs(share) < 2147483647.0) ? OdInt32(OdUInt8(OdInt32(share) & 0xFF))
+                                                                   : 0;
+  }
   while (m_ticksShown < due)
   {
     m_pHostMeter->meterProgress();
@@ -90,6 +100,21 @@ void OdDbDatabaseImpl::stepConversion()
 void OdDbDatabaseImpl::endConversion()
 {
   m_conversionMeter.stop();
+}
+
+void OdDbDatabase::startConversionMeter()
+{
+  impl()->beginConversion();
+}
+
+void OdDbDatabase::stepConversionMeter()
+{
+  impl()->stepConversion();
+}
+
+void OdDbDatabase::stopConversionMeter()
+{
+  impl()->endConversion();
 }
 
 bool OdDbDatabaseImpl::isConverting() const

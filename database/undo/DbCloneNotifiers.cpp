@@ -11,6 +11,14 @@ InsertNotifier::InsertNotifier(OdRxEventImpl* pNotifier, OdDbDatabase* pTo, cons
     m_pNotifier->fireBeginInsert(pTo, blockName, pFrom);
 }
 
+InsertNotifier::InsertNotifier(OdRxEventImpl* pNotifier, OdDbDatabase* pTo, const OdGeMatrix3d& xform,
+                               OdDbDatabase* pFrom)
+    : m_bPending(true), m_pTo(pTo), m_pNotifier(pNotifier)
+{
+  if (!m_pNotifier.isNull())
+    m_pNotifier->fireBeginInsert(pTo, xform, pFrom);
+}
+
 InsertNotifier::~InsertNotifier()
 {
   if (m_pNotifier.isNull())

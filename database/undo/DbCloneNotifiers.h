@@ -17,6 +17,8 @@ class InsertNotifier
 {
  public:
   InsertNotifier(OdRxEventImpl* pNotifier, OdDbDatabase* pTo, const OdString& blockName, OdDbDatabase* pFrom);
+  // An insert with a transform into the target's model space.
+  InsertNotifier(OdRxEventImpl* pNotifier, OdDbDatabase* pTo, const OdGeMatrix3d& xform, OdDbDatabase* pFrom);
   ~InsertNotifier();
   InsertNotifier(const InsertNotifier&) = delete;
   InsertNotifier& operator=(const InsertNotifier&) = delete;

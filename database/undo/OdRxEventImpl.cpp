@@ -1,16 +1,39 @@
-// The event service: reactor registration and the broadcasts of clone,
-// insert and wblock operations.
+// The event service: reactor registration and every broadcast.
 #include "OdRxEventImpl.h"
 
 #include "Ge/OdGePoint3d.h"
+#include "OdEditorImpl.h"
 #include "OdEditorReactor.h"
 #include "OdString.h"
 #include "RxDefineMembers.h"
 #include "RxSystemRegistry.h"
 
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdRxEvent)
-ODRX_NO_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
+// The interfaces and the reactor bases are created by no descriptor: their
+// pseudo-constructors give null.
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEvent, OdRxObject)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEventImpl, OdEditor)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdRxEventReactor, OdRxObject)
+ODRX_USER_CONS_DEFINE_MEMBERS(OdEditorReactor, OdRxEventReactor)
+
+OdRxObjectPtr OdRxEvent::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdRxEventImpl::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdRxEventReactor::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
+
+OdRxObjectPtr OdEditorReactor::pseudoConstructor()
+{
+  return OdRxObjectPtr();
+}
 
 std::atomic<OdUInt64> OdRxEventImpl::s_numAllReactors(0);
 
@@ -100,9 +123,12 @@ OdRxEventImplPtr OdRxEventImpl::lookup()
   OdRxObjectPtr pEvent = lookupEventObject();
   if (pEvent.isNull())
     return OdRxEventImplPtr();
-  // The object made by the module is of this very class; others are checked.
+  // The object made by the module is of one of these two classes; others
+  // are checked.
   const OdRxClass* pImplClass = OdRxEventImpl::classDesc();
-  if (pImplClass && pEvent->getRxClass() == pImplClass)
+  const OdRxClass* pEditorClass = OdEditorImpl::classDesc();
+  const OdRxClass* pClass = pEvent->getRxClass();
+  if (pClass && ((pImplClass && pClass == pImplClass) || (pEditorClass && pClass == pEditorClass)))
   {
     EventEntryCache& cache = t_eventEntry;
     if (pEvent.get() == cache.pSelfEvent && cache.changeCount == odrxRegistryChangeCount())
@@ -198,9 +224,99 @@ void OdRxEventImpl::deliver(TCall call)
   }
 }
 
+template <class TCall>
+void OdRxEventImpl::deliverToEditors(TCall call)
+{
+  const OdRxClass* pEditorClass = OdEditorReactor::classDesc();
+  if (!pEditorClass)
+  {
+    // Without the module's classes (a bare service) the C++ type decides.
+    deliver([&](OdRxEventReactor* p) {
+      if (OdEditorReactor* pEditor = dynamic_cast<OdEditorReactor*>(p))
+        call(pEditor);
+    });
+    return;
+  }
+  deliver([&](OdRxEventReactor* p) {
+    OdRxObjectPtr pEditor(p->queryInterface(pEditorClass), kOdRxObjAttach);
+    if (!pEditor.isNull())
+      call(static_cast<OdEditorReactor*>(pEditor.get()));
+  });
+}
+
+void OdRxEventImpl::fireDwgFileOpened(OdDbDatabase* pDb, const OdString& fileName)
+{
+  deliver([&](OdRxEventReactor* p) { p->dwgFileOpened(pDb, fileName); });
+}
+
+void OdRxEventImpl::fireFileReadComplete(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->fileReadComplete(pDb); });
+}
+
+void OdRxEventImpl::fireDatabaseConstructed(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->databaseConstructed(pDb); });
+}
+
+void OdRxEventImpl::fireDatabaseToBeDestroyed(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->databaseToBeDestroyed(pDb); });
+}
+
+void OdRxEventImpl::fireBeginSave(OdDbDatabase* pDb, const OdString& fileName)
+{
+  deliver([&](OdRxEventReactor* p) { p->beginSave(pDb, fileName); });
+}
+
+void OdRxEventImpl::fireSaveComplete(OdDbDatabase* pDb, const OdString& fileName)
+{
+  deliver([&](OdRxEventReactor* p) { p->saveComplete(pDb, fileName); });
+}
+
+void OdRxEventImpl::fireAbortSave(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->abortSave(pDb); });
+}
+
+void OdRxEventImpl::fireBeginDxfIn(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->beginDxfIn(pDb); });
+}
+
+void OdRxEventImpl::fireAbortDxfIn(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->abortDxfIn(pDb); });
+}
+
+void OdRxEventImpl::fireDxfInComplete(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfInComplete(pDb); });
+}
+
+void OdRxEventImpl::fireBeginDxfOut(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->beginDxfOut(pDb); });
+}
+
+void OdRxEventImpl::fireAbortDxfOut(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->abortDxfOut(pDb); });
+}
+
+void OdRxEventImpl::fireDxfOutComplete(OdDbDatabase* pDb)
+{
+  deliver([&](OdRxEventReactor* p) { p->dxfOutComplete(pDb); });
+}
+
 void OdRxEventImpl::fireBeginInsert(OdDbDatabase* pTo, const OdString& blockName, OdDbDatabase* pFrom)
 {
   deliver([&](OdRxEventReactor* p) { p->beginInsert(pTo, blockName, pFrom); });
+}
+
+void OdRxEventImpl::fireBeginInsert(OdDbDatabase* pTo, const OdGeMatrix3d& xform, OdDbDatabase* pFrom)
+{
+  deliver([&](OdRxEventReactor* p) { p->beginInsert(pTo, xform, pFrom); });
 }
 
 void OdRxEventImpl::fireOtherInsert(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom)
@@ -253,6 +369,11 @@ void OdRxEventImpl::fireEndWblock(OdDbDatabase* pTo)
   deliver([&](OdRxEventReactor* p) { p->endWblock(pTo); });
 }
 
+void OdRxEventImpl::fireBeginWblockObjects(OdDbDatabase* pFrom, OdDbIdMapping& idMap)
+{
+  deliver([&](OdRxEventReactor* p) { p->beginWblockObjects(pFrom, idMap); });
+}
+
 void OdRxEventImpl::fireBeginDeepClone(OdDbDatabase* pTo, OdDbIdMapping& idMap)
 {
   deliver([&](OdRxEventReactor* p) { p->beginDeepClone(pTo, idMap); });
@@ -273,23 +394,63 @@ void OdRxEventImpl::fireEndDeepClone(OdDbIdMapping& idMap)
   deliver([&](OdRxEventReactor* p) { p->endDeepClone(idMap); });
 }
 
-void OdRxEventImpl::fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name)
+void OdRxEventImpl::firePartialLoadStarted(OdDbDatabase* pDb)
 {
-  deliver([&](OdRxEventReactor* p) {
-    if (OdEditorReactor* pEditor = dynamic_cast<OdEditorReactor*>(p)) pEditor->sysVarWillChange(pDb, name);
-  });
+  deliver([&](OdRxEventReactor* p) { p->partialLoadStarted(pDb); });
+}
+
+void OdRxEventImpl::fireBeginXrefLoad(OdDbDatabase* pToDb, const OdString& fileName, OdDbDatabase* pFromDb)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->beginXrefLoad(pToDb, fileName, pFromDb); });
+}
+
+void OdRxEventImpl::fireOtherXrefLoad(OdDbDatabase* pToDb, OdDbDatabase* pFromDb)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->otherXrefLoad(pToDb, pFromDb); });
+}
+
+void OdRxEventImpl::fireAbortXrefLoad(OdDbDatabase* pFromDb)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->abortXrefLoad(pFromDb); });
+}
+
+void OdRxEventImpl::fireEndXrefLoad(OdDbDatabase* pToDb)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->endXrefLoad(pToDb); });
+}
+
+void OdRxEventImpl::fireXrefBindStage(int stage, OdDbObjectId blockId)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->xrefBindStage(stage, blockId); });
 }
 
 void OdRxEventImpl::fireSysVarChanged(OdDbDatabase* pDb, const OdString& name)
 {
-  deliver([&](OdRxEventReactor* p) {
-    if (OdEditorReactor* pEditor = dynamic_cast<OdEditorReactor*>(p)) pEditor->sysVarChanged(pDb, name);
-  });
+  deliverToEditors([&](OdEditorReactor* p) { p->sysVarChanged(pDb, name); });
 }
 
-// The reactor's empty defaults ------------------------------------------------
+void OdRxEventImpl::fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name)
+{
+  deliverToEditors([&](OdEditorReactor* p) { p->sysVarWillChange(pDb, name); });
+}
 
+// The reactors' empty defaults ------------------------------------------------
+
+void OdRxEventReactor::dwgFileOpened(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::fileReadComplete(OdDbDatabase*) {}
+void OdRxEventReactor::databaseConstructed(OdDbDatabase*) {}
+void OdRxEventReactor::databaseToBeDestroyed(OdDbDatabase*) {}
+void OdRxEventReactor::beginSave(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::saveComplete(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::abortSave(OdDbDatabase*) {}
+void OdRxEventReactor::beginDxfIn(OdDbDatabase*) {}
+void OdRxEventReactor::abortDxfIn(OdDbDatabase*) {}
+void OdRxEventReactor::dxfInComplete(OdDbDatabase*) {}
+void OdRxEventReactor::beginDxfOut(OdDbDatabase*) {}
+void OdRxEventReactor::abortDxfOut(OdDbDatabase*) {}
+void OdRxEventReactor::dxfOutComplete(OdDbDatabase*) {}
 void OdRxEventReactor::beginInsert(OdDbDatabase*, const OdString&, OdDbDatabase*) {}
+void OdRxEventReactor::beginInsert(OdDbDatabase*, const OdGeMatrix3d&, OdDbDatabase*) {}
 void OdRxEventReactor::otherInsert(OdDbDatabase*, OdDbIdMapping&, OdDbDatabase*) {}
 void OdRxEventReactor::abortInsert(OdDbDatabase*) {}
 void OdRxEventReactor::endInsert(OdDbDatabase*) {}
@@ -300,90 +461,16 @@ void OdRxEventReactor::beginWblock(OdDbDatabase*, OdDbDatabase*) {}
 void OdRxEventReactor::otherWblock(OdDbDatabase*, OdDbIdMapping&, OdDbDatabase*) {}
 void OdRxEventReactor::abortWblock(OdDbDatabase*) {}
 void OdRxEventReactor::endWblock(OdDbDatabase*) {}
+void OdRxEventReactor::beginWblockObjects(OdDbDatabase*, OdDbIdMapping&) {}
 void OdRxEventReactor::beginDeepClone(OdDbDatabase*, OdDbIdMapping&) {}
 void OdRxEventReactor::beginDeepCloneTranslation(OdDbIdMapping&) {}
 void OdRxEventReactor::abortDeepClone(OdDbIdMapping&) {}
 void OdRxEventReactor::endDeepClone(OdDbIdMapping&) {}
-void OdEditorReactor::sysVarWillChange(OdDbDatabase*, const OdString&) {}
+void OdRxEventReactor::partialLoadStarted(OdDbDatabase*) {}
+void OdEditorReactor::beginXrefLoad(OdDbDatabase*, const OdString&, OdDbDatabase*) {}
+void OdEditorReactor::otherXrefLoad(OdDbDatabase*, OdDbDatabase*) {}
+void OdEditorReactor::abortXrefLoad(OdDbDatabase*) {}
+void OdEditorReactor::endXrefLoad(OdDbDatabase*) {}
+void OdEditorReactor::xrefBindStage(int, OdDbObjectId) {}
 void OdEditorReactor::sysVarChanged(OdDbDatabase*, const OdString&) {}
-void OdRxEventReactor::databaseCreated(OdDbDatabase*) {}
-void OdRxEventReactor::databaseDeleting(OdDbDatabase*) {}
-
-void OdRxEventImpl::fireDatabaseCreated(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->databaseCreated(pDb); });
-}
-
-void OdRxEventImpl::fireDatabaseDeleting(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->databaseDeleting(pDb); });
-}
-
-void OdRxEventReactor::dxfInStarting(OdDbDatabase*) {}
-void OdRxEventReactor::dxfInAborted(OdDbDatabase*) {}
-void OdRxEventReactor::dxfInFinished(OdDbDatabase*) {}
-
-void OdRxEventImpl::fireDxfInStarting(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfInStarting(pDb); });
-}
-
-void OdRxEventImpl::fireDxfInAborted(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfInAborted(pDb); });
-}
-
-void OdRxEventImpl::fireDxfInFinished(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfInFinished(pDb); });
-}
-
-void OdRxEventReactor::drawingRead(OdDbDatabase*) {}
-void OdRxEventReactor::partialOpenStarting(OdDbDatabase*) {}
-
-void OdRxEventImpl::fireDrawingRead(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->drawingRead(pDb); });
-}
-
-void OdRxEventImpl::firePartialOpenStarting(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->partialOpenStarting(pDb); });
-}
-
-void OdRxEventReactor::saveStarting(OdDbDatabase*, const OdString&) {}
-void OdRxEventReactor::saveFinished(OdDbDatabase*, const OdString&) {}
-void OdRxEventReactor::saveAborted(OdDbDatabase*) {}
-void OdRxEventReactor::dxfOutStarting(OdDbDatabase*) {}
-void OdRxEventReactor::dxfOutAborted(OdDbDatabase*) {}
-void OdRxEventReactor::dxfOutFinished(OdDbDatabase*) {}
-
-void OdRxEventImpl::fireSaveStarting(OdDbDatabase* pDb, const OdString& fileName)
-{
-  deliver([&](OdRxEventReactor* p) { p->saveStarting(pDb, fileName); });
-}
-
-void OdRxEventImpl::fireSaveFinished(OdDbDatabase* pDb, const OdString& fileName)
-{
-  deliver([&](OdRxEventReactor* p) { p->saveFinished(pDb, fileName); });
-}
-
-void OdRxEventImpl::fireSaveAborted(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->saveAborted(pDb); });
-}
-
-void OdRxEventImpl::fireDxfOutStarting(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfOutStarting(pDb); });
-}
-
-void OdRxEventImpl::fireDxfOutAborted(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfOutAborted(pDb); });
-}
-
-void OdRxEventImpl::fireDxfOutFinished(OdDbDatabase* pDb)
-{
-  deliver([&](OdRxEventReactor* p) { p->dxfOutFinished(pDb); });
-}
+void OdEditorReactor::sysVarWillChange(OdDbDatabase*, const OdString&) {}

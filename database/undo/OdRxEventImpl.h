@@ -6,18 +6,20 @@
 
 #include "OdArray.h"
 #include "OdMutex.h"
-#include "OdRxEvent.h"
+#include "OdEditor.h"
 #include "OdSmartPtr.h"
 #include "OdRxEventReactor.h"
 
+class OdGeMatrix3d;
 class OdGePoint3d;
+class OdEditorReactor;
 
 // Every broadcast locks the recursive mutex for its whole length (whatever
 // the number of threads) and walks a snapshot of the list: a reactor removed
 // meanwhile (by itself or another) is skipped, one added meanwhile is first
 // told by the next broadcast. An exception of a reactor ends the broadcast
-// and passes on. Instances are made as OdRxObjectImpl<OdRxEventImpl>.
-class OdRxEventImpl : public OdRxEvent
+// and passes on. The module's service is an OdEditorImpl (OdEditorImpl.h).
+class OdRxEventImpl : public OdEditor
 {
  public:
   ODRX_DECLARE_MEMBERS(OdRxEventImpl);
@@ -31,7 +33,23 @@ class OdRxEventImpl : public OdRxEvent
   void addReactor(OdRxEventReactor* pReactor) override;
   void removeReactor(OdRxEventReactor* pReactor) override;
 
+  // The broadcasts, one per notification, in the order of the reactor's
+  // slots; each tells every registered reactor with the same arguments.
+  void fireDwgFileOpened(OdDbDatabase* pDb, const OdString& fileName);
+  void fireFileReadComplete(OdDbDatabase* pDb);
+  void fireDatabaseConstructed(OdDbDatabase* pDb);
+  void fireDatabaseToBeDestroyed(OdDbDatabase* pDb);
+  void fireBeginSave(OdDbDatabase* pDb, const OdString& fileName);
+  void fireSaveComplete(OdDbDatabase* pDb, const OdString& fileName);
+  void fireAbortSave(OdDbDatabase* pDb);
+  void fireBeginDxfIn(OdDbDatabase* pDb);
+  void fireAbortDxfIn(OdDbDatabase* pDb);
+  void fireDxfInComplete(OdDbDatabase* pDb);
+  void fireBeginDxfOut(OdDbDatabase* pDb);
+  void fireAbortDxfOut(OdDbDatabase* pDb);
+  void fireDxfOutComplete(OdDbDatabase* pDb);
   void fireBeginInsert(OdDbDatabase* pTo, const OdString& blockName, OdDbDatabase* pFrom);
+  void fireBeginInsert(OdDbDatabase* pTo, const OdGeMatrix3d& xform, OdDbDatabase* pFrom);
   void fireOtherInsert(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom);
   void fireAbortInsert(OdDbDatabase* pTo);
   void fireEndInsert(OdDbDatabase* pTo);
@@ -42,30 +60,24 @@ class OdRxEventImpl : public OdRxEvent
   void fireOtherWblock(OdDbDatabase* pTo, OdDbIdMapping& idMap, OdDbDatabase* pFrom);
   void fireAbortWblock(OdDbDatabase* pTo);
   void fireEndWblock(OdDbDatabase* pTo);
+  void fireBeginWblockObjects(OdDbDatabase* pFrom, OdDbIdMapping& idMap);
   void fireBeginDeepClone(OdDbDatabase* pTo, OdDbIdMapping& idMap);
   void fireBeginDeepCloneTranslation(OdDbIdMapping& idMap);
   void fireAbortDeepClone(OdDbIdMapping& idMap);
   void fireEndDeepClone(OdDbIdMapping& idMap);
-  // Before and after a variable of the database changes: to the reactors
-  // that are editor reactors (OdEditorReactor); the others are passed over.
-  void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
+  void firePartialLoadStarted(OdDbDatabase* pDb);
+  // The editor notifications: to the reactors that answer OdEditorReactor
+  // through queryInterface; the others are passed over.
+  void fireBeginXrefLoad(OdDbDatabase* pToDb, const OdString& fileName, OdDbDatabase* pFromDb);
+  void fireOtherXrefLoad(OdDbDatabase* pToDb, OdDbDatabase* pFromDb);
+  void fireAbortXrefLoad(OdDbDatabase* pFromDb);
+  void fireEndXrefLoad(OdDbDatabase* pToDb);
+  void fireXrefBindStage(int stage, OdDbObjectId blockId);
   void fireSysVarChanged(OdDbDatabase* pDb, const OdString& name);
+  void fireSysVarWillChange(OdDbDatabase* pDb, const OdString& name);
+
   // Whether any reactor is registered now; a broadcast to none does nothing.
   bool hasReactors() const { return m_numReactors.load(std::memory_order_acquire) != 0; }
-  void fireDatabaseCreated(OdDbDatabase* pDb);
-  void fireDatabaseDeleting(OdDbDatabase* pDb);
-  void fireDxfInStarting(OdDbDatabase* pDb);
-  void fireDxfInAborted(OdDbDatabase* pDb);
-  void fireDxfInFinished(OdDbDatabase* pDb);
-  void fireDrawingRead(OdDbDatabase* pDb);
-  void firePartialOpenStarting(OdDbDatabase* pDb);
-  // Around a save and around writing a DXF file.
-  void fireSaveStarting(OdDbDatabase* pDb, const OdString& fileName);
-  void fireSaveFinished(OdDbDatabase* pDb, const OdString& fileName);
-  void fireSaveAborted(OdDbDatabase* pDb);
-  void fireDxfOutStarting(OdDbDatabase* pDb);
-  void fireDxfOutAborted(OdDbDatabase* pDb);
-  void fireDxfOutFinished(OdDbDatabase* pDb);
 
   // The registered service as an OdRxEventImpl, for firing code; null when
   // none is registered. OdError_NotThatKindOfClass for a service of another
@@ -82,6 +94,9 @@ class OdRxEventImpl : public OdRxEvent
  private:
   template <class TCall>
   void deliver(TCall call);
+  // Delivers to the reactors that are editor reactors.
+  template <class TCall>
+  void deliverToEditors(TCall call);
   // Sets m_numReactors to the length of m_reactors and moves the count of
   // all objects' reactors on by the difference.
   void noteNumReactors();

@@ -98,17 +98,17 @@ bool hasTextAfterEnd(OdStreamBuf* pStream)
 void OdDbDxfLoader::loadObjects()
 {
   OdDbDatabase* pDb = database();
-  if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireDxfInStarting(pDb);
+  if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireBeginDxfIn(pDb);
   try
   {
     readDrawing();
   }
   catch (...)
   {
-    if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireDxfInAborted(pDb);
+    if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireAbortDxfIn(pDb);
     throw;
   }
-  if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireDxfInFinished(pDb);
+  if (OdSmartPtr<OdRxEventImpl> pEvents = eventObject()) pEvents->fireDxfInComplete(pDb);
 }
 
 void OdDbDxfLoader::readDrawing()

@@ -32,6 +32,7 @@
 #include "OdDxfCode.h"
 #include "OdError.h"
 #include "OdError_InvalidSysvarValue.h"
+#include "OdError_UnknownSysvar.h"
 #include "OdInvalidSysvarValueErrCtx.h"
 #include "OdJulianDateTime.h"
 #include "OdResBuf.h"
@@ -39,12 +40,6 @@
 
 namespace
 {
-// A variable name that no row knows, or one too short to be a name.
-struct UnknownHeaderVariable
-{
-  OdString name;
-};
-
 // A message of the host's message table (the built-in table without a host).
 OdString headerText(OdDbDatabase* pDb, unsigned code, ...)
 {
@@ -527,16 +522,17 @@ void OdDbDxfLoader::readHeader()
     OdString name = rawName;
     try
     {
-      if (rawName.getLength() <= 1) throw UnknownHeaderVariable{rawName};
+      if (rawName.getLength() <= 1) throw OdError_UnknownSysvar(rawName);
       name.trimRight();
       name.makeUpper();
       const HeaderHandler handler = findHeaderHandler(name);
-      if (!handler) throw UnknownHeaderVariable{name};
+      if (!handler) throw OdError_UnknownSysvar(name);
       applyOrReport(*this, name.mid(1), [&]() { handler(reader); });
     }
-    catch (const UnknownHeaderVariable& unknown)
+    catch (const OdError_UnknownSysvar& unknown)
     {
-      reportUnknownVariable(*this, unknown.name);
+      // A name that no variable has, or one too short to be a name.
+      reportUnknownVariable(*this, unknown.name());
       // Drop the value's groups; the next variable or the section's end stays.
       int code = valueCode;
       while (code != 9 && code != 0) code = pFiler->nextGroupCode();

@@ -59,7 +59,7 @@ void OdDbDxfWriter::writeDatabase(OdDbDatabase* pDb)
 {
   if (!pDb || m_pFiler.isNull()) throw OdError(eNullObjectPointer);
   OdRxEventImplPtr pEvent = OdRxEventImpl::lookup();
-  if (!pEvent.isNull()) pEvent->fireDxfOutStarting(pDb);
+  if (!pEvent.isNull()) pEvent->fireBeginDxfOut(pDb);
   try
   {
     OdDbFilerController::attachDatabase(pDb);
@@ -91,9 +91,9 @@ void OdDbDxfWriter::writeDatabase(OdDbDatabase* pDb)
     // The marks of this run must not keep objects out of a later one.
     clearSaveMarks(pDb);
     stopProgress();
-    if (!pEvent.isNull()) pEvent->fireDxfOutAborted(pDb);
+    if (!pEvent.isNull()) pEvent->fireAbortDxfOut(pDb);
     throw;
   }
   clearSaveMarks(pDb);
-  if (!pEvent.isNull()) pEvent->fireDxfOutFinished(pDb);
+  if (!pEvent.isNull()) pEvent->fireDxfOutComplete(pDb);
 }

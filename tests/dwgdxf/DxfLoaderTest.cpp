@@ -1173,13 +1173,13 @@ TEST_F(DxfLoaderTest, InRecoverModeAFileCutShortIsReadUpToTheCut)
 class DxfInEvents : public OdRxEventReactor
 {
  public:
-  void dxfInStarting(OdDbDatabase*) override
+  void beginDxfIn(OdDbDatabase*) override
   {
     log += "S";
     if (removeOnStart) odrxLookupEvent()->removeReactor(this);
   }
-  void dxfInAborted(OdDbDatabase*) override { log += "A"; }
-  void dxfInFinished(OdDbDatabase*) override { log += "F"; }
+  void abortDxfIn(OdDbDatabase*) override { log += "A"; }
+  void dxfInComplete(OdDbDatabase*) override { log += "F"; }
   std::string log;
   bool removeOnStart = false;
 };

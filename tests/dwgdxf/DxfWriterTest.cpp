@@ -125,18 +125,18 @@ class EventLog : public OdRxEventReactor
 {
  public:
   std::vector<std::string> events;
-  void saveStarting(OdDbDatabase*, const OdString& fileName) override
+  void beginSave(OdDbDatabase*, const OdString& fileName) override
   {
-    events.push_back("saveStarting " + narrow(fileName));
+    events.push_back("beginSave " + narrow(fileName));
   }
-  void saveFinished(OdDbDatabase*, const OdString& fileName) override
+  void saveComplete(OdDbDatabase*, const OdString& fileName) override
   {
-    events.push_back("saveFinished " + narrow(fileName));
+    events.push_back("saveComplete " + narrow(fileName));
   }
-  void saveAborted(OdDbDatabase*) override { events.push_back("saveAborted"); }
-  void dxfOutStarting(OdDbDatabase*) override { events.push_back("dxfOutStarting"); }
-  void dxfOutAborted(OdDbDatabase*) override { events.push_back("dxfOutAborted"); }
-  void dxfOutFinished(OdDbDatabase*) override { events.push_back("dxfOutFinished"); }
+  void abortSave(OdDbDatabase*) override { events.push_back("abortSave"); }
+  void beginDxfOut(OdDbDatabase*) override { events.push_back("beginDxfOut"); }
+  void abortDxfOut(OdDbDatabase*) override { events.push_back("abortDxfOut"); }
+  void dxfOutComplete(OdDbDatabase*) override { events.push_back("dxfOutComplete"); }
 };
 
 class DxfWriterTest : public DwgModuleFixture
@@ -649,8 +649,8 @@ TEST_F(DxfWriterTest, EventsAndStreamErrors)
   OdSmartPtr<EventLog> pLog = OdRxObjectImpl<EventLog>::createObject();
   odrxLookupEvent()->addReactor(pLog);
   save(1, 33);
-  const std::vector<std::string> ok = {"saveStarting C:/drawings/out.dxf", "dxfOutStarting", "dxfOutFinished",
-                                       "saveFinished C:/drawings/out.dxf"};
+  const std::vector<std::string> ok = {"beginSave C:/drawings/out.dxf", "beginDxfOut", "dxfOutComplete",
+                                       "saveComplete C:/drawings/out.dxf"};
   EXPECT_EQ(ok, pLog->events);
 
   const std::string full = save(2, 23);
@@ -665,9 +665,9 @@ TEST_F(DxfWriterTest, EventsAndStreamErrors)
       stream.name = L"C:/other.dxf";
       EXPECT_EQ(eFileWriteError, errorCode([&] { m_pDb->writeFile(&stream, fileType, 23, false, 16); }));
       // The binary sentinel goes to the stream before the writer starts.
-      std::vector<std::string> failed = {"saveStarting C:/other.dxf", "dxfOutStarting", "dxfOutAborted",
-                                         "saveAborted"};
-      if (fileType == 2 && limit < 22) failed = {"saveStarting C:/other.dxf", "saveAborted"};
+      std::vector<std::string> failed = {"beginSave C:/other.dxf", "beginDxfOut", "abortDxfOut",
+                                         "abortSave"};
+      if (fileType == 2 && limit < 22) failed = {"beginSave C:/other.dxf", "abortSave"};
       EXPECT_EQ(failed, pLog->events);
       EXPECT_EQ(OdString(L"C:/drawings/out.dxf"), m_pDb->getFilename());
       EXPECT_EQ(23, m_pDb->lastSaveVersion());
@@ -700,7 +700,7 @@ TEST_F(DxfWriterTest, UnwritableTypesAndVersions)
     pLog->events.clear();
     OdStaticRxObject<LimitedStream> stream;
     EXPECT_EQ(c.expected, errorCode([&] { m_pDb->writeFile(&stream, c.fileType, c.version, false, 16); }));
-    const std::vector<std::string> aborted = {"saveStarting C:/drawings/out.dxf", "saveAborted"};
+    const std::vector<std::string> aborted = {"beginSave C:/drawings/out.dxf", "abortSave"};
     EXPECT_EQ(aborted, pLog->events);
     EXPECT_EQ(33, m_pDb->dataVersion());
     EXPECT_EQ(0, m_pDb->lastSaveVersion());

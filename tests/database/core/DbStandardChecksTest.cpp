@@ -434,7 +434,7 @@ class EventProbe : public OdRxEventReactor
 {
  public:
   std::vector<OdDbDatabase*> deleting;
-  void databaseDeleting(OdDbDatabase* pDb) override { deleting.push_back(pDb); }
+  void databaseToBeDestroyed(OdDbDatabase* pDb) override { deleting.push_back(pDb); }
 };
 }  // namespace
 

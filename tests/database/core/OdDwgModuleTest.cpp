@@ -77,6 +77,12 @@
 #include "OdRxEvent.h"
 #include "OdDbXDataSymbolTables.h"
 #include "OdRxEventReactor.h"
+#include "OdDbCommandContext.h"
+#include "OdDbDatabaseCollection.h"
+#include "OdDbGeoCoordinateSystem.h"
+#include "OdDbGeoCoordinateSystemPE.h"
+#include "OdEditorImpl.h"
+#include "OdEditorReactor.h"
 #include "OdRxEventImpl.h"
 #include "OdDbPropertiesOverrule.h"
 #include "OdDbSectionablePE.h"
@@ -150,7 +156,14 @@ const ClassCase kClasses[] = {
     {&OdRxEventReactor::classDesc, L"OdRxEventReactor", &OdRxObject::classDesc, L""},
     {&OdDbTransactionReactor::classDesc, L"OdDbTransactionReactor", &OdRxObject::classDesc, L""},
     {&OdRxEvent::classDesc, L"OdRxEvent", &OdRxObject::classDesc, L""},
-    {&OdRxEventImpl::classDesc, L"OdRxEventImpl", &OdRxEvent::classDesc, L""},
+    {&OdEditor::classDesc, L"OdEditor", &OdRxEvent::classDesc, L""},
+    {&OdRxEventImpl::classDesc, L"OdRxEventImpl", &OdEditor::classDesc, L""},
+    {&OdEditorImpl::classDesc, L"OdEditorImpl", &OdRxEventImpl::classDesc, L""},
+    {&OdEditorReactor::classDesc, L"OdEditorReactor", &OdRxEventReactor::classDesc, L""},
+    {&OdDbDatabaseCollection::classDesc, L"OdDbDatabaseCollection", &OdRxObject::classDesc, L""},
+    {&OdDbCommandContext::classDesc, L"OdDbCommandContext", &OdEdCommandContext::classDesc, L""},
+    {&OdDbGeoCoordinateSystem::classDesc, L"OdDbGeoCoordinateSystem", &OdRxObject::classDesc, L""},
+    {&OdDbGeoCoordinateSystemPE::classDesc, L"OdDbGeoCoordinateSystemPE", &OdRxObject::classDesc, L""},
     {&OdDbDatabase::classDesc, L"OdDbDatabase", &OdDbObject::classDesc, L""},
     {&OdDbDatabaseReactor::classDesc, L"OdDbDatabaseReactor", &OdRxObject::classDesc, L""},
     {&OdDbGraphNode::classDesc, L"OdDbGraphNode", &OdRxObject::classDesc, L""},
@@ -264,8 +277,11 @@ TEST_F(DwgModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   pViewData.release();
   pView.release();
 
-  // The event service stands in the system registry while the module runs.
+  // The event service stands in the system registry under both its names,
+  // and the database collection beside it, while the module runs.
   EXPECT_FALSE(odrxLookupEvent().isNull());
+  EXPECT_EQ(odrxLookupEvent().get(), static_cast<OdRxEvent*>(odrxLookupEditor().get()));
+  EXPECT_NE(oddbGetDatabaseCollection(), nullptr);
   // Extended data reaches the registered applications through the tables.
   EXPECT_NE(odXDataSymbolTables(), nullptr);
   // The proxy classes and the long-transaction manager service.
@@ -276,6 +292,8 @@ TEST_F(DwgModuleTest, StartRegistersTheClassesAndStopRemovesThem)
   EXPECT_TRUE(stop());
   expectStopped();
   EXPECT_TRUE(odrxLookupEvent().isNull());
+  EXPECT_TRUE(odrxLookupEditor().isNull());
+  EXPECT_EQ(oddbGetDatabaseCollection(), nullptr);
   EXPECT_EQ(odXDataSymbolTables(), nullptr);
   EXPECT_EQ(OdDbProxyObject::classDesc(), nullptr);
   EXPECT_EQ(getLongTransactionManager(), nullptr);

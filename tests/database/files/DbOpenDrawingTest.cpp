@@ -102,8 +102,8 @@ class MeterHost : public dbservices::DrawingHostServices
 class ReadEvents : public OdRxEventReactor
 {
  public:
-  void drawingRead(OdDbDatabase*) override { m_log.push_back("read"); }
-  void partialOpenStarting(OdDbDatabase*) override { m_log.push_back("partial"); }
+  void fileReadComplete(OdDbDatabase*) override { m_log.push_back("read"); }
+  void partialLoadStarted(OdDbDatabase*) override { m_log.push_back("partial"); }
   std::vector<std::string> m_log;
 };
 

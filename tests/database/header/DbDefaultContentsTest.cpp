@@ -38,7 +38,7 @@ typedef dbservices::DrawingHostServices Services;
 class CreatedDatabases : public OdRxEventReactor
 {
  public:
-  void databaseCreated(OdDbDatabase* pDb) override { databases.push_back(pDb); }
+  void databaseConstructed(OdDbDatabase* pDb) override { databases.push_back(pDb); }
   std::vector<OdDbDatabase*> databases;
 };
 
