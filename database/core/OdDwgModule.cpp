@@ -98,6 +98,7 @@
 #include "../entities/DbMLeaderClasses.h"
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
+#include "../entities/base/DbEntityBaseClasses.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -282,11 +283,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterDatabaseStatics, &oddbUnregisterDatabaseStatics},
     // The proxy extensions of proxy entities and proxy objects.
     {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
+    // The entity overrules and the entity protocol extensions.
+    {&oddbRegisterEntityBaseClasses, &oddbUnregisterEntityBaseClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The entity overrules and the entity protocol extensions.
+    &oddbUnregisterEntityBaseClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.
