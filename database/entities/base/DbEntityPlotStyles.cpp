@@ -21,8 +21,9 @@ OdString oddbPlotStyleNameFor(OdDbDatabase* pDb, const OdDbObjectId& id, int col
     std::swprintf(buffer, 32, L"Color_%d", colorIndex);
     return OdString(buffer);
   }
-  OdDbDictionaryWithDefault* pNames =
-      oddbObjectAs<OdDbDictionaryWithDefault>(pDb->getPlotStyleNameDictionaryId(false).openObject());
+  // The holder keeps the dictionary open while it is used.
+  OdDbObjectPtr pHolder = pDb->getPlotStyleNameDictionaryId(false).openObject();
+  OdDbDictionaryWithDefault* pNames = oddbObjectAs<OdDbDictionaryWithDefault>(pHolder);
   if (!pNames) return OdString();
   return pNames->nameAt(id.isNull() ? pNames->defaultId() : id);
 }
