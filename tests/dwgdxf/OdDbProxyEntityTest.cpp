@@ -502,7 +502,7 @@ TEST_F(ProxyEntityTest, DamagedGraphicsCountsAreReadErrorsNotHugeAllocations)
     out.kind = OdDbFiler::kCopyFiler;
     out.pDb = m_pDb;
     out.openWrite(&bad);
-    pProxy->OdDbEntity::writeDwgFields(&out);
+    pProxy->OdDbObject::writeDwgFields(&out);
     out.writeInt32(count);
     out.writeInt32(0);
     out.truncateToUsed();
