@@ -137,8 +137,16 @@ public:
   // The container applies the public setter, without doSubents, to each.
   virtual OdDbObjectIdArray subEntityIds() { return OdDbObjectIdArray(); }
 
-  // DXF: one group of the common data; the graphics buffer may be null.
+  // DXF: one group of the common data; the graphics buffer may be null. The
+  // entity (which may be null) names the entity in reports.
   void readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode, OdBinaryData* pGraphics);
+  // The common-group reader of entity classes: a group of the common data
+  // (6, 8, 48, 62, 370, 420, 430 ...) met among a class's own groups or in
+  // an R12 group loop; other groups are skipped.
+  void readCommonDxfGroup(OdDbDxfFiler* pFiler, int groupCode, OdBinaryData* pGraphics = nullptr)
+  {
+    readDxfField(nullptr, pFiler, groupCode, pGraphics);
+  }
 
   // Stores the chain neighbours; when both are null an existing link record is
   // dropped instead. A link to the entity itself is dropped.

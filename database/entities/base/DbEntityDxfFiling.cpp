@@ -34,6 +34,11 @@ OdDbDatabase* databaseOf(const OdDbEntity* pEntity, OdDbFiler* pFiler)
   return pDb ? pDb : pFiler->database();
 }
 
+OdDbDatabase* databaseOf(const OdDbEntityImpl* pImpl, OdDbFiler* pFiler)
+{
+  return pImpl->m_pDatabase ? pImpl->m_pDatabase : pFiler->database();
+}
+
 // The name of group 6, empty for the ByLayer linetype (no group).
 OdString linetypeGroupName(OdDbEntityImpl* pImpl, OdDbDatabase* pDb, bool bUpperCase)
 {
@@ -252,7 +257,7 @@ void OdDbEntityImpl::readDxfGroup(OdDbDxfFiler* pFiler, int groupCode)
 
 void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode, OdBinaryData* pGraphics)
 {
-  OdDbDatabase* pDb = databaseOf(pEntity, pFiler);
+  OdDbDatabase* pDb = databaseOf(this, pFiler);
   switch (groupCode)
   {
     case 6:
@@ -296,7 +301,7 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
       if (!id.isNull())
         setLayerIdRaw(id, true);
       else
-        oddbResolveMissingLayer(pEntity, pFiler, name);
+        oddbResolveMissingLayer(this, pFiler, name);
       break;
     }
     case 39:
@@ -318,7 +323,7 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
       if (color.colorMethod() > OdCmEntityColor::kByColor && color.colorIndex() == 257) color.setColorIndex(256);
       m_color = color.entityColor();
       m_colorId = OdDbObjectId();
-      if (!color.colorName().isEmpty()) oddbResolveColorName(pEntity, pFiler, color.namesToKey());
+      if (!color.colorName().isEmpty()) oddbResolveColorName(this, pFiler, color.namesToKey());
       break;
     }
     case 67:

@@ -4,13 +4,14 @@
 #include "DbEntityBaseHelpers.h"
 #include "OdDbDatabase.h"
 #include "OdDbDxfFiler.h"
+#include "OdDbEntityImpl.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 
-void oddbResolveMissingLayer(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, const OdString& name)
+void oddbResolveMissingLayer(OdDbEntityImpl* pImpl, OdDbDxfFiler* pFiler, const OdString& name)
 {
-  OdDbDatabase* pDb = pEntity->database() ? pEntity->database() : pFiler->database();
+  OdDbDatabase* pDb = pImpl->m_pDatabase ? pImpl->m_pDatabase : pFiler->database();
   if (!pDb) return;
   try
   {
@@ -24,7 +25,7 @@ void oddbResolveMissingLayer(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, const Od
       pLayer->setName(name);
       id = pTable->add(pLayer);
     }
-    pEntity->setLayerId(id, true, false);
+    pImpl->setLayerIdRaw(id, true);
   }
   catch (const OdError&)
   {
@@ -32,7 +33,7 @@ void oddbResolveMissingLayer(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, const Od
   }
 }
 
-void oddbResolveColorName(OdDbEntity*, OdDbDxfFiler*, const OdString&) {}
+void oddbResolveColorName(OdDbEntityImpl*, OdDbDxfFiler*, const OdString&) {}
 
 bool oddbLayoutNameOfBlock(const OdDbObjectId&, OdString&)
 {

@@ -6,17 +6,18 @@
 #include "OdString.h"
 
 class OdDbDxfFiler;
+class OdDbEntityImpl;
 class OdGeExtents3d;
 
 // A DXF layer name that the layer table lacks: the DXF load resolver queue
 // will create the layer after the file is read. Until it exists this runs at
 // once, as a resolver without controller would: the layer is made and set
 // (a name the table refuses leaves the entity on layer "0").
-void oddbResolveMissingLayer(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, const OdString& name);
+void oddbResolveMissingLayer(OdDbEntityImpl* pImpl, OdDbDxfFiler* pFiler, const OdString& name);
 // A DXF colour with a colour-book name: resolved after the file is read by
 // the queue's colour-name resolver. Until colour-book colours exist nothing
 // is done: the entity keeps the colour value read.
-void oddbResolveColorName(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, const OdString& namesKey);
+void oddbResolveColorName(OdDbEntityImpl* pImpl, OdDbDxfFiler* pFiler, const OdString& namesKey);
 // The name of the layout of the block record, for the bag filer's group
 // 410. Layouts are not built yet: false.
 bool oddbLayoutNameOfBlock(const OdDbObjectId& blockId, OdString& layoutName);

@@ -726,6 +726,29 @@ TEST_F(EntityBaseTest, TransformOverrulesStackAndDefaultToTheEntity)
   EXPECT_EQ(eOk, OdRxOverrule::removeOverrule(Sample::classDesc(), &second));
 }
 
+// A visibility overrule that hides every entity it applies to: the traits
+// step asks it too.
+class HidingVisibility : public OdStaticRxObject<OdDbVisibilityOverrule>
+{
+ public:
+  bool isApplicable(const OdRxObject*) const override { return true; }
+  OdDb::Visibility isVisible(const OdDbEntity*) override { return OdDb::kInvisible; }
+};
+
+TEST_F(EntityBaseTest, VisibilityOverruleReachesTheTraitsStep)
+{
+  HidingVisibility hiding;
+  ASSERT_EQ(eOk, OdRxOverrule::addOverrule(OdDbEntity::classDesc(), &hiding));
+  OdSmartPtr<Sample> p = added();
+  OdStaticRxObject<OdGiDrawableTraits> plain;
+  EXPECT_EQ(1u, p->setAttributes(&plain));
+  OdRxOverrule::setIsOverruling(true);
+  EXPECT_EQ(OdDb::kInvisible, p->visibility());
+  EXPECT_EQ(0x11u, p->setAttributes(&plain));
+  OdRxOverrule::setIsOverruling(false);
+  EXPECT_EQ(eOk, OdRxOverrule::removeOverrule(OdDbEntity::classDesc(), &hiding));
+}
+
 TEST_F(EntityBaseTest, OverruleClassesRegisterOnce)
 {
   EXPECT_NE(nullptr, OdDbTransformOverrule::classDesc());
