@@ -325,4 +325,9 @@ protected:
   friend class OdDbPropertiesOverrule;
 };
 
+// Tells the graphics model of the entity's graphics node (when it has one)
+// that the entity changed, naming its owner. eObjectToMoveNotAnEntity when
+// the id does not open as an entity, else eOk.
+OdResult oddbNotifyGsModelOfEntity(const OdDbObjectId& entityId);
+
 #endif  // OD_ODDBENTITY_H

@@ -3,6 +3,9 @@
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Gi/OdGiSubEntityTraits.h"
+#include "Gs/OdGsCache.h"
+#include "Gs/OdGsModel.h"
+#include "OdRxClass.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbDgnLSModifiersPE.h"
@@ -257,4 +260,15 @@ OdResult OdDbEntity::explodeGeometryToBlock(OdDbBlockTableRecord* pBlock, OdDbOb
   const OdResult result = explodeGeometry(pieces);
   if (result != eOk) return result;
   return appendPieces(pieces, OdResBufPtr(), pBlock, pIds);
+}
+
+OdResult oddbNotifyGsModelOfEntity(const OdDbObjectId& entityId)
+{
+  OdDbObjectPtr pObject = entityId.openObject();
+  if (pObject.isNull() || !pObject->getRxClass()->isDerivedFrom(OdDbEntity::classDesc()))
+    return eObjectToMoveNotAnEntity;
+  OdGsCache* pNode = pObject->gsNode();
+  OdGsModel* pModel = pNode ? pNode->model() : nullptr;
+  if (pModel) pModel->onModifiedById(pObject.get(), pObject->ownerId());
+  return eOk;
 }

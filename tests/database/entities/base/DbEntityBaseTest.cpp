@@ -781,6 +781,11 @@ TEST_F(EntityBaseTest, DefaultAnswersOfTheEntityOperations)
   EXPECT_EQ(eNotApplicable, p->contentsTransform(xform));
   EXPECT_EQ(OdGeMatrix3d(), xform);
   EXPECT_TRUE(p->subentPtr(OdDbFullSubentPath()).isNull());
+  EXPECT_EQ(eObjectToMoveNotAnEntity, oddbNotifyGsModelOfEntity(m_walls));
+  EXPECT_EQ(eObjectToMoveNotAnEntity, oddbNotifyGsModelOfEntity(OdDbObjectId()));
+  const OdDbObjectId id = p->objectId();
+  p.release();
+  EXPECT_EQ(eOk, oddbNotifyGsModelOfEntity(id));
 }
 
 // Traits and visibility ----------------------------------------------------------------------
