@@ -5,6 +5,8 @@
 #include "OdDbObject.h"
 #include "OdRxOverrule.h"
 
+class OdDbEntity;
+
 // Consulted by OdDbObject::getClassID while overruling is on. The base passes on
 // to the next applicable properties overrule, and past the last one to the
 // object's own subGetClassID. Registered as "OdDbPropertiesOverrule".
@@ -16,6 +18,9 @@ public:
   OdDbPropertiesOverrule();
 
   virtual OdResult getClassID(const OdDbObject* pSubject, OdGUID* pClsid);
+  // The property operation of entities (OdDbEntity::propertiesOp): passes
+  // on, past the last overrule to the entity's propertiesOverruleOp.
+  virtual void propertiesOp(OdDbEntity* pSubject);
 };
 
 typedef OdSmartPtr<OdDbPropertiesOverrule> OdDbPropertiesOverrulePtr;

@@ -3,10 +3,14 @@
 #define OD_ODDBENTITYIMPL_H
 
 #include "OdBinaryData.h"
+#include "OdCmEntityColor.h"
+#include "OdCmTransparency.h"
 #include "OdDbEntity.h"
 #include "OdDbObjectImpl.h"
 #include "OdSharedPtr.h"
 #include "PlotStyleRef.h"
+
+class OdGiMapper;
 
 // The ids of the entities before and after an entity in the entity chain of
 // an R13-R15 block.
@@ -16,10 +20,46 @@ struct OdDbEntityLinks
   OdDbObjectId m_nextId;
 };
 
-// Entity implementation classes derive from this record.
+// Entity implementation classes derive from this record. None of its
+// setters checks access or records undo: they are what readers, cloning and
+// defaults use; the public OdDbEntity setters call them after their checks.
 class OdDbEntityImpl : public PlotStyleRef<OdDbObjectImpl>
 {
 public:
+  // Bits of the entity flags byte.
+  enum EntityFlags : OdUInt8
+  {
+    kShadowBits = 0x03,
+    kInvisible = 0x04,
+    kMaterialModeBits = 0x18,
+    kMaterialMapperCached = 0x20,
+    kDgnModifiersAsked = 0x40,
+    kHasDgnModifiers = 0x80,
+    // What copying properties takes over.
+    kCopiedFlags = 0x1F
+  };
+  // Bits of the explicitly-set flags byte.
+  enum ExplicitFlags : OdUInt8
+  {
+    kHidden = 0x01,
+    kLinetypeScaleSet = 0x02,
+    kColorSet = 0x04,
+    kTransparencySet = 0x08,
+    kLineWeightSet = 0x10,
+    kPlotStyleSet = 0x20,
+    kThicknessSet = 0x40,
+    // Everything a file read counts as set.
+    kReadFromFile = 0x7E
+  };
+  // Material modes (entity flags bits 3-4).
+  enum MaterialMode
+  {
+    kMaterialByLayer = 0,
+    kMaterialByBlock = 1,
+    kMaterialGlobal = 2,
+    kMaterialExplicit = 3
+  };
+
   // A new entity record is marked modified.
   OdDbEntityImpl();
   ~OdDbEntityImpl() override;
@@ -29,6 +69,43 @@ public:
     return static_cast<OdDbEntityImpl*>(pEntity->impl());
   }
 
+  // Object-record hooks -----------------------------------------------------------
+
+  // Also drops the material mapper and line-style caches when setting.
+  void setModifiedNotified(bool bSet) override;
+  // The checks of the common references (object part first).
+  void audit(OdAuditInfo* pAuditInfo) override;
+  OdDbContextDataManager* contextDataManager() override;
+  // Groups of the object part the object reader does not know.
+  void readDxfGroup(OdDbDxfFiler* pFiler, int groupCode) override;
+
+  // True while the entity holds no chain links.
+  bool hasNoEntityLinks() const { return m_entityLinks.isNull(); }
+  // True: this record belongs to an entity.
+  virtual bool isEntity() const { return true; }
+  // The entity has annotation-scale context data with at least one scale and
+  // its "AcadAnnotative" extended data marks it annotative.
+  virtual bool isAnnotative(const OdDbObject* pObject);
+
+  // Resolving getters: a null stored id resolves to the database's default
+  // (layer "0", the ByLayer linetype, the material of the material mode, the
+  // default plot style), written back when it belongs to this database.
+  virtual OdDbObjectId layerId();
+  OdDbObjectId linetypeId() override;
+  OdDbObjectId materialId() override;
+  virtual OdDbObjectId plotStyleNameId();
+  // The stored type, a negative value read as 0.
+  OdDb::PlotStyleNameType plotStyleType() const
+  {
+    return m_plotStyleType < 0 ? OdDb::kPlotStyleNameByLayer : OdDb::PlotStyleNameType(m_plotStyleType);
+  }
+  // Stores the type and marks the plot style set.
+  void setPlotStyleType(int type);
+
+  // Raw setters; doSubents hands the value to the sub-entity container.
+  virtual void setColorIndexRaw(OdUInt16 colorIndex, bool doSubents);
+  virtual void setColorRaw(const OdCmColor& color, bool doSubents);
+  virtual void setColorIdRaw(const OdDbObjectId& colorId, bool doSubents);
   // The graphics data block a DWG file stores with the entity. Sizes the
   // buffer to n bytes (bytes added are not initialised, the first ones are
   // kept) and answers its first byte, private to this entity so that the
@@ -36,16 +113,43 @@ public:
   virtual OdUInt8* resizeValueArray(OdUInt32 n);
   // The buffer's first byte, its length stored through pLength.
   virtual const OdUInt8* valueArray(OdUInt32* pLength) const;
-
+  // Proxy graphics of the entity for a DXF file of the version; the base
+  // keeps the stored graphics data.
+  virtual void saveProxyGraphics(const OdDbEntity* pEntity, OdBinaryData& buffer, int version);
+  virtual void setLayerIdRaw(const OdDbObjectId& layerId, bool doSubents);
   // Entities without a thickness of their own answer 0.0 and ignore setting
   // one.
   virtual double thickness() const { return 0.0; }
   virtual void setThickness(double) {}
+  // The common properties of another entity record (see
+  // OdDbEntity::copyPropertiesFrom).
+  virtual void copyPropertiesFrom(OdDbEntityImpl* pSource);
+  virtual void setPlotStyleNameRaw(OdDb::PlotStyleNameType type, const OdDbObjectId& id, bool doSubents);
+  virtual void setLinetypeScaleRaw(bool doSubents, double scale);
+  virtual void setVisibilityRaw(OdDb::Visibility visibility, bool doSubents);
+  virtual void setLineWeightRaw(OdDb::LineWeight lineWeight, bool doSubents);
+  virtual void setMaterialIdRaw(const OdDbObjectId& materialId, bool doSubents);
+  virtual void setMaterialMapperRaw(const OdGiMapper* pMapper, bool doSubents);
+  // Always eOk.
+  virtual OdResult setVisualStyleIdRaw(const OdDbObjectId& id, int kind, bool doSubents);
 
-  // True while the entity holds no chain links.
-  bool hasNoEntityLinks() const { return m_entityLinks.isNull(); }
+  // The entity owner of sub-entities (vertices, attributes); the base has none.
+  // The container applies the public setter, without doSubents, to each.
+  virtual OdDbObjectIdArray subEntityIds() { return OdDbObjectIdArray(); }
+
+  // DXF: one group of the common data; the graphics buffer may be null. The
+  // entity (which may be null) names the entity in reports.
+  void readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode, OdBinaryData* pGraphics);
+  // The common-group reader of entity classes: a group of the common data
+  // (6, 8, 48, 62, 370, 420, 430 ...) met among a class's own groups or in
+  // an R12 group loop; other groups are skipped.
+  void readCommonDxfGroup(OdDbDxfFiler* pFiler, int groupCode, OdBinaryData* pGraphics = nullptr)
+  {
+    readDxfField(nullptr, pFiler, groupCode, pGraphics);
+  }
+
   // Stores the chain neighbours; when both are null an existing link record is
-  // dropped instead.
+  // dropped instead. A link to the entity itself is dropped.
   void setEntityLinks(const OdDbObjectId& prevId, const OdDbObjectId& nextId);
   // Hands the link record out; the entity holds none afterwards.
   OdSharedPtr<OdDbEntityLinks> takeEntityLinks();
@@ -53,11 +157,43 @@ public:
   OdDbObjectId prevEntityId() const;
   OdDbObjectId nextEntityId() const;
 
+  // Material mode and shadow bits.
+  int materialMode() const { return (m_entityFlags & kMaterialModeBits) >> 3; }
+  void setMaterialMode(int mode) { m_entityFlags = OdUInt8((m_entityFlags & ~kMaterialModeBits) | ((mode & 3) << 3)); }
+  int shadowFlags() const { return m_entityFlags & kShadowBits; }
+  void setShadowFlags(int flags) { m_entityFlags = OdUInt8((m_entityFlags & ~kShadowBits) | (flags & 3)); }
+  bool isInvisible() const { return (m_entityFlags & kInvisible) != 0; }
+
+  double m_linetypeScale = 1.0;
+  OdCmEntityColor m_color;
+  OdDbObjectId m_colorId;
+  OdCmTransparency m_transparency;
+  OdInt8 m_lineWeightIndex = 29;
+  OdInt8 m_plotStyleType = 0;
+  OdUInt8 m_entityFlags = 0;
+  OdUInt8 m_explicitFlags = 0;
+  OdDbObjectId m_layerId;
+
+private:
+  OdBinaryData m_graphicsData;
+
+public:
+  OdDbObjectId m_visualStyleIds[3];
+
 private:
   // Kept only between reading or writing the R13-R15 layout and the use the
   // owning block makes of the chain.
   OdSharedPtr<OdDbEntityLinks> m_entityLinks;
-  OdBinaryData m_graphicsData;
+
+public:
+  // Annotation-scale context data of entities that keep it here; owned.
+  OdDbContextDataManager* m_pContextDataManager = nullptr;
+  OdSharedPtr<OdGiMapper> m_pMaterialMapper;
 };
+
+// The lineweight a stored index stands for, and the stored index of a
+// lineweight (0xFF for one that is not in the table).
+OdDb::LineWeight oddbEntityLineWeight(OdInt8 index);
+OdInt8 oddbEntityLineWeightIndex(OdDb::LineWeight lineWeight);
 
 #endif  // OD_ODDBENTITYIMPL_H

@@ -3,6 +3,8 @@
 #include "OdDbObjectIteratorImpl.h"
 
 #include "OdDbEntity.h"
+#include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbEntityImpl.h"
 #include "OdDbStub.h"
 #include "OdError.h"
@@ -242,9 +244,11 @@ OdDbObjectIteratorPtr OdDbAc15ListObjectIteratorImpl::createObject(const OdDbObj
 
 void OdDbAc15ListObjectIteratorImpl::resetCircleCheck(bool forward)
 {
-  m_checkpointId = m_curId;
+  m_visited.clear();
+  if (!m_curId.isNull()) m_visited.insert(static_cast<OdDbStub*>(m_curId));
   m_nRunLength = 0;
-  m_nRunLimit = 1;
+  OdDbDatabase* pDb = m_curId.isNull() ? nullptr : m_curId.database();
+  m_nRunLimit = pDb ? OdUInt64(OdDbDatabaseImpl::getImpl(pDb)->m_stubs.count()) : 0;
   m_bRunForward = forward;
 }
 
@@ -291,18 +295,13 @@ void OdDbAc15ListObjectIteratorImpl::moveOne(bool forward, bool bThrow)
   m_curId = nextId;
   if (m_curId.isNull())
     return;
-  if (static_cast<OdDbStub*>(m_curId) == static_cast<OdDbStub*>(m_checkpointId))
+  // Moving on in one direction came back to an entity already passed (the
+  // links run in a circle), or took more moves than the database has
+  // objects: the chain ends here.
+  if (!m_visited.insert(static_cast<OdDbStub*>(m_curId)).second || ++m_nRunLength > m_nRunLimit)
   {
-    // Moving on in one direction came back to an entity already passed: the
-    // links run in a circle, so the chain ends here.
     m_curId.setNull();
     return;
-  }
-  if (++m_nRunLength == m_nRunLimit)
-  {
-    m_checkpointId = m_curId;
-    m_nRunLimit *= 2;
-    m_nRunLength = 0;
   }
 }
 

@@ -4,6 +4,8 @@
 #ifndef OD_ODDBOBJECTITERATORIMPL_H
 #define OD_ODDBOBJECTITERATORIMPL_H
 
+#include <unordered_set>
+
 #include "OdDbObjectIterator.h"
 #include "OdLinkedArray.h"
 #include "RxObjectImpl.h"
@@ -128,11 +130,12 @@ protected:
   OdDbObjectId m_firstId;
   OdDbObjectId m_lastId;
 
-  // Circle check (Brent's method) over the moves made in one direction: the
-  // walk has come round when it meets the checkpoint again.
-  OdDbObjectId m_checkpointId;
+  // Circle check over the moves made in one direction: the walk ends at the
+  // first entity it meets a second time, and after as many moves as the
+  // database has objects.
+  std::unordered_set<const OdDbStub*> m_visited;
   OdUInt64 m_nRunLength = 0;
-  OdUInt64 m_nRunLimit = 1;
+  OdUInt64 m_nRunLimit = 0;
   bool m_bRunForward = true;
 };
 

@@ -100,6 +100,7 @@
 #include "../entities/DbMLeaderClasses.h"
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
+#include "../entities/base/DbEntityBaseClasses.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -254,6 +255,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterCurveBaseClasses, &oddbUnregisterCurveBaseClasses},
     // Database services: editor reactors, variable errors, command context, geographic classes, database collection.
     {&oddbRegisterDatabaseServiceClasses, &oddbUnregisterDatabaseServiceClasses},
+    // The entity overrules and the entity protocol extensions.
+    {&oddbRegisterEntityBaseClasses, &oddbUnregisterEntityBaseClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -263,6 +266,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterCurveBaseClasses,
     // Database services: editor reactors, variable errors, command context, geographic classes, database collection.
     &oddbUnregisterDatabaseServiceClasses,
+    // The entity overrules and the entity protocol extensions.
+    &oddbUnregisterEntityBaseClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.

@@ -1019,8 +1019,6 @@ struct KnownRefusal
   const char* reason;
 };
 const KnownRefusal kKnownRefusals[] = {
-    {"acadsharp__sample_AC1032_ascii.dxf", 0, "missing 'AcDbMLeader' subclass",
-     "entities write no common entity groups yet (and nothing at all before R2007)"},
     {"ezdxf__text_fonts.dxf", 23, "for entity ACAD_PROXY_OBJECT",
      "layouts are not built yet: read as proxies, they are written as proxy objects"},
     {"ezdxf__text_fonts.dxf", 33, "for entity ACAD_PROXY_OBJECT",

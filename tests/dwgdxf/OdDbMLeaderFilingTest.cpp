@@ -494,7 +494,7 @@ TEST_F(MLeaderFilingTest, UnknownRecordVersionAsksForProxy)
   out.version = 31;
   out.pDb = db();
   out.openWrite(&data);
-  pSource->OdDbObject::writeDwgFields(&out);
+  pSource->OdDbEntity::writeDwgFields(&out);
   out.writeInt16(3);
   out.truncateToUsed();
   OdDbMLeaderPtr pBack = newLeader();
