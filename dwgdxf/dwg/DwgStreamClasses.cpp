@@ -7,6 +7,7 @@
 #include "../dxf/DxfFileOutput.h"
 #include "../dxf/DxfResolverQueue.h"
 #include "../../database/entities/base/DbEntityDxfLoadResolvers.h"
+#include "../../database/entities/base/DbEntityBaseHelpers.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -37,6 +38,17 @@ const ClassEntry kStreamClasses[] = {
     {&OdDbDxfWriter::registerClass, &OdDbDxfWriter::unregisterClass}};
 }  // namespace
 
+namespace
+{
+bool writeRelativeSoftPointer(OdDbDwgFiler* pFiler, const OdDbObjectId& baseId, const OdDbObjectId& targetId)
+{
+  OdDwgFileSplitStream* pSplit = dynamic_cast<OdDwgFileSplitStream*>(pFiler);
+  if (!pSplit) return false;
+  pSplit->writeRelativeSoftPointer(baseId, targetId);
+  return true;
+}
+}  // namespace
+
 void oddbRegisterDwgStreamClasses()
 {
   const size_t count = sizeof(kStreamClasses) / sizeof(kStreamClasses[0]);
@@ -47,6 +59,7 @@ void oddbRegisterDwgStreamClasses()
     oddbSetLoaderCreation(&oddbCreateLoader);
     oddbSetDxfOutput(&oddbWriteDxfStream);
     oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
+    oddbSetRelativePointerWriter(&writeRelativeSoftPointer);
   }
   catch (...)
   {
@@ -67,6 +80,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetRelativePointerWriter(nullptr);
   oddbSetDxfResolverQueue(nullptr);
   oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);

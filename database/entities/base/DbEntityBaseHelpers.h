@@ -53,4 +53,13 @@ OdDbObjectId oddbMaterialOfModeIdOf(OdDbDatabase* pDb, int mode);
 // Whether the id opens as a layer record whose name starts with "*".
 bool oddbIsHiddenLayer(const OdDbObjectId& layerId);
 
+// Writes a soft pointer relative to a base object's handle, as the entity
+// links of old files hold them; answers false when the filer has no relative
+// form (then the caller writes a plain soft pointer). The file library, which
+// owns the split DWG streams, installs the writer with its classes (null
+// uninstalls); answers the writer installed before.
+typedef bool (*OdDbRelativePointerWriter)(OdDbDwgFiler* pFiler, const OdDbObjectId& baseId,
+                                         const OdDbObjectId& targetId);
+OdDbRelativePointerWriter oddbSetRelativePointerWriter(OdDbRelativePointerWriter pWriter);
+
 #endif  // OD_DBENTITYBASEHELPERS_H

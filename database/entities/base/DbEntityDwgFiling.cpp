@@ -13,10 +13,22 @@
 #include "OdDbHostAppServices.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLinetypeTableRecord.h"
-#include "OdDwgFileSplitStream.h"
 #include "OdError.h"
 #include "OdError_DwgObjectImproperlyRead.h"
 #include "OdInputLimits.h"
+
+
+namespace
+{
+OdDbRelativePointerWriter g_pWriteRelative = nullptr;
+}  // namespace
+
+OdDbRelativePointerWriter oddbSetRelativePointerWriter(OdDbRelativePointerWriter pWriter)
+{
+  OdDbRelativePointerWriter pPrevious = g_pWriteRelative;
+  g_pWriteRelative = pWriter;
+  return pPrevious;
+}
 
 namespace
 {
@@ -215,10 +227,9 @@ void writeFileFields(const OdDbEntity* pEntity, OdDbDwgFiler* pFiler)
       pFiler->writeBool(bNoLinks);
       if (!bNoLinks)
       {
-        if (OdDwgFileSplitStream* pSplit = dynamic_cast<OdDwgFileSplitStream*>(pFiler))
+        if (g_pWriteRelative && g_pWriteRelative(pFiler, pImpl->m_id, prevId))
         {
-          pSplit->writeRelativeSoftPointer(pImpl->m_id, prevId);
-          pSplit->writeRelativeSoftPointer(pImpl->m_id, nextId);
+          g_pWriteRelative(pFiler, pImpl->m_id, nextId);
         }
         else
         {
