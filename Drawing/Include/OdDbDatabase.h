@@ -1000,6 +1000,13 @@ public:
   // came from, with the incremental-save flags set for the duration (also
   // when it fails).
   void saveIncremental(class OdStreamBuf* pStream, bool saveThumbnail = false);
+
+  // File dependencies and the units formatter.
+  // The list of outside files the drawing depends on (a new reference); null
+  // when the database has none.
+  OdSmartPtr<class OdFileDependencyManager> fileDependencyManager() const;
+  // The database's own units formatter, bound to it (not counted).
+  class OdDbUnitsFormatter& formatter();
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

@@ -11,6 +11,7 @@
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
+#include "DbFileDependencyAndUnitsClasses.h"
 #include "DbProxyGraphicsRegistration.h"
 #include "OdDbProxyExtensions.h"
 #include "DbRootModuleAccess.h"
@@ -282,11 +283,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterDatabaseStatics, &oddbUnregisterDatabaseStatics},
     // The proxy extensions of proxy entities and proxy objects.
     {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
+    // File dependency list and holders, the database units formatter.
+    {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // File dependency list and holders, the database units formatter.
+    &oddbUnregisterFileDependencyAndUnitsClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.
