@@ -67,7 +67,9 @@ class FileDependencyFixture : public ::testing::Test
     odrxSetStaticModuleTable(m_pPreviousTable);
   }
 
-  OdDbDatabasePtr newDrawing() { return m_host.createDatabase(true, 0); }
+  // A drawing without default contents lists no files; the default one lists
+  // the font of its standard text style.
+  OdDbDatabasePtr newDrawing(bool defaults = false) { return m_host.createDatabase(defaults, 0); }
 
   OdStaticRxObject<SizedFiles> m_system;
   OdStaticRxObject<FindingHost> m_host;
