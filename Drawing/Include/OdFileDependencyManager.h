@@ -25,7 +25,8 @@ class OdFileDependencyManager : public OdRxObject
   ODRX_DECLARE_MEMBERS(OdFileDependencyManager);
 
   // Counts one more use of the entry (unless noIncrement), creating it with one
-  // use when there is none; answers its index.
+  // use when there is none; answers its index. An empty feature with an empty
+  // name makes no entry (0).
   virtual OdInt32 createEntry(const OdString& feature, const OdString& fullFileName,
                               bool affectsGraphics = false, bool noIncrement = false) = 0;
   // Hands out the entry itself (null when there is none). Without cached

@@ -9,6 +9,7 @@
 #include "OdDbFilerController.h"
 #include "OdDbHostAppServices.h"
 #include "OdError.h"
+#include "OdInputLimits.h"
 #include "OdRxDictionaryIterator.h"
 #include "OdRxSystemServices.h"
 #include "RxDefineMembers.h"
@@ -157,6 +158,8 @@ OdInt32 OdFileDependencyManagerImpl::createEntry(const OdString& feature,
                                                  bool affectsGraphics, bool noIncrement)
 {
   const OdString key = keyOf(feature, fullFileName);
+  // The empty key holds id 0, which no entry may take: index 0 ends walks.
+  if (key.isEmpty()) return 0;
   OdFileDependencyInfoPtr pInfo = entryAt(key);
   if (pInfo.isNull() && odRunningThreadCount() > 1)
   {
@@ -356,6 +359,7 @@ void OdFileDependencyManagerImpl::iteratorInitialize(const OdString& feature, bo
   m_walkModifiedOnly = modifiedOnly;
   m_walkAffectsGraphicsOnly = affectsGraphicsOnly;
   m_walkXRefTree = walkXRefTree;
+  m_walkDepth = 0;
   m_nestedManager.release();
   m_nestedIndices.clear();
 }
@@ -397,7 +401,10 @@ OdInt32 OdFileDependencyManagerImpl::iteratorNext()
     if (m_walkXRefTree)
     {
       const OdString location = pInfo->location();
-      if (pInfo->feature == kXRefFeature && m_xrefDatabases.find(location) == m_xrefDatabases.end())
+      // References nested deeper than any drawing may nest them are listed
+      // but not opened: a chain of files cannot run the walk out of stack.
+      if (pInfo->feature == kXRefFeature && m_walkDepth < OdInputLimits::kMaxXrefNesting &&
+          m_xrefDatabases.find(location) == m_xrefDatabases.end())
       {
         OdDbHostAppServices* pServices = m_pDatabase ? m_pDatabase->appServices() : nullptr;
         OdDbDatabasePtr pXRefDb;
@@ -414,7 +421,10 @@ OdInt32 OdFileDependencyManagerImpl::iteratorNext()
             if (m_nestedManager.get() != this)
             {
               if (auto* pNested = dynamic_cast<OdFileDependencyManagerImpl*>(m_nestedManager.get()))
+              {
                 pNested->m_xrefDatabases = m_xrefDatabases;
+                pNested->m_walkDepth = m_walkDepth + 1;
+              }
             }
           }
         }

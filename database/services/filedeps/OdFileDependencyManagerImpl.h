@@ -76,6 +76,9 @@ class OdFileDependencyManagerImpl : public OdFileDependencyManager
   bool m_walkModifiedOnly = false;
   bool m_walkAffectsGraphicsOnly = false;
   bool m_walkXRefTree = false;
+  // How deep this manager's walk is nested in the walk of another drawing's
+  // manager (0 for a walk started from outside).
+  int m_walkDepth = 0;
   OdDbDatabase* m_pDatabase = nullptr;
   std::map<OdString, int> m_findFileHints;
   // Referenced drawings opened by tree walks, by location (also those that

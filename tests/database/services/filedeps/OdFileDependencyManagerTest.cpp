@@ -108,6 +108,8 @@ TEST_F(FileDependencyManagerTest, UnknownKeysAndIndicesAreRefusedWithCodes)
     EXPECT_EQ(eInvalidIndex, pManager->updateEntry(index)) << index;
     EXPECT_EQ(eInvalidIndex, pManager->eraseEntry(index, true)) << index;
   }
+  EXPECT_EQ(0, pManager->createEntry(OdString(), OdString(), false, false));
+  EXPECT_EQ(eKeyNotFound, pManager->getEntry(OdString(), OdString(), pInfo, true));
   EXPECT_EQ(eKeyNotFound, pManager->getEntry(kImage, L"a.shx", pInfo, false));
   EXPECT_EQ(eKeyNotFound, pManager->updateEntry(kImage, L"a.shx"));
   EXPECT_EQ(1u, pManager->countEntries());
@@ -306,6 +308,28 @@ TEST_F(FileDependencyManagerTest, TreeWalkSurvivesDrawingsThatCannotBeOpened)
   pManager->iteratorInitialize(OdString(), false, false, true);
   EXPECT_EQ((std::vector<OdInt32>{1, 2}), walk(pManager));
   EXPECT_EQ(1u, m_host.opened.size());
+}
+
+TEST_F(FileDependencyManagerTest, TreeWalkStopsOpeningAtTheReferenceNestingLimit)
+{
+  // Each drawing references the next one: far deeper than drawings may nest.
+  const int kChain = 40;
+  std::vector<OdDbDatabasePtr> drawings;
+  for (int i = 0; i < kChain; ++i)
+  {
+    OdString name, path;
+    name.format(L"d%d.dwg", i);
+    path.format(L"/chain/d%d.dwg", i);
+    drawings.push_back(newDrawing());
+    m_host.files[name] = path;
+    m_host.drawings[path] = drawings.back();
+    if (i > 0) drawings[i - 1]->fileDependencyManager()->createEntry(kXRef, name, false, false);
+  }
+  OdFileDependencyManagerPtr pManager = drawings[0]->fileDependencyManager();
+  pManager->iteratorInitialize(OdString(), false, false, true);
+  const std::vector<OdInt32> indices = walk(pManager);
+  EXPECT_EQ(32u, m_host.opened.size());
+  EXPECT_EQ(33u, indices.size());
 }
 
 TEST_F(FileDependencyManagerTest, CopyTakesEveryFieldAndRefusesOtherObjects)
