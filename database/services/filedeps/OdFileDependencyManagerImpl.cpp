@@ -9,6 +9,7 @@
 #include "OdDbFilerController.h"
 #include "OdDbHostAppServices.h"
 #include "OdError.h"
+#include "OdError_NotThatKindOfClass.h"
 #include "OdInputLimits.h"
 #include "OdRxDictionaryIterator.h"
 #include "OdRxSystemServices.h"
@@ -44,6 +45,26 @@ OdString keyOf(const OdString& feature, const OdString& fullFileName)
   return feature + fullFileName;
 }
 
+// A new entry, through its class while that is registered. Objects whose
+// files are counted live in databases made before the database module
+// registers the class too (and after it removes it): they get plain entries.
+OdFileDependencyInfoPtr newEntry()
+{
+  if (OdFileDependencyInfo::classDesc()) return OdFileDependencyInfo::createObject();
+  return OdFileDependencyInfoPtr(new OdRxObjectImpl<OdFileDependencyInfo>, kOdRxObjAttach);
+}
+
+// The entry an object of the list is; another kind of object throws
+// OdError_NotThatKindOfClass. Told apart by the C++ type, so that it works
+// while the class is not registered.
+OdFileDependencyInfo* asEntry(OdRxObject* pObject)
+{
+  if (!pObject) return nullptr;
+  OdFileDependencyInfo* pInfo = dynamic_cast<OdFileDependencyInfo*>(pObject);
+  if (!pInfo) throw OdError_NotThatKindOfClass(pObject->getRxClass(), OdFileDependencyInfo::classDesc());
+  return pInfo;
+}
+
 // A size or time of the system services as an entry stores it: values that a
 // 32-bit field cannot hold count as unknown (-1).
 OdInt32 toField(OdInt64 value)
@@ -75,8 +96,9 @@ bool readReferencedDrawingIdentity(OdDbFilerController* /*pLoader*/,
 
 void OdFileDependencyInfo::copyFrom(const OdRxObject* pSource)
 {
-  OdSmartPtr<OdFileDependencyInfo> pOther(pSource);
-  if (pOther.get() == this) return;
+  const OdFileDependencyInfo* pOther = asEntry(const_cast<OdRxObject*>(pSource));
+  if (!pOther) throw OdError(eNullObjectPointer);
+  if (pOther == this) return;
   fullFileName = pOther->fullFileName;
   fileName = pOther->fileName;
   foundPath = pOther->foundPath;
@@ -139,12 +161,12 @@ int OdFileDependencyManagerImpl::findFileHint(const OdString& feature) const
 
 OdFileDependencyInfoPtr OdFileDependencyManagerImpl::entryAt(const OdString& key) const
 {
-  return OdFileDependencyInfoPtr(m_entries->getAt(key));
+  return OdFileDependencyInfoPtr(asEntry(m_entries->getAt(key).get()));
 }
 
 OdFileDependencyInfoPtr OdFileDependencyManagerImpl::entryAt(OdUInt32 id) const
 {
-  return OdFileDependencyInfoPtr(m_entries->getAt(id));
+  return OdFileDependencyInfoPtr(asEntry(m_entries->getAt(id).get()));
 }
 
 OdUInt32 OdFileDependencyManagerImpl::idOfIndex(OdInt32 index)
@@ -167,7 +189,7 @@ OdInt32 OdFileDependencyManagerImpl::createEntry(const OdString& feature,
     if (!m_mutex.get()) m_mutex.create();
     OdMutexAutoLock<OdMutex> lock(*m_mutex.get());
     pInfo = entryAt(key);
-    if (pInfo.isNull()) pInfo = OdFileDependencyInfo::createObject();
+    if (pInfo.isNull()) pInfo = newEntry();
     else
     {
       if (!noIncrement) atomicAdd(pInfo->referenceCount, 1);
@@ -189,7 +211,7 @@ OdInt32 OdFileDependencyManagerImpl::createEntry(const OdString& feature,
     if (!noIncrement) atomicAdd(pInfo->referenceCount, 1);
     return pInfo->index;
   }
-  pInfo = OdFileDependencyInfo::createObject();
+  pInfo = newEntry();
   pInfo->fullFileName = fullFileName;
   pInfo->feature = feature;
   pInfo->affectsGraphics = affectsGraphics;
@@ -341,7 +363,7 @@ OdUInt32 OdFileDependencyManagerImpl::countEntries()
   OdArray<OdFileDependencyInfoPtr> visited;
   for (OdRxDictionaryIteratorPtr it = m_entries->newIterator(OdRx::kDictCollated); !it->done();
        it->next())
-    visited.push_back(OdFileDependencyInfoPtr(it->object()));
+    visited.push_back(OdFileDependencyInfoPtr(asEntry(it->object().get())));
   for (OdFileDependencyInfoPtr& pInfo : visited)
   {
     if (atomicLoad(m_unresolvedCount) != 0 && !resolveEntry(pInfo)) continue;
@@ -379,7 +401,7 @@ OdInt32 OdFileDependencyManagerImpl::iteratorNext()
     if (pNested.isNull()) continue;
     const OdString key = keyOf(pNested->feature, pNested->fullFileName);
     if (!entryAt(key).isNull()) continue;
-    OdFileDependencyInfoPtr pCopy = OdFileDependencyInfo::createObject();
+    OdFileDependencyInfoPtr pCopy = newEntry();
     pCopy->copyFrom(pNested.get());
     OdUInt32 id = 0;
     m_entries->putAt(key, pCopy.get(), &id);
@@ -390,7 +412,7 @@ OdInt32 OdFileDependencyManagerImpl::iteratorNext()
   if (m_walkIterator.isNull()) return 0;
   while (!m_walkIterator->done())
   {
-    OdFileDependencyInfoPtr pInfo(m_walkIterator->object());
+    OdFileDependencyInfoPtr pInfo(asEntry(m_walkIterator->object().get()));
     m_walkIterator->next();
     if (pInfo.isNull() || m_nestedIndices.count(pInfo->index)) continue;
     if (!resolveEntry(pInfo)) continue;
@@ -442,7 +464,7 @@ OdResult OdFileDependencyManagerImpl::getFeatures(OdRxDictionaryPtr& features)
   for (OdRxDictionaryIteratorPtr it = m_entries->newIterator(OdRx::kDictCollated); !it->done();
        it->next())
   {
-    OdFileDependencyInfoPtr pInfo(it->object());
+    OdFileDependencyInfoPtr pInfo(asEntry(it->object().get()));
     if (!pInfo.isNull() && !features->has(pInfo->feature)) features->putAt(pInfo->feature, nullptr);
   }
   return eOk;
@@ -454,7 +476,7 @@ void OdFileDependencyManagerImpl::removeNestedEntries()
   for (OdRxDictionaryIteratorPtr it = m_entries->newIterator(OdRx::kDictCollated); !it->done();
        it->next())
   {
-    OdFileDependencyInfoPtr pInfo(it->object());
+    OdFileDependencyInfoPtr pInfo(asEntry(it->object().get()));
     if (!pInfo.isNull() && pInfo->index > kNestedIndexOffset) nested.push_back(pInfo->index);
   }
   for (OdInt32 index : nested) m_entries->putAt(idOfIndex(index), nullptr);
