@@ -2,6 +2,8 @@
 // through the host services, and walks that can descend into referenced drawings.
 #include "OdFileDependencyManagerImpl.h"
 
+#include <memory>
+
 #include "DbLoaderCreationHook.h"
 #include "DbSystemServices.h"
 #include "OdDbDatabase.h"
@@ -183,28 +185,13 @@ OdInt32 OdFileDependencyManagerImpl::createEntry(const OdString& feature,
   // The empty key holds id 0, which no entry may take: index 0 ends walks.
   if (key.isEmpty()) return 0;
   OdFileDependencyInfoPtr pInfo = entryAt(key);
+  std::unique_ptr<OdMutexAutoLock<OdMutex> > pLock;
   if (pInfo.isNull() && odRunningThreadCount() > 1)
   {
     // Two threads adding the same file make one entry.
     if (!m_mutex.get()) m_mutex.create();
-    OdMutexAutoLock<OdMutex> lock(*m_mutex.get());
+    pLock.reset(new OdMutexAutoLock<OdMutex>(*m_mutex.get()));
     pInfo = entryAt(key);
-    if (pInfo.isNull()) pInfo = newEntry();
-    else
-    {
-      if (!noIncrement) atomicAdd(pInfo->referenceCount, 1);
-      return pInfo->index;
-    }
-    pInfo->fullFileName = fullFileName;
-    pInfo->feature = feature;
-    pInfo->affectsGraphics = affectsGraphics;
-    pInfo->referenceCount = 1;
-    pInfo->isModified = true;
-    OdUInt32 id = 0;
-    m_entries->putAt(key, pInfo.get(), &id);
-    pInfo->index = OdInt32(id);
-    atomicAdd(m_unresolvedCount, 1);
-    return pInfo->index;
   }
   if (!pInfo.isNull())
   {
