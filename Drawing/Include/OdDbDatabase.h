@@ -1007,6 +1007,13 @@ public:
   void startConversionMeter();
   void stepConversionMeter();
   void stopConversionMeter();
+
+  // File dependencies and the units formatter.
+  // The list of outside files the drawing depends on (a new reference); null
+  // when the database has none.
+  OdSmartPtr<class OdFileDependencyManager> fileDependencyManager() const;
+  // The database's own units formatter, bound to it (not counted).
+  class OdDbUnitsFormatter& formatter();
 };
 
 typedef OdSmartPtr<OdDbDatabase> OdDbDatabasePtr;

@@ -23,9 +23,19 @@ class OdFieldVariant : public OdVariant
     kBuffer                 // 13
   };
 
+  // The factory of a type code: the four field kinds' own, else OdVariant's.
+  static const TypeFactory* typeFactory(int type);
+
   OdFieldVariant() = default;
+  // The plain OdVariant copy: a source holding a kind OdVariant does not know
+  // throws OdError_InvalidVariantType.
+  OdFieldVariant(const OdVariant& source);
   OdFieldVariant(const OdFieldVariant& source);
   OdFieldVariant& operator=(const OdFieldVariant& source) { return assign(source); }
+  // The field kinds are copied only from another field variant; from any other
+  // class of variant the plain OdVariant copy applies, which refuses kinds it
+  // does not know before changing anything.
+  OdFieldVariant& operator=(const OdVariant& source);
   ~OdFieldVariant() override;
 
   // Copies kind and payload; a buffer is shared, not duplicated.

@@ -12,6 +12,7 @@
 #include "OdDbStubExtFactory.h"
 #include "OdDbUndoFilerImpl.h"
 #include "OdError.h"
+#include "OdFileDependencyManagerImpl.h"
 #include "RxDefineMembers.h"
 
 ODRX_USER_CONS_DEFINE_MEMBERS(OdDbDatabase, OdDbObject)
@@ -40,6 +41,8 @@ OdDbDatabaseImpl* OdDbDatabaseImpl::getImpl(const OdDbDatabase* pDb)
 OdDbDatabase::OdDbDatabase() : OdDbObject(new OdDbDatabaseImpl)
 {
   impl()->attachOwnStub(this);
+  impl()->m_pFileDependencyManager = OdFileDependencyManagerImpl::createObject(this);
+  impl()->m_formatter.setDatabase(this);
 }
 
 OdDbDatabase::~OdDbDatabase()

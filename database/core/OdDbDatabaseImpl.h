@@ -22,6 +22,8 @@
 #include "OdMutex.h"
 #include "OdRxClassesDictionaryImpl.h"
 #include "OdStaticRxObject.h"
+#include "OdFileDependencyManager.h"
+#include "OdDbUnitsFormatterImpl.h"
 
 class OdDbDatabase;
 class OdDbDwgFiler;
@@ -284,6 +286,12 @@ public:
   // one runs (the first when the file can take the changes in place).
   bool m_incrementalSaveInPlace = false;
   bool m_incrementalSaveRunning = false;
+
+  // File dependencies and the units formatter.
+  // The drawing's file dependency list, made by the database constructor.
+  OdFileDependencyManagerPtr m_pFileDependencyManager;
+  // The drawing's units formatter, bound by the database constructor.
+  OdStaticRxObject<OdDbUnitsFormatterImpl> m_formatter;
 
   // Every object id of the database, by handle. Declared last so that it goes
   // first: the objects the stubs free are released while the rest of the record

@@ -12,6 +12,7 @@
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
+#include "DbFileDependencyAndUnitsClasses.h"
 #include "DbProxyGraphicsRegistration.h"
 #include "OdDbProxyExtensions.h"
 #include "DbRootModuleAccess.h"
@@ -257,6 +258,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterDatabaseServiceClasses, &oddbUnregisterDatabaseServiceClasses},
     // The entity overrules and the entity protocol extensions.
     {&oddbRegisterEntityBaseClasses, &oddbUnregisterEntityBaseClasses},
+    // File dependency list and holders, the database units formatter.
+    {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -268,6 +271,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterDatabaseServiceClasses,
     // The entity overrules and the entity protocol extensions.
     &oddbUnregisterEntityBaseClasses,
+    // File dependency list and holders, the database units formatter.
+    &oddbUnregisterFileDependencyAndUnitsClasses,
     // The proxy extensions of proxy entities and proxy objects.
     &oddbUnregisterProxyExtensions,
     // The drawing context class and the threads counter reactor.

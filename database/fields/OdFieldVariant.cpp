@@ -38,10 +38,15 @@ class OdFieldVariantFactories : public OdFieldVariant
   }
 };
 
+const OdVariant::TypeFactory* OdFieldVariant::typeFactory(int type)
+{
+  return OdFieldVariantFactories::factoryFor(type);
+}
+
 void OdFieldVariant::changeType(int newType, OdUInt32& type, void* pData)
 {
-  const TypeFactory* pNew = OdFieldVariantFactories::factoryFor(newType);
-  const TypeFactory* pOld = OdFieldVariantFactories::factoryFor(int(type));
+  const TypeFactory* pNew = typeFactory(newType);
+  const TypeFactory* pOld = typeFactory(int(type));
   if (!pNew || !pOld)
     throw OdError_InvalidVariantType();
   // The two point kinds share a factory but not a layout: start empty.
@@ -56,6 +61,22 @@ void OdFieldVariant::changeType(int newType, OdUInt32& type, void* pData)
 OdFieldVariant::OdFieldVariant(const OdFieldVariant& source) : OdVariant()
 {
   assign(source);
+}
+
+OdFieldVariant::OdFieldVariant(const OdVariant& source) : OdVariant()
+{
+  OdVariant::assign(source);
+}
+
+OdFieldVariant& OdFieldVariant::operator=(const OdVariant& source)
+{
+  // Codes 10 to 13 mean an id, a point or a buffer only in a field variant: a
+  // table variant's colour or cell format under the same codes must not be
+  // read as one.
+  if (const OdFieldVariant* pField = dynamic_cast<const OdFieldVariant*>(&source))
+    return assign(*pField);
+  OdVariant::assign(source);
+  return *this;
 }
 
 OdFieldVariant::~OdFieldVariant()

@@ -91,13 +91,6 @@ OdDbObjectId rasterEntityLayerId(const OdDbEntity*)
 {
   return OdDbObjectId();
 }
-
-// Adds (add) or removes the drawing's file dependency entry of a feature and
-// file. The database has no file dependency list yet: nothing until it does.
-void updateFileDependencyList(OdDbDatabase*, const OdString& /*feature*/, const OdString& /*name*/,
-                              bool /*add*/)
-{
-}
 }  // namespace
 
 double oddbRasterUnitsToMillimetres(unsigned units)
@@ -126,34 +119,6 @@ double oddbRasterUnitsToMillimetres(unsigned units)
                                         3.08567758146719e19};
   if (units == 0) throw OdError(eInvalidInput);
   return units < sizeof(kMillimetres) / sizeof(kMillimetres[0]) ? kMillimetres[units] : 1.0;
-}
-
-// The file dependency entry ---------------------------------------------------------------
-
-void OdDbImageFileDependency::registerOnClose(OdDbDatabase* pDb)
-{
-  if (m_registered || m_fileName.isEmpty()) return;
-  updateFileDependencyList(pDb, m_feature, m_fileName, true);
-  m_registered = true;
-}
-
-void OdDbImageFileDependency::setFileName(const OdString& name, OdDbDatabase* pDb, bool updateNow)
-{
-  if (name.isEmpty() && m_fileName.isEmpty()) return;
-  if (updateNow && pDb)
-  {
-    if (!m_fileName.isEmpty()) updateFileDependencyList(pDb, m_feature, m_fileName, false);
-    if (!name.isEmpty()) updateFileDependencyList(pDb, m_feature, name, true);
-  }
-  m_registered = true;
-  m_fileName = name;
-}
-
-void OdDbImageFileDependency::updateOnErase(bool erasing, OdDbDatabase* pDb)
-{
-  if (!pDb || m_fileName.isEmpty()) return;
-  updateFileDependencyList(pDb, m_feature, m_fileName, !erasing);
-  m_registered = !erasing;
 }
 
 // The implementation ------------------------------------------------------------------
@@ -226,19 +191,19 @@ OdDbRasterImageDef::~OdDbRasterImageDef() = default;
 
 void OdDbRasterImageDef::subClose()
 {
-  defImpl(this)->m_fileDependency.registerOnClose(database());
+  defImpl(this)->m_fileDependency.onClose(database());
   OdDbObject::subClose();
 }
 
 OdResult OdDbRasterImageDef::subErase(bool erasing)
 {
-  defImpl(this)->m_fileDependency.updateOnErase(erasing, database());
+  defImpl(this)->m_fileDependency.onErase(erasing, database());
   return OdDbObject::subErase(erasing);
 }
 
 void OdDbRasterImageDef::subHandOverTo(OdDbObject* pOther)
 {
-  defImpl(this)->m_fileDependency.updateOnErase(true, database());
+  defImpl(this)->m_fileDependency.onErase(true, database());
   OdDbObject::subHandOverTo(pOther);
 }
 

@@ -8,31 +8,8 @@
 #include "OdDbObjectImpl.h"
 #include "OdDbRasterImageDef.h"
 #include "OdDbRasterImageDefReactor.h"
+#include "OdFileDependencyHolder.h"
 #include "OdMutex.h"
-
-// The entry of a drawing's file dependency list that one definition keeps in
-// step with its source file name: the name, the feature name and whether the
-// entry is in the list.
-class OdDbImageFileDependency
-{
- public:
-  explicit OdDbImageFileDependency(const OdString& feature) : m_feature(feature) {}
-
-  const OdString& fileName() const { return m_fileName; }
-  bool isRegistered() const { return m_registered; }
-  // Adds the entry once, when there is a name and it is not listed yet.
-  void registerOnClose(OdDbDatabase* pDb);
-  // Without updateNow only the name changes (the entry counts as listed);
-  // with it the old name's entry goes and the new one's comes.
-  void setFileName(const OdString& name, OdDbDatabase* pDb, bool updateNow);
-  // Erasing removes the entry, unerasing adds it again.
-  void updateOnErase(bool erasing, OdDbDatabase* pDb);
-
- private:
-  OdString m_fileName;
-  OdString m_feature;
-  bool m_registered = false;
-};
 
 class OdDbRasterImageDefImpl : public OdDbObjectImpl
 {
@@ -60,7 +37,8 @@ class OdDbRasterImageDefImpl : public OdDbObjectImpl
   OdGiRasterImagePtr m_pImage;
   bool m_loadFailed = false;
   OdInt32 m_classVersion = 0;
-  OdDbImageFileDependency m_fileDependency;
+  // Keeps the drawing's file dependency list informed of the source file.
+  OdFileDependencyHolder m_fileDependency;
   OdString m_activeFileName;
   // Set while the name a load looks for (the active file name, or the source
   // file name when that is empty) is one the host services answered or a

@@ -47,13 +47,6 @@ OdString withShxExtension(const OdString& name)
   return name + L".shx";
 }
 
-// Placeholder until the database has a file dependency manager: the entries
-// of the record's font files are kept by the record alone.
-void fileDependencyManagerChanged(OdDbDatabase* /*pDb*/, const OdString& /*removedName*/,
-                                  const OdString& /*addedName*/)
-{
-}
-
 // The style value part of the record, fonts shared.
 void copyStyle(const OdDbTextStyleTableRecordImpl* pImpl, OdGiTextStyle& giStyle)
 {
@@ -245,8 +238,10 @@ OdResult OdDbTextStyleTableRecord::subErase(bool erasing)
     }
     else
     {
-      pImpl->setDependency(pImpl->m_fontDependency, pImpl->fontDependencyName());
-      pImpl->setDependency(pImpl->m_bigFontDependency, pImpl->bigFontDependencyName());
+      // The names kept while erased come back: their uses were ended by the
+      // erase, so they begin again rather than end a second time.
+      pImpl->m_fontDependency.onErase(false, pDb);
+      pImpl->m_bigFontDependency.onErase(false, pDb);
     }
   }
   return OdDbSymbolTableRecord::subErase(erasing);
@@ -381,27 +376,18 @@ OdString OdDbTextStyleTableRecordImpl::bigFontDependencyName() const
 
 void OdDbTextStyleTableRecordImpl::setDependency(Dependency& dependency, const OdString& name)
 {
-  if (name.isEmpty() && dependency.fileName.isEmpty()) return;
-  OdDbDatabase* pDb = databaseOf(this);
-  if (pDb)
-  {
-    fileDependencyManagerChanged(pDb, dependency.fileName, name);
-    dependency.registered = true;
-  }
-  dependency.fileName = name;
+  dependency.setFileName(name, databaseOf(this), true);
 }
 
 void OdDbTextStyleTableRecordImpl::removeDependency(Dependency& dependency)
 {
-  if (!dependency.fileName.isEmpty())
-    fileDependencyManagerChanged(databaseOf(this), dependency.fileName, OdString());
-  dependency.registered = false;
+  dependency.onErase(true, databaseOf(this));
 }
 
 void OdDbTextStyleTableRecordImpl::updateDependencies()
 {
-  if (!m_fontDependency.registered) setDependency(m_fontDependency, fontDependencyName());
-  if (!m_bigFontDependency.registered)
+  if (!m_fontDependency.isRegistered()) setDependency(m_fontDependency, fontDependencyName());
+  if (!m_bigFontDependency.isRegistered())
     setDependency(m_bigFontDependency, bigFontDependencyName());
 }
 

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBTEXTSTYLETABLERECORDIMPL_H
 #define OD_ODDBTEXTSTYLETABLERECORDIMPL_H
 
+#include "OdFileDependencyHolder.h"
 #include "Gi/OdGiTextStyle.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbTextStyleTableRecord.h"
@@ -17,12 +18,8 @@ class OdDbTextStyleTableRecordImpl : public OdDbSymbolTableRecordImpl, public Od
   static const OdUInt8 kGenBackwards = 2;
   static const OdUInt8 kGenUpsideDown = 4;
 
-  // A font file registered for the record: whether it is, and its name.
-  struct Dependency
-  {
-    bool registered = false;
-    OdString fileName;
-  };
+  // A font file the record counts in the drawing's file dependency list.
+  typedef OdFileDependencyHolder Dependency;
 
   OdDbTextStyleTableRecordImpl();
 
@@ -103,8 +100,8 @@ class OdDbTextStyleTableRecordImpl : public OdDbSymbolTableRecordImpl, public Od
   void setFlags16(OdUInt16 value) { OdGiTextStyle::setFlags(value); }
   OdUInt16 flags() const { return OdGiTextStyle::flags(); }
 
-  Dependency m_fontDependency;
-  Dependency m_bigFontDependency;
+  Dependency m_fontDependency{OdString(L"Acad:Text")};
+  Dependency m_bigFontDependency{OdString(L"Acad:Text")};
   double m_priorSize = 0.2;
   OdString m_typefaceName;
   OdUInt32 m_fontWord = 0;
