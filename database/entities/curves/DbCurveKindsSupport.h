@@ -1,0 +1,48 @@
+// What the basic curve entities share: checks of values read from files and of query parameters, and stand-ins for entity services not in the library yet.
+#ifndef OD_DBCURVEKINDSSUPPORT_H
+#define OD_DBCURVEKINDSSUPPORT_H
+
+#include "OdResult.h"
+
+class OdDbAuditInfo;
+class OdDbDwgFiler;
+class OdDbFiler;
+class OdDbObject;
+class OdGePoint3d;
+
+// Above this magnitude an angle parameter has lost every digit of its
+// fraction of a turn; curve queries answer eInvalidInput for it.
+constexpr double kOdDbMaxAngleParam = 1e15;
+
+// A parameter of a curve whose parameter is a distance: finite.
+bool oddbIsUsableLinearParam(double param);
+// A parameter of a curve whose parameter is an angle: finite and not above
+// kOdDbMaxAngleParam in magnitude.
+bool oddbIsUsableAngleParam(double param);
+// A value read from a file: itself when finite, else 0.0.
+double oddbFiniteOrZero(double value);
+
+// The audit information of a filer of this library, which hands its filers
+// the drawing audit information (OdDbAuditInfo) only; null when none.
+OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler);
+
+// Refuses an object whose record holds a value no object of its class may
+// have: warns the host (eObjectImproperlyRead with the object's id) when
+// the object is in a database, erases it there, and answers
+// eObjectImproperlyRead for the reader to hand on.
+OdResult oddbRefuseCurveRecord(OdDbObject* pObject);
+
+// Whether the filer keeps a line's two points in the compact pair form of
+// the DWG bit stream (file version 22 and later, file filer, bit stream).
+// Stand-in until the database library reaches the bit streams of the DWG
+// file filers: answers false, so the points go as two plain 3d points.
+bool oddbUsesDwgPointPairPending(OdDbDwgFiler* pFiler);
+void oddbReadDwgPointPairPending(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
+void oddbWriteDwgPointPairPending(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
+
+// Replaces an entity that has no form in the target file version by what it
+// explodes into. Stand-in until explode exists: leaves the entity alone and
+// answers eOk.
+OdResult oddbConvertByExplodePending(OdDbObject* pEntity, int version);
+
+#endif  // OD_DBCURVEKINDSSUPPORT_H

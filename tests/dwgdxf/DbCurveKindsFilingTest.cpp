@@ -1,0 +1,510 @@
+// The basic curve entities in DWG and DXF: round trips of every kind through each version and filer it exists in, and hostile records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ObjectFilingTestSupport.h"
+#include "OdDbArc.h"
+#include "OdDbArcImpl.h"
+#include "OdDbBinaryDxfFilerImpl.h"
+#include "OdDbCircle.h"
+#include "OdDbCircleImpl.h"
+#include "OdDbEllipse.h"
+#include "OdDbEllipseImpl.h"
+#include "OdDbLine.h"
+#include "OdDbLineImpl.h"
+#include "OdDbRay.h"
+#include "OdDbRayImpl.h"
+#include "OdDbRegAppTable.h"
+#include "OdDbRegAppTableRecord.h"
+#include "OdDbXline.h"
+#include "OdError.h"
+#include "RxObjectImpl.h"
+
+namespace curve_kinds_filing_test
+{
+using object_filing_test::ObjectFilingTest;
+
+const double kPi = 3.14159265358979323846;
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+OdResult errorCode(const std::function<void()>& call)
+{
+  try
+  {
+    call();
+  }
+  catch (const OdError& e)
+  {
+    return e.code();
+  }
+  return eOk;
+}
+
+void expectNear(const OdGePoint3d& a, const OdGePoint3d& b)
+{
+  EXPECT_NEAR(a.x, b.x, 1e-9);
+  EXPECT_NEAR(a.y, b.y, 1e-9);
+  EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+void expectNear(const OdGeVector3d& a, const OdGeVector3d& b)
+{
+  EXPECT_NEAR(a.x, b.x, 1e-9);
+  EXPECT_NEAR(a.y, b.y, 1e-9);
+  EXPECT_NEAR(a.z, b.z, 1e-9);
+}
+
+// One kind of curve: how to make one with every value off its default, and
+// what must come back.
+struct Kind
+{
+  const char* name;
+  std::function<OdDbEntityPtr()> make;
+  std::function<void(const OdDbEntity*, const OdDbEntity*)> same;
+  bool hasR12Form;
+};
+
+std::vector<Kind> kinds()
+{
+  const OdGeVector3d tilted = OdGeVector3d(1, 2, 3).normal();
+  std::vector<Kind> all;
+  all.push_back({"line",
+                 [=] {
+                   OdDbLinePtr p = OdDbLine::createObject();
+                   p->setStartPoint(OdGePoint3d(1, 2, 0));
+                   p->setEndPoint(OdGePoint3d(4, 6, 1e-300));
+                   p->setThickness(2.5);
+                   p->setNormal(tilted);
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   const OdDbLineImpl* x = OdDbLineImpl::getImpl(static_cast<const OdDbLine*>(a));
+                   const OdDbLineImpl* y = OdDbLineImpl::getImpl(static_cast<const OdDbLine*>(b));
+                   EXPECT_EQ(x->m_startPoint, y->m_startPoint);
+                   EXPECT_EQ(x->m_endPoint.z, y->m_endPoint.z);
+                   expectNear(x->m_endPoint, y->m_endPoint);
+                   EXPECT_EQ(x->m_thickness, y->m_thickness);
+                   expectNear(x->m_normal, y->m_normal);
+                 },
+                 true});
+  all.push_back({"circle",
+                 [=] {
+                   OdDbCirclePtr p = OdDbCircle::createObject();
+                   p->setCenter(OdGePoint3d(1, 2, 3));
+                   p->setRadius(4.5);
+                   p->setThickness(-1);
+                   p->setNormal(OdGeVector3d(0, 0, -1));
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   const OdDbCircleImpl* x = OdDbCircleImpl::getImpl(a);
+                   const OdDbCircleImpl* y = OdDbCircleImpl::getImpl(b);
+                   expectNear(x->m_center, y->m_center);
+                   EXPECT_EQ(x->m_radius, y->m_radius);
+                   EXPECT_EQ(x->m_thickness, y->m_thickness);
+                   expectNear(x->m_normal, y->m_normal);
+                 },
+                 true});
+  all.push_back({"arc",
+                 [=] {
+                   OdDbArcPtr p = OdDbArc::createObject();
+                   p->setCenter(OdGePoint3d(-1, 2, 7));
+                   p->setRadius(3);
+                   p->setNormal(tilted);
+                   p->setStartAngle(0.25);
+                   p->setEndAngle(5.5);
+                   p->setThickness(0.5);
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   const OdDbArcImpl* x = static_cast<const OdDbArcImpl*>(OdDbCircleImpl::getImpl(a));
+                   const OdDbArcImpl* y = static_cast<const OdDbArcImpl*>(OdDbCircleImpl::getImpl(b));
+                   expectNear(x->m_center, y->m_center);
+                   EXPECT_EQ(x->m_radius, y->m_radius);
+                   EXPECT_EQ(x->m_thickness, y->m_thickness);
+                   expectNear(x->m_normal, y->m_normal);
+                   EXPECT_NEAR(x->m_startAngle, y->m_startAngle, 1e-12);
+                   EXPECT_NEAR(x->m_endAngle, y->m_endAngle, 1e-12);
+                 },
+                 true});
+  all.push_back({"ellipse",
+                 [=] {
+                   OdDbEllipsePtr p = OdDbEllipse::createObject();
+                   p->set(OdGePoint3d(1, 2, 3), tilted, tilted.perpVector() * 4, 0.25, 0.5, 4);
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   const OdDbEllipse* x = static_cast<const OdDbEllipse*>(a);
+                   const OdDbEllipse* y = static_cast<const OdDbEllipse*>(b);
+                   expectNear(x->center(), y->center());
+                   expectNear(x->majorAxis(), y->majorAxis());
+                   expectNear(x->normal(), y->normal());
+                   EXPECT_NEAR(x->radiusRatio(), y->radiusRatio(), 1e-12);
+                   EXPECT_NEAR(x->startAngle(), y->startAngle(), 1e-9);
+                   EXPECT_NEAR(x->endAngle(), y->endAngle(), 1e-9);
+                 },
+                 false});
+  all.push_back({"ray",
+                 [=] {
+                   OdDbRayPtr p = OdDbRay::createObject();
+                   p->setBasePoint(OdGePoint3d(1, -2, 3));
+                   p->setUnitDir(tilted);
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   EXPECT_EQ(OdDbRayImpl::getImpl(a)->m_basePoint, OdDbRayImpl::getImpl(b)->m_basePoint);
+                   expectNear(OdDbRayImpl::getImpl(a)->m_unitDir, OdDbRayImpl::getImpl(b)->m_unitDir);
+                 },
+                 false});
+  all.push_back({"xline",
+                 [=] {
+                   OdDbXlinePtr p = OdDbXline::createObject();
+                   p->setBasePoint(OdGePoint3d(5, 6, 7));
+                   p->setUnitDir(OdGeVector3d(0, -1, 0));
+                   return OdDbEntityPtr(p);
+                 },
+                 [](const OdDbEntity* a, const OdDbEntity* b) {
+                   EXPECT_EQ(OdDbRayImpl::getImpl(a)->m_basePoint, OdDbRayImpl::getImpl(b)->m_basePoint);
+                   EXPECT_EQ(OdDbRayImpl::getImpl(a)->m_unitDir, OdDbRayImpl::getImpl(b)->m_unitDir);
+                 },
+                 false});
+  return all;
+}
+
+class CurveKindsFilingTest : public ObjectFilingTest
+{
+ protected:
+  static void SetUpTestSuite()
+  {
+    s_classes = new ScopedClasses;
+    objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbRegAppTable>()
+        .add<OdDbRegAppTableRecord>()
+        .add<OdDbEntity>()
+        .add<OdDbCurve>()
+        .add<OdDbLine>()
+        .add<OdDbCircle>()
+        .add<OdDbArc>()
+        .add<OdDbEllipse>()
+        .add<OdDbRay>()
+        .add<OdDbXline>();
+  }
+  static void TearDownTestSuite()
+  {
+    delete s_classes;
+    s_classes = nullptr;
+  }
+  static ScopedClasses* s_classes;
+
+  OdDbEntityPtr newOfClass(const OdDbEntity* pSource)
+  {
+    OdDbEntityPtr p = pSource->getRxClass()->create();
+    db()->addObject(p);
+    return p;
+  }
+
+  // The entity's groups through a binary DXF filer of the version, read back
+  // into a new entity of its class.
+  OdResult binaryRoundTrip(const OdDbEntity* pSource, OdDbEntity* pBack, int version)
+  {
+    OdStaticRxObject<OdDbFilerController> writer;
+    writer.attachDatabase(version, db());
+    OdStreamBufPtr pOut = OdMemoryStream::createNew();
+    writer.setStream(pOut);
+    OdSmartPtr<OdDbBinaryDxfFilerImpl> pFiler = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+    if (version <= 18) pFiler->setCodeWidth(1);
+    pFiler->setController(&writer);
+    pSource->dxfOut(pFiler);
+    pFiler->writeString(0, OdString(L"EOF"));
+    std::string bytes(std::size_t(pOut->tell()), '\0');
+    pOut->seek(0, OdStreamBuf::kSeekFromStart);
+    pOut->getBytes(&bytes[0], OdUInt32(bytes.size()));
+
+    OdStaticRxObject<OdDbFilerController> reader;
+    reader.attachDatabase(version, db());
+    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+    reader.setStream(pIn);
+    OdSmartPtr<OdDbBinaryDxfFilerImpl> pIn2 = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+    if (version <= 18) pIn2->setCodeWidth(1);
+    pIn2->setController(&reader);
+    return pBack->dxfIn(pIn2);
+  }
+};
+ScopedClasses* CurveKindsFilingTest::s_classes = nullptr;
+
+TEST_F(CurveKindsFilingTest, DwgRoundTripsEveryVersionAndFilerKind)
+{
+  for (const Kind& kind : kinds())
+  {
+    SCOPED_TRACE(kind.name);
+    OdDbEntityPtr pSource = kind.make();
+    db()->addObject(pSource);
+    std::vector<int> versions(std::begin(object_filing_test::kFileVersions),
+                              std::end(object_filing_test::kFileVersions));
+    if (kind.hasR12Form) versions.insert(versions.begin(), 16);
+    for (int version : versions)
+    {
+      SCOPED_TRACE(version);
+      OdBinaryData data = writeFile(pSource, version);
+      OdDbEntityPtr pBack = newOfClass(pSource);
+      readFile(pBack, data, version);
+      kind.same(pSource, pBack);
+    }
+    for (OdDbFiler::FilerType filerKind : object_filing_test::kOtherKinds)
+    {
+      SCOPED_TRACE(int(filerKind));
+      OdBinaryData data = dwg_round_trip::writeStream(db(), pSource, filerKind, 33);
+      OdDbEntityPtr pBack = newOfClass(pSource);
+      dwg_round_trip::readStream(db(), pBack, data, filerKind, 33);
+      kind.same(pSource, pBack);
+    }
+  }
+}
+
+TEST_F(CurveKindsFilingTest, DxfRoundTripsAsciiAndBinary)
+{
+  for (const Kind& kind : kinds())
+  {
+    SCOPED_TRACE(kind.name);
+    OdDbEntityPtr pSource = kind.make();
+    const OdDbObjectId id = db()->addObject(pSource);
+    std::vector<int> versions = {19, 23, 27, 33};
+    if (kind.hasR12Form) versions.insert(versions.begin(), 16);
+    for (int version : versions)
+    {
+      SCOPED_TRACE(version);
+      const std::string dxf = writeDxf(id, version);
+      OdDbEntityPtr pBack = newOfClass(pSource);
+      ASSERT_EQ(eOk, readDxf(pBack, dxf, version)) << dxf;
+      kind.same(pSource, pBack);
+      OdDbEntityPtr pBinary = newOfClass(pSource);
+      ASSERT_EQ(eOk, binaryRoundTrip(pSource, pBinary, version));
+      kind.same(pSource, pBinary);
+    }
+  }
+}
+
+// What the writers put in the groups.
+TEST_F(CurveKindsFilingTest, DxfGroups)
+{
+  // A flat line of no thickness writes neither 39 nor 210.
+  OdDbLinePtr pLine = OdDbLine::createObject();
+  pLine->setEndPoint(OdGePoint3d(1, 1, 0));
+  const OdDbObjectId lineId = db()->addObject(pLine);
+  pLine->downgradeOpen();
+  std::string dxf = dxfOf(lineId);
+  EXPECT_EQ(std::string::npos, dxf.find("\n39\n")) << dxf;
+  EXPECT_EQ(std::string::npos, dxf.find("\n210\n")) << dxf;
+  EXPECT_NE(std::string::npos, dxf.find("AcDbLine\n10\n")) << dxf;
+  // A circle of normal (0, 0, -1) keeps its centre in entity coordinates.
+  OdDbCirclePtr pCircle = OdDbCircle::createObject();
+  pCircle->setCenter(OdGePoint3d(1, 2, 3));
+  pCircle->setNormal(OdGeVector3d(0, 0, -1));
+  const OdDbObjectId circleId = db()->addObject(pCircle);
+  pCircle->downgradeOpen();
+  dxf = dxfOf(circleId);
+  EXPECT_NE(std::string::npos, dxf.find("10\n-1.0\n20\n2.0\n30\n-3.0\n")) << dxf;
+  // Rays, construction lines and ellipses have no R12 form at all.
+  for (OdDbEntityPtr p : {OdDbEntityPtr(OdDbRay::createObject()), OdDbEntityPtr(OdDbXline::createObject())})
+  {
+    OdDbRayImpl::getImpl(p)->m_unitDir = OdGeVector3d(1, 0, 0);
+    const OdDbObjectId id = db()->addObject(p);
+    p->downgradeOpen();
+    EXPECT_EQ(std::string::npos, writeDxf(id, 16).find("AcDbRay")) << writeDxf(id, 16);
+    EXPECT_EQ(std::string::npos, writeDxf(id, 16).find("AcDbXline")) << writeDxf(id, 16);
+  }
+}
+
+// R12 records: the elevation stands in for a missing z.
+TEST_F(CurveKindsFilingTest, R12Elevation)
+{
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    double startZ, endZ;
+  };
+  const Case cases[] = {
+      {"elevation only", "10\n1\n20\n2\n11\n3\n21\n4\n38\n5\n", 5, 5},
+      {"elevation with a z", "10\n1\n20\n2\n30\n1\n11\n3\n21\n4\n38\n5\n", 1, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbLinePtr p = added<OdDbLine>();
+    ASSERT_EQ(eOk, readDxf(p, c.groups + "0\nEOF\n", 16));
+    EXPECT_EQ(c.startZ, p->startPoint().z);
+    EXPECT_EQ(c.endZ, p->endPoint().z);
+    OdDbCirclePtr pCircle = added<OdDbCircle>();
+    ASSERT_EQ(eOk, readDxf(pCircle, c.groups + "40\n1\n0\nEOF\n", 16));
+    EXPECT_EQ(c.startZ, pCircle->center().z);
+  }
+}
+
+// Values of records that no entity may hold: neutralised where a neutral
+// value exists, else the record is refused.
+TEST_F(CurveKindsFilingTest, HostileDxfValues)
+{
+  // Radii, angles and thickness that are not numbers become 0.
+  OdDbArcPtr pArc = added<OdDbArc>();
+  ASSERT_EQ(eOk, readDxf(pArc, "100\nAcDbEntity\n100\nAcDbCircle\n10\n1\n20\n1\n30\n0\n39\nnan\n40\nnan\n100\nAcDbArc\n50\ninf\n51\n-nan\n0\nEOF\n", 33));
+  EXPECT_EQ(0.0, pArc->radius());
+  EXPECT_EQ(0.0, pArc->thickness());
+  EXPECT_EQ(0.0, pArc->startAngle());
+  EXPECT_EQ(0.0, pArc->endAngle());
+  // A negative radius from DXF is kept.
+  OdDbCirclePtr pCircle = added<OdDbCircle>();
+  ASSERT_EQ(eOk, readDxf(pCircle, "100\nAcDbEntity\n100\nAcDbCircle\n40\n-2\n0\nEOF\n", 33));
+  EXPECT_EQ(-2.0, pCircle->radius());
+
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    OdResult res;
+  };
+  const std::string ellipse = "100\nAcDbEntity\n100\nAcDbEllipse\n10\n0\n20\n0\n30\n0\n";
+  const Case ellipses[] = {
+      {"ratio out of range", ellipse + "11\n2\n21\n0\n31\n0\n40\n1.0000000002\n", eInvalidInput},
+      {"ratio not a number", ellipse + "11\n2\n21\n0\n31\n0\n40\nnan\n", eInvalidInput},
+      {"zero major axis", ellipse + "11\n0\n21\n0\n31\n0\n40\n0.5\n", eInvalidInput},
+      {"start not a number", ellipse + "11\n2\n21\n0\n31\n0\n40\n0.5\n41\nnan\n", eInvalidInput},
+      {"end infinite", ellipse + "11\n2\n21\n0\n31\n0\n40\n0.5\n42\ninf\n", eInvalidInput},
+      {"ratio just above 1", ellipse + "11\n2\n21\n0\n31\n0\n40\n1.00000000005\n", eOk},
+  };
+  for (const Case& c : ellipses)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbEllipsePtr p = added<OdDbEllipse>();
+    EXPECT_EQ(c.res, errorCode([&] { readDxf(p, c.groups + "0\nEOF\n", 33); }));
+  }
+  // A negative ratio turns the normal over.
+  OdDbEllipsePtr pEllipse = added<OdDbEllipse>();
+  ASSERT_EQ(eOk, readDxf(pEllipse, ellipse + "11\n2\n21\n0\n31\n0\n210\n0\n220\n0\n230\n1\n40\n-0.5\n0\nEOF\n", 33));
+  EXPECT_NEAR(0.5, pEllipse->radiusRatio(), 1e-12);
+  expectNear(OdGeVector3d(0, 0, -1), pEllipse->normal());
+
+  // A direction is made a unit vector; a zero or undefined one refuses the record.
+  const Case rays[] = {
+      {"long direction", "100\nAcDbEntity\n100\nAcDbRay\n10\n1\n20\n2\n30\n3\n11\n0\n21\n4\n31\n0\n", eOk},
+      {"zero direction", "100\nAcDbEntity\n100\nAcDbRay\n10\n1\n20\n2\n30\n3\n11\n0\n21\n0\n31\n0\n", eObjectImproperlyRead},
+      {"undefined direction", "100\nAcDbEntity\n100\nAcDbRay\n11\nnan\n21\n1\n31\n0\n", eObjectImproperlyRead},
+      {"missing direction", "100\nAcDbEntity\n100\nAcDbRay\n10\n1\n20\n2\n30\n3\n", eObjectImproperlyRead},
+  };
+  for (const Case& c : rays)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbRayPtr p = added<OdDbRay>();
+    EXPECT_EQ(c.res, readDxf(p, c.groups + "0\nEOF\n", 33));
+    if (c.res == eOk)
+      EXPECT_EQ(OdGeVector3d(0, 1, 0), p->unitDir());
+    else
+      EXPECT_TRUE(p->isErased());
+    OdDbXlinePtr pXline = added<OdDbXline>();
+    std::string groups = c.groups;
+    groups.replace(groups.find("AcDbRay"), 7, "AcDbXline");
+    EXPECT_EQ(c.res, readDxf(pXline, groups + "0\nEOF\n", 33));
+  }
+}
+
+TEST_F(CurveKindsFilingTest, HostileDwgRecords)
+{
+  // A record cut at every length ends in an error, never in a crash.
+  for (const Kind& kind : kinds())
+  {
+    SCOPED_TRACE(kind.name);
+    OdDbEntityPtr pSource = kind.make();
+    db()->addObject(pSource);
+    OdBinaryData data = dwg_round_trip::writeStream(db(), pSource, OdDbFiler::kCopyFiler, 33);
+    for (unsigned cut = 0; cut < data.size(); ++cut)
+    {
+      OdBinaryData part(data);
+      part.resize(cut);
+      OdDbEntityPtr pBack = newOfClass(pSource);
+      errorCode([&] { dwg_round_trip::readStream(db(), pBack, part, OdDbFiler::kCopyFiler, 33); });
+    }
+  }
+  // Undefined and negative values of the fields, written through the stream
+  // as they stand.
+  auto writeRaw = [&](const std::function<void(OdDbDwgFiler*)>& fields, const OdDbEntity* pEntity) {
+    OdBinaryData data;
+    OdStaticRxObject<dwg_round_trip::KindStream> out;
+    out.kind = OdDbFiler::kCopyFiler;
+    out.pDb = db();
+    out.openWrite(&data);
+    pEntity->OdDbObject::writeDwgFields(&out);
+    fields(&out);
+    out.truncateToUsed();
+    return data;
+  };
+  OdDbArcPtr pArc = added<OdDbArc>();
+  OdBinaryData data = writeRaw(
+      [](OdDbDwgFiler* f) {
+        f->writePoint3d(OdGePoint3d(1, 2, 3));
+        f->writeDouble(-4);
+        f->writeBool(false);
+        f->writeDouble(kNaN);
+        f->writeBool(true);
+        f->writeDouble(kNaN);
+        f->writeDouble(std::numeric_limits<double>::infinity());
+      },
+      pArc);
+  dwg_round_trip::readStream(db(), pArc, data, OdDbFiler::kCopyFiler, 33);
+  EXPECT_EQ(0.0, pArc->radius());
+  EXPECT_EQ(0.0, pArc->thickness());
+  EXPECT_EQ(0.0, pArc->startAngle());
+  EXPECT_EQ(0.0, pArc->endAngle());
+
+  struct EllipseCase
+  {
+    const char* what;
+    OdGeVector3d major;
+    double ratio, start;
+  };
+  const EllipseCase ellipses[] = {
+      {"ratio too small", OdGeVector3d(1, 0, 0), 1e-7, 0},
+      {"ratio not a number", OdGeVector3d(1, 0, 0), kNaN, 0},
+      {"zero major axis", OdGeVector3d(0, 0, 0), 0.5, 0},
+      {"start not a number", OdGeVector3d(1, 0, 0), 0.5, kNaN},
+  };
+  for (const EllipseCase& c : ellipses)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbEllipsePtr p = added<OdDbEllipse>();
+    data = writeRaw(
+        [&](OdDbDwgFiler* f) {
+          f->writePoint3d(OdGePoint3d());
+          f->writeVector3d(c.major);
+          f->writeVector3d(OdGeVector3d(0, 0, 1));
+          f->writeDouble(c.ratio);
+          f->writeDouble(c.start);
+          f->writeDouble(1);
+        },
+        p);
+    OdStaticRxObject<dwg_round_trip::KindStream> in;
+    in.pDb = db();
+    in.openRead(&data);
+    EXPECT_EQ(eObjectImproperlyRead, p->readDwgFields(&in));
+    EXPECT_TRUE(p->isErased());
+  }
+  for (const OdGeVector3d& direction : {OdGeVector3d(0, 0, 0), OdGeVector3d(kNaN, 0, 1)})
+  {
+    OdDbXlinePtr p = added<OdDbXline>();
+    data = writeRaw(
+        [&](OdDbDwgFiler* f) {
+          f->writePoint3d(OdGePoint3d(1, 1, 1));
+          f->writeVector3d(direction);
+        },
+        p);
+    OdStaticRxObject<dwg_round_trip::KindStream> in;
+    in.pDb = db();
+    in.openRead(&data);
+    EXPECT_EQ(eObjectImproperlyRead, p->readDwgFields(&in));
+    EXPECT_TRUE(p->isErased());
+  }
+}
+}  // namespace curve_kinds_filing_test
