@@ -7,6 +7,8 @@
 #include "../dxf/DxfFileOutput.h"
 #include "../dxf/DxfResolverQueue.h"
 #include "../../database/entities/base/DbEntityDxfLoadResolvers.h"
+#include "../../database/entities/curves/DbCurveKindsSupport.h"
+#include "DwgPointPair.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -47,6 +49,7 @@ void oddbRegisterDwgStreamClasses()
     oddbSetLoaderCreation(&oddbCreateLoader);
     oddbSetDxfOutput(&oddbWriteDxfStream);
     oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
+    oddbSetDwgPointPairIo(&oddbDwgStreamPointPair);
   }
   catch (...)
   {
@@ -67,6 +70,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetDwgPointPairIo(nullptr);
   oddbSetDxfResolverQueue(nullptr);
   oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);

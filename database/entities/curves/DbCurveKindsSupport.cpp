@@ -43,19 +43,34 @@ OdResult oddbRefuseCurveRecord(OdDbObject* pObject)
   return eObjectImproperlyRead;
 }
 
-bool oddbUsesDwgPointPairPending(OdDbDwgFiler*)
+namespace
 {
-  return false;
+OdDbDwgPointPairFn s_pPointPairIo = nullptr;
+
+bool usesCompactPair(OdDbDwgFiler* pFiler)
+{
+  return s_pPointPairIo && pFiler->filerType() == OdDbFiler::kFileFiler && pFiler->dwgVersion() >= 22;
+}
+}  // namespace
+
+OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo)
+{
+  const OdDbDwgPointPairFn pOld = s_pPointPairIo;
+  s_pPointPairIo = pIo;
+  return pOld;
 }
 
-void oddbReadDwgPointPairPending(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end)
+void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end)
 {
+  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, start, end, false)) return;
   start = pFiler->readPoint3d();
   end = pFiler->readPoint3d();
 }
 
-void oddbWriteDwgPointPairPending(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end)
+void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end)
 {
+  OdGePoint3d first(start), second(end);
+  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, first, second, true)) return;
   pFiler->writePoint3d(start);
   pFiler->writePoint3d(end);
 }

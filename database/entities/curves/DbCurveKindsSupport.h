@@ -32,13 +32,19 @@ OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler);
 // eObjectImproperlyRead for the reader to hand on.
 OdResult oddbRefuseCurveRecord(OdDbObject* pObject);
 
-// Whether the filer keeps a line's two points in the compact pair form of
-// the DWG bit stream (file version 22 and later, file filer, bit stream).
-// Stand-in until the database library reaches the bit streams of the DWG
-// file filers: answers false, so the points go as two plain 3d points.
-bool oddbUsesDwgPointPairPending(OdDbDwgFiler* pFiler);
-void oddbReadDwgPointPairPending(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
-void oddbWriteDwgPointPairPending(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
+// A line's two points in DWG. File filers of version 22 and later keep them
+// as the compact pair of the DWG bit stream (one bit for two zero z, the end
+// point's coordinates against the start point's); every other filer as two
+// 3d points.
+void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
+void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
+// How the compact pair reaches the DWG bit stream, which lives in the file
+// library that the database library does not link: the function answers
+// false when the filer is no bit stream, else reads (write false) or writes
+// the pair. The file library installs it with its classes (null uninstalls);
+// answers the function installed before.
+typedef bool (*OdDbDwgPointPairFn)(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end, bool write);
+OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo);
 
 // Replaces an entity that has no form in the target file version by what it
 // explodes into. Stand-in until explode exists: leaves the entity alone and

@@ -107,13 +107,7 @@ OdResult OdDbLine::readDwgFields(OdDbDwgFiler* pFiler)
   const OdResult res = OdDbCurve::readDwgFields(pFiler);
   if (res != eOk) return res;
   OdDbLineImpl* pImpl = OdDbLineImpl::getImpl(this);
-  if (oddbUsesDwgPointPairPending(pFiler))
-    oddbReadDwgPointPairPending(pFiler, pImpl->m_startPoint, pImpl->m_endPoint);
-  else
-  {
-    pImpl->m_startPoint = pFiler->readPoint3d();
-    pImpl->m_endPoint = pFiler->readPoint3d();
-  }
+  oddbReadDwgPointPair(pFiler, pImpl->m_startPoint, pImpl->m_endPoint);
   pImpl->setThickness(oddbFiniteOrZero(odDwgReadThickness(pFiler)));
   pImpl->setNormalChecked(odDwgReadExtrusion(pFiler), oddbCurveAuditInfo(pFiler), objectId());
   return eOk;
@@ -124,13 +118,7 @@ void OdDbLine::writeDwgFields(OdDbDwgFiler* pFiler) const
   assertReadEnabled();
   OdDbCurve::writeDwgFields(pFiler);
   const OdDbLineImpl* pImpl = OdDbLineImpl::getImpl(this);
-  if (oddbUsesDwgPointPairPending(pFiler))
-    oddbWriteDwgPointPairPending(pFiler, pImpl->m_startPoint, pImpl->m_endPoint);
-  else
-  {
-    pFiler->writePoint3d(pImpl->m_startPoint);
-    pFiler->writePoint3d(pImpl->m_endPoint);
-  }
+  oddbWriteDwgPointPair(pFiler, pImpl->m_startPoint, pImpl->m_endPoint);
   odDwgWriteThickness(pFiler, pImpl->thickness());
   odDwgWriteExtrusion(pFiler, pImpl->m_normal);
 }

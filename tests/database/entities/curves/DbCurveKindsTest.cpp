@@ -17,6 +17,7 @@
 #include "Ge/OdGeLine3d.h"
 #include "Ge/OdGeLineSeg3d.h"
 #include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePlane.h"
 #include "Ge/OdGeRay3d.h"
 #include "Ge/OdGeScale3d.h"
 #include "OdDbArc.h"
@@ -435,6 +436,7 @@ TEST_F(CurveKinds, Drawing)
   pXline->setUnitDir(OdGeVector3d(0, 1, 0));
   // An arc from 3 pi/2 to pi/2 sweeps half a turn.
   OdDbArcPtr pArc = arc(OdGePoint3d(0, 0, 0), 2, 1.5 * kPi, 0.5 * kPi);
+  OdDbCirclePtr pCircle = circle(OdGePoint3d(1, 2, 3), 4);
   struct Case
   {
     const char* what;
@@ -443,7 +445,7 @@ TEST_F(CurveKinds, Drawing)
   };
   const Case cases[] = {
       {"line", pLine.get(), "polyline 2[(0,0,0)(1,2,3)] n(1,0,0) m-1"},
-      {"circle", circle(OdGePoint3d(1, 2, 3), 4).get(), "circle (1,2,3) 4 (0,0,1)"},
+      {"circle", pCircle.get(), "circle (1,2,3) 4 (0,0,1)"},
       {"arc", pArc.get(), "arc (0,0,0) 2 (0,0,1) (-1.83697e-16,-1,0) 3.14159 0"},
       {"ellipse", pEllipse.get(), "ellipArc (1,0,0) 2 1 (0,1,0) 0 3.14159"},
       {"ray", pRay.get(), "ray (0,0,0)(1,0,0)"},
@@ -492,18 +494,18 @@ TEST_F(CurveKinds, Transformations)
   // Its transformed copy is an ellipse of major radius 2r along x, ratio 0.5.
   OdDbEntityPtr pCopy;
   EXPECT_EQ(eOk, OdDbCircleImpl::transformedCopy(pCircle, stretchX, pCopy));
-  ASSERT_TRUE(pCopy->isKindOf(OdDbEllipse::classDesc()));
+  ASSERT_TRUE(pCopy->getRxClass()->isDerivedFrom(OdDbEllipse::classDesc()));
   OdDbEllipse* pEllipse = static_cast<OdDbEllipse*>(pCopy.get());
   expectNear(OdGeVector3d(4, 0, 0), pEllipse->majorAxis());
   EXPECT_NEAR(0.5, pEllipse->radiusRatio(), 1e-12);
   EXPECT_EQ(OdGePoint3d(2, 0, 0), pEllipse->center());
   // Under a uniform matrix the copy is a circle.
   EXPECT_EQ(eOk, OdDbCircleImpl::transformedCopy(pCircle, OdGeMatrix3d::scaling(3.0, OdGePoint3d()), pCopy));
-  ASSERT_TRUE(pCopy->isKindOf(OdDbCircle::classDesc()));
+  ASSERT_TRUE(pCopy->getRxClass()->isDerivedFrom(OdDbCircle::classDesc()));
   EXPECT_EQ(6.0, static_cast<OdDbCircle*>(pCopy.get())->radius());
   // A circle of no radius becomes a line whose two points are its centre.
   EXPECT_EQ(eOk, OdDbCircleImpl::transformedCopy(circle(OdGePoint3d(1, 2, 3), 0), stretchX, pCopy));
-  ASSERT_TRUE(pCopy->isKindOf(OdDbLine::classDesc()));
+  ASSERT_TRUE(pCopy->getRxClass()->isDerivedFrom(OdDbLine::classDesc()));
   EXPECT_EQ(OdGePoint3d(2, 2, 3), static_cast<OdDbLine*>(pCopy.get())->startPoint());
   EXPECT_EQ(OdGePoint3d(2, 2, 3), static_cast<OdDbLine*>(pCopy.get())->endPoint());
 
