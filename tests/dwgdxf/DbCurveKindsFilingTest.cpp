@@ -12,6 +12,7 @@
 #include "ObjectFilingTestSupport.h"
 #include "OdDbArc.h"
 #include "OdDbArcImpl.h"
+#include "OdDbAuditInfo.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbCircle.h"
 #include "OdDbCircleImpl.h"
@@ -519,6 +520,55 @@ TEST_F(CurveKindsFilingTest, HostileDxfValues)
       EXPECT_TRUE(isGone(p));
       EXPECT_TRUE(isGone(pXline));
     }
+  }
+}
+
+// An ellipse read with audit information keeps a bad ratio for the audit,
+// which clamps it; the audit erases ellipses of no size or no sweep.
+TEST_F(CurveKindsFilingTest, EllipseAudit)
+{
+  OdDbEllipsePtr pModel = OdDbEllipse::createObject();
+  pModel->set(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 0.5);
+  const OdDbObjectId modelId = db()->addObject(pModel);
+  pModel.release();
+  const std::string tooRound =
+      dxfCutAfter(modelId, "AcDbEllipse", "10\n0\n20\n0\n30\n0\n11\n2\n21\n0\n31\n0\n40\n1.0000000002\n");
+  OdDbEllipsePtr p = added<OdDbEllipse>();
+  EXPECT_EQ(eInvalidInput, errorCode([&] { readDxf(p, tooRound, 33); }));
+  OdDbAuditInfo audit;
+  audit.setFixErrors(true);
+  ASSERT_EQ(eOk, readDxf(p, tooRound, 33, &audit));
+  EXPECT_NEAR(1.0000000002, p->radiusRatio(), 1e-15);
+  p->audit(&audit);
+  EXPECT_EQ(1, audit.numErrors());
+  EXPECT_EQ(1, audit.numFixes());
+  EXPECT_EQ(1.0, p->radiusRatio());
+  EXPECT_FALSE(isGone(p));
+
+  struct Case
+  {
+    const char* what;
+    std::function<void(OdDbEllipseImpl*)> damage;
+  };
+  const Case cases[] = {
+      {"zero major radius", [](OdDbEllipseImpl* pImpl) { pImpl->m_arc.setMajorRadius(0); }},
+      {"no sweep", [](OdDbEllipseImpl* pImpl) { pImpl->m_arc.setAngles(1, 1); }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbEllipsePtr pBad = added<OdDbEllipse>();
+    pBad->set(OdGePoint3d(), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 0.5);
+    c.damage(OdDbEllipseImpl::getImpl(pBad));
+    OdDbAuditInfo check;
+    pBad->audit(&check);
+    EXPECT_EQ(1, check.numErrors());
+    EXPECT_FALSE(isGone(pBad));
+    OdDbAuditInfo fix;
+    fix.setFixErrors(true);
+    pBad->audit(&fix);
+    EXPECT_EQ(1, fix.numFixes());
+    EXPECT_TRUE(isGone(pBad));
   }
 }
 
