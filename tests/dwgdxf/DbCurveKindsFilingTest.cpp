@@ -301,7 +301,10 @@ TEST_F(CurveKindsFilingTest, LinePointsInFiles)
     OdBinaryData flat = writeFile(pFlat, version);
     OdBinaryData raised = writeFile(pRaised, version);
     // The compact pair leaves out both z of the flat line.
-    if (version >= 22) EXPECT_LE(flat.size() + 16, raised.size());
+    if (version >= 22)
+    {
+      EXPECT_LE(flat.size() + 16, raised.size());
+    }
     for (OdDbLine* pSource : {pFlat.get(), pRaised.get()})
     {
       OdBinaryData data = writeFile(pSource, version);
