@@ -236,6 +236,11 @@ OdResult OdDbCircleImpl::transformBy(const OdGeMatrix3d& xform)
   return eOk;
 }
 
+OdGeMatrix3d OdDbCircleImpl::entityCoordinateSystem() const
+{
+  return OdGeMatrix3d::planeToWorld(m_normal);
+}
+
 OdResult OdDbCircleImpl::getPlane(OdGePlane& plane, int& planarity) const
 {
   plane.set(m_center, m_normal);

@@ -3,6 +3,7 @@
 #define OD_ODDBCIRCLEIMPL_H
 
 #include "Ge/OdGePoint3d.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "OdDb2dEntityImpl.h"
 #include "OdDbCurveImpl.h"
 #include "OdSmartPtr.h"
@@ -62,6 +63,8 @@ class OdDbCircleImpl : public OdDbCurveImpl, public OdDb2dEntityImpl
 
   // The plane through the centre with the normal; planarity 1.
   OdResult getPlane(OdGePlane& plane, int& planarity) const;
+  // The plane-to-world matrix of the normal (arbitrary-axis rule).
+  OdGeMatrix3d entityCoordinateSystem() const;
   // A copy transformed by the matrix: the circle itself when the matrix
   // keeps it a circle, else an ellipse (a line with both points at the
   // transformed centre for a radius of 0).

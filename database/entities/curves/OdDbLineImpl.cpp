@@ -31,6 +31,11 @@ OdResult OdDbLineImpl::geomExtents(OdGeExtents3d& extents) const
   return eOk;
 }
 
+OdGeMatrix3d OdDbLineImpl::entityCoordinateSystem() const
+{
+  return OdGeMatrix3d::planeToWorld(m_normal);
+}
+
 OdResult OdDbLineImpl::getPlane(OdGePlane& plane, int& planarity) const
 {
   plane.set(m_startPoint, m_normal);

@@ -4,6 +4,7 @@
 
 #include "Ge/OdGePoint3d.h"
 #include "OdDb2dEntityImpl.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "OdDbCurveImpl.h"
 
 class OdDbLine;
@@ -28,6 +29,8 @@ class OdDbLineImpl : public OdDbCurveImpl, public OdDb2dEntityImpl
   OdResult geomExtents(OdGeExtents3d& extents) const;
   // The plane through the start point with the normal; planarity 2 (linear).
   OdResult getPlane(OdGePlane& plane, int& planarity) const;
+  // The plane-to-world matrix of the normal (arbitrary-axis rule).
+  OdGeMatrix3d entityCoordinateSystem() const;
 
   OdGePoint3d m_startPoint;
   OdGePoint3d m_endPoint;

@@ -98,6 +98,11 @@ OdResult OdDbRayImpl::getPlane(OdGePlane& plane, int& planarity) const
   return eOk;
 }
 
+OdResult OdDbRayImpl::geomExtents(OdGeExtents3d&) const
+{
+  return eInvalidExtents;
+}
+
 OdResult OdDbRayImpl::paramOnLine(const OdGePoint3d& point, double& param, bool bothWays) const
 {
   const OdGeVector3d v = point - m_basePoint;

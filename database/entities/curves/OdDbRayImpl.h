@@ -9,6 +9,7 @@
 class OdDbDwgFiler;
 class OdDbDxfFiler;
 class OdDbEntity;
+class OdGeExtents3d;
 class OdGePlane;
 
 // A new ray starts at the origin with the zero direction.
@@ -35,6 +36,8 @@ class OdDbRayImpl : public OdDbCurveImpl
   // The plane through the base point whose normal is a perpendicular of the
   // direction; planarity 2 (linear).
   OdResult getPlane(OdGePlane& plane, int& planarity) const;
+  // An infinite line has no box: eInvalidExtents, the extents untouched.
+  OdResult geomExtents(OdGeExtents3d& extents) const;
   // The parameter of a point of the line through base point and direction
   // (either side); eInvalidInput for a point off it.
   OdResult paramOnLine(const OdGePoint3d& point, double& param, bool bothWays) const;

@@ -546,6 +546,22 @@ TEST_F(CurveKinds, ExtentsAndPlanes)
   EXPECT_EQ(2, planarity);
   EXPECT_EQ(eOk, OdDbCircleImpl::getImpl(circle(OdGePoint3d(), 1))->getPlane(plane, planarity));
   EXPECT_EQ(1, planarity);
+  // The entity coordinate system follows the arbitrary-axis rule: for the
+  // normal (0, 0, -1) its x axis is (-1, 0, 0).
+  OdGePoint3d origin;
+  OdGeVector3d x, y, z;
+  OdDbCircleImpl::getImpl(circle(OdGePoint3d(), 1, OdGeVector3d(0, 0, -1)))
+      ->entityCoordinateSystem()
+      .getCoordSystem(origin, x, y, z);
+  expectNear(OdGeVector3d(-1, 0, 0), x);
+  expectNear(OdGeVector3d(0, 0, -1), z);
+  // Rays and construction lines have no extents.
+  OdDbRayPtr pRay = OdDbRay::createObject();
+  pRay->setUnitDir(OdGeVector3d(1, 0, 0));
+  const OdGeExtents3d before(OdGePoint3d(1, 1, 1), OdGePoint3d(2, 2, 2));
+  ext = before;
+  EXPECT_EQ(eInvalidExtents, OdDbRayImpl::getImpl(pRay)->geomExtents(ext));
+  EXPECT_EQ(before.minPoint(), ext.minPoint());
 }
 
 TEST_F(CurveKinds, GeometryCurves)
