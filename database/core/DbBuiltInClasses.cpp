@@ -4,20 +4,25 @@
 #include "DbBuiltInClassMembers.h"
 #include "DbSystemServices.h"
 #include "OdDbAbstractViewTable.h"
+#include "OdDbArc.h"
 #include "OdDbDictionary.h"
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
+#include "OdDbEllipse.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
+#include "OdDbLine.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLongTransaction.h"
 #include "OdDbMlineStyle.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
+#include "OdDbCircle.h"
+#include "OdDbRay.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbTextStyleTable.h"
@@ -30,6 +35,7 @@
 #include "OdDbViewportTableRecord.h"
 #include "OdDbVXTable.h"
 #include "OdDbVXTableRecord.h"
+#include "OdDbXline.h"
 #include "OdDbXrecord.h"
 #include "OdDwgModule.h"
 #include "OdError.h"
@@ -63,9 +69,9 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {18, L"AcDbCircle", L"CIRCLE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {19, L"AcDbLine", L"LINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbArc)},
+    {18, L"AcDbCircle", L"CIRCLE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbCircle)},
+    {19, L"AcDbLine", L"LINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbLine)},
     {20, L"AcDbOrdinateDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {21, L"AcDbRotatedDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {22, L"AcDbAlignedDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
@@ -81,13 +87,13 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {32, L"AcDbTrace", L"TRACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {34, L"AcDbViewport", L"VIEWPORT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {35, L"AcDbEllipse", L"ELLIPSE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {35, L"AcDbEllipse", L"ELLIPSE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbEllipse)},
     {36, L"AcDbSpline", L"SPLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {37, L"AcDbRegion", L"REGION", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {38, L"AcDb3dSolid", L"3DSOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {39, L"AcDbBody", L"BODY", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {40, L"AcDbRay", L"RAY", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {41, L"AcDbXline", L"XLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {40, L"AcDbRay", L"RAY", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbRay)},
+    {41, L"AcDbXline", L"XLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbXline)},
     {42, L"AcDbDictionary", L"DICTIONARY", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbDictionary)},
     {43, L"AcDbOleFrame", L"OLEFRAME", L"AcDbFrame", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {44, L"AcDbMText", L"MTEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},

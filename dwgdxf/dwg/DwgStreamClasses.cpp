@@ -8,6 +8,8 @@
 #include "../dxf/DxfResolverQueue.h"
 #include "../../database/entities/base/DbEntityDxfLoadResolvers.h"
 #include "../../database/entities/base/DbEntityBaseHelpers.h"
+#include "../../database/entities/curves/DbCurveKindsSupport.h"
+#include "DwgPointPair.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -60,6 +62,7 @@ void oddbRegisterDwgStreamClasses()
     oddbSetDxfOutput(&oddbWriteDxfStream);
     oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
     oddbSetRelativePointerWriter(&writeRelativeSoftPointer);
+    oddbSetDwgPointPairIo(&oddbDwgStreamPointPair);
   }
   catch (...)
   {
@@ -81,6 +84,7 @@ void oddbRegisterDwgStreamClasses()
 void oddbUnregisterDwgStreamClasses()
 {
   oddbSetRelativePointerWriter(nullptr);
+  oddbSetDwgPointPairIo(nullptr);
   oddbSetDxfResolverQueue(nullptr);
   oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);

@@ -148,10 +148,13 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbMlineStyle",
                                         // Text style, UCS and view records:
                                         L"AcDbTextStyleTableRecord", L"AcDbUCSTableRecord", L"AcDbViewTableRecord",
+                                        // The basic curve entities:
+                                        L"AcDbLine", L"AcDbCircle", L"AcDbArc", L"AcDbEllipse", L"AcDbRay",
+                                        L"AcDbXline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
-  EXPECT_EQ(1u, names.count(L"AcDbLine"));
+  EXPECT_EQ(1u, names.count(L"AcDbPoint"));
   EXPECT_EQ(1u, names.count(L"AcDbLayout"));
   OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
   const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();

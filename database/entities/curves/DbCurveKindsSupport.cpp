@@ -1,0 +1,81 @@
+// The checks and stand-ins the basic curve entities share.
+#include "DbCurveKindsSupport.h"
+
+#include <cmath>
+
+#include "Ge/OdGePoint3d.h"
+#include "OdDbAuditInfo.h"
+#include "OdDbDatabase.h"
+#include "OdDbDwgFiler.h"
+#include "OdDbFiler.h"
+#include "OdDbHostAppServices.h"
+#include "OdDbObject.h"
+
+bool oddbIsUsableLinearParam(double param)
+{
+  return std::isfinite(param);
+}
+
+bool oddbIsUsableAngleParam(double param)
+{
+  return std::isfinite(param) && std::fabs(param) <= kOdDbMaxAngleParam;
+}
+
+double oddbFiniteOrZero(double value)
+{
+  return std::isfinite(value) ? value : 0.0;
+}
+
+OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler)
+{
+  return static_cast<OdDbAuditInfo*>(pFiler->auditInfo());
+}
+
+OdResult oddbRefuseCurveRecord(OdDbObject* pObject)
+{
+  OdDbDatabase* pDb = pObject->database();
+  if (pDb && !pObject->objectId().isNull())
+  {
+    if (OdDbHostAppServices* pServices = pDb->appServices())
+      pServices->warning(eObjectImproperlyRead, pObject->objectId());
+    pObject->erase();
+  }
+  return eObjectImproperlyRead;
+}
+
+namespace
+{
+OdDbDwgPointPairFn s_pPointPairIo = nullptr;
+
+bool usesCompactPair(OdDbDwgFiler* pFiler)
+{
+  return s_pPointPairIo && pFiler->filerType() == OdDbFiler::kFileFiler && pFiler->dwgVersion() >= 22;
+}
+}  // namespace
+
+OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo)
+{
+  const OdDbDwgPointPairFn pOld = s_pPointPairIo;
+  s_pPointPairIo = pIo;
+  return pOld;
+}
+
+void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end)
+{
+  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, start, end, false)) return;
+  start = pFiler->readPoint3d();
+  end = pFiler->readPoint3d();
+}
+
+void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end)
+{
+  OdGePoint3d first(start), second(end);
+  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, first, second, true)) return;
+  pFiler->writePoint3d(start);
+  pFiler->writePoint3d(end);
+}
+
+OdResult oddbConvertByExplodePending(OdDbObject*, int)
+{
+  return eOk;
+}

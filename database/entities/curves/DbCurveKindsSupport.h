@@ -1,0 +1,54 @@
+// What the basic curve entities share: checks of values read from files and of query parameters, and stand-ins for entity services not in the library yet.
+#ifndef OD_DBCURVEKINDSSUPPORT_H
+#define OD_DBCURVEKINDSSUPPORT_H
+
+#include "OdResult.h"
+
+class OdDbAuditInfo;
+class OdDbDwgFiler;
+class OdDbFiler;
+class OdDbObject;
+class OdGePoint3d;
+
+// Above this magnitude an angle parameter has lost every digit of its
+// fraction of a turn; curve queries answer eInvalidInput for it.
+constexpr double kOdDbMaxAngleParam = 1e15;
+
+// A parameter of a curve whose parameter is a distance: finite.
+bool oddbIsUsableLinearParam(double param);
+// A parameter of a curve whose parameter is an angle: finite and not above
+// kOdDbMaxAngleParam in magnitude.
+bool oddbIsUsableAngleParam(double param);
+// A value read from a file: itself when finite, else 0.0.
+double oddbFiniteOrZero(double value);
+
+// The audit information of a filer of this library, which hands its filers
+// the drawing audit information (OdDbAuditInfo) only; null when none.
+OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler);
+
+// Refuses an object whose record holds a value no object of its class may
+// have: warns the host (eObjectImproperlyRead with the object's id) when
+// the object is in a database, erases it there, and answers
+// eObjectImproperlyRead for the reader to hand on.
+OdResult oddbRefuseCurveRecord(OdDbObject* pObject);
+
+// A line's two points in DWG. File filers of version 22 and later keep them
+// as the compact pair of the DWG bit stream (one bit for two zero z, the end
+// point's coordinates against the start point's); every other filer as two
+// 3d points.
+void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
+void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
+// How the compact pair reaches the DWG bit stream, which lives in the file
+// library that the database library does not link: the function answers
+// false when the filer is no bit stream, else reads (write false) or writes
+// the pair. The file library installs it with its classes (null uninstalls);
+// answers the function installed before.
+typedef bool (*OdDbDwgPointPairFn)(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end, bool write);
+OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo);
+
+// Replaces an entity that has no form in the target file version by what it
+// explodes into. Stand-in until explode exists: leaves the entity alone and
+// answers eOk.
+OdResult oddbConvertByExplodePending(OdDbObject* pEntity, int version);
+
+#endif  // OD_DBCURVEKINDSSUPPORT_H
