@@ -9,6 +9,7 @@
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "../entities/base/DbCurveBaseClasses.h"
+#include "../entities/base/DbJoinEntityClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
@@ -285,11 +286,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterProxyExtensions, &oddbUnregisterProxyExtensions},
     // The curve base: the curve protocol extension class.
     {&oddbRegisterCurveBaseClasses, &oddbUnregisterCurveBaseClasses},
+    // The join protocol extension interface.
+    {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The join protocol extension interface.
+    &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
     &oddbUnregisterCurveBaseClasses,
     // The proxy extensions of proxy entities and proxy objects.

@@ -148,6 +148,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbMlineStyle",
                                         // Text style, UCS and view records:
                                         L"AcDbTextStyleTableRecord", L"AcDbUCSTableRecord", L"AcDbViewTableRecord",
+                                        // Points, 3D faces, 2d solids and traces:
+                                        L"AcDbPoint", L"AcDbFace", L"AcDbSolid", L"AcDbTrace",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
