@@ -7,7 +7,9 @@
 #include <string>
 #include <type_traits>
 
+#include "DbObjectGroups.h"
 #include "ObjectFilingTestSupport.h"
+#include "OdBagFiler.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbEntity.h"
@@ -34,6 +36,10 @@ class PointFaceTraceFilingTest : public ObjectFilingTest
   {
     s_classes = new ScopedClasses;
     objects_test::addLinetypeClasses(*s_classes)
+        .add<OdDbFiler>()
+        .add<OdDbDxfFiler>()
+        .add<OdDbCommonDxfFilerImpl>()
+        .add<OdBagFiler>()
         .add<OdDbEntity>()
         .add<OdDbPoint>()
         .add<OdDbFace>()
@@ -158,7 +164,10 @@ void expectSameFace(const OdDbFace* a, const OdDbFace* b, bool flags = true)
     a->getVertexAt(i, pa);
     b->getVertexAt(i, pb);
     EXPECT_TRUE(pa.isEqualTo(pb, OdGeTol(1e-9))) << i;
-    if (flags) EXPECT_EQ(a->isEdgeVisibleAt(i), b->isEdgeVisibleAt(i)) << i;
+    if (flags)
+    {
+      EXPECT_EQ(a->isEdgeVisibleAt(i), b->isEdgeVisibleAt(i)) << i;
+    }
   }
 }
 
@@ -416,5 +425,56 @@ TEST_F(PointFaceTraceFilingTest, DxfFaceAndTraceReading)
   f13->getVertexAt(2, corner);
   EXPECT_EQ(OdGePoint3d(4, 5, 6), corner);
   EXPECT_EQ(0xFF, OdDbFaceImpl::getImpl(f13)->m_invisibleEdges);
+}
+// Bag filers get every group, defaults included, and R12 bags whole points
+// and vectors.
+TEST_F(PointFaceTraceFilingTest, BagFilerRoundTrips)
+{
+  const OdDbObjectId point = addPoint(OdGeVector3d::kZAxis);
+  {
+    OdDbPointPtr p = point.openObject(kOpenForWrite);
+    p->setEcsRotation(0.0);
+  }
+  const OdDbObjectId trace = addTraceLike<OdDbTrace>(OdGeVector3d(1, 1, 1), 2.5);
+  const OdDbObjectId face = addFace(0, 0.0, false);
+  // From R13 on, through the object's groups.
+  for (const OdDbObjectId& id : {point, trace, face})
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    SCOPED_TRACE(text(pSource->getRxClass()->name()));
+    OdResBufPtr pGroups = oddbGetObjectGroups(pSource, OdString());
+    int seen = 0;
+    for (OdResBuf* p = pGroups.get(); p; p = p->next().get())
+      if (p->restype() == 210 || p->restype() == 50 || p->restype() == 39 || p->restype() == 70) ++seen;
+    // The point: 39, and 210 and 50 at their defaults; the trace: 39 and the
+    // normal; the face: its flags 0.
+    EXPECT_EQ(id == point ? 3 : id == trace ? 2 : 1, seen) << "default-valued groups written to bags";
+    OdDbObjectPtr pBack(pSource->getRxClass()->create());
+    db()->addObject(pBack);
+    ASSERT_EQ(eOk, oddbSetObjectGroups(pBack, pGroups.get()));
+    if (id == point) expectSamePoint(static_cast<OdDbPoint*>(pSource.get()), static_cast<OdDbPoint*>(pBack.get()));
+    if (id == trace) expectSameTrace(static_cast<OdDbTrace*>(pSource.get()), static_cast<OdDbTrace*>(pBack.get()));
+    if (id == face) expectSameFace(static_cast<OdDbFace*>(pSource.get()), static_cast<OdDbFace*>(pBack.get()));
+  }
+  // R12: whole points and normals in one group each.
+  for (const OdDbObjectId& id : {point, trace})
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    OdBagFilerPtr pOut = OdBagFiler::createObject();
+    pOut->attachChain(db(), 16, nullptr);
+    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+    pSource->dxfOut(pOut.get());
+    OdBagFilerPtr pIn = OdBagFiler::createObject();
+    pIn->attachChain(db(), 16, pOut->chain().get());
+    ASSERT_EQ(0, pIn->nextGroupCode());
+    pIn->readString();
+    OdDbObjectPtr pBack(pSource->getRxClass()->create());
+    db()->addObject(pBack);
+    ASSERT_EQ(eOk, pBack->dxfIn(pIn.get()));
+    if (id == trace)
+      expectSameTrace(static_cast<OdDbTrace*>(pSource.get()), static_cast<OdDbTrace*>(pBack.get()));
+    else
+      expectSamePoint(static_cast<OdDbPoint*>(pSource.get()), static_cast<OdDbPoint*>(pBack.get()));
+  }
 }
 }  // namespace point_face_filing_test

@@ -42,7 +42,9 @@ bool isBag(const OdDbFiler* pFiler)
 OdDwgStream* compactStream(OdDbDwgFiler* pFiler)
 {
   if (pFiler->dwgVersion() < kFirstCompactVersion || pFiler->filerType() != OdDbFiler::kFileFiler) return nullptr;
-  return kindOf<OdDwgStream>(pFiler);
+  // Known by its C++ type, so that the choice does not hang on the stream
+  // class being registered.
+  return dynamic_cast<OdDwgStream*>(pFiler);
 }
 
 double* coordinate(OdGePoint3d& point, int axis)
