@@ -204,6 +204,27 @@ TEST_F(PointFaceTraceFilingTest, DwgRoundTripsEveryVersionAndFilerKind)
   }
 }
 
+// Version 16 (the R12 kinds' own) through the file stream: the plain forms
+// of thickness, extrusion and face corners.
+TEST_F(PointFaceTraceFilingTest, DwgRoundTripsAtVersion16)
+{
+  const OdDbObjectId ids[] = {addPoint(), addFace(5, 0.0, true), addTraceLike<OdDbTrace>(OdGeVector3d(1, 1, 1), 2.0),
+                              addTraceLike<OdDbSolid>(OdGeVector3d(0, 0, -1), 0.0)};
+  for (const OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    SCOPED_TRACE(text(pSource->getRxClass()->name()));
+    OdBinaryData data = writeFile(pSource, 16);
+    OdDbObjectPtr pBack(pSource->getRxClass()->create());
+    db()->addObject(pBack);
+    readFile(pBack, data, 16);
+    if (id == ids[0]) expectSamePoint(static_cast<OdDbPoint*>(pSource.get()), static_cast<OdDbPoint*>(pBack.get()));
+    if (id == ids[1]) expectSameFace(static_cast<OdDbFace*>(pSource.get()), static_cast<OdDbFace*>(pBack.get()));
+    if (id == ids[2]) expectSameTrace(static_cast<OdDbTrace*>(pSource.get()), static_cast<OdDbTrace*>(pBack.get()));
+    if (id == ids[3]) expectSameTrace(static_cast<OdDbSolid*>(pSource.get()), static_cast<OdDbSolid*>(pBack.get()));
+  }
+}
+
 // The compact face form of files from version 22 leaves the flags out when
 // they are 0: a face read with the no-flags bit keeps the flags it had.
 TEST_F(PointFaceTraceFilingTest, FaceCompactFormKeepsFlagsItDoesNotCarry)
