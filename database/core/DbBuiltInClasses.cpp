@@ -9,9 +9,11 @@
 #include "OdDbDimStyleTable.h"
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbEllipse.h"
+#include "OdDbFace.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
+#include "OdDbPoint.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbLine.h"
@@ -25,8 +27,10 @@
 #include "OdDbRay.h"
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
+#include "OdDbSolid.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
+#include "OdDbTrace.h"
 #include "OdDbUCSTable.h"
 #include "OdDbUCSTableRecord.h"
 #include "OdDbViewTable.h"
@@ -79,12 +83,12 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {24, L"AcDb2LineAngularDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {25, L"AcDbRadialDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {26, L"AcDbDiametricDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {27, L"AcDbPoint", L"POINT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {28, L"AcDbFace", L"3DFACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {27, L"AcDbPoint", L"POINT", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbPoint)},
+    {28, L"AcDbFace", L"3DFACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFace)},
     {29, L"AcDbPolyFaceMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {30, L"AcDbPolygonMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {31, L"AcDbSolid", L"SOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {32, L"AcDbTrace", L"TRACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {31, L"AcDbSolid", L"SOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbSolid)},
+    {32, L"AcDbTrace", L"TRACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbTrace)},
     {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {34, L"AcDbViewport", L"VIEWPORT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {35, L"AcDbEllipse", L"ELLIPSE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbEllipse)},

@@ -9,6 +9,7 @@
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "../entities/base/DbCurveBaseClasses.h"
+#include "../entities/base/DbJoinEntityClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
@@ -260,11 +261,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterEntityBaseClasses, &oddbUnregisterEntityBaseClasses},
     // File dependency list and holders, the database units formatter.
     {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
+    // The join protocol extension interface.
+    {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The join protocol extension interface.
+    &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
     &oddbUnregisterCurveBaseClasses,
     // Database services: editor reactors, variable errors, command context, geographic classes, database collection.

@@ -2,6 +2,7 @@
 #ifndef OD_ODGIPATHNODE_H
 #define OD_ODGIPATHNODE_H
 
+#include "Gs/OdGsMarker.h"
 #include "OdaCommon.h"
 
 class OdDbStub;
@@ -20,6 +21,9 @@ class OdGiPathNode
   virtual OdDbStub* persistentDrawableId() const = 0;
   // The drawable itself when it is transient; null otherwise.
   virtual const OdGiDrawable* transientDrawable() const = 0;
+  // The GS marker of the sub-entity the node stands for; 0 for none, which
+  // is what a node that does not say answers.
+  virtual OdGsMarker selectionMarker() const { return 0; }
 };
 
 #endif  // OD_ODGIPATHNODE_H

@@ -151,10 +151,12 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // The basic curve entities:
                                         L"AcDbLine", L"AcDbCircle", L"AcDbArc", L"AcDbEllipse", L"AcDbRay",
                                         L"AcDbXline",
+                                        // Points, 3D faces, 2d solids and traces:
+                                        L"AcDbPoint", L"AcDbFace", L"AcDbSolid", L"AcDbTrace",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
-  EXPECT_EQ(1u, names.count(L"AcDbPoint"));
+  EXPECT_EQ(1u, names.count(L"AcDbSpline"));
   EXPECT_EQ(1u, names.count(L"AcDbLayout"));
   OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
   const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();

@@ -1,0 +1,69 @@
+// Field helpers shared by the point, face, trace and solid entities: bit-coded thickness and extrusion, file value checks, drawing lookups.
+#ifndef OD_DBENTITYFIELDSUPPORT_H
+#define OD_DBENTITYFIELDSUPPORT_H
+
+#include "Ge/OdGePoint3d.h"
+#include "Ge/OdGeVector3d.h"
+#include "OdDbObjectId.h"
+#include "OdRxClass.h"
+#include "RxObject.h"
+
+class OdDbAuditInfo;
+class OdDbDatabase;
+class OdDbDwgFiler;
+class OdDbDxfFiler;
+class OdDbEntity;
+class OdDbFiler;
+class OdDbObject;
+class OdGiCommonDraw;
+
+namespace entity_fields
+{
+// The object as a T when its class is T or derived from it (T registered);
+// null otherwise. No reference is added.
+template <class T>
+T* kindOf(const OdRxObject* pObject)
+{
+  OdRxClass* pClass = T::classDesc();
+  if (!pObject || !pClass || !pObject->getRxClass() || !pObject->getRxClass()->isDerivedFrom(pClass)) return nullptr;
+  return static_cast<T*>(const_cast<OdRxObject*>(pObject));
+}
+
+// Thickness: a bit double before file version 22; from 22 one bit (set: 0.0)
+// and, when clear, a bit double. The writer sets the bit for |t| <= 1e-10.
+double readBitThickness(OdDbDwgFiler* pFiler);
+void writeBitThickness(OdDbDwgFiler* pFiler, double thickness);
+// Extrusion: three bit doubles before file version 22; from 22 one bit (set:
+// exactly (0, 0, 1)) and, when clear, the vector. A vector whose x and y are
+// exactly 0 is filed and read as (0, 0, +1) or (0, 0, -1) by the sign of z.
+OdGeVector3d readBitExtrusion(OdDbDwgFiler* pFiler);
+void writeBitExtrusion(OdDbDwgFiler* pFiler, const OdGeVector3d& normal);
+
+// Values from files: a coordinate, thickness or angle that is not finite
+// becomes 0.0, so that no NaN or infinity reaches the drawing, extents or a
+// later integer conversion.
+double finiteOrZero(double value);
+OdGePoint3d finitePoint(const OdGePoint3d& point);
+
+// The filer's audit information when it is a drawing's, else null.
+OdDbAuditInfo* fileAuditInfo(const OdDbFiler* pFiler);
+
+// The entity's database, else the database of the drawing's context; null
+// when neither has one.
+OdDbDatabase* drawingDatabase(const OdDbObject* pObject, const OdGiCommonDraw* pDraw);
+// The id of the layer named "Defpoints" of the database's layer table, looked
+// up without creating it; null when there is none.
+OdDbObjectId defpointsLayerId(OdDbDatabase* pDb);
+
+// Stand-in for the entity base's layer id (the resolved layer of the common
+// entity data), which the entity base does not hold yet: the null id.
+OdDbObjectId entityLayerIdPending(const OdDbEntity* pEntity);
+// Stand-in for the entity base's reader of one common DXF group met inside an
+// entity's own subclass: the group is passed over (the filer skips its value).
+void readCommonDxfGroupPending(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode);
+// Stand-in for the mode flag of the drawing context (the context does not
+// offer it yet): clear.
+bool contextModeFlagPending(const OdGiCommonDraw* pDraw);
+}  // namespace entity_fields
+
+#endif  // OD_DBENTITYFIELDSUPPORT_H
