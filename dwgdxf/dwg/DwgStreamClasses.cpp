@@ -10,6 +10,7 @@
 #include "../../database/entities/base/DbEntityBaseHelpers.h"
 #include "../../database/entities/curves/DbCurveKindsSupport.h"
 #include "DwgPointPair.h"
+#include "DbDwgCompactValues.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
@@ -62,6 +63,7 @@ void oddbRegisterDwgStreamClasses()
     oddbSetDxfOutput(&oddbWriteDxfStream);
     oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
     oddbSetRelativePointerWriter(&writeRelativeSoftPointer);
+    oddbSetDwgCompactValues(oddbDwgStreamCompactValues());
     oddbSetDwgPointPairIo(&oddbDwgStreamPointPair);
   }
   catch (...)
@@ -83,6 +85,7 @@ void oddbRegisterDwgStreamClasses()
 
 void oddbUnregisterDwgStreamClasses()
 {
+  oddbSetDwgCompactValues(nullptr);
   oddbSetRelativePointerWriter(nullptr);
   oddbSetDwgPointPairIo(nullptr);
   oddbSetDxfResolverQueue(nullptr);

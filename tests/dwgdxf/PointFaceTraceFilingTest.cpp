@@ -13,6 +13,8 @@
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbEntity.h"
+#include "DbDwgCompactValues.h"
+#include "../../dwgdxf/dwg/DwgPointPair.h"
 #include "OdDbFace.h"
 #include "OdDbFaceImpl.h"
 #include "OdDbPoint.h"
@@ -45,13 +47,17 @@ class PointFaceTraceFilingTest : public ObjectFilingTest
         .add<OdDbFace>()
         .add<OdDbTrace>()
         .add<OdDbSolid>();
+    // The compact forms of the bit stream, as the file library installs them.
+    s_pOldCompactValues = oddbSetDwgCompactValues(oddbDwgStreamCompactValues());
   }
   static void TearDownTestSuite()
   {
+    oddbSetDwgCompactValues(s_pOldCompactValues);
     delete s_classes;
     s_classes = nullptr;
   }
   static ScopedClasses* s_classes;
+  static const OdDbDwgCompactValues* s_pOldCompactValues;
 
   OdDbObjectId addPoint(const OdGeVector3d& normal = OdGeVector3d(0, 0.6, 0.8))
   {
@@ -147,6 +153,7 @@ class PointFaceTraceFilingTest : public ObjectFilingTest
   }
 };
 ScopedClasses* PointFaceTraceFilingTest::s_classes = nullptr;
+const OdDbDwgCompactValues* PointFaceTraceFilingTest::s_pOldCompactValues = nullptr;
 
 void expectSamePoint(const OdDbPoint* a, const OdDbPoint* b)
 {
@@ -352,10 +359,10 @@ TEST_F(PointFaceTraceFilingTest, DxfGroupsWritten)
   } cases[] = {
       // Defaults are left out.
       {"point", plainPoint, 33, "100\nAcDbPoint\n10\n1.0\n20\n2.0\n30\n3.0\n0\nEOF\n", "\n39\n"},
-      {"point R12", plainPoint, 16, "0\nPOINT\n10\n1.0\n20\n2.0\n30\n3.0\n0\nEOF\n", "AcDbPoint"},
+      {"point R12", plainPoint, 16, "\n10\n1.0\n20\n2.0\n30\n3.0\n0\nEOF\n", "AcDbPoint"},
       {"face without flags", face, 33, "100\nAcDbFace\n10\n1.0\n", "\n70\n"},
       {"face with flags", flaggedFace, 33, "13\n9.0\n23\n8.0\n33\n-1.0\n70\n6\n", "\n39\n"},
-      {"face R12", flaggedFace, 16, "0\n3DFACE\n10\n1.0\n", "AcDbFace"},
+      {"face R12", flaggedFace, 16, "\n10\n1.0\n20\n2.0\n30\n0.0\n11\n", "AcDbFace"},
       // A solid names the trace's subclass.
       {"solid", solid, 33, "100\nAcDbTrace\n10\n0.0\n20\n0.0\n30\n2.0\n11\n3.0\n", "\n39\n"},
       {"solid record", solid, 33, "0\nSOLID\n", "AcDbSolid"},

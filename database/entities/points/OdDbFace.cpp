@@ -14,7 +14,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
-#include "OdDwgStream.h"
+#include "DbDwgCompactValues.h"
 #include "OdError.h"
 #include "OdObjectWithImpl.h"
 
@@ -37,14 +37,12 @@ bool isBag(const OdDbFiler* pFiler)
   return pFiler->filerType() == OdDbFiler::kBagFiler;
 }
 
-// The bit stream of a file filer of version 22 or later, else null: only
-// those use the compact corner form.
-OdDwgStream* compactStream(OdDbDwgFiler* pFiler)
+// The bit-stream forms of a file filer of version 22 or later, else null:
+// only those use the compact corner form.
+const OdDbDwgCompactValues* compactStream(OdDbDwgFiler* pFiler)
 {
   if (pFiler->dwgVersion() < kFirstCompactVersion || pFiler->filerType() != OdDbFiler::kFileFiler) return nullptr;
-  // Known by its C++ type, so that the choice does not hang on the stream
-  // class being registered.
-  return dynamic_cast<OdDwgStream*>(pFiler);
+  return oddbDwgCompactValuesFor(pFiler);
 }
 
 double* coordinate(OdGePoint3d& point, int axis)
@@ -208,14 +206,14 @@ OdResult OdDbFace::readDwgFields(OdDbDwgFiler* pFiler)
   if (res != eOk) return res;
   OdDbFaceImpl* pImpl = OdDbFaceImpl::getImpl(this);
   OdGePoint3d* c = pImpl->m_corners;
-  if (OdDwgStream* pStream = compactStream(pFiler))
+  if (const OdDbDwgCompactValues* pStream = compactStream(pFiler))
   {
     const bool noFlags = pFiler->readBool();
     const bool zeroZ = pFiler->readBool();
     const OdGePoint2d xy = pFiler->readPoint2d();
     OdGePoint3d read[4];
-    read[0].set(xy.x, xy.y, zeroZ ? 0.0 : pStream->readRawDouble());
-    for (int i = 1; i < 4; ++i) read[i] = pStream->readPoint3dWithDefault(read[i - 1]);
+    read[0].set(xy.x, xy.y, zeroZ ? 0.0 : pStream->readRawDouble(pFiler));
+    for (int i = 1; i < 4; ++i) read[i] = pStream->readPoint3dWithDefault(pFiler, read[i - 1]);
     for (int i = 0; i < 4; ++i) c[i] = finitePoint(read[i]);
     if (!noFlags) pImpl->m_invisibleEdges = OdUInt8(pFiler->readInt16() & 0xFF);
   }
@@ -233,15 +231,15 @@ void OdDbFace::writeDwgFields(OdDbDwgFiler* pFiler) const
   OdDbEntity::writeDwgFields(pFiler);
   const OdDbFaceImpl* pImpl = OdDbFaceImpl::getImpl(this);
   const OdGePoint3d* c = pImpl->m_corners;
-  if (OdDwgStream* pStream = compactStream(pFiler))
+  if (const OdDbDwgCompactValues* pStream = compactStream(pFiler))
   {
     const bool noFlags = pImpl->m_invisibleEdges == 0;
     const bool zeroZ = c[0].z == 0.0;
     pFiler->writeBool(noFlags);
     pFiler->writeBool(zeroZ);
     pFiler->writePoint2d(OdGePoint2d(c[0].x, c[0].y));
-    if (!zeroZ) pStream->writeRawDouble(c[0].z);
-    for (int i = 1; i < 4; ++i) pStream->writePoint3dWithDefault(c[i], c[i - 1]);
+    if (!zeroZ) pStream->writeRawDouble(pFiler, c[0].z);
+    for (int i = 1; i < 4; ++i) pStream->writePoint3dWithDefault(pFiler, c[i], c[i - 1]);
     if (!noFlags) pFiler->writeInt16(OdInt16(pImpl->m_invisibleEdges));
   }
   else
