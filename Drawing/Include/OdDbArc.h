@@ -17,6 +17,10 @@ class OdDbArc : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbArc);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbArc();
   ~OdDbArc() override;
 
@@ -72,6 +76,11 @@ class OdDbArc : public OdDbCurve
   // One circular arc primitive; nothing for a sweep that is not finite.
   // Always true.
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  void entityCoordinateSystem(OdGeMatrix3d& xform) const override;
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
+  OdResult transformedCopyImpl(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
 };
 
 typedef OdSmartPtr<OdDbArc> OdDbArcPtr;

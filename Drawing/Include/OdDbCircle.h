@@ -16,6 +16,10 @@ class OdDbCircle : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbCircle);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbCircle();
   ~OdDbCircle() override;
 
@@ -65,6 +69,11 @@ class OdDbCircle : public OdDbCurve
   explicit OdDbCircle(OdDbCurveImpl* pImpl);
   // One circle primitive; always true.
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  void entityCoordinateSystem(OdGeMatrix3d& xform) const override;
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
+  OdResult transformedCopyImpl(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
 };
 
 typedef OdSmartPtr<OdDbCircle> OdDbCirclePtr;

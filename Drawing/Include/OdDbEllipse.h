@@ -17,6 +17,9 @@ class OdDbEllipse : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbEllipse);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+
   OdDbEllipse();
   ~OdDbEllipse() override;
 
@@ -78,6 +81,9 @@ class OdDbEllipse : public OdDbCurve
   // One elliptical arc primitive; nothing when the arc is not finite.
   // Always true.
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
 };
 
 typedef OdSmartPtr<OdDbEllipse> OdDbEllipsePtr;

@@ -15,6 +15,9 @@ class OdDbFace : public OdDbEntity
 public:
   ODRX_DECLARE_MEMBERS(OdDbFace);
 
+  // Entity operations of this kind.
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbFace();
   ~OdDbFace() override;
 
@@ -35,6 +38,9 @@ protected:
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   OdResult readDxfFieldsR12(OdDbDxfFiler* pFiler) override;
   void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+
+ protected:
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
 };
 
 typedef OdSmartPtr<OdDbFace> OdDbFacePtr;

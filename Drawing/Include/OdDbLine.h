@@ -17,6 +17,10 @@ class OdDbLine : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbLine);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbLine();
   ~OdDbLine() override;
 
@@ -75,6 +79,11 @@ class OdDbLine : public OdDbCurve
   explicit OdDbLine(OdDbCurveImpl* pImpl);
   // One two-point polyline with the line's normal; always true.
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  void entityCoordinateSystem(OdGeMatrix3d& xform) const override;
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
+  OdResult geomExtentsImpl(OdGeExtents3d& extents) const override;
 };
 
 typedef OdSmartPtr<OdDbLine> OdDbLinePtr;

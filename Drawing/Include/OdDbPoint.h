@@ -14,6 +14,10 @@ class OdDbPoint : public OdDbEntity
 public:
   ODRX_DECLARE_MEMBERS(OdDbPoint);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbPoint();
   ~OdDbPoint() override;
 
@@ -43,6 +47,9 @@ protected:
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   OdResult readDxfFieldsR12(OdDbDxfFiler* pFiler) override;
   void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+
+ protected:
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
 };
 
 typedef OdSmartPtr<OdDbPoint> OdDbPointPtr;

@@ -14,6 +14,10 @@ class OdDbRay : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbRay);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbRay();
   ~OdDbRay() override;
 
@@ -54,6 +58,10 @@ class OdDbRay : public OdDbCurve
  protected:
   explicit OdDbRay(OdDbCurveImpl* pImpl);
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
+  OdResult geomExtentsImpl(OdGeExtents3d& extents) const override;
 };
 
 typedef OdSmartPtr<OdDbRay> OdDbRayPtr;

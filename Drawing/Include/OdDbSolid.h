@@ -16,6 +16,10 @@ class OdDbSolid : public OdDbEntity
 public:
   ODRX_DECLARE_MEMBERS(OdDbSolid);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbSolid();
   ~OdDbSolid() override;
 
@@ -38,6 +42,10 @@ protected:
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   OdResult readDxfFieldsR12(OdDbDxfFiler* pFiler) override;
   void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+
+ protected:
+  void entityCoordinateSystem(OdGeMatrix3d& xform) const override;
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
 };
 
 typedef OdSmartPtr<OdDbSolid> OdDbSolidPtr;

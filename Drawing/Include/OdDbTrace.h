@@ -15,6 +15,10 @@ class OdDbTrace : public OdDbEntity
 public:
   ODRX_DECLARE_MEMBERS(OdDbTrace);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbTrace();
   ~OdDbTrace() override;
 
@@ -39,6 +43,10 @@ protected:
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
   OdResult readDxfFieldsR12(OdDbDxfFiler* pFiler) override;
   void writeDxfFieldsR12(OdDbDxfFiler* pFiler) const override;
+
+ protected:
+  void entityCoordinateSystem(OdGeMatrix3d& xform) const override;
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
 };
 
 typedef OdSmartPtr<OdDbTrace> OdDbTracePtr;

@@ -14,6 +14,10 @@ class OdDbXline : public OdDbCurve
  public:
   ODRX_DECLARE_MEMBERS(OdDbXline);
 
+  // Entity operations of this kind.
+  bool isPlanar() const override;
+  OdResult getPlane(OdGePlane& plane, OdDb::Planarity& planarity) const override;
+
   OdDbXline();
   ~OdDbXline() override;
 
@@ -54,6 +58,10 @@ class OdDbXline : public OdDbCurve
  protected:
   explicit OdDbXline(OdDbCurveImpl* pImpl);
   bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
+
+ protected:
+  OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
+  OdResult geomExtentsImpl(OdGeExtents3d& extents) const override;
 };
 
 typedef OdSmartPtr<OdDbXline> OdDbXlinePtr;

@@ -1,6 +1,8 @@
 // Named stand-ins of the entity base for services of subsystems not built yet.
 #include "DbEntityPendingServices.h"
 
+#include "DbFastGeomExtents.h"
+
 #include "DbEntityBaseHelpers.h"
 #include "OdDbDatabase.h"
 #include "OdDbDxfFiler.h"
@@ -40,9 +42,9 @@ bool oddbLayoutNameOfBlock(const OdDbObjectId&, OdString&)
   return false;
 }
 
-OdResult oddbEntityExtentsByDrawing(const OdDbEntity*, OdGeExtents3d&)
+OdResult oddbEntityExtentsByDrawing(const OdDbEntity* pEntity, OdGeExtents3d& extents)
 {
-  return eNullExtents;
+  return oddbFastGeomExtents(pEntity, extents) ? eOk : eNullExtents;
 }
 
 OdResult oddbExplodeByDrawing(const OdDbEntity*, OdRxObjectPtrArray&)

@@ -21,8 +21,8 @@ void oddbResolveColorName(OdDbEntityImpl* pImpl, OdDbDxfFiler* pFiler, const OdS
 // The name of the layout of the block record, for the bag filer's group
 // 410. Layouts are not built yet: false.
 bool oddbLayoutNameOfBlock(const OdDbObjectId& blockId, OdString& layoutName);
-// The extents of what the entity draws, collected by an extents-only world
-// draw. Until that drawing context exists: eNullExtents.
+// The extents of what the entity draws, collected by the fast extents
+// drawing context; eNullExtents when it draws nothing.
 OdResult oddbEntityExtentsByDrawing(const OdDbEntity* pEntity, OdGeExtents3d& extents);
 // The pieces of a drawing-based explode of the entity. Until the explode
 // drawing context exists: eNotApplicable, nothing appended.

@@ -604,4 +604,50 @@ TEST_F(CurveKinds, GeometryCurves)
   EXPECT_EQ(eWrongObjectType, pRay->setFromGeCurve(xline));
   EXPECT_EQ(eOk, OdDbXline::createObject()->setFromGeCurve(xline));
 }
+// The public entity operations reach each kind's own: a move moves the
+// entity, a circle refuses a stretch but its transformed copy is an ellipse,
+// extents and planes come from the kind (a circle's extents from its drawing).
+TEST_F(CurveKinds, EntityOperationsReachTheKinds)
+{
+  const OdGeMatrix3d move = OdGeMatrix3d::translation(OdGeVector3d(10, 0, 0));
+  const OdGeMatrix3d stretchX = OdGeMatrix3d::scaling(OdGeScale3d(2, 1, 1), OdGePoint3d());
+  OdDbLinePtr pLine = line(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 2, 0));
+  EXPECT_EQ(eOk, pLine->applyTransform(move));
+  EXPECT_EQ(OdGePoint3d(11, 2, 0), pLine->endPoint());
+  OdGeExtents3d ext;
+  EXPECT_EQ(eOk, pLine->geomExtents(ext));
+  EXPECT_EQ(OdGePoint3d(10, 0, 0), ext.minPoint());
+  EXPECT_EQ(OdGePoint3d(11, 2, 0), ext.maxPoint());
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  EXPECT_TRUE(pLine->isPlanar());
+  EXPECT_EQ(eOk, pLine->getPlane(plane, planarity));
+  EXPECT_EQ(OdDb::kLinear, planarity);
+
+  OdDbCirclePtr pCircle = circle(OdGePoint3d(1, 0, 0), 2);
+  EXPECT_EQ(eCannotTransformByNonUniformScalingMatrix, pCircle->applyTransform(stretchX));
+  OdDbEntityPtr pCopy;
+  EXPECT_EQ(eOk, pCircle->transformedCopy(stretchX, pCopy));
+  ASSERT_FALSE(pCopy.isNull());
+  EXPECT_TRUE(pCopy->getRxClass()->isDerivedFrom(OdDbEllipse::classDesc()));
+  EXPECT_EQ(eOk, pCircle->getPlane(plane, planarity));
+  EXPECT_EQ(OdDb::kPlanar, planarity);
+  ASSERT_EQ(eOk, pCircle->geomExtents(ext));
+  // Drawn arcs are sampled: the box is the circle's within the sampling.
+  expectNear(OdGePoint3d(-1, -2, 0), ext.minPoint(), 0.05);
+  expectNear(OdGePoint3d(3, 2, 0), ext.maxPoint(), 0.05);
+
+  OdDbArcPtr pArc = arc(OdGePoint3d(0, 0, 0), 1, 0, kPi / 2);
+  EXPECT_EQ(eOk, pArc->applyTransform(move));
+  OdGePoint3d start;
+  pArc->startPoint(start);
+  expectNear(OdGePoint3d(11, 0, 0), start);
+
+  OdDbRayPtr pRay = OdDbRay::createObject();
+  pRay->setUnitDir(OdGeVector3d(1, 0, 0));
+  EXPECT_EQ(eInvalidExtents, pRay->geomExtents(ext));
+  EXPECT_EQ(eOk, pRay->applyTransform(move));
+  EXPECT_EQ(OdGePoint3d(10, 0, 0), pRay->basePoint());
+}
+
 }  // namespace curve_kinds_test
