@@ -1,6 +1,8 @@
 // Field helpers shared by the point, face, trace and solid entities.
 #include "DbEntityFieldSupport.h"
 
+#include "OdDbEntityImpl.h"
+
 #include <cmath>
 
 #include "Gi/OdGiCommonDraw.h"
@@ -93,13 +95,14 @@ OdDbObjectId defpointsLayerId(OdDbDatabase* pDb)
   return pLayers->getRecordId(OdString(L"Defpoints"));
 }
 
-OdDbObjectId entityLayerIdPending(const OdDbEntity*)
+OdDbObjectId entityLayerId(const OdDbEntity* pEntity)
 {
-  return OdDbObjectId();
+  return pEntity->layerId();
 }
 
-void readCommonDxfGroupPending(OdDbEntity*, OdDbDxfFiler*, int)
+void readCommonDxfGroup(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode)
 {
+  OdDbEntityImpl::getImpl(pEntity)->readDxfField(pEntity, pFiler, groupCode, nullptr);
 }
 
 bool contextModeFlagPending(const OdGiCommonDraw*)

@@ -55,12 +55,11 @@ OdDbDatabase* drawingDatabase(const OdDbObject* pObject, const OdGiCommonDraw* p
 // up without creating it; null when there is none.
 OdDbObjectId defpointsLayerId(OdDbDatabase* pDb);
 
-// Stand-in for the entity base's layer id (the resolved layer of the common
-// entity data), which the entity base does not hold yet: the null id.
-OdDbObjectId entityLayerIdPending(const OdDbEntity* pEntity);
-// Stand-in for the entity base's reader of one common DXF group met inside an
-// entity's own subclass: the group is passed over (the filer skips its value).
-void readCommonDxfGroupPending(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode);
+// The entity's resolved layer.
+OdDbObjectId entityLayerId(const OdDbEntity* pEntity);
+// One common DXF group met inside an entity's own subclass, read by the
+// entity base's reader.
+void readCommonDxfGroup(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int groupCode);
 // Stand-in for the mode flag of the drawing context (the context does not
 // offer it yet): clear.
 bool contextModeFlagPending(const OdGiCommonDraw* pDraw);

@@ -268,7 +268,7 @@ OdResult OdDbFace::readDxfFields(OdDbDxfFiler* pFiler)
     else if (code == 70)
       pImpl->m_invisibleEdges = OdUInt8(pFiler->readInt16() & 0xFF);
     else
-      readCommonDxfGroupPending(this, pFiler, code);
+      entity_fields::readCommonDxfGroup(this, pFiler, code);
   }
   return eOk;
 }
@@ -309,7 +309,7 @@ OdResult OdDbFace::readDxfFieldsR12(OdDbDxfFiler* pFiler)
     else if (code == 70)
       pImpl->m_invisibleEdges = OdUInt8(pFiler->readInt16() & 0xFF);
     else
-      readCommonDxfGroupPending(this, pFiler, code);
+      entity_fields::readCommonDxfGroup(this, pFiler, code);
   }
   return eOk;
 }

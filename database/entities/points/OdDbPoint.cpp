@@ -58,7 +58,7 @@ bool onDefpoints(const OdDbPoint* pPoint, OdDbDatabase* pDb)
 {
   if (!pDb) return false;
   const OdDbObjectId defpoints = defpointsLayerId(pDb);
-  return !defpoints.isNull() && entityLayerIdPending(pPoint) == defpoints;
+  return !defpoints.isNull() && entityLayerId(pPoint) == defpoints;
 }
 }  // namespace
 
@@ -232,7 +232,7 @@ bool OdDbPoint::worldDrawImpl(OdGiWorldDraw* pWd) const
   }
   const OdGiRegenType regen = pWd->regenType();
   if (defpoints && (regen != kOdGiStandardDisplay || contextModeFlagPending(pWd)))
-    pWd->subEntityTraits().setLayer(entityLayerIdPending(this));
+    pWd->subEntityTraits().setLayer(entityLayerId(this));
   pWd->subEntityTraits().setLineWeight(OdDb::LineWeight(0));
   switch (int(regen))
   {
@@ -335,7 +335,7 @@ OdResult OdDbPoint::readDxfFields(OdDbDxfFiler* pFiler)
         break;
       }
       default:
-        readCommonDxfGroupPending(this, pFiler, code);
+        entity_fields::readCommonDxfGroup(this, pFiler, code);
         break;
     }
   }
@@ -415,7 +415,7 @@ OdResult OdDbPoint::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         normal.z = pFiler->readDouble();
         break;
       default:
-        readCommonDxfGroupPending(this, pFiler, code);
+        entity_fields::readCommonDxfGroup(this, pFiler, code);
         break;
     }
   }

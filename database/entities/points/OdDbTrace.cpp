@@ -219,7 +219,7 @@ void OdDbTraceImpl::readDxfCorners(OdDbEntity* pEntity, OdDbDxfFiler* pFiler)
       setNormalChecked(normal, fileAuditInfo(pFiler), pEntity->objectId());
     }
     else
-      readCommonDxfGroupPending(pEntity, pFiler, code);
+      entity_fields::readCommonDxfGroup(pEntity, pFiler, code);
   }
   cornersToWcs();
 }
@@ -278,7 +278,7 @@ void OdDbTraceImpl::readDxfR12(OdDbEntity* pEntity, OdDbDxfFiler* pFiler)
     else if (code == 230)
       normal.z = pFiler->readDouble();
     else
-      readCommonDxfGroupPending(pEntity, pFiler, code);
+      entity_fields::readCommonDxfGroup(pEntity, pFiler, code);
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))
     setNormalChecked(normal, fileAuditInfo(pFiler), pEntity->objectId());
