@@ -913,7 +913,9 @@ TEST_F(EntityBaseTest, NormalsAreNormalisedWithoutOverflow)
     EXPECT_NEAR(c.result.z, result.z, 1e-12);
     EXPECT_EQ(c.action ? 1u : 0u, findings.values.size());
     if (c.action && !findings.values.empty())
+    {
       EXPECT_NE(std::wstring::npos, findings.values[0].find(c.action));
+    }
   }
 }
 }  // namespace entity_base_test
