@@ -31,9 +31,11 @@ OdCmEntityColor colorByLayer()
 }
 
 OdDbEntityResolverStandIns g_standIns = {
-    [](OdDbEntity*, const OdDbObjectId&) {},
-    [](const OdDbEntityImpl*) { return colorByLayer(); },
-    [](OdDbEntityImpl*, const OdDbObjectId&) {},
+    [](OdDbEntity* pEntity, const OdDbObjectId& layerId) {
+      OdDbEntityImpl::getImpl(pEntity)->setLayerIdRaw(layerId, true);
+    },
+    [](const OdDbEntityImpl* pEntityImpl) { return pEntityImpl->m_color; },
+    [](OdDbEntityImpl* pEntityImpl, const OdDbObjectId& colorId) { pEntityImpl->setColorIdRaw(colorId, true); },
     [](const OdDbObject*) { return colorByLayer(); },
     [](OdDbObject*, const OdCmColor&) {},
 };

@@ -82,11 +82,12 @@ void oddbBindEntityColorName(OdDbEntityImpl* pEntityImpl, const OdString& colorN
 OdDbObjectId oddbGetOrCreateNamedColor(OdDbDatabase* pDb, const OdString& colorName,
                                        const OdCmEntityColor* pColor);
 
-// Stand-ins for the members the resolvers need from classes that are not in
-// the library yet: the entity's layer setter (all sub-entities too), its
-// stored colour and colour-book link, and the value of a named colour object
-// (OdDbColor). Each entry may be replaced; the defaults set nothing and
-// answer a colour by layer.
+// The members the resolvers need: the entity's layer setter (all
+// sub-entities too), its stored colour and colour-book link, and the value of
+// a named colour object. The entity entries are the entity base's raw
+// members; the named colour entries stand in for the colour object class
+// (OdDbColor), not in the library yet: they set nothing and answer a colour
+// by layer. Each entry may be replaced.
 struct OdDbEntityResolverStandIns
 {
   void (*setEntityLayer)(OdDbEntity* pEntity, const OdDbObjectId& layerId);
