@@ -362,6 +362,19 @@ TEST_F(DxfHostileFilesTest, HostileGroupsEndWithADrawingOrAnError)
                   {20, "0"}, {0, "ENDSEC"}} +
            eof(),
        true, nullptr},
+      // Curves whose handles are empty and normals zero or not numbers, read
+      // (and recovered with a host's own audit information).
+      {"curves with empty handles and bad normals",
+       header() +
+           Groups{{0, "SECTION"}, {2, "ENTITIES"}, {0, "LINE"}, {5, ""}, {100, "AcDbEntity"}, {8, "0"},
+                  {100, "AcDbLine"}, {10, "1"}, {20, "2"}, {30, "0"}, {11, "3"}, {21, "4"}, {31, "0"},
+                  {210, "0"}, {220, "0"}, {230, "0"}, {0, "CIRCLE"}, {5, ""}, {100, "AcDbEntity"},
+                  {8, "0"}, {100, "AcDbCircle"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "nan"},
+                  {210, "0"}, {220, "0"}, {230, "1"}, {0, "ELLIPSE"}, {5, ""}, {100, "AcDbEntity"},
+                  {8, "0"}, {100, "AcDbEllipse"}, {10, "0"}, {20, "0"}, {30, "0"}, {11, "0"}, {21, "0"},
+                  {31, "0"}, {40, "2"}, {210, "0"}, {220, "0"}, {230, "0"}, {0, "ENDSEC"}} +
+           eof(),
+       false, nullptr},
       {"xrecord and dictionary counts",
        fileWith(Groups(), {{0, "XRECORD"}, {5, "E0"}, {330, "D"}, {100, "AcDbXrecord"}, {280, "1"},
                            {90, "2147483647"}, {91, "-2147483648"}, {70, "32767"}}),

@@ -28,7 +28,8 @@ double oddbFiniteOrZero(double value)
 
 OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler)
 {
-  return static_cast<OdDbAuditInfo*>(pFiler->auditInfo());
+  // A plain audit information (a host's own) is not taken for the drawing's.
+  return dynamic_cast<OdDbAuditInfo*>(pFiler->auditInfo());
 }
 
 OdResult oddbRefuseCurveRecord(OdDbObject* pObject)

@@ -22,8 +22,8 @@ bool oddbIsUsableAngleParam(double param);
 // A value read from a file: itself when finite, else 0.0.
 double oddbFiniteOrZero(double value);
 
-// The audit information of a filer of this library, which hands its filers
-// the drawing audit information (OdDbAuditInfo) only; null when none.
+// The filer's audit information when it is a drawing audit information
+// (OdDbAuditInfo); null when there is none or it is of another class.
 OdDbAuditInfo* oddbCurveAuditInfo(const OdDbFiler* pFiler);
 
 // Refuses an object whose record holds a value no object of its class may
