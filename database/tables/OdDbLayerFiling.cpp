@@ -135,7 +135,7 @@ void OdDbLayerTableRecord::writeDwgFields(OdDbDwgFiler* pFiler) const
     // Files leave Defpoints unplotted; the other filers keep the state as it is.
     const bool bPlottable = pFiler->filerType() == OdDbFiler::kFileFiler ? pImpl->plottableForFile()
                                                                          : pImpl->m_plottable;
-    OdUInt16 word = OdUInt16(OdInt16(pImpl->m_lineWeightIndex) << kDwgLineWeightShift);
+    OdUInt16 word = OdUInt16((OdUInt16(OdUInt8(pImpl->m_lineWeightIndex)) & kDwgLineWeightMask) << kDwgLineWeightShift);
     if (pImpl->hasFlag(OdDbLayerTableRecordImpl::kFrozen)) word |= kDwgFrozen;
     if (pImpl->m_off) word |= kDwgOff;
     if (pImpl->hasFlag(OdDbLayerTableRecordImpl::kFrozenInNewViewports))
@@ -204,8 +204,13 @@ OdResult OdDbLayerTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
         pImpl->m_extraId = pFiler->readObjectId();
         break;
       case 370:
-        pImpl->m_lineWeightIndex = OdInt8(oddbLineWeightIndex(pFiler->readInt16()));
+      {
+        // A weight of no index (damage) leaves the layer at the default.
+        const int index = oddbLineWeightIndex(pFiler->readInt16());
+        pImpl->m_lineWeightIndex =
+            index >= 0 ? OdInt8(index) : OdDbLayerTableRecordImpl::kDefaultLineWeightIndex;
         break;
+      }
       case 390:
         pImpl->m_plotStyleNameId = pFiler->readObjectId();
         break;

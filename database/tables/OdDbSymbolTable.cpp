@@ -135,7 +135,11 @@ OdUInt32 OdDbSymbolTableImpl::lowerBoundPlace(const OdDbSymbolNameKeys& keys,
   {
     const OdUInt32 middle = low + (high - low) / 2;
     const OdUInt32 position = m_sortedItems[middle];
-    if (position < nItems) checkKey(keys, position);
+    // A record that another owner holds now tells that owner of its renames;
+    // the search finds it stale afterwards and reads the names again.
+    if (position < nItems && keys.stubAt(position) == m_items[position].getVal() &&
+        keys.stubAt(position) && keys.stubAt(position)->owner == static_cast<const OdDbStub*>(m_id))
+      checkKey(keys, position);
     if (position < nItems && keys.compareAt(position, name) < 0)
       low = middle + 1;
     else

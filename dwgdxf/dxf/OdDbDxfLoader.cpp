@@ -16,6 +16,8 @@
 #include "OdDbHostAppServices.h"
 #include "OdDbObject.h"
 #include "OdDbObjectImpl.h"
+#include "OdDbSymbolTableRecord.h"
+#include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbStub.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -427,7 +429,40 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
   };
 
   const bool bRecover = auditInfo() != nullptr;
+  // A record read again into a table's record may rename it: the rename goes
+  // through the table, so that its name index stays right.
+  OdDbSymbolTableRecord* pHeldRecord =
+      !bCreated && oddbDxfIsKindOf(pObject, OdDbSymbolTableRecord::classDesc())
+          ? static_cast<OdDbSymbolTableRecord*>(pObject.get())
+          : nullptr;
+  const OdString heldName = pHeldRecord ? OdDbSymbolTableRecordImpl::getImpl(pHeldRecord)->m_name : OdString();
   OdResult res = readRecord(pObject, pFiler, bRecover);
+  if (pHeldRecord && res == eOk && pObject.get() == pHeldRecord)
+  {
+    OdDbSymbolTableRecordImpl* pRecordImpl = OdDbSymbolTableRecordImpl::getImpl(pHeldRecord);
+    const OdString readName = pRecordImpl->m_name;
+    if (readName != heldName)
+    {
+      pRecordImpl->setNameRaw(heldName);
+      try
+      {
+        pRecordImpl->setName(readName, pHeldRecord);
+      }
+      catch (const OdError&)
+      {
+        // The name read is taken (or refused) in the table: the record keeps
+        // the one it had.
+        pRecordImpl->setNameRaw(heldName);
+        if (OdAuditInfo* pAuditInfo = auditInfo())
+        {
+          pAuditInfo->errorsFound(1);
+          pAuditInfo->errorsFixed(1);
+          pAuditInfo->reportError(name, oddbIdToString(id), odResultMessage(eMsgInvalid),
+                                  odResultMessage(eMsgSkip));
+        }
+      }
+    }
+  }
   if (res == eMakeMeProxy)
   {
     const bool bEntity = oddbDxfIsKindOf(pObject, OdDbEntity::classDesc());

@@ -380,6 +380,14 @@ TEST_F(DxfHostileFilesTest, HostileGroupsEndWithADrawingOrAnError)
                            {90, "2147483647"}, {91, "-2147483648"}, {70, "32767"}}),
        true, nullptr},
       {"two layers of one handle", fileWith(layer("11", "A") + layer("11", "B")), true, "0|B"},
+      // A layer of an unreadable handle and a padded name in a table with a
+      // record of no known kind, the file cut before its end (found by the
+      // mutation pass).
+      {"a layer of an unreadable handle after an unknown record",
+       Groups{{9, "$ACADVER"}, {1, "AC1027"}, {0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
+              {0, "21"}, {0, "LAYER"}, {5, "{cecord"}, {100, "AcDbLayerTableRecord"}, {2, "     7us"},
+              {370, "2367667EC"}, {0, "OF"}},
+       false, nullptr},
       {"a layer holding a table's handle", fileWith(layer("2", "A")), true, "0|A"},
       {"a layer holding the root dictionary's handle", fileWith(layer("C", "A")), true, "0|A"},
       {"an object holding a layer's handle",
@@ -485,4 +493,121 @@ TEST_F(DxfHostileFilesTest, DamagedBytesEndWithADrawingOrAnError)
     for (bool recover : {false, true}) EXPECT_EQ(test.opens, open(test.bytes, recover) == eOk);
   }
 }
+// Small files the mutation pass found, each once a failure: a layer whose
+// lineweight has no index (its DWG word was built from a negative index), and
+// application records read into records of the same table under other names
+// (the table's name index went stale).
+TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
+{
+  const std::string files[] = {
+      std::string(" 9\n"
+      "$ACADVER\n"
+      "1\n"
+      "AC1027\n"
+      " 0\n"
+      "SECTION\n"
+      "2\n"
+      "TABLES\n"
+      "0\n"
+      "TABLE\n"
+      "2\n"
+      "LAYER\n"
+      " 0\n"
+      "LAYER\n"
+      "100\n"
+      "AcDbLayerTableRecord\n"
+      "2\n"
+      "s\n"
+      "370\n"
+      "7\n"
+      " 0\n"
+      "F\n"
+      ""),
+      std::string("  0\r\n"
+      "SECTION\r\n"
+      "  2\r\n"
+      "HEADER\r\n"
+      "  9\r\n"
+      "$ACADVER\r\n"
+      "  1\r\n"
+      "AC1032\r\n"
+      "  9\r\n"
+      "$ACA  155\r\n"
+      "  9\r\n"
+      "$DWGCODEPAGE\r\n"
+      "  3\r\n"
+      "ANSI_125  1\r\n"
+      "  9\r$HANDSEED\r\n"
+      "  5\r\n"
+      "241\r\n"
+      "  9\r\n"
+      "$SURFTAB1\r\n"
+      " 70\r\n"
+      "     6\r\n"
+      "     0\r\n"
+      "SECTION\r\n"
+      "  2\r\n"
+      "TABLES\r\n"
+      "  0\r\n"
+      "TABLE\r\n"
+      "  2\r\n"
+      "LTYPE\r\n"
+      "  5\r\n"
+      "5\r\n"
+      "330\r\n"
+      "0l.ttf\r\n"
+      "  4\r\n"
+      "\r\n"
+      "1001\r\n"
+      "AcadAta\r\n"
+      "10070\r\n"
+      "     1\r\n"
+      "1070\r\n"
+      "     1\r2\r\n"
+      "}\r\n"
+      "1001\r\n"
+      "bolTable\n"
+      " 70\n"
+      "     0\n"
+      "  0\n"
+      "ENDTAB\n"
+      "  0\n"
+      "TABLE\n"
+      "  2\n"
+      "APPID\n"
+      "  0\n"
+      "APPID\n"
+      "  5\n"
+      "243\n"
+      "330\n"
+      "9\n"
+      "100\n"
+      "AcDbSymbolTableRecord\n"
+      "100\n"
+      "AcDbRegAppTableRecord\n"
+      "  2\n"
+      "ACAD_PS 0\n"
+      "  0\n"
+      "APPID\n"
+      "  5\n"
+      "27yTableRecord\n"
+      "100\n"
+      "AcDbRegAppTableRecord\n"
+      "  2\n"
+      "AcAecLayerStandard\n"
+      " 70\n"
+      "     0\n"
+      "  0\n"
+      "A88F\n"
+      "106E")};
+  for (const std::string& bytes : files)
+  {
+    for (bool recover : {false, true})
+    {
+      SCOPED_TRACE(recover ? "recover" : "open");
+      open(bytes, recover);
+    }
+  }
+}
+
 }  // namespace
