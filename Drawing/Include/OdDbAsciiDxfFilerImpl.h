@@ -116,6 +116,11 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   OdInt64 m_lineCount = 0;
   OdInt16 m_currentCode = 0;
   std::string m_currentLine;
+  // The current group's text, widened once however often it is asked for
+  // (a record's name is read again after a step back); the code page it was
+  // widened in, -1 before.
+  OdString m_text;
+  int m_textCodePage = -1;
   int m_precision = 16;
   double m_zeroThreshold = 5e-17;
 };

@@ -187,6 +187,7 @@ void OdDbAsciiDxfFilerImpl::readGroup()
   if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
   DxfStreamWindow& window = *m_pWindow;
   window.begin(stream());
+  m_textCodePage = -1;
   try
   {
     for (;;)
@@ -269,7 +270,13 @@ bool OdDbAsciiDxfFilerImpl::atEmbeddedObjectStart()
 
 void OdDbAsciiDxfFilerImpl::readStringValue(OdString& value)
 {
-  value = oddbDxfUnescape(bytesToWide(m_currentLine, textCodePage()));
+  const int codePage = textCodePage();
+  if (m_textCodePage != codePage)
+  {
+    m_text = oddbDxfUnescape(bytesToWide(m_currentLine, codePage));
+    m_textCodePage = codePage;
+  }
+  value = m_text;
 }
 
 bool OdDbAsciiDxfFilerImpl::readBool()
