@@ -1447,4 +1447,76 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
     }
   }
 }
+// Entities of the kinds the database reads, counted by record name from a
+// file's ENTITIES and BLOCKS sections.
+std::map<std::string, int> entityCounts(const std::string& text, const std::set<std::string>& kinds)
+{
+  std::map<std::string, int> counts;
+  std::istringstream in(text);
+  std::string code, value, section;
+  bool wantSectionName = false;
+  while (std::getline(in, code) && std::getline(in, value))
+  {
+    auto trim = [](std::string& s)
+    {
+      while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.pop_back();
+      s.erase(0, s.find_first_not_of(' '));
+    };
+    trim(code);
+    trim(value);
+    if (code == "0" && value == "SECTION")
+      wantSectionName = true;
+    else if (code == "2" && wantSectionName)
+    {
+      section = value;
+      wantSectionName = false;
+    }
+    else if (code == "0" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
+      ++counts[value];
+  }
+  return counts;
+}
+
+// Every entity of a built kind that a corpus file holds is read, in model
+// space, paper space and the blocks, and none becomes a proxy.
+TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
+{
+  const std::string folder = "/work/shared/corpus/dxf";
+  DIR* pDir = opendir(folder.c_str());
+  if (!pDir) GTEST_SKIP() << "no corpus";
+  std::vector<std::string> files;
+  while (dirent* pEntry = readdir(pDir))
+  {
+    const std::string name = pEntry->d_name;
+    if (name.size() > 4 && name.substr(name.size() - 4) == ".dxf") files.push_back(name);
+  }
+  closedir(pDir);
+  std::sort(files.begin(), files.end());
+  const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
+                                       "POINT", "3DFACE", "SOLID", "TRACE"};
+  for (const std::string& name : files)
+  {
+    SCOPED_TRACE(name);
+    std::ifstream in(folder + "/" + name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const char kSentinel[] = "AutoCAD Binary DXF\r\n\x1a";
+    if (bytes.compare(0, sizeof(kSentinel) - 1, kSentinel) == 0) continue;
+    if (read(bytes) != eOk) continue;
+    std::map<std::string, int> read;
+    OdDbSymbolTablePtr pBlocks = m_pDb->getBlockTableId().openObjectOrThrow();
+    for (OdDbSymbolTableIteratorPtr pIter = pBlocks->newIterator(); !pIter->done(); pIter->step())
+    {
+      OdDbBlockTableRecordPtr pBlock = pIter->getRecordId().openObjectOrThrow();
+      for (OdDbObjectIteratorPtr pEntities = pBlock->newEntityIterator(); !pEntities->done(); pEntities->step())
+      {
+        OdDbObjectPtr pEntity = pEntities->objectId().openObject();
+        if (pEntity.isNull()) continue;
+        const std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
+        if (kinds.count(kind)) ++read[kind];
+      }
+    }
+    EXPECT_EQ(entityCounts(bytes, kinds), read);
+  }
+}
+
 }  // namespace
