@@ -1,6 +1,6 @@
 // OdDbDwgCompactValues: the DWG bit-stream forms of values (raw doubles,
-// points against a default) for classes of the database library, which does
-// not link the file library that owns the bit streams.
+// points against a default, point pairs) for classes of the database library,
+// which does not link the file library that owns the bit streams.
 #ifndef OD_DBDWGCOMPACTVALUES_H
 #define OD_DBDWGCOMPACTVALUES_H
 
@@ -20,6 +20,10 @@ class OdDbDwgCompactValues
   virtual OdGePoint3d readPoint3dWithDefault(OdDbDwgFiler* pFiler, const OdGePoint3d& defaultValue) const = 0;
   virtual void writePoint3dWithDefault(OdDbDwgFiler* pFiler, const OdGePoint3d& value,
                                        const OdGePoint3d& defaultValue) const = 0;
+  // Two points as the compact pair (one bit for two zero z, the second
+  // point's coordinates against the first's).
+  virtual void readPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& first, OdGePoint3d& second) const = 0;
+  virtual void writePointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& first, const OdGePoint3d& second) const = 0;
 };
 
 // The installed forms, or null; the filer's forms when it is a bit stream,

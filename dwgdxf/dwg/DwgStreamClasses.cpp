@@ -9,7 +9,7 @@
 #include "../../database/entities/base/DbEntityDxfLoadResolvers.h"
 #include "../../database/entities/base/DbEntityBaseHelpers.h"
 #include "../../database/entities/curves/DbCurveKindsSupport.h"
-#include "DwgPointPair.h"
+#include "DwgStreamCompactValues.h"
 #include "DbDwgCompactValues.h"
 
 #include "OdDbAsciiDxfFilerImpl.h"
@@ -64,7 +64,6 @@ void oddbRegisterDwgStreamClasses()
     oddbSetDxfResolverQueue(&oddbQueueOnDxfLoader);
     oddbSetRelativePointerWriter(&writeRelativeSoftPointer);
     oddbSetDwgCompactValues(oddbDwgStreamCompactValues());
-    oddbSetDwgPointPairIo(&oddbDwgStreamPointPair);
   }
   catch (...)
   {
@@ -87,7 +86,6 @@ void oddbUnregisterDwgStreamClasses()
 {
   oddbSetDwgCompactValues(nullptr);
   oddbSetRelativePointerWriter(nullptr);
-  oddbSetDwgPointPairIo(nullptr);
   oddbSetDxfResolverQueue(nullptr);
   oddbSetDxfOutput(nullptr);
   oddbSetLoaderCreation(nullptr);

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../../dwgdxf/dwg/DwgPointPair.h"
+#include "../../dwgdxf/dwg/DwgStreamCompactValues.h"
+#include "DbDwgCompactValues.h"
 #include "DbCurveKindsSupport.h"
 #include "ObjectFilingTestSupport.h"
 #include "OdDbArc.h"
@@ -233,16 +234,16 @@ class CurveKindsFilingTest : public ObjectFilingTest
         .add<OdDbRay>()
         .add<OdDbXline>();
     // What the module's start does for the lines of files.
-    s_pOldPairIo = oddbSetDwgPointPairIo(&oddbDwgStreamPointPair);
+    s_pOldCompactValues = oddbSetDwgCompactValues(oddbDwgStreamCompactValues());
   }
   static void TearDownTestSuite()
   {
-    oddbSetDwgPointPairIo(s_pOldPairIo);
+    oddbSetDwgCompactValues(s_pOldCompactValues);
     delete s_classes;
     s_classes = nullptr;
   }
   static ScopedClasses* s_classes;
-  static OdDbDwgPointPairFn s_pOldPairIo;
+  static const OdDbDwgCompactValues* s_pOldCompactValues;
 
   OdDbEntityPtr newOfClass(const OdDbEntity* pSource)
   {
@@ -282,7 +283,7 @@ class CurveKindsFilingTest : public ObjectFilingTest
   }
 };
 ScopedClasses* CurveKindsFilingTest::s_classes = nullptr;
-OdDbDwgPointPairFn CurveKindsFilingTest::s_pOldPairIo = nullptr;
+const OdDbDwgCompactValues* CurveKindsFilingTest::s_pOldCompactValues = nullptr;
 
 // Files from version 22 on keep a line's points as a compact pair whose one
 // bit stands for two z of exactly 0; other filers and older files keep two

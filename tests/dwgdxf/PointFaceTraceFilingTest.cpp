@@ -14,7 +14,7 @@
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbEntity.h"
 #include "DbDwgCompactValues.h"
-#include "../../dwgdxf/dwg/DwgPointPair.h"
+#include "../../dwgdxf/dwg/DwgStreamCompactValues.h"
 #include "OdDbFace.h"
 #include "OdDbFaceImpl.h"
 #include "OdDbPoint.h"

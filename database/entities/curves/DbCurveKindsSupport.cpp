@@ -1,6 +1,8 @@
 // The checks and stand-ins the basic curve entities share.
 #include "DbCurveKindsSupport.h"
 
+#include "DbDwgCompactValues.h"
+
 #include <cmath>
 
 #include "Ge/OdGePoint3d.h"
@@ -46,32 +48,26 @@ OdResult oddbRefuseCurveRecord(OdDbObject* pObject)
 
 namespace
 {
-OdDbDwgPointPairFn s_pPointPairIo = nullptr;
-
-bool usesCompactPair(OdDbDwgFiler* pFiler)
+// The bit-stream forms for file filers of version 22 and later, else null.
+const OdDbDwgCompactValues* compactPairForms(OdDbDwgFiler* pFiler)
 {
-  return s_pPointPairIo && pFiler->filerType() == OdDbFiler::kFileFiler && pFiler->dwgVersion() >= 22;
+  if (pFiler->filerType() != OdDbFiler::kFileFiler || pFiler->dwgVersion() < 22) return nullptr;
+  return oddbDwgCompactValuesFor(pFiler);
 }
 }  // namespace
 
-OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo)
-{
-  const OdDbDwgPointPairFn pOld = s_pPointPairIo;
-  s_pPointPairIo = pIo;
-  return pOld;
-}
-
 void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end)
 {
-  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, start, end, false)) return;
+  if (const OdDbDwgCompactValues* pForms = compactPairForms(pFiler))
+    return pForms->readPointPair(pFiler, start, end);
   start = pFiler->readPoint3d();
   end = pFiler->readPoint3d();
 }
 
 void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end)
 {
-  OdGePoint3d first(start), second(end);
-  if (usesCompactPair(pFiler) && s_pPointPairIo(pFiler, first, second, true)) return;
+  if (const OdDbDwgCompactValues* pForms = compactPairForms(pFiler))
+    return pForms->writePointPair(pFiler, start, end);
   pFiler->writePoint3d(start);
   pFiler->writePoint3d(end);
 }

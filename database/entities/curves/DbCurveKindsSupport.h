@@ -38,13 +38,6 @@ OdResult oddbRefuseCurveRecord(OdDbObject* pObject);
 // 3d points.
 void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
 void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
-// How the compact pair reaches the DWG bit stream, which lives in the file
-// library that the database library does not link: the function answers
-// false when the filer is no bit stream, else reads (write false) or writes
-// the pair. The file library installs it with its classes (null uninstalls);
-// answers the function installed before.
-typedef bool (*OdDbDwgPointPairFn)(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end, bool write);
-OdDbDwgPointPairFn oddbSetDwgPointPairIo(OdDbDwgPointPairFn pIo);
 
 // Replaces an entity that has no form in the target file version by what it
 // explodes into. Stand-in until explode exists: leaves the entity alone and

@@ -1,23 +1,9 @@
 // The compact forms of the DWG bit stream for the database library's records.
-#include "DwgPointPair.h"
+#include "DwgStreamCompactValues.h"
 
 #include "DbDwgCompactValues.h"
 #include "Ge/OdGePoint3d.h"
 #include "OdDwgStream.h"
-#include "OdRxClass.h"
-
-bool oddbDwgStreamPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end, bool write)
-{
-  const OdRxClass* pStreamClass = OdDwgStream::classDesc();
-  if (!pFiler || !pStreamClass || !pFiler->getRxClass() || !pFiler->getRxClass()->isDerivedFrom(pStreamClass))
-    return false;
-  OdDwgStream* pStream = static_cast<OdDwgStream*>(pFiler);
-  if (write)
-    pStream->writePointPair(start, end);
-  else
-    pStream->readPointPair(start, end);
-  return true;
-}
 
 namespace
 {
@@ -35,6 +21,14 @@ class DwgStreamCompactValues : public OdDbDwgCompactValues
                                const OdGePoint3d& defaultValue) const override
   {
     stream(pFiler)->writePoint3dWithDefault(value, defaultValue);
+  }
+  void readPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& first, OdGePoint3d& second) const override
+  {
+    stream(pFiler)->readPointPair(first, second);
+  }
+  void writePointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& first, const OdGePoint3d& second) const override
+  {
+    stream(pFiler)->writePointPair(first, second);
   }
 
  private:
