@@ -2,8 +2,6 @@
 // records need of subsystems that do not exist yet.
 #include "DbDimStyleServices.h"
 
-#include "../entities/base/DbEntityDxfLoadResolvers.h"
-#include "DimStyleDxfLoadResolver.h"
 #include "OdDbDatabase.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableImpl.h"
@@ -42,7 +40,4 @@ bool oddbHasAnnotativeXData(const OdDbObject*)
   return false;
 }
 
-bool oddbQueueDimStyleResolver(OdDbFiler* pFiler, DimStyleDxfLoadResolver* pResolver)
-{
-  return oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
-}
+

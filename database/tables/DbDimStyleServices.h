@@ -10,7 +10,6 @@
 class OdDbDatabase;
 class OdDbFiler;
 class OdDbObject;
-class DimStyleDxfLoadResolver;
 
 // Extended-data item codes.
 enum OdDbDimStyleXDataCode
@@ -50,9 +49,5 @@ OdString oddbTextFromStyleCodepage(const OdString& text, OdDbDatabase* pDb,
 // it annotative. Annotation scaling is not part of this library yet: false.
 bool oddbHasAnnotativeXData(const OdDbObject* pObject);
 
-// Hands a resolver to the DXF loader that controls the filer, which runs it
-// after the whole file is read. Without a DXF loader answers false and the
-// caller drops the resolver.
-bool oddbQueueDimStyleResolver(OdDbFiler* pFiler, DimStyleDxfLoadResolver* pResolver);
 
 #endif  // OD_DBDIMSTYLESERVICES_H

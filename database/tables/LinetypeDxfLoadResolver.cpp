@@ -1,7 +1,6 @@
 // LinetypeDxfLoadResolver: sets a DXF layer's linetype once the whole file is read.
 #include "LinetypeDxfLoadResolver.h"
 
-#include "../entities/base/DbEntityDxfLoadResolvers.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbLayerTableRecord.h"
@@ -25,9 +24,4 @@ void LinetypeDxfLoadResolver::resolve()
     linetypeId = static_cast<OdDbSymbolTable*>(pTable.get())->getRecordId(m_linetypeName, false);
   }
   static_cast<OdDbLayerTableRecord*>(pObject.get())->setLinetypeObjectId(linetypeId);
-}
-
-bool oddbQueueDxfLoadResolver(OdDbFiler* pFiler, LinetypeDxfLoadResolver* pResolver)
-{
-  return oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
 }

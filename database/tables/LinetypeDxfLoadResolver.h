@@ -6,7 +6,6 @@
 #include "OdString.h"
 #include "OdDbDxfLoader.h"
 
-class OdDbFiler;
 
 // Queued by the layer's DXF reader when the linetype table cannot be opened
 // yet: holds the layer's id and the linetype name of group 6.
@@ -31,9 +30,5 @@ class LinetypeDxfLoadResolver : public DxfLoadResolver
   OdString m_linetypeName;
 };
 
-// Hands a resolver to the DXF loader that controls the filer, which runs it
-// after the whole file is read. Without a DXF loader answers false and the
-// caller drops the resolver.
-bool oddbQueueDxfLoadResolver(OdDbFiler* pFiler, LinetypeDxfLoadResolver* pResolver);
 
 #endif  // OD_LINETYPEDXFLOADRESOLVER_H

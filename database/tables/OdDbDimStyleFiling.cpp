@@ -1,5 +1,6 @@
 // Dimension style records in DWG (the R14 and the R15-and-later layouts), DXF and R12 DXF form.
 #include <cmath>
+#include "../entities/base/DbEntityDxfLoadResolvers.h"
 
 #include "DbAudit.h"
 #include "DbDimStyleServices.h"
@@ -881,7 +882,7 @@ OdResult OdDbDimStyleTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
                                                         : DimStyleDxfLoadResolver::kFirstTextStyle,
                                                     keptNames[0], keptNames[1], keptNames[2]),
         kOdRxObjAttach);
-    oddbQueueDimStyleResolver(pFiler, pResolver);
+    oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
   }
   return eOk;
 }
@@ -904,6 +905,6 @@ OdResult OdDbDimStyleTableRecord::readDxfFieldsR12(OdDbDxfFiler* pFiler)
                                                   DimStyleDxfLoadResolver::kCurrentTextStyle,
                                                   keptNames[0], keptNames[1], keptNames[2]),
       kOdRxObjAttach);
-  oddbQueueDimStyleResolver(pFiler, pResolver);
+  oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
   return eOk;
 }

@@ -1,5 +1,6 @@
 // Layer records in DWG, DXF and R12 DXF form, and the readers' colour check.
 #include <cwchar>
+#include "../entities/base/DbEntityDxfLoadResolvers.h"
 
 #include "DbAudit.h"
 #include "DbLineWeights.h"
@@ -184,7 +185,7 @@ OdResult OdDbLayerTableRecord::readDxfFields(OdDbDxfFiler* pFiler)
         {
           OdSmartPtr<LinetypeDxfLoadResolver> pResolver(
               new OdRxObjectImpl<LinetypeDxfLoadResolver>(objectId(), name), kOdRxObjAttach);
-          oddbQueueDxfLoadResolver(pFiler, pResolver);
+          oddbQueueOnDxfLoaderOnly(pResolver, pFiler);
         }
         break;
       }
