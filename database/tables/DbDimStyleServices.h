@@ -8,7 +8,6 @@
 #include "OdString.h"
 
 class OdDbDatabase;
-class OdDbFiler;
 class OdDbObject;
 
 // Extended-data item codes.
