@@ -7,23 +7,23 @@
 #include "OdRxClass.h"
 #include "RxObject.h"
 
-namespace
-{
-bool classNamed(const OdRxClass* pClass, const wchar_t* name)
-{
-  return pClass && pClass->name() == OdString(name);
-}
-
-// The object's class or one of its parents has the name.
-bool isKindOfName(const OdRxObject* pObject, const wchar_t* name)
+bool oddbIsKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
 {
   for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
        pClass = pClass->parent())
   {
-    if (classNamed(pClass, name)) return true;
+    if (pClass->name() == className) return true;
   }
   return false;
 }
+
+namespace
+{
+bool classNamed(const OdRxClass* pClass, const wchar_t* name)
+{
+  return pClass && pClass->name() == name;
+}
+
 
 // No object is of a class that is not built yet.
 [[noreturn]] void notOfPendingClass(const OdRxObject* pObject)
@@ -36,7 +36,7 @@ bool isKindOfName(const OdRxObject* pObject, const wchar_t* name)
 
 bool OdDbHatchStandIn::isHatch(const OdRxObject* pObject)
 {
-  return isKindOfName(pObject, L"AcDbHatch");
+  return oddbIsKindOfClassNamed(pObject, L"AcDbHatch");
 }
 
 int OdDbHatchStandIn::numLoops(const OdRxObject* pHatch)
@@ -79,7 +79,7 @@ bool OdDbHatchStandIn::isSolidFill(const OdRxObject* pHatch)
 
 bool OdDbBlockReferenceStandIn::isAttribute(const OdRxObject* pObject)
 {
-  return isKindOfName(pObject, L"AcDbAttribute");
+  return oddbIsKindOfClassNamed(pObject, L"AcDbAttribute");
 }
 
 bool OdDbBlockReferenceStandIn::isMInsert(const OdRxObject* pObject)

@@ -19,6 +19,11 @@ class OdGeMatrix3d;
 class OdGePoint3d;
 class OdRxObject;
 
+// Whether the object's class or one of its parents is registered under the
+// name: the class test for classes that are not part of the database yet.
+// It compares in place (it is asked for every entity a block appends).
+bool oddbIsKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className);
+
 // Hatches. The class tests go by registered class name, so they answer for
 // hatches as soon as the class is registered. Every read narrows its argument
 // to a hatch: until the hatch class exists no object is one, and each throws

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cwchar>
 
+#include "DbPendingEntityClasses.h"
 #include "OdAuditInfo.h"
 #include "OdBinaryData.h"
 #include "OdDbDatabase.h"
@@ -29,15 +30,6 @@ const OdUInt32 kMaxXDataBlock = 32767;
 
 const wchar_t kReactorsBrace[] = L"{ACAD_REACTORS";
 const wchar_t kXDictionaryBrace[] = L"{ACAD_XDICTIONARY";
-
-bool isOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
-{
-  for (OdRxClass* pClass = pObject->getRxClass(); pClass; pClass = pClass->parent())
-  {
-    if (pClass->name() == OdString(className)) return true;
-  }
-  return false;
-}
 
 bool isFileFiler(const OdDbDxfFiler* pFiler)
 {
@@ -98,8 +90,9 @@ void OdDbObject::dxfOut(OdDbDxfFiler* pFiler) const
     {
       if (pStub->hasFlags(OdDbStub::kSaved))
       {
-        if (isOfClassNamed(this, L"OdDbBlockBegin") || isOfClassNamed(this, L"OdDbBlockEnd") ||
-            isOfClassNamed(this, L"OdDbSequenceEnd"))
+        if (oddbIsKindOfClassNamed(this, L"AcDbBlockBegin") ||
+            oddbIsKindOfClassNamed(this, L"AcDbBlockEnd") ||
+            oddbIsKindOfClassNamed(this, L"AcDbSequenceEnd"))
           throw OdError_WithId(eDwgFileNeedsRecovery, pStub, getRxClass()->name());
         // A second owner wrote the object already: the host would be warned
         // ("Duplicate ownership of reference"); the object is not repeated.
@@ -142,7 +135,8 @@ void OdDbObject::writeDxfFields(OdDbDxfFiler* pFiler) const
   assertReadEnabled();
   const OdDbObjectId id = m_pImpl->m_id;
   if (id.isNull()) return;
-  pFiler->writeHandle(isOfClassNamed(this, L"AcDbDimStyleTableRecord") ? 105 : 5, id.getHandle());
+  pFiler->writeHandle(oddbIsKindOfClassNamed(this, L"AcDbDimStyleTableRecord") ? 105 : 5,
+                      id.getHandle());
   const OdDbObjectIdArray& reactors = m_pImpl->m_persistentReactors;
   if (!reactors.isEmpty())
   {

@@ -11,6 +11,7 @@
 #include "OdDbEntity.h"
 #include "OdDbObjectIterator.h"
 #include "OdInputLimits.h"
+#include "DbPendingEntityClasses.h"
 #include "OdRxClass.h"
 #include "OdRxSystemServices.h"
 
@@ -36,15 +37,6 @@ void reportLimit(const wchar_t* what)
                      L" limit reached; deeper blocks left out");
 }
 
-bool isOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
-{
-  for (OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
-       pClass = pClass->parent())
-  {
-    if (pClass->name() == OdString(className)) return true;
-  }
-  return false;
-}
 
 // ---- Services of subsystems that do not exist yet.
 
@@ -122,7 +114,7 @@ bool OdDbBlockTableRecord::worldDrawImpl(OdGiWorldDraw* pWd) const
     if (pEntity.isNull()) continue;
     // Outside a database a block is a preview: its attribute definitions
     // are prompts, not geometry.
-    if (!bResident && isOfClassNamed(pEntity, L"AcDbAttributeDefinition")) continue;
+    if (!bResident && oddbIsKindOfClassNamed(pEntity, L"AcDbAttributeDefinition")) continue;
     pWd->geometry().draw(pEntity.get());
   }
   return true;

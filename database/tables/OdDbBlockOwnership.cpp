@@ -17,6 +17,7 @@
 #include "OdError_DwgObjectImproperlyRead.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdInputLimits.h"
+#include "DbPendingEntityClasses.h"
 #include "OdRxClass.h"
 #include "OdRxDictionary.h"
 #include "RxSystemRegistry.h"
@@ -26,15 +27,6 @@ typedef OdArray<OdDbBlockTableRecordPtr> BlockArray;
 
 namespace
 {
-bool isOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
-{
-  for (OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass;
-       pClass = pClass->parent())
-  {
-    if (pClass->name() == OdString(className)) return true;
-  }
-  return false;
-}
 
 // ---- Services of subsystems that do not exist yet.
 
@@ -42,15 +34,16 @@ bool isOfClassNamed(const OdRxObject* pObject, const wchar_t* className)
 // end entities. Their classes are not built yet; they are known by name.
 bool isUnmovableEntity(const OdDbEntity* pEntity)
 {
-  return isOfClassNamed(pEntity, L"AcDbViewport") || isOfClassNamed(pEntity, L"AcDbBlockBegin") ||
-         isOfClassNamed(pEntity, L"AcDbBlockEnd");
+  return oddbIsKindOfClassNamed(pEntity, L"AcDbViewport") ||
+         oddbIsKindOfClassNamed(pEntity, L"AcDbBlockBegin") ||
+         oddbIsKindOfClassNamed(pEntity, L"AcDbBlockEnd");
 }
 
 // Whether the entity is an attribute definition (known by name until the
 // class exists).
 bool isAttributeDefinition(const OdDbObject* pObject)
 {
-  return isOfClassNamed(pObject, L"AcDbAttributeDefinition");
+  return oddbIsKindOfClassNamed(pObject, L"AcDbAttributeDefinition");
 }
 
 // The draw-order table of a block is tidied by the draw-order subsystem;

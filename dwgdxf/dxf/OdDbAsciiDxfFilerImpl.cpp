@@ -137,6 +137,22 @@ OdString bytesToWide(const std::string& bytes, int codePage)
   while (size > 0 && units[size - 1] == 0) --size;
   return OdString(units.getPtr(), size);
 }
+// Whether a value line spells the text without decoding it: 1 or 0, or -1
+// when only the decoded text can tell (a byte outside ASCII or a caret escape
+// before the first difference). Class names are asked for at every record,
+// and nearly all of them are plain ASCII.
+int sameAsciiText(const std::string& line, const OdString& text)
+{
+  const OdChar* pText = text.c_str();
+  const std::size_t count = line.size();
+  for (std::size_t i = 0; i < count; ++i)
+  {
+    const OdUInt8 byte = OdUInt8(line[i]);
+    if (byte - 1u >= 0x7Fu || byte == '^' || pText[i] > 0x7F) return -1;
+    if (pText[i] != OdChar(byte)) return 0;
+  }
+  return pText[count] == 0 ? 1 : 0;
+}
 }  // namespace
 
 OdDbAsciiDxfFilerImpl::OdDbAsciiDxfFilerImpl()
@@ -253,9 +269,14 @@ bool OdDbAsciiDxfFilerImpl::atSubclassMarker(const OdString& className)
 {
   if (!m_pending) readGroup();
   if (m_currentCode != 100) return false;
-  OdString value;
-  readStringValue(value);
-  if (value != className) return false;
+  int same = sameAsciiText(m_currentLine, className);
+  if (same < 0)
+  {
+    OdString value;
+    readStringValue(value);
+    same = value == className;
+  }
+  if (!same) return false;
   m_pending = 0;
   return true;
 }

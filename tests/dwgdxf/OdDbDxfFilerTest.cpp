@@ -267,6 +267,32 @@ TEST_F(DxfFilerTest, AsciiTextEscapes)
   EXPECT_EQ(OdString(L"x^"), pEnd->readString());
 }
 
+// A subclass marker matches by its decoded text: plain lines are compared
+// as they stand, escapes and text outside ASCII are decoded first.
+TEST_F(DxfFilerTest, AsciiSubclassMarkerMatching)
+{
+  struct Case
+  {
+    const char* line;
+    const wchar_t* name;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"AcDbThing", L"AcDbThing", true},    {"AcDbThingX", L"AcDbThing", false},
+      {"AcDbThin", L"AcDbThing", false},    {"acdbthing", L"AcDbThing", false},
+      {"", L"AcDbThing", false},            {"AcDb^ X", L"AcDb^X", true},
+      {"AcDb^ X", L"AcDb^ X", false},       {"caf\xC3\xA9", L"caf\x00E9", true},
+      {"caf\xC3\xA9", L"cafe", false},     {"AcDbThing ", L"AcDbThing", false},
+  };
+  for (const Case& c : cases)
+  {
+    auto pReader = reader<OdDbAsciiDxfFilerImpl>(std::string("100\n") + c.line + "\n  0\nEOF\n", 27);
+    EXPECT_EQ(c.matches, pReader->atSubclassMarker(OdString(c.name))) << c.line;
+    // A marker that does not match stays to be read.
+    EXPECT_EQ(c.matches ? 0 : 100, pReader->nextGroupCode()) << c.line;
+  }
+}
+
 TEST_F(DxfFilerTest, AsciiLineEndsAndComments)
 {
   for (const char* text : {"  0\nA\n 70\n5\n", "  0\rA\r 70\r5\r", "  0\n\rA\n\r 70\n\r5\n\r",

@@ -221,7 +221,11 @@ OdResult OdDbEntity::readDxfFields(OdDbDxfFiler* pFiler)
   {
     pImpl->m_explicitFlags = OdDbEntityImpl::kReadFromFile;
     OdDbDatabase* pDb = databaseOf(this, pFiler);
-    if (pDb && !pImpl->m_id.isNull() && pImpl->ownerId() == oddbPaperSpaceIdOf(pDb))
+    // Model space is asked first: its id is kept by the database, while
+    // paper space is looked up in the block table.
+    const OdDbObjectId ownerId = pImpl->ownerId();
+    if (pDb && !pImpl->m_id.isNull() && !ownerId.isNull() && ownerId != oddbModelSpaceIdOf(pDb) &&
+        ownerId == oddbPaperSpaceIdOf(pDb))
       pImpl->setOwnerId(oddbModelSpaceIdOf(pDb));
   }
   OdBinaryData graphics;
