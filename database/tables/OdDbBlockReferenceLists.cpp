@@ -34,27 +34,35 @@ OdDbObjectId ownerBlockOfReference(const OdDbObjectId& referenceId)
   return pObject->ownerId();
 }
 
-// The extents of one entity of a block. Entities do not answer extents yet:
-// every entity answers eInvalidExtents until the entity subsystem arrives.
-OdResult entityExtentsForBlock(const OdDbObjectId& /*entityId*/, OdGeExtents3d& /*extents*/)
+// The extents of one entity of a block, through the entity's own query (a
+// block reference answers with its block's extents there).
+OdResult entityExtentsForBlock(const OdDbObjectId& entityId, OdGeExtents3d& extents)
 {
-  return eInvalidExtents;
+  OdDbObjectPtr pObject = entityId.openObjectOrThrow(kOpenForRead);
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbEntity::classDesc())) return eInvalidExtents;
+  return static_cast<const OdDbEntity*>(pObject.get())->geomExtents(extents);
 }
 
-// The extents of one entity under a transformation: a block reference with
-// its own routine, others through a transformed copy. Neither exists yet;
-// every entity answers eInvalidExtents.
-OdResult entityTransformedExtentsForBlock(const OdDbObjectId& /*entityId*/,
-                                          const OdGeMatrix3d& /*xform*/, OdGeExtents3d& /*extents*/)
+// The extents of one entity under a transformation: those of its transformed
+// copy (the entity's answer when it has none for the transformation).
+OdResult entityTransformedExtentsForBlock(const OdDbObjectId& entityId, const OdGeMatrix3d& xform,
+                                          OdGeExtents3d& extents)
 {
-  return eInvalidExtents;
+  OdDbObjectPtr pObject = entityId.openObjectOrThrow(kOpenForRead);
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbEntity::classDesc())) return eInvalidExtents;
+  OdDbEntityPtr pCopy;
+  const OdResult result = static_cast<const OdDbEntity*>(pObject.get())->transformedCopy(xform, pCopy);
+  if (result != eOk) return result;
+  return pCopy.isNull() ? eInvalidExtents : pCopy->geomExtents(extents);
 }
 
-// The layer of an entity. Entities do not carry their layer yet: null, which
-// no layer filter leaves out.
-OdDbObjectId entityLayerIdForBlock(const OdDbObjectId& /*entityId*/)
+// The layer of an entity; null for an id that opens no entity, which no layer
+// filter leaves out.
+OdDbObjectId entityLayerIdForBlock(const OdDbObjectId& entityId)
 {
-  return OdDbObjectId();
+  OdDbObjectPtr pObject = entityId.openObject(kOpenForRead);
+  if (pObject.isNull() || !oddbIsKindOf(pObject, OdDbEntity::classDesc())) return OdDbObjectId();
+  return static_cast<const OdDbEntity*>(pObject.get())->layerId();
 }
 
 // Whether entities on their layers pass a layer filter (bit 1 leaves out

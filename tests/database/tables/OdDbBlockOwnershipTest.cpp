@@ -24,6 +24,8 @@
 #include "OdDbFiler.h"
 #include "OdDbIdBuffer.h"
 #include "OdDbIdMappingImpl.h"
+#include "OdDbCurve.h"
+#include "OdDbLine.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbWblockCloneFiler.h"
@@ -144,6 +146,8 @@ class BlockOwnershipTest : public undo_test::UndoSuite
         .add<OdDbBlockTableIterator>()
         .add<OdDbBlockTableRecord>()
         .add<OdDbEntity>()
+        .add<OdDbCurve>()
+        .add<OdDbLine>()
         .add<Dot>()
         .add<AttDef>()
         .add<EndMark>()
@@ -462,8 +466,9 @@ TEST_F(BlockOwnershipTest, DeepNestingStopsAtTheLimitAndIsReportedOnce)
   EXPECT_EQ(2, warnings.m_warnings);
 }
 
-// Transformed extents answer the result of the last entity: an empty block,
-// or one whose last entity has no extents, has none.
+// Transformed extents answer the result of the last entity: an empty block
+// has none, and a block whose last entity has no extents answers that entity's
+// result.
 TEST_F(BlockOwnershipTest, TransformedExtentsAnswerTheLastEntitysResult)
 {
   const OdDbObjectId blockId = addBlock(L"Door");
@@ -476,8 +481,44 @@ TEST_F(BlockOwnershipTest, TransformedExtentsAnswerTheLastEntitysResult)
     EXPECT_FALSE(extents.isValidExtents());
   }
   append<Dot>(blockId);
-  EXPECT_EQ(eInvalidExtents, block(blockId)->transformedGeomExtents(extents, scale));
+  // The dot has no extents, and no transformed copy: its own answers pass through.
   EXPECT_EQ(eInvalidExtents, OdDbBlockTableRecordImpl::geomExtents(block(blockId), extents, 3));
+  OdDbEntityPtr pCopy;
+  OdDbEntityPtr pDot = entities(blockId).back().openObject();
+  const OdResult copyResult = pDot->transformedCopy(scale, pCopy);
+  ASSERT_NE(eOk, copyResult);
+  EXPECT_EQ(copyResult, block(blockId)->transformedGeomExtents(extents, scale));
+}
+
+// Entities answer their own extents: a block's are their union, and under a
+// transformation the union of the transformed copies'. An entity without
+// extents leaves the others' box alone.
+TEST_F(BlockOwnershipTest, ExtentsAreTheUnionOfTheEntitiesExtents)
+{
+  const OdDbObjectId blockId = addBlock(L"Frame");
+  const OdGePoint3d ends[][2] = {{OdGePoint3d(0, 0, 0), OdGePoint3d(2, 1, 0)},
+                                 {OdGePoint3d(-1, 3, 0), OdGePoint3d(1, 3, 5)}};
+  for (const auto& pair : ends)
+  {
+    OdDbLinePtr pLine = OdDbLine::createObject();
+    pLine->setStartPoint(pair[0]);
+    pLine->setEndPoint(pair[1]);
+    block(blockId)->appendEntity(pLine);
+  }
+  append<Dot>(blockId);
+  OdGeExtents3d extents;
+  ASSERT_EQ(eOk, block(blockId)->getGeomExtents(extents));
+  EXPECT_TRUE(extents.minPoint().isEqualTo(OdGePoint3d(-1, 0, 0)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(OdGePoint3d(2, 3, 5)));
+  OdGeMatrix3d scale;
+  scale.setToScaling(2.0, OdGePoint3d());
+  // The transformed form answers for its last entity: the dot has no copy.
+  EXPECT_NE(eOk, block(blockId)->transformedGeomExtents(extents, scale));
+  OdDbLinePtr pLast = OdDbLine::createObject();
+  block(blockId)->appendEntity(pLast);
+  ASSERT_EQ(eOk, block(blockId)->transformedGeomExtents(extents, scale));
+  EXPECT_TRUE(extents.minPoint().isEqualTo(OdGePoint3d(-2, 0, 0)));
+  EXPECT_TRUE(extents.maxPoint().isEqualTo(OdGePoint3d(4, 6, 10)));
 }
 
 // Conversion and audit ------------------------------------------------------------------
