@@ -5,7 +5,7 @@
 
 #include "Ge/OdGeCircArc3d.h"
 #include "Ge/OdGeEllipArc3d.h"
-#include "Ge/OdGeInterval.h"
+#include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeNurbCurve3d.h"
 #include "Gi/OdGiContext.h"
 #include "Gi/OdGiDrawable.h"
@@ -13,8 +13,7 @@
 
 namespace
 {
-// Points per sampled curve; the box of an arc is met within 0.1% of its radius.
-const int kCurveSamples = 64;
+const double kPi = 3.14159265358979323846;
 
 // The drawing context of a world draw that was given none.
 class NoDatabaseContext : public OdGiContext
@@ -77,28 +76,59 @@ void OdGiFastExtCalcStandIn::addModelPoints(OdInt32 count, const OdGePoint3d* po
   for (OdInt32 i = 0; i < count; ++i) addModelPoint(points[i]);
 }
 
-void OdGiFastExtCalcStandIn::addCurve(const OdGeCurve3d& curve)
+void OdGiFastExtCalcStandIn::addArcBox(const OdGePoint3d& center, const OdGeVector3d& u,
+                                       const OdGeVector3d& v, double start, double sweep)
 {
-  OdGeInterval range;
-  curve.getInterval(range);
-  const double lower = range.lowerBound();
-  const double upper = range.upperBound();
-  if (!std::isfinite(lower) || !std::isfinite(upper)) return;
-  for (int i = 0; i <= kCurveSamples; ++i)
-    addModelPoint(curve.evalPoint(lower + (upper - lower) * i / kCurveSamples));
+  // The curve is c + u cos t + v sin t; under the (affine) model transform it
+  // keeps that form with transformed c, u and v. Each coordinate is then
+  // a cos(t - phi): its extremes lie at phi and phi + pi, so the box is met
+  // exactly by the ends and the extremes that fall within the sweep.
+  const OdGeMatrix3d& xform = getModelToWorldTransform();
+  const OdGePoint3d c = xform * center;
+  OdGeVector3d wu(u), wv(v);
+  wu.transformBy(xform);
+  wv.transformBy(xform);
+  const double coords[] = {c.x, c.y, c.z, wu.x, wu.y, wu.z, wv.x, wv.y, wv.z, start, sweep};
+  for (double value : coords)
+  {
+    if (!std::isfinite(value)) return;
+  }
+  if (sweep < 0.0)
+  {
+    start += sweep;
+    sweep = -sweep;
+  }
+  const double twoPi = 2.0 * kPi;
+  const bool whole = sweep >= twoPi;
+  auto add = [&](double t) { m_extents.addPoint(c + wu * std::cos(t) + wv * std::sin(t)); };
+  add(start);
+  add(start + (whole ? 0.0 : sweep));
+  const double us[] = {wu.x, wu.y, wu.z}, vs[] = {wv.x, wv.y, wv.z};
+  for (int k = 0; k < 3; ++k)
+  {
+    if (us[k] == 0.0 && vs[k] == 0.0) continue;
+    const double phi = std::atan2(vs[k], us[k]);
+    for (double t : {phi, phi + kPi})
+    {
+      double offset = std::fmod(t - start, twoPi);
+      if (offset < 0.0) offset += twoPi;
+      if (whole || offset <= sweep) add(start + offset);
+    }
+  }
 }
 
 void OdGiFastExtCalcStandIn::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
 {
   if (normal.isZeroLength() || !std::isfinite(radius)) return;
-  addCurve(OdGeCircArc3d(center, normal, std::fabs(radius)));
+  const OdGeVector3d unitNormal = normal.normal();
+  const OdGeVector3d u = unitNormal.perpVector().normal() * std::fabs(radius);
+  addArcBox(center, u, unitNormal.crossProduct(u), 0.0, 2.0 * kPi);
 }
 
 void OdGiFastExtCalcStandIn::circle(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3)
 {
-  OdGeCircArc3d arc(p1, p2, p3);
-  arc.setAngles(0.0, 2.0 * 3.14159265358979323846);
-  addCurve(arc);
+  const OdGeCircArc3d arc(p1, p2, p3);
+  circle(arc.center(), arc.radius(), arc.normal());
 }
 
 void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
@@ -113,17 +143,17 @@ void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& center, double radiu
   if (inPlane.isZeroLength()) return;
   const OdGeVector3d u = inPlane.normal() * std::fabs(radius);
   const OdGeVector3d v = unitNormal.crossProduct(inPlane.normal()) * std::fabs(radius);
-  for (int i = 0; i <= kCurveSamples; ++i)
-  {
-    const double a = sweepAngle * i / kCurveSamples;
-    addModelPoint(center + u * std::cos(a) + v * std::sin(a));
-  }
+  addArcBox(center, u, v, 0.0, sweepAngle);
 }
 
 void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                                          OdGiArcType)
 {
-  addCurve(OdGeCircArc3d(p1, p2, p3));
+  const OdGeCircArc3d arc(p1, p2, p3);
+  const OdGeVector3d normal = arc.normal();
+  const OdGeVector3d u = arc.refVec().normal() * arc.radius();
+  addArcBox(arc.center(), u, normal.normal().crossProduct(u), arc.startAng(),
+            arc.endAng() - arc.startAng());
 }
 
 void OdGiFastExtCalcStandIn::polyline(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d*,
@@ -177,7 +207,9 @@ void OdGiFastExtCalcStandIn::nurbs(const OdGeNurbCurve3d& nurbsCurve)
 void OdGiFastExtCalcStandIn::ellipArc(const OdGeEllipArc3d& ellipArc, const OdGePoint3d* endPointOverrides,
                                       OdGiArcType)
 {
-  addCurve(ellipArc);
+  addArcBox(ellipArc.center(), ellipArc.majorAxis().normal() * ellipArc.majorRadius(),
+            ellipArc.minorAxis().normal() * ellipArc.minorRadius(), ellipArc.startAng(),
+            ellipArc.endAng() - ellipArc.startAng());
   if (endPointOverrides) addModelPoints(2, endPointOverrides);
 }
 

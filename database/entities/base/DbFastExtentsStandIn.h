@@ -12,7 +12,6 @@
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
 
-class OdGeCurve3d;
 class OdGiDrawable;
 
 // The world half of the extents context: a dummy world draw that keeps the
@@ -83,7 +82,7 @@ class OdGiWorldDrawImplStandIn : public OdGiDummyCommonDraw<OdGiWorldDraw_>, pub
 // (OdGiFastExtCalc): the transformed join of the world half above and the
 // fast-extents viewport half, with an extents request as regeneration kind
 // (kOdGiForExtents). It gathers the world box of the points of what is drawn:
-// vertices, sampled arcs and ellipses, control points of NURBS curves, text
+// vertices, the exact boxes of arcs and ellipses, control points of NURBS curves, text
 // positions; unbounded lines and rays add nothing.
 class OdGiFastExtCalcStandIn
     : public OdGiTransformed<OdGiJoinCommonDraw<OdGiWorldDrawImplStandIn, OdGiFastExtCalcViewportDrawImpl> >
@@ -138,8 +137,11 @@ class OdGiFastExtCalcStandIn
  private:
   // Model point into the world box.
   void addModelPoint(const OdGePoint3d& point);
+  // The exact world box of the model curve c + u cos t + v sin t for t from
+  // start over sweep (a whole turn or more: the closed curve).
+  void addArcBox(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v, double start,
+                 double sweep);
   void addModelPoints(OdInt32 count, const OdGePoint3d* points);
-  void addCurve(const OdGeCurve3d& curve);
 
   OdGeExtents3d m_extents;
 };

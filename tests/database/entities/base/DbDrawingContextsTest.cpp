@@ -7,9 +7,11 @@
 #include "../../../../database/entities/base/DbFastExtentsStandIn.h"
 #include "../../../../database/entities/base/DbFastGeomExtents.h"
 #include "Ge/OdGeContext.h"
+#include "Ge/OdGeEllipArc3d.h"
 #include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGePoint2d.h"
+#include "Ge/OdGeScale3d.h"
 #include "Gi/OdGiContext.h"
 #include "Gi/OdGiDummyGeometry.h"
 #include "Gi/OdGiDummyViewportDraw.h"
@@ -253,6 +255,8 @@ TEST(JoinedDrawContext, BothHalvesShareTraitsContextAndGeometry)
   EXPECT_EQ(2.5, viewport.subEntityTraits().thickness());
 }
 
+constexpr double kDegree = 3.14159265358979323846 / 180.0;
+
 TEST_F(DrawingContextsTest, ExtentsOfWhatAnEntityDraws)
 {
   struct Case
@@ -289,6 +293,42 @@ TEST_F(DrawingContextsTest, ExtentsOfWhatAnEntityDraws)
          g.polygon(2, p);
        },
        true, true, OdGePoint3d(4, 4, 4), OdGePoint3d(5, 6, 7)},
+      // Arcs and ellipses give their exact boxes: the ends and the extremes
+      // their sweep passes.
+      {"arc from 30 to 100 degrees",
+       [](OdGiGeometry& g) {
+         g.circularArc(OdGePoint3d(), 2.0, OdGeVector3d::kZAxis, OdGeVector3d(0.8660254037844387, 0.5, 0),
+                       70.0 * kDegree);
+       },
+       false, true, OdGePoint3d(2 * std::cos(100 * kDegree), 1, 0), OdGePoint3d(1.7320508075688772, 2, 0)},
+      {"the same arc swept backwards",
+       [](OdGiGeometry& g) {
+         g.circularArc(OdGePoint3d(), 2.0, OdGeVector3d::kZAxis,
+                       OdGeVector3d(std::cos(100 * kDegree), std::sin(100 * kDegree), 0), -70.0 * kDegree);
+       },
+       false, true, OdGePoint3d(2 * std::cos(100 * kDegree), 1, 0), OdGePoint3d(1.7320508075688772, 2, 0)},
+      {"arc through three points",
+       [](OdGiGeometry& g) { g.circularArc(OdGePoint3d(1, 0, 0), OdGePoint3d(0, 1, 0), OdGePoint3d(-1, 0, 0)); },
+       false, true, OdGePoint3d(-1, 0, 0), OdGePoint3d(1, 1, 0)},
+      {"tilted circle",
+       [](OdGiGeometry& g) { g.circle(OdGePoint3d(), 1.0, OdGeVector3d(0, 1, 1)); }, false, true,
+       OdGePoint3d(-1, -0.7071067811865476, -0.7071067811865476),
+       OdGePoint3d(1, 0.7071067811865476, 0.7071067811865476)},
+      {"quarter of an ellipse",
+       [](OdGiGeometry& g) {
+         g.ellipArc(OdGeEllipArc3d(OdGePoint3d(1, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis, 3.0, 1.0,
+                                   0.0, 90.0 * kDegree));
+       },
+       false, true, OdGePoint3d(1, 0, 0), OdGePoint3d(4, 1, 0)},
+      {"circle under a non-uniform scale",
+       [](OdGiGeometry& g) {
+         OdGeMatrix3d stretch;
+         stretch.setToScaling(OdGeScale3d(2.0, 1.0, 1.0), OdGePoint3d());
+         g.pushModelTransform(stretch);
+         g.circle(OdGePoint3d(), 1.0, OdGeVector3d::kZAxis);
+         g.popModelTransform();
+       },
+       false, true, OdGePoint3d(-2, -1, 0), OdGePoint3d(2, 1, 0)},
       {"nothing", nullptr, false, false, OdGePoint3d(), OdGePoint3d()},
       {"unbounded line only",
        [](OdGiGeometry& g) { g.xline(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0)); }, false, false, OdGePoint3d(),
