@@ -170,6 +170,15 @@ bool OdStubBTree::insert(OdDbStub* pStub)
   return result != kDuplicate;
 }
 
+void OdStubBTree::discardStub(OdDbStub* pStub)
+{
+  // A stub goes back to the factory that made it.
+  if (factory())
+    factory()->freeStub(pStub);
+  else
+    oddbDeleteStub(&pStub);
+}
+
 OdDbStub* OdStubBTree::createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle)
 {
   // Handle 0 is the null handle: no object has it.
@@ -183,12 +192,12 @@ OdDbStub* OdStubBTree::createStub(OdDbBaseDatabase* pDb, const OdDbHandle& handl
   }
   catch (...)
   {
-    oddbDeleteStub(&pStub);
+    discardStub(pStub);
     throw;
   }
   if (!inserted)
   {
-    oddbDeleteStub(&pStub);
+    discardStub(pStub);
     throw OdError(eHandleAlreadyExists);
   }
   ++m_count;
@@ -230,13 +239,7 @@ void OdStubBTree::freeAll()
         queue.push_back(pNode->children[i + 1]);
     }
     for (int i = 0; i < pNode->count; ++i)
-    {
-      OdDbStub* pStub = pNode->keys[i];
-      if (factory())
-        factory()->freeStub(pStub);
-      else
-        oddbDeleteStub(&pStub);
-    }
+      discardStub(pNode->keys[i]);
     odrxFree(pNode);
   }
 }

@@ -73,6 +73,9 @@ public:
   };
 
 private:
+  // Frees a stub through the factory that made it (none: the default maker).
+  void discardStub(OdDbStub* pStub);
+
   struct SharedFactory
   {
     OdDbStubFactory* pFactory;

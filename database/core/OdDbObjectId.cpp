@@ -2,7 +2,9 @@
 #include "OdDbObjectId.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
+#include <new>
 #include <set>
 
 #include "OdAlloc.h"
@@ -438,9 +440,43 @@ OdResult OdDbStub::open(OdDbObjectPtr& result, int mode, bool openErased, int* p
 
 // Stub factories ---------------------------------------------------------------
 
+namespace
+{
+const unsigned kStubsPerBlock = 256;
+// The block's link to the one before it, then the records. Records keep the
+// 16-byte alignment of an allocation of their own: ids may use the low bits
+// of a stub's address.
+const std::size_t kStubBlockHeader = 16;
+static_assert(sizeof(OdDbStub) % 16 == 0, "stub records stay aligned as allocations are");
+}  // namespace
+
+OdDbStubExtFactory::~OdDbStubExtFactory()
+{
+  while (m_pBlocks)
+  {
+    void* pPrevious = *static_cast<void**>(m_pBlocks);
+    odrxFree(m_pBlocks);
+    m_pBlocks = pPrevious;
+  }
+}
+
 OdDbStub* OdDbStubExtFactory::newStub(OdDbBaseDatabase* pDb, const OdDbHandle& handle)
 {
-  return oddbNewStub(pDb, handle);
+  if (!m_pBlocks || m_usedInBlock == kStubsPerBlock)
+  {
+    void* pBlock = odrxAlloc(kStubBlockHeader + kStubsPerBlock * sizeof(OdDbStub));
+    if (!pBlock)
+      throw std::bad_alloc();
+    *static_cast<void**>(pBlock) = m_pBlocks;
+    m_pBlocks = pBlock;
+    m_usedInBlock = 0;
+  }
+  void* memory = static_cast<char*>(m_pBlocks) + kStubBlockHeader + m_usedInBlock * sizeof(OdDbStub);
+  ++m_usedInBlock;
+  OdDbStub* pStub = new (memory) OdDbStub;
+  pStub->handle = handle;
+  pStub->database = pDb;
+  return pStub;
 }
 
 void OdDbStubExtFactory::freeStub(OdDbStub* pStub)
@@ -448,7 +484,14 @@ void OdDbStubExtFactory::freeStub(OdDbStub* pStub)
   if (!pStub)
     return;
   pStub->detachObject();
-  oddbDeleteStub(&pStub);
+  if (pStub->object)
+  {
+    OdRxObject* pObject = pStub->object;
+    pStub->object = nullptr;
+    pObject->release();
+  }
+  oddbFreeStubLinks(pStub);
+  pStub->~OdDbStub();
 }
 
 OdDbStubFactory* odDbCreateDefaultStubFactory()

@@ -30,6 +30,53 @@ class KindStream : public OdDwgStream
     return version;
   }
   OdDbDatabase* database() const override { return pDb; }
+
+  // As a file filer the stream keeps references as handles, the way the
+  // reader of the file kind expects them (the application of a block of
+  // extended data is read back with readDbHandle); the other kinds keep
+  // the stubs' addresses.
+  void writeSoftOwnershipId(const OdDbObjectId& id) override { writeReference(2, id); }
+  void writeHardOwnershipId(const OdDbObjectId& id) override { writeReference(3, id); }
+  void writeSoftPointerId(const OdDbObjectId& id) override { writeReference(4, id); }
+  void writeHardPointerId(const OdDbObjectId& id) override { writeReference(5, id); }
+  OdDbObjectId readSoftOwnershipId() override
+  {
+    return kind == kFileFiler ? readReference() : OdDwgStream::readSoftOwnershipId();
+  }
+  OdDbObjectId readHardOwnershipId() override
+  {
+    return kind == kFileFiler ? readReference() : OdDwgStream::readHardOwnershipId();
+  }
+  OdDbObjectId readSoftPointerId() override
+  {
+    return kind == kFileFiler ? readReference() : OdDwgStream::readSoftPointerId();
+  }
+  OdDbObjectId readHardPointerId() override
+  {
+    return kind == kFileFiler ? readReference() : OdDwgStream::readHardPointerId();
+  }
+
+ private:
+  void writeReference(int code, const OdDbObjectId& id)
+  {
+    if (kind != kFileFiler)
+    {
+      switch (code)
+      {
+        case 2: OdDwgStream::writeSoftOwnershipId(id); return;
+        case 3: OdDwgStream::writeHardOwnershipId(id); return;
+        case 4: OdDwgStream::writeSoftPointerId(id); return;
+        default: OdDwgStream::writeHardPointerId(id); return;
+      }
+    }
+    writeHandle(code, id.isNull() ? 0 : OdUInt64(id.getHandle()));
+  }
+  OdDbObjectId readReference()
+  {
+    OdUInt64 value = 0;
+    readHandle(value);
+    return value && pDb ? pDb->idFromHandle(OdDbHandle(value)) : OdDbObjectId();
+  }
 };
 
 // The object written as one object of a file of the controller's version
