@@ -21,8 +21,6 @@
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLongTransaction.h"
 #include "OdDbMlineStyle.h"
-#include "OdDbBlockBegin.h"
-#include "OdDbBlockEnd.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
@@ -63,8 +61,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {1, L"AcDbText", L"TEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {2, L"AcDbAttribute", L"ATTRIB", L"AcDbText", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {3, L"AcDbAttributeDefinition", L"ATTDEF", L"AcDbText", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {4, L"AcDbBlockBegin", L"BLOCK", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockBegin)},
-    {5, L"AcDbBlockEnd", L"ENDBLK", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockEnd)},
+    {4, L"AcDbBlockBegin", L"BLOCK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {5, L"AcDbBlockEnd", L"ENDBLK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {6, L"AcDbSequenceEnd", L"SEQEND", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {7, L"AcDbBlockReference", L"INSERT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {8, L"AcDbMInsertBlock", L"INSERT", L"AcDbBlockReference", 19, 0, 0, 0x183, CX_NOT_BUILT},

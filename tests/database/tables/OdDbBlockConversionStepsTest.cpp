@@ -8,8 +8,6 @@
 #include "AuditFindingsTestSupport.h"
 #include "DbStreamClassesHook.h"
 #include "DwgStreamClasses.h"
-#include "OdDbBlockBegin.h"
-#include "OdDbBlockEnd.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbBlockTableRecordImpl.h"
@@ -102,12 +100,8 @@ TEST_F(BlockConversionStepsTest, BeginAndEndEntitiesComeOnlyWithTheirClasses)
   const OdDbObjectId blockId = addBlock(L"Door");
   upgrade(blockId, 33);
   downgrade(blockId, 25);
-  // The module registers the block begin and end classes itself: a loaded
-  // or saved block gets entities of those classes.
-  ASSERT_FALSE(impl(blockId)->m_blockBeginId.isNull());
-  ASSERT_FALSE(impl(blockId)->m_blockEndId.isNull());
-  EXPECT_EQ(OdDbBlockBegin::classDesc(), impl(blockId)->m_blockBeginId.openObject()->getRxClass());
-  EXPECT_EQ(OdDbBlockEnd::classDesc(), impl(blockId)->m_blockEndId.openObject()->getRxClass());
+  EXPECT_TRUE(impl(blockId)->m_blockBeginId.isNull());
+  EXPECT_TRUE(impl(blockId)->m_blockEndId.isNull());
   Findings quiet(true);
   impl(blockId)->audit(&quiet);
   EXPECT_TRUE(quiet.values.empty());

@@ -38,11 +38,17 @@ class BlockBegin : public dbservices::DwgModuleFixture
   {
     DwgModuleFixture::SetUp();
     if (HasFatalFailure()) return;
+    // The module does not register the two classes yet (block records do
+    // not make their begin and end entities when they enter a drawing).
+    OdDbBlockBegin::registerClass();
+    OdDbBlockEnd::registerClass();
     m_pDb = m_host.createDatabase(true, 0);
   }
   void TearDown() override
   {
     m_pDb.release();
+    OdDbBlockEnd::unregisterClass();
+    OdDbBlockBegin::unregisterClass();
     DwgModuleFixture::TearDown();
   }
   OdDbObjectId addBlock(const wchar_t* name)
@@ -244,6 +250,23 @@ TEST_F(BlockBegin, DwgForms)
   dwg_round_trip::readStream(m_pDb, pBegin, file, OdDbFiler::kFileFiler, 23);
   EXPECT_EQ(std::vector<OdResult>{eInvalidBlockTableRecordName}, m_host.codes);
   EXPECT_EQ(anonymousName, OdDbBlockTableRecordPtr(blockId.openObject())->name());
+
+  // The same stream cut short at every length: a read error or a name not
+  // used, never a crash or a rename to garbage.
+  for (OdUInt32 n = 0; n < file.size(); ++n)
+  {
+    OdBinaryData cut(file);
+    cut.resize(n);
+    try
+    {
+      dwg_round_trip::readStream(m_pDb, pBegin, cut, OdDbFiler::kFileFiler, 23);
+    }
+    catch (const OdError&)
+    {
+    }
+    const OdString name = OdDbBlockTableRecordPtr(blockId.openObject())->name();
+    EXPECT_TRUE(name == anonymousName || name == OdString(L"PLAIN")) << n;
+  }
 }
 
 TEST_F(BlockBegin, BlockEndAndExtents)
