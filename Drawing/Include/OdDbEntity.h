@@ -182,12 +182,24 @@ public:
   OdResult explode(OdRxObjectPtrArray& entitySet) const;
 
   OdResult gripPoints(OdGePoint3dArray& gripPoints) const;
+  OdResult gripPointsEx(OdDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                        const OdGeVector3d& curViewDir, int bitFlags) const;
   OdResult moveGripPoints(const OdIntArray& indices, const OdGeVector3d& offset);
+  OdResult moveGripPointsEx(const OdDbVoidPtrArray& gripAppData, const OdGeVector3d& offset, int bitFlags);
   OdResult stretchPoints(OdGePoint3dArray& stretchPoints) const;
   OdResult moveStretchPoints(const OdIntArray& indices, const OdGeVector3d& offset);
   OdResult osnapPoints(int osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
                        const OdGePoint3d& lastPoint, const OdGeMatrix3d& xWorldToEye,
                        OdGePoint3dArray& snapPoints) const;
+  OdResult osnapPointsEx(int osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
+                         const OdGePoint3d& lastPoint, const OdGeMatrix3d& xWorldToEye, OdGePoint3dArray& snapPoints,
+                         const OdGeMatrix3d& insertionMat) const;
+  // The grip status change, the snap query and the two drag queries, through
+  // the grip, object snap and transform overrules.
+  void gripOpStatusWithOverrule(OdDbGripData* pGripData, int status);
+  bool osnapQueryWithOverrule() const;
+  bool dragQueryAWithOverrule() const;
+  bool dragQueryBWithOverrule() const;
   OdResult highlight(bool bDoIt = true, const OdDbFullSubentPath* pSubId = nullptr, bool highlightAll = false) const;
 
   OdResult intersectWith(const OdDbEntity* pEntity, OdDb::Intersect intType, OdGePoint3dArray& points,
@@ -248,6 +260,16 @@ public:
   void applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass) override;
   OdResult subErase(bool erasing) override;
 
+  // The object-level copy, then the sub-entities of entities that own some.
+  void copyFrom(const OdRxObject* pSource) override;
+  // Moves the entity chain links to the new object and takes this entity's
+  // highlight off.
+  void subHandOverTo(OdDbObject* pOther) override;
+  // The object-level clones; a clone open for write takes the source's
+  // modified flag.
+  OdDbObjectPtr deepClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
+  OdDbObjectPtr wblockClone(OdDbIdMapping& idMap, OdDbObject* pOwner, bool bPrimary = true) const override;
+
 protected:
   OdDbEntity();
   // Derived classes pass their own implementation record; the entity owns it.
@@ -267,12 +289,25 @@ protected:
   // A clone transformed by applyTransform; null on failure.
   virtual OdResult transformedCopyImpl(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const;
   virtual OdResult explodeImpl(OdRxObjectPtrArray& entitySet) const;
+  // The drag queries answer true and false; a grip status change does nothing.
+  virtual bool dragQueryA() const;
+  virtual bool dragQueryB() const;
+  virtual void gripOpStatus(OdDbGripData* pGripData, int status);
   virtual OdResult osnapPointsImpl(int osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
                                    const OdGePoint3d& lastPoint, const OdGeMatrix3d& xWorldToEye,
                                    OdGePoint3dArray& snapPoints) const;
+  virtual OdResult osnapPointsExImpl(int osnapMode, OdGsMarker gsSelectionMark, const OdGePoint3d& pickPoint,
+                                     const OdGePoint3d& lastPoint, const OdGeMatrix3d& xWorldToEye,
+                                     OdGePoint3dArray& snapPoints, const OdGeMatrix3d& insertionMat) const;
+  // True.
+  virtual bool osnapQuery() const;
   virtual OdResult gripPointsImpl(OdGePoint3dArray& gripPoints) const;
   // eInvalidInput for no index; otherwise moves the whole entity.
   virtual OdResult moveGripPointsImpl(const OdIntArray& indices, const OdGeVector3d& offset);
+  virtual OdResult gripPointsExImpl(OdDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                    const OdGeVector3d& curViewDir, int bitFlags) const;
+  virtual OdResult moveGripPointsExImpl(const OdDbVoidPtrArray& gripAppData, const OdGeVector3d& offset,
+                                        int bitFlags);
   virtual OdResult stretchPointsImpl(OdGePoint3dArray& stretchPoints) const;
   virtual OdResult moveStretchPointsImpl(const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult intersectWithImpl(const OdDbEntity* pEntity, OdDb::Intersect intType, OdGePoint3dArray& points,

@@ -17,9 +17,14 @@ class OdDbGripOverrule : public OdRxOverrule
   OdDbGripOverrule();
 
   virtual OdResult gripPoints(const OdDbEntity* pSubject, OdGePoint3dArray& gripPoints);
+  virtual OdResult gripPointsEx(const OdDbEntity* pSubject, OdDbGripDataPtrArray& grips, double curViewUnitSize,
+                                int gripSize, const OdGeVector3d& curViewDir, int bitFlags);
   virtual OdResult moveGripPoints(OdDbEntity* pSubject, const OdIntArray& indices, const OdGeVector3d& offset);
+  virtual OdResult moveGripPointsEx(OdDbEntity* pSubject, const OdDbVoidPtrArray& gripAppData,
+                                    const OdGeVector3d& offset, int bitFlags);
   virtual OdResult stretchPoints(const OdDbEntity* pSubject, OdGePoint3dArray& stretchPoints);
   virtual OdResult moveStretchPoints(OdDbEntity* pSubject, const OdIntArray& indices, const OdGeVector3d& offset);
+  virtual void gripOpStatus(OdDbEntity* pSubject, OdDbGripData* pGripData, int status);
 };
 
 typedef OdSmartPtr<OdDbGripOverrule> OdDbGripOverrulePtr;

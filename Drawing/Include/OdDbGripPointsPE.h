@@ -15,11 +15,19 @@ class OdDbGripPointsPE : public OdRxObject
 
   virtual OdResult gripPoints(const OdDbEntity* pEntity, OdGePoint3dArray& gripPoints) const;
   virtual OdResult moveGripPoints(OdDbEntity* pEntity, const OdIntArray& indices, const OdGeVector3d& offset);
+  virtual OdResult gripPointsEx(const OdDbEntity* pEntity, OdDbGripDataPtrArray& grips, double curViewUnitSize,
+                                int gripSize, const OdGeVector3d& curViewDir, int bitFlags) const;
+  virtual OdResult moveGripPointsEx(OdDbEntity* pEntity, const OdDbVoidPtrArray& gripAppData,
+                                    const OdGeVector3d& offset, int bitFlags);
   virtual OdResult stretchPoints(const OdDbEntity* pEntity, OdGePoint3dArray& stretchPoints) const;
   virtual OdResult moveStretchPoints(OdDbEntity* pEntity, const OdIntArray& indices, const OdGeVector3d& offset);
   virtual OdResult osnapPoints(const OdDbEntity* pEntity, int osnapMode, OdGsMarker gsSelectionMark,
                                const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                const OdGeMatrix3d& xWorldToEye, OdGePoint3dArray& snapPoints) const;
+  virtual OdResult osnapPointsEx(const OdDbEntity* pEntity, int osnapMode, OdGsMarker gsSelectionMark,
+                                 const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
+                                 const OdGeMatrix3d& xWorldToEye, OdGePoint3dArray& snapPoints,
+                                 const OdGeMatrix3d& insertionMat) const;
   virtual OdResult gripPointsAtSubentPath(const OdDbEntity* pEntity, const OdDbFullSubentPath& path,
                                           OdDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
                                           const OdGeVector3d& curViewDir, int bitFlags) const;

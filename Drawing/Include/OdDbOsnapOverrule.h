@@ -19,6 +19,11 @@ class OdDbOsnapOverrule : public OdRxOverrule
   virtual OdResult osnapPoints(const OdDbEntity* pSubject, int osnapMode, OdGsMarker gsSelectionMark,
                                const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
                                const OdGeMatrix3d& xWorldToEye, OdGePoint3dArray& snapPoints);
+  virtual OdResult osnapPointsEx(const OdDbEntity* pSubject, int osnapMode, OdGsMarker gsSelectionMark,
+                                 const OdGePoint3d& pickPoint, const OdGePoint3d& lastPoint,
+                                 const OdGeMatrix3d& xWorldToEye, OdGePoint3dArray& snapPoints,
+                                 const OdGeMatrix3d& insertionMat);
+  virtual bool osnapQuery(const OdDbEntity* pSubject);
 };
 
 typedef OdSmartPtr<OdDbOsnapOverrule> OdDbOsnapOverrulePtr;

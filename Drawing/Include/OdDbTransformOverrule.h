@@ -19,6 +19,8 @@ class OdDbTransformOverrule : public OdRxOverrule
   virtual OdResult applyTransform(OdDbEntity* pSubject, const OdGeMatrix3d& xform);
   virtual OdResult transformedCopy(const OdDbEntity* pSubject, const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy);
   virtual OdResult explode(const OdDbEntity* pSubject, OdRxObjectPtrArray& entitySet);
+  virtual bool dragQueryA(const OdDbEntity* pSubject);
+  virtual bool dragQueryB(const OdDbEntity* pSubject);
 };
 
 typedef OdSmartPtr<OdDbTransformOverrule> OdDbTransformOverrulePtr;

@@ -10,6 +10,7 @@
 #include "DbBuiltInClasses.h"
 #include "../entities/base/DbCurveBaseClasses.h"
 #include "../entities/base/DbJoinEntityClasses.h"
+#include "../entities/base/DbEntityHyperlinks.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
 #include "DbProxyClassesRegistration.h"
@@ -263,11 +264,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The join protocol extension interface.
     {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
+    // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
+    {&oddbRegisterEntityRemainderClasses, &oddbUnregisterEntityRemainderClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
+    &oddbUnregisterEntityRemainderClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.

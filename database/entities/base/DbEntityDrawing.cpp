@@ -1,4 +1,5 @@
 // Entities: drawing traits, visibility with its undo records, transform, transformed copy and explode.
+#include "DbEntityMaterialMapper.h"
 #include "DbEntityBaseClasses.h"
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGeMatrix3d.h"
@@ -81,7 +82,7 @@ OdUInt32 OdDbEntity::setAttributesImpl(OdGiDrawableTraits* pTraits) const
     if (caps & 2)
     {
       pSubTraits->setMaterial(pImpl->materialId());
-      pSubTraits->setMapper(pImpl->m_pMaterialMapper.get());
+      pSubTraits->setMapper(oddbEntityMaterialMapper(this));
       const int shadows = pImpl->shadowFlags();
       pSubTraits->setShadowFlags(OdGiSubEntityTraits::ShadowFlags(((shadows & 1) << 1) | ((shadows & 2) >> 1)));
     }

@@ -1,4 +1,5 @@
 // Entities: the common properties, their raw setters, database defaults and copying between entities.
+#include "DbEntityMaterialMapper.h"
 #include "DbEntityBaseHelpers.h"
 #include "DbEntityPlotStyles.h"
 #include "DbLineWeights.h"
@@ -246,13 +247,6 @@ void OdDbEntityImpl::setMaterialIdRaw(const OdDbObjectId& materialId, bool doSub
   if (doSubents) oddbForEachSubEntity(this, [&](OdDbEntity* p) { p->setMaterialId(materialId, false); });
 }
 
-void OdDbEntityImpl::setMaterialMapperRaw(const OdGiMapper* pMapper, bool doSubents)
-{
-  m_pMaterialMapper = pMapper ? OdSharedPtr<OdGiMapper>(new OdGiMapper(*pMapper)) : OdSharedPtr<OdGiMapper>();
-  m_entityFlags |= kMaterialMapperCached;
-  if (doSubents) oddbForEachSubEntity(this, [&](OdDbEntity* p) { p->setMaterialMapper(pMapper, false); });
-}
-
 OdResult OdDbEntityImpl::setVisualStyleIdRaw(const OdDbObjectId& id, int kind, bool doSubents)
 {
   if (kind < 0 || kind > 2) return eInvalidIndex;
@@ -434,7 +428,7 @@ OdDb::PlotStyleNameType OdDbEntity::getPlotStyleNameId(OdDbObjectId& id) const
 const OdGiMapper* OdDbEntity::materialMapper() const
 {
   assertReadEnabled();
-  return entityImpl(this)->m_pMaterialMapper.get();
+  return oddbEntityMaterialMapper(this);
 }
 
 bool OdDbEntity::shadowFlagA() const
