@@ -228,7 +228,8 @@ void OdDbPolylineImpl::readDwgPolylineFields(OdDbDwgFiler* pFiler, bool allowDel
       (allowDelta && version >= kDeltaVertexVersion) ? oddbDwgCompactValuesFor(pFiler) : nullptr;
   if (pCompact && numVertices)
   {
-    OdGePoint2d previous(pCompact->readRawDouble(pFiler), pCompact->readRawDouble(pFiler));
+    const double firstX = pCompact->readRawDouble(pFiler);
+    OdGePoint2d previous(firstX, pCompact->readRawDouble(pFiler));
     vertices.reserve(oddbNextFiledCapacity(0, numVertices));
     vertices.push_back(finitePoint(previous));
     for (OdUInt32 i = 1; i < numVertices; ++i)
