@@ -296,6 +296,43 @@ TEST_F(LwPolyline, SegmentKinds)
   polyline({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true)->lineSegment2dAt(2, line);
   EXPECT_EQ(OdGePoint2d(0, 1), line.startPoint());
   EXPECT_EQ(OdGePoint2d(0, 0), line.endPoint());
+
+  // Points on a segment answer their polyline parameter.
+  struct OnCase
+  {
+    const char* what;
+    unsigned int index;
+    OdGePoint2d point;
+    bool on;
+    double param;
+  };
+  OdDbPolylinePtr p = polyline({{0, 0, 1}, {2, 0, 0}, {2, 2, 0}}, true);
+  const OnCase onCases[] = {
+      {"middle of the arc", 0, {1, -1}, true, 0.5},
+      {"on the chord, off the arc", 0, {1, 0}, false, 0},
+      {"a quarter of the line", 1, {2, 0.5}, true, 1.25},
+      {"closing chord", 2, {1, 1}, true, 2.5},
+      {"beyond the segments", 4, {0, 0}, false, 99},
+  };
+  for (const OnCase& c : onCases)
+  {
+    SCOPED_TRACE(c.what);
+    double param = 99;
+    EXPECT_EQ(c.on, p->isPointOnSegment(c.index, c.point, param));
+    EXPECT_NEAR(c.param, param, 1e-9);
+  }
+}
+
+// Without the old-style 2d polyline the conversions refuse what they must
+// refuse by themselves.
+TEST_F(LwPolyline, ConversionsRefuseOtherEntities)
+{
+  OdDbPolylinePtr p = unitSquare(false);
+  OdDbLinePtr pLine = OdDbLine::createObject();
+  EXPECT_EQ(eIllegalEntityType, p->convertFrom(pLine, false));
+  EXPECT_EQ(eIllegalEntityType, p->convertFrom(nullptr, true));
+  EXPECT_EQ(eIllegalReplacement, p->convertTo(nullptr, true));
+  EXPECT_EQ(4u, p->vertexCount());
 }
 
 // Parameters are segment index plus fraction; values against hand-computed
