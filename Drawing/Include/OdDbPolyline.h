@@ -1,4 +1,5 @@
-// OdDbPolyline: the lightweight polyline, a planar polyline that keeps its vertices, bulges and widths in itself.
+// OdDbPolyline: the lightweight polyline, a planar polyline that keeps its vertices, bulges and
+// widths in itself.
 #ifndef OD_ODDBPOLYLINE_H
 #define OD_ODDBPOLYLINE_H
 
@@ -71,8 +72,9 @@ class OdDbPolyline : public OdDbCurve
   // Inserts before the index (vertexCount() appends). A negative width
   // stands for "no width given": the vertex then takes the constant width
   // unless widths are stored up to it, when a negative width is stored as 0.
-  void insertVertexAt(unsigned int index, const OdGePoint2d& point, double bulge = 0.0, double startWidth = -1.0,
-                      double endWidth = -1.0, OdInt32 vertexIdentifier = 0);
+  void insertVertexAt(unsigned int index, const OdGePoint2d& point, double bulge = 0.0,
+                      double startWidth = -1.0, double endWidth = -1.0,
+                      OdInt32 vertexIdentifier = 0);
   // OdError eDegenerateGeometry when it is the only vertex.
   void eraseVertexAt(unsigned int index);
   // Clears closed and linetype generation; keeps `count` vertices when
@@ -173,7 +175,8 @@ class OdDbPolyline : public OdDbCurve
   // Reverses the vertex order; every segment keeps its shape.
   OdResult reverseCurve() override;
   // A composite of line segments and circular arcs.
-  OdResult toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::defaultTol) const override;
+  OdResult toGeCurve(OdGeCurve3d*& pGeCurve,
+                     const OdGeTol& tol = OdGeContext::defaultTol) const override;
   // From a planar composite of line segments and circular arcs; the normal
   // argument is not used. eNonPlanarEntity, eWrongObjectType,
   // eIllegalEntityType, eNotImplementedYet (for 3d polylines).
@@ -204,7 +207,8 @@ class OdDbPolyline : public OdDbCurve
   OdResult subentPathsAtGsMarkerImpl(int type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,
                                      const OdGeMatrix3d& viewXform, OdDbFullSubentPathArray& paths,
                                      const OdDbObjectIdArray* pEntAndInsertStack) const override;
-  OdResult gsMarkersAtSubentPathImpl(const OdDbFullSubentPath& path, OdGsMarkerArray& gsMarkers) const override;
+  OdResult gsMarkersAtSubentPathImpl(const OdDbFullSubentPath& path,
+                                     OdGsMarkerArray& gsMarkers) const override;
   // An edge as a new line or arc; null for other paths.
   OdDbEntityPtr subentPtrImpl(const OdDbFullSubentPath& path) const override;
 };

@@ -1,4 +1,5 @@
-// Lightweight polylines in DWG and DXF: round trips through every version and filer, the groups written, the audit, the round trip of vertex identifiers for older versions, and hostile records.
+// Lightweight polylines in DWG and DXF: round trips through every version and filer, the groups
+// written, the audit, the round trip of vertex identifiers for older versions, and hostile records.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,7 +130,8 @@ class LwPolylineFilingTest : public ObjectFilingTest
     writer.attachDatabase(version, db());
     OdStreamBufPtr pOut = OdMemoryStream::createNew();
     writer.setStream(pOut);
-    OdSmartPtr<OdDbBinaryDxfFilerImpl> pFiler = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+    OdSmartPtr<OdDbBinaryDxfFilerImpl> pFiler =
+        OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
     pFiler->setController(&writer);
     pSource->dxfOut(pFiler);
     pFiler->writeString(0, OdString(L"EOF"));
@@ -140,7 +142,8 @@ class LwPolylineFilingTest : public ObjectFilingTest
     reader.attachDatabase(version, db());
     OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
     reader.setStream(pIn);
-    OdSmartPtr<OdDbBinaryDxfFilerImpl> pIn2 = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+    OdSmartPtr<OdDbBinaryDxfFilerImpl> pIn2 =
+        OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
     pIn2->setController(&reader);
     EXPECT_EQ(0, pIn2->nextGroupCode());
     pIn2->readString();
@@ -176,7 +179,8 @@ class LwPolylineFilingTest : public ObjectFilingTest
     in.version = 21;
     in.pDb = db();
     in.openRead(&data);
-    const OdResult res = errorCode([&] { OdDbPolylineImpl::getImpl(p)->readDwgPolylineFields(&in, true); });
+    const OdResult res =
+        errorCode([&] { OdDbPolylineImpl::getImpl(p)->readDwgPolylineFields(&in, true); });
     if (pError)
       *pError = res;
     else
@@ -212,8 +216,8 @@ TEST_F(LwPolylineFilingTest, DwgRoundTripsEveryVersionAndFilerKind)
       OdDbPolylinePtr pBack = added<OdDbPolyline>();
       dwg_round_trip::readStream(db(), pBack, data, kind, 33);
       // Id translation, id and purge filers carry no fields of the polyline.
-      const bool ownFields =
-          kind != OdDbFiler::kIdXlateFiler && kind != OdDbFiler::kIdFiler && kind != OdDbFiler::kPurgeFiler;
+      const bool ownFields = kind != OdDbFiler::kIdXlateFiler && kind != OdDbFiler::kIdFiler &&
+                             kind != OdDbFiler::kPurgeFiler;
       if (ownFields)
         expectSame(pSource, pBack, true);
       else
@@ -285,7 +289,8 @@ TEST_F(LwPolylineFilingTest, DxfGroups)
     OdDbPolylinePtr p = OdDbPolyline::createObject();
     for (unsigned int i = 0; i < 3; ++i) p->insertVertexAt(i, OdGePoint2d(i, 0));
     p->setConstantWidth(c.constantWidth);
-    for (unsigned int i = 0; i < c.widths.size(); ++i) p->setWidthsAt(i, c.widths[i].x, c.widths[i].y);
+    for (unsigned int i = 0; i < c.widths.size(); ++i)
+      p->setWidthsAt(i, c.widths[i].x, c.widths[i].y);
     const OdDbObjectId id = db()->addObject(p);
     p.release();
     const auto groups = dxf_round_trip::groupsOf(dxfOf(id));
@@ -309,7 +314,8 @@ TEST_F(LwPolylineFilingTest, DxfGroups)
     std::vector<std::string> identifiers;
     for (const auto& g : groups)
       if (g.first == 91) identifiers.push_back(g.second);
-    const std::vector<std::string> expected = version > 27 ? std::vector<std::string>{"5", "7"} : std::vector<std::string>();
+    const std::vector<std::string> expected =
+        version > 27 ? std::vector<std::string>{"5", "7"} : std::vector<std::string>();
     EXPECT_EQ(expected, identifiers);
     EXPECT_EQ("129", dxf_round_trip::groupValue(groups, 70));
     EXPECT_TRUE(dxf_round_trip::hasGroup(groups, 210));
@@ -332,18 +338,40 @@ TEST_F(LwPolylineFilingTest, DxfReadingQuirksAndHostileValues)
   const Case cases[] = {
       {"a single vertex is doubled", "10\n1\n20\n2\n", {{1, 2}, {1, 2}}, {0, 0}, false},
       {"no vertex gives two at the origin", "70\n1\n", {{0, 0}, {0, 0}}, {0, 0}, false},
-      {"widths equal to the constant width are not stored", "43\n5\n10\n0\n20\n0\n40\n5\n41\n5\n10\n1\n20\n0\n",
-       {{0, 0}, {1, 0}}, {0, 0}, false},
-      {"a start width alone is not stored", "10\n0\n20\n0\n40\n3\n10\n1\n20\n0\n", {{0, 0}, {1, 0}}, {0, 0},
+      {"widths equal to the constant width are not stored",
+       "43\n5\n10\n0\n20\n0\n40\n5\n41\n5\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
        false},
-      {"both widths are stored", "10\n0\n20\n0\n40\n3\n41\n1\n10\n1\n20\n0\n", {{0, 0}, {1, 0}}, {0, 0}, true},
-      {"bulge and identifier before the first vertex", "42\n1\n91\n4\n10\n0\n20\n0\n10\n1\n20\n0\n",
-       {{0, 0}, {1, 0}}, {0, 0}, false},
-      {"bulges not numbers or too large", "10\n0\n20\n0\n42\nnan\n10\n1\n20\n0\n42\n1e20\n10\n2\n20\n0\n42\n0.5\n",
-       {{0, 0}, {1, 0}, {2, 0}}, {0, 0, 0.5}, false},
-      {"coordinates and widths not numbers", "10\nnan\n20\ninf\n40\nnan\n41\n2\n10\n1\n20\n0\n",
-       {{0, 0}, {1, 0}}, {0, 0}, true},
-      {"a huge count reserves nothing", "90\n2147483647\n10\n0\n20\n0\n10\n1\n20\n0\n", {{0, 0}, {1, 0}}, {0, 0},
+      {"a start width alone is not stored",
+       "10\n0\n20\n0\n40\n3\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
+       false},
+      {"both widths are stored",
+       "10\n0\n20\n0\n40\n3\n41\n1\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
+       true},
+      {"bulge and identifier before the first vertex",
+       "42\n1\n91\n4\n10\n0\n20\n0\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
+       false},
+      {"bulges not numbers or too large",
+       "10\n0\n20\n0\n42\nnan\n10\n1\n20\n0\n42\n1e20\n10\n2\n20\n0\n42\n0.5\n",
+       {{0, 0}, {1, 0}, {2, 0}},
+       {0, 0, 0.5},
+       false},
+      {"coordinates and widths not numbers",
+       "10\nnan\n20\ninf\n40\nnan\n41\n2\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
+       true},
+      {"a huge count reserves nothing",
+       "90\n2147483647\n10\n0\n20\n0\n10\n1\n20\n0\n",
+       {{0, 0}, {1, 0}},
+       {0, 0},
        false},
       {"a negative count", "90\n-5\n10\n0\n20\n0\n10\n1\n20\n0\n", {{0, 0}, {1, 0}}, {0, 0}, false},
   };
@@ -351,7 +379,9 @@ TEST_F(LwPolylineFilingTest, DxfReadingQuirksAndHostileValues)
   {
     SCOPED_TRACE(c.what);
     OdDbPolylinePtr p = added<OdDbPolyline>();
-    ASSERT_EQ(eOk, readDxf(p, dxfCutAfter(modelId, "AcDbPolyline", c.groups + "38\nnan\n39\n-inf\n"), 33));
+    ASSERT_EQ(
+        eOk,
+        readDxf(p, dxfCutAfter(modelId, "AcDbPolyline", c.groups + "38\nnan\n39\n-inf\n"), 33));
     ASSERT_EQ(c.points.size(), p->vertexCount());
     for (unsigned int i = 0; i < c.points.size(); ++i)
     {
@@ -482,9 +512,10 @@ TEST_F(LwPolylineFilingTest, AuditOfTheArrays)
     ASSERT_EQ(4u, pImpl->m_widths.length());
     audit_findings_test::Findings findings(fix);
     p->audit(&findings);
-    EXPECT_EQ((std::vector<std::wstring>{
-                  L"Has 2 vertices, but 3 bulges / num bulges > num vertices / Set num bulges to num vertices",
-                  L"Has 2 vertices, but 4 widths / num widths > num vertices / Set num widths to num vertices"}),
+    EXPECT_EQ((std::vector<std::wstring>{L"Has 2 vertices, but 3 bulges / num bulges > num "
+                                         L"vertices / Set num bulges to num vertices",
+                                         L"Has 2 vertices, but 4 widths / num widths > num "
+                                         L"vertices / Set num widths to num vertices"}),
               polylineFindings(findings));
     EXPECT_EQ(int(findings.values.size()), findings.numErrors());
     EXPECT_EQ(fix ? findings.numErrors() : 0, findings.numFixes());
@@ -505,7 +536,8 @@ TEST_F(LwPolylineFilingTest, AuditOfTheArrays)
 // dictionary; the load after takes them back and drops the xrecord.
 TEST_F(LwPolylineFilingTest, VertexIdentifiersRoundTripThroughAnXrecord)
 {
-  auto chunksOf = [&](OdDbPolyline* p) {
+  auto chunksOf = [&](OdDbPolyline* p)
+  {
     std::vector<std::vector<OdUInt8>> chunks;
     OdDbObjectPtr pDict = p->extensionDictionary().openObject();
     EXPECT_FALSE(pDict.isNull());
@@ -552,7 +584,8 @@ TEST_F(LwPolylineFilingTest, VertexIdentifiersRoundTripThroughAnXrecord)
   {
     SCOPED_TRACE(c.identifiers);
     OdDbPolylinePtr q = added<OdDbPolyline>();
-    for (unsigned int i = 0; i < c.identifiers; ++i) q->insertVertexAt(i, OdGePoint2d(i, 0), 0, -1, -1, int(i + 1));
+    for (unsigned int i = 0; i < c.identifiers; ++i)
+      q->insertVertexAt(i, OdGePoint2d(i, 0), 0, -1, -1, int(i + 1));
     EXPECT_EQ(eOk, OdDbPolylineImpl::getImpl(q)->downgradeForSave(q, 1, 23));
     std::vector<size_t> sizes;
     for (const auto& chunk : chunksOf(q)) sizes.push_back(chunk.size());

@@ -1,4 +1,5 @@
-// OdGiPolyline: the read interface of a polyline with bulges and widths, as the geometry's pline primitive takes it.
+// OdGiPolyline: the read interface of a polyline with bulges and widths, as the geometry's pline
+// primitive takes it.
 #ifndef OD_ODGIPOLYLINE_H
 #define OD_ODGIPOLYLINE_H
 

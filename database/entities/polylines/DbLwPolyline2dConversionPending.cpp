@@ -1,4 +1,5 @@
-// Stands in for the conversions between lightweight and old-style 2d polylines until the 2d polyline exists.
+// Stands in for the conversions between lightweight and old-style 2d polylines until the 2d
+// polyline exists.
 #include "DbLwPolyline2dConversionPending.h"
 
 OdResult OdDbLwPolyline2dConversionPending::convertFrom(OdDbPolyline*, OdDbEntity*, bool)
@@ -6,7 +7,8 @@ OdResult OdDbLwPolyline2dConversionPending::convertFrom(OdDbPolyline*, OdDbEntit
   return eNotImplementedYet;
 }
 
-OdResult OdDbLwPolyline2dConversionPending::fillFrom2dPolyline(OdDbPolyline*, const OdDb2dPolyline*, bool)
+OdResult OdDbLwPolyline2dConversionPending::fillFrom2dPolyline(OdDbPolyline*, const OdDb2dPolyline*,
+                                                               bool)
 {
   return eNotImplementedYet;
 }

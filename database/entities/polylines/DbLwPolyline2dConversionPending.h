@@ -1,4 +1,5 @@
-// Stands in for the conversions between lightweight and old-style 2d polylines until the 2d polyline exists.
+// Stands in for the conversions between lightweight and old-style 2d polylines until the 2d
+// polyline exists.
 #ifndef OD_DBLWPOLYLINE2DCONVERSIONPENDING_H
 #define OD_DBLWPOLYLINE2DCONVERSIONPENDING_H
 
@@ -20,10 +21,12 @@ class OdDbLwPolyline2dConversionPending
   static OdResult convertFrom(OdDbPolyline* pPolyline, OdDbEntity* pSource, bool transferId);
   // Fills the lightweight polyline from a 2d polyline
   // (OdDbPolyline::fillFrom2dPolyline).
-  static OdResult fillFrom2dPolyline(OdDbPolyline* pPolyline, const OdDb2dPolyline* pSource, bool forDrawing);
+  static OdResult fillFrom2dPolyline(OdDbPolyline* pPolyline, const OdDb2dPolyline* pSource,
+                                     bool forDrawing);
   // Fills a new 2d polyline from the lightweight polyline
   // (OdDbPolyline::convertTo), taking its identity when transferId is set.
-  static OdResult convertTo(const OdDbPolyline* pPolyline, OdDb2dPolyline* pTarget, bool transferId);
+  static OdResult convertTo(const OdDbPolyline* pPolyline, OdDb2dPolyline* pTarget,
+                            bool transferId);
   // The save to versions up to 19: a new 2d polyline filled by convertTo
   // stands in the file in the lightweight polyline's place.
   static OdResult replaceForSave(OdDbObject* pPolyline, int saveType, int version);

@@ -1,6 +1,5 @@
-// The lightweight polyline implementation: the storage rule of its arrays, its DWG and DXF fields and its audit.
-#include "OdDbPolylineImpl.h"
-
+// The lightweight polyline implementation: the storage rule of its arrays, its DWG and DXF fields
+// and its audit.
 #include <cmath>
 #include <cstdarg>
 
@@ -17,6 +16,7 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbHostAppServices.h"
 #include "OdDbPolyline.h"
+#include "OdDbPolylineImpl.h"
 #include "OdError.h"
 #include "OdError_DwgObjectImproperlyRead.h"
 
@@ -108,7 +108,8 @@ OdGePoint2d OdDbPolylineImpl::widthsAt(unsigned int index) const
 
 void OdDbPolylineImpl::setWidthsAt(unsigned int index, double startWidth, double endWidth)
 {
-  if (m_widths.length() <= index) m_widths.resize(index + 1, OdGePoint2d(m_constantWidth, m_constantWidth));
+  if (m_widths.length() <= index)
+    m_widths.resize(index + 1, OdGePoint2d(m_constantWidth, m_constantWidth));
   m_widths[index].set(startWidth, endWidth);
 }
 
@@ -162,8 +163,10 @@ void OdDbPolylineImpl::insertVertexAt(unsigned int index, const OdGePoint2d& poi
   }
   if (index < m_widths.length() || startWidth > 0.0 || endWidth > 0.0)
   {
-    if (m_widths.length() < index) m_widths.resize(index, OdGePoint2d(m_constantWidth, m_constantWidth));
-    m_widths.insertAt(index, OdGePoint2d(startWidth < 0.0 ? 0.0 : startWidth, endWidth < 0.0 ? 0.0 : endWidth));
+    if (m_widths.length() < index)
+      m_widths.resize(index, OdGePoint2d(m_constantWidth, m_constantWidth));
+    m_widths.insertAt(
+        index, OdGePoint2d(startWidth < 0.0 ? 0.0 : startWidth, endWidth < 0.0 ? 0.0 : endWidth));
   }
 }
 
@@ -203,7 +206,8 @@ void OdDbPolylineImpl::readDwgPolylineFields(OdDbDwgFiler* pFiler, bool allowDel
 {
   const int version = pFiler->dwgVersion();
   const OdUInt16 flags = OdUInt16(pFiler->readInt16());
-  const double constantWidth = (flags & kHasConstantWidth) ? oddbFiniteOrZero(pFiler->readDouble()) : 0.0;
+  const double constantWidth =
+      (flags & kHasConstantWidth) ? oddbFiniteOrZero(pFiler->readDouble()) : 0.0;
   const double elevation = (flags & kHasElevation) ? oddbFiniteOrZero(pFiler->readDouble()) : 0.0;
   const double thickness = (flags & kHasThickness) ? oddbFiniteOrZero(pFiler->readDouble()) : 0.0;
   OdGeVector3d normal = OdGeVector3d::kZAxis;
@@ -253,10 +257,12 @@ void OdDbPolylineImpl::readDwgPolylineFields(OdDbDwgFiler* pFiler, bool allowDel
   OdArray<OdInt32> identifiers;
   readEntries(identifiers, numIdentifiers, [&] { return pFiler->readInt32(); });
   OdGePoint2dArray widths;
-  readEntries(widths, numWidths, [&] {
-    const double start = oddbFiniteOrZero(pFiler->readDouble());
-    return OdGePoint2d(start, oddbFiniteOrZero(pFiler->readDouble()));
-  });
+  readEntries(widths, numWidths,
+              [&]
+              {
+                const double start = oddbFiniteOrZero(pFiler->readDouble());
+                return OdGePoint2d(start, oddbFiniteOrZero(pFiler->readDouble()));
+              });
 
   m_constantWidth = constantWidth;
   m_elevation = elevation;
@@ -342,9 +348,11 @@ OdResult OdDbPolylineImpl::readDxfPolylineFields(OdDbDxfFiler* pFiler, OdDbObjec
   int widthMask = 0;
   bool constantWidthRead = false;
   // Widths equal to the constant width are not stored.
-  auto settleWidths = [&]() {
+  auto settleWidths = [&]()
+  {
     if (current < 0 || widthMask != 3 || (bag && constantWidthRead)) return;
-    if (std::fabs(startWidth - m_constantWidth) > 1e-10 || std::fabs(endWidth - m_constantWidth) > 1e-10)
+    if (std::fabs(startWidth - m_constantWidth) > 1e-10 ||
+        std::fabs(endWidth - m_constantWidth) > 1e-10)
       setWidthsAt(unsigned(current), startWidth, endWidth);
   };
   while (!pFiler->atEndOfSubclass())
@@ -356,7 +364,9 @@ OdResult OdDbPolylineImpl::readDxfPolylineFields(OdDbDxfFiler* pFiler, OdDbObjec
       {
         // Only a hint: the vertices read decide the count.
         const OdInt32 count = pFiler->readInt32();
-        if (count > 0) m_vertices.reserve(OdUInt32(count) < kMaxDxfReservation ? OdUInt32(count) : kMaxDxfReservation);
+        if (count > 0)
+          m_vertices.reserve(OdUInt32(count) < kMaxDxfReservation ? OdUInt32(count)
+                                                                  : kMaxDxfReservation);
         break;
       }
       case 70:
@@ -370,8 +380,12 @@ OdResult OdDbPolylineImpl::readDxfPolylineFields(OdDbDxfFiler* pFiler, OdDbObjec
         m_constantWidth = oddbFiniteOrZero(pFiler->readDouble());
         constantWidthRead = true;
         break;
-      case 38: m_elevation = oddbFiniteOrZero(pFiler->readDouble()); break;
-      case 39: setThickness(oddbFiniteOrZero(pFiler->readDouble())); break;
+      case 38:
+        m_elevation = oddbFiniteOrZero(pFiler->readDouble());
+        break;
+      case 39:
+        setThickness(oddbFiniteOrZero(pFiler->readDouble()));
+        break;
       case 10:
       {
         settleWidths();
@@ -409,7 +423,9 @@ OdResult OdDbPolylineImpl::readDxfPolylineFields(OdDbDxfFiler* pFiler, OdDbObjec
         setNormalChecked(normal, oddbCurveAuditInfo(pFiler), pObject->objectId());
         break;
       }
-      default: readCommonDxfGroup(pFiler, code); break;
+      default:
+        readCommonDxfGroup(pFiler, code);
+        break;
     }
   }
   settleWidths();
@@ -486,18 +502,21 @@ void OdDbPolylineImpl::audit(OdAuditInfo* pAuditInfo)
   OdDbDatabase* pDb = m_pDatabase;
   const bool fix = pAuditInfo->fixErrors();
   unsigned int n = m_vertices.length();
-  auto report = [&](const OdString& value, const OdString& validation, const OdString& defaultText) {
+  auto report = [&](const OdString& value, const OdString& validation, const OdString& defaultText)
+  {
     pAuditInfo->errorsFound(1);
     pAuditInfo->printError(pOwner, value, validation, defaultText);
   };
   if (n < 2)
   {
-    report(messageText(pDb, eMsgHasOnlyVertices, int(n)), messageText(pDb, eMsgNotGreaterOrEqualInt, 2),
+    report(messageText(pDb, eMsgHasOnlyVertices, int(n)),
+           messageText(pDb, eMsgNotGreaterOrEqualInt, 2),
            messageText(pDb, eMsgVerticesAdded, int(2 - n)));
     if (fix)
     {
       const OdGePoint2d point = n == 1 ? m_vertices[0] : OdGePoint2d(0.0, 0.0);
-      for (unsigned int i = n; i < 2; ++i) insertVertexAt(m_vertices.length(), point, 0.0, 0.0, 0.0, 0);
+      for (unsigned int i = n; i < 2; ++i)
+        insertVertexAt(m_vertices.length(), point, 0.0, 0.0, 0.0, 0);
       n = m_vertices.length();
       pAuditInfo->errorsFixed(1);
     }
@@ -508,16 +527,18 @@ void OdDbPolylineImpl::audit(OdAuditInfo* pAuditInfo)
     unsigned int value, validation, defaultText;
   };
   const ArrayCheck checks[] = {
-      {m_bulges.length(), eMsgHasVerticesButBulges, eMsgMoreBulgesThanVertices, eMsgSetNumBulgesToNumVertices},
-      {m_widths.length(), eMsgHasVerticesButWidths, eMsgMoreWidthsThanVertices, eMsgSetNumWidthsToNumVertices},
+      {m_bulges.length(), eMsgHasVerticesButBulges, eMsgMoreBulgesThanVertices,
+       eMsgSetNumBulgesToNumVertices},
+      {m_widths.length(), eMsgHasVerticesButWidths, eMsgMoreWidthsThanVertices,
+       eMsgSetNumWidthsToNumVertices},
       {m_identifiers.length(), eMsgHasVerticesButVertexIdentifiers, eMsgMoreIdentifiersThanVertices,
        eMsgSetNumIdentifiersToNumVertices}};
   for (int k = 0; k < 3; ++k)
   {
     const ArrayCheck& check = checks[k];
     if (check.length <= n) continue;
-    report(messageText(pDb, check.value, int(n), int(check.length)), messageText(pDb, check.validation),
-           messageText(pDb, check.defaultText));
+    report(messageText(pDb, check.value, int(n), int(check.length)),
+           messageText(pDb, check.validation), messageText(pDb, check.defaultText));
     if (!fix) continue;
     if (k == 0) m_bulges.resize(n);
     if (k == 1) m_widths.resize(n);
@@ -526,7 +547,8 @@ void OdDbPolylineImpl::audit(OdAuditInfo* pAuditInfo)
   }
 }
 
-void OdDbPolylineImpl::saveProxyGraphics(const OdDbEntity* pEntity, OdBinaryData& buffer, int version)
+void OdDbPolylineImpl::saveProxyGraphics(const OdDbEntity* pEntity, OdBinaryData& buffer,
+                                         int version)
 {
   if (pEntity && pEntity->getRxClass() == OdDbPolyline::classDesc())
   {

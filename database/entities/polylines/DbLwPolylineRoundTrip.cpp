@@ -1,4 +1,5 @@
-// Lightweight polylines saved to older versions: the 2d polyline that stands in for them and the round trip of vertex identifiers.
+// Lightweight polylines saved to older versions: the 2d polyline that stands in for them and the
+// round trip of vertex identifiers.
 #include "DbEntityFieldSupport.h"
 #include "DbLwPolyline2dConversionPending.h"
 #include "OdDbDatabase.h"
@@ -54,7 +55,8 @@ OdResult OdDbPolylineImpl::downgradeForSave(OdDbObject* pObject, int saveType, i
   OdResBufPtr pHead = OdResBuf::newResBuf(102);
   pHead->setString(OdString(kVertexIdentifierKey));
   OdResBuf* pLast = pHead.get();
-  auto addChunk = [&](OdUInt32 from, OdUInt32 size) {
+  auto addChunk = [&](OdUInt32 from, OdUInt32 size)
+  {
     OdResBufPtr pChunk = OdResBuf::newResBuf(310);
     OdBinaryData chunk;
     chunk.reserve(size);
@@ -82,7 +84,8 @@ OdResult OdDbPolylineImpl::downgradeForSave(OdDbObject* pObject, int saveType, i
   return res;
 }
 
-OdResult OdDbPolylineImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version, OdAuditInfo* pAuditInfo)
+OdResult OdDbPolylineImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                            OdAuditInfo* pAuditInfo)
 {
   const OdResult res = OdDbEntityImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   const OdDbObjectId dictionaryId = pObject->extensionDictionary();

@@ -1,4 +1,5 @@
-// Lightweight polylines: vertices, widths and bulges, whole-polyline properties, segments, filing and the 2d polyline conversions.
+// Lightweight polylines: vertices, widths and bulges, whole-polyline properties, segments, filing
+// and the 2d polyline conversions.
 #include "OdDbPolyline.h"
 
 #include <cmath>
@@ -31,7 +32,8 @@ void checkVertex(const OdDbPolylineImpl* pImpl, unsigned int index)
 bool skipsOwnFields(const OdDbFiler* pFiler)
 {
   const OdDbFiler::FilerType kind = pFiler->filerType();
-  return kind == OdDbFiler::kIdXlateFiler || kind == OdDbFiler::kIdFiler || kind == OdDbFiler::kPurgeFiler;
+  return kind == OdDbFiler::kIdXlateFiler || kind == OdDbFiler::kIdFiler ||
+         kind == OdDbFiler::kPurgeFiler;
 }
 }  // namespace
 
@@ -126,8 +128,8 @@ void OdDbPolyline::setVertexIdentifierAt(unsigned int index, OdInt32 identifier)
   pImpl->setIdentifierAt(index, identifier);
 }
 
-void OdDbPolyline::insertVertexAt(unsigned int index, const OdGePoint2d& point, double bulge, double startWidth,
-                                  double endWidth, OdInt32 vertexIdentifier)
+void OdDbPolyline::insertVertexAt(unsigned int index, const OdGePoint2d& point, double bulge,
+                                  double startWidth, double endWidth, OdInt32 vertexIdentifier)
 {
   OdDbPolylineImpl* pImpl = OdDbPolylineImpl::getImpl(this);
   if (index > pImpl->vertexCount()) throw OdError_InvalidIndex();
@@ -357,7 +359,8 @@ void OdDbPolyline::arcSegmentAt(unsigned int index, OdGeCircArc3d& arc) const
   arc.set(center, normal, refVec, arc2d.radius(), arc2d.startAng(), arc2d.endAng());
 }
 
-bool OdDbPolyline::isPointOnSegment(unsigned int index, const OdGePoint2d& point, double& param) const
+bool OdDbPolyline::isPointOnSegment(unsigned int index, const OdGePoint2d& point,
+                                    double& param) const
 {
   assertReadEnabled();
   const OdDbPolylineImpl* pImpl = OdDbPolylineImpl::getImpl(this);
@@ -384,7 +387,8 @@ bool OdDbPolyline::isPointOnSegment(unsigned int index, const OdGePoint2d& point
       arc.getInterval(range);
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   param = index + (curveParam - range.lowerBound()) / (range.upperBound() - range.lowerBound());
   return true;
@@ -395,7 +399,9 @@ bool OdDbPolyline::isPointOnSegment(unsigned int index, const OdGePoint2d& point
 OdResult OdDbPolyline::convertFrom(OdDbEntity* pSource, bool transferId)
 {
   if (transferId && !objectId().isNull()) return eAlreadyInDatabase;
-  if (!pSource || !pSource->getRxClass() || pSource->getRxClass()->name() != OdString(L"AcDb2dPolyline")) return eIllegalEntityType;
+  if (!pSource || !pSource->getRxClass() ||
+      pSource->getRxClass()->name() != OdString(L"AcDb2dPolyline"))
+    return eIllegalEntityType;
   return OdDbLwPolyline2dConversionPending::convertFrom(this, pSource, transferId);
 }
 
@@ -427,7 +433,8 @@ void OdDbPolyline::writeDwgFields(OdDbDwgFiler* pFiler) const
 {
   assertReadEnabled();
   OdDbCurve::writeDwgFields(pFiler);
-  if (!skipsOwnFields(pFiler)) OdDbPolylineImpl::getImpl(this)->writeDwgPolylineFields(pFiler, true);
+  if (!skipsOwnFields(pFiler))
+    OdDbPolylineImpl::getImpl(this)->writeDwgPolylineFields(pFiler, true);
 }
 
 OdResult OdDbPolyline::readDxfFields(OdDbDxfFiler* pFiler)

@@ -1,4 +1,5 @@
-// Lightweight polylines: the curve queries, area, reversal and conversion to and from geometry-library curves.
+// Lightweight polylines: the curve queries, area, reversal and conversion to and from
+// geometry-library curves.
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -49,7 +50,8 @@ double segmentLength(const OdDbPolyline* pPolyline, unsigned int index)
       length = (arc.endAng() - arc.startAng()) * arc.radius();
       break;
     }
-    default: break;
+    default:
+      break;
   }
   return std::isfinite(length) ? length : 0.0;
 }
@@ -150,8 +152,8 @@ namespace
 // A parameter that is not a number, or lies outside the polyline, is refused
 // before it is converted to an index. With toLastSegment the end parameter
 // is taken as the end of the last segment instead of the start of none.
-OdResult splitParam(const OdDbPolyline* pPolyline, double param, bool toLastSegment, unsigned int& index,
-                    double& fraction)
+OdResult splitParam(const OdDbPolyline* pPolyline, double param, bool toLastSegment,
+                    unsigned int& index, double& fraction)
 {
   if (!(param >= -1e-10)) return eInvalidInput;
   double end = 0.0;
@@ -200,7 +202,9 @@ OdResult OdDbPolyline::pointAtParam(double param, OdGePoint3d& pointOnCurve) con
       pointOnCurve = arc.endPoint();
       break;
     }
-    default: pointOnCurve = point3dAt(index); break;
+    default:
+      pointOnCurve = point3dAt(index);
+      break;
   }
   return eOk;
 }
@@ -221,7 +225,8 @@ OdResult OdDbPolyline::paramAtPoint(const OdGePoint3d& pointOnCurve, double& par
         OdGeLineSeg3d line;
         lineSegmentAt(i, line);
         if (!line.isOn(pointOnCurve, tol)) break;
-        param = i + pointOnCurve.distanceTo(line.startPoint()) / line.endPoint().distanceTo(line.startPoint());
+        param = i + pointOnCurve.distanceTo(line.startPoint()) /
+                        line.endPoint().distanceTo(line.startPoint());
         return eOk;
       }
       case kArc:
@@ -235,7 +240,8 @@ OdResult OdDbPolyline::paramAtPoint(const OdGePoint3d& pointOnCurve, double& par
         param = i + (arcParam - range.lowerBound()) / range.length();
         return eOk;
       }
-      default: break;
+      default:
+        break;
     }
   }
   return eInvalidInput;
@@ -314,13 +320,15 @@ OdResult OdDbPolyline::firstDerivAtParam(double param, OdGeVector3d& firstDeriv)
     {
       OdGeCircArc2d arc;
       arcSegment2dAt(index, arc);
-      OdGeVector2d tangent = arc.evalPoint((arc.endAng() - arc.startAng()) * fraction) - arc.center();
+      OdGeVector2d tangent =
+          arc.evalPoint((arc.endAng() - arc.startAng()) * fraction) - arc.center();
       tangent.rotateBy(arc.isClockWise() ? -kPi / 2.0 : kPi / 2.0);
       firstDeriv = OdGeVector3d(tangent.x, tangent.y, 0.0);
       firstDeriv.transformBy(OdGeMatrix3d::planeToWorld(OdDbPolylineImpl::getImpl(this)->m_normal));
       return eOk;
     }
-    default: return eNotApplicable;
+    default:
+      return eNotApplicable;
   }
 }
 
@@ -333,17 +341,22 @@ OdResult OdDbPolyline::secondDerivAtParam(double param, OdGeVector3d& secondDeri
   if (res != eOk) return res;
   switch (segmentKind(index))
   {
-    case kLine: secondDeriv = OdGeVector3d(0.0, 0.0, 0.0); return eOk;
+    case kLine:
+      secondDeriv = OdGeVector3d(0.0, 0.0, 0.0);
+      return eOk;
     case kArc:
     {
       OdGeCircArc2d arc;
       arcSegment2dAt(index, arc);
-      const OdGeVector2d inward = arc.center() - arc.evalPoint((arc.endAng() - arc.startAng()) * fraction);
+      const OdGeVector2d inward =
+          arc.center() - arc.evalPoint((arc.endAng() - arc.startAng()) * fraction);
       secondDeriv = OdGeVector3d(inward.x, inward.y, 0.0);
-      secondDeriv.transformBy(OdGeMatrix3d::planeToWorld(OdDbPolylineImpl::getImpl(this)->m_normal));
+      secondDeriv.transformBy(
+          OdGeMatrix3d::planeToWorld(OdDbPolylineImpl::getImpl(this)->m_normal));
       return eOk;
     }
-    default: return eNotApplicable;
+    default:
+      return eNotApplicable;
   }
 }
 
@@ -359,7 +372,8 @@ OdResult OdDbPolyline::area(double& area) const
   if (i >= n) return eOk;
   const OdGePoint2dArray& points = pImpl->m_vertices;
   double sum = 0.0;
-  if (segmentKind(i) == kArc) sum += arcArea(points[i], points[i + 1 < n ? i + 1 : 0], pImpl->bulgeAt(i));
+  if (segmentKind(i) == kArc)
+    sum += arcArea(points[i], points[i + 1 < n ? i + 1 : 0], pImpl->bulgeAt(i));
   for (unsigned int j = i + 1; j < n; ++j)
   {
     const unsigned int next = j + 1 == n ? 0 : j + 1;
@@ -369,8 +383,11 @@ OdResult OdDbPolyline::area(double& area) const
         sum += arcArea(points[j], points[next], pImpl->bulgeAt(j));
         sum += triangleArea(points[i], points[j], points[next]);
         break;
-      case kLine: sum += triangleArea(points[i], points[j], points[next]); break;
-      default: break;
+      case kLine:
+        sum += triangleArea(points[i], points[j], points[next]);
+        break;
+      default:
+        break;
     }
   }
   area = std::fabs(sum);
@@ -387,7 +404,8 @@ OdResult OdDbPolyline::reverseCurve()
   if (!pImpl->m_bulges.isEmpty() && pImpl->m_bulges.length() < n) pImpl->m_bulges.resize(n, 0.0);
   if (!pImpl->m_widths.isEmpty() && pImpl->m_widths.length() < n)
     pImpl->m_widths.resize(n, OdGePoint2d(pImpl->m_constantWidth, pImpl->m_constantWidth));
-  if (!pImpl->m_identifiers.isEmpty() && pImpl->m_identifiers.length() < n) pImpl->m_identifiers.resize(n, 0);
+  if (!pImpl->m_identifiers.isEmpty() && pImpl->m_identifiers.length() < n)
+    pImpl->m_identifiers.resize(n, 0);
 
   OdGeDoubleArray& bulges = pImpl->m_bulges;
   if (!bulges.isEmpty())
@@ -442,7 +460,8 @@ OdResult OdDbPolyline::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const
         const OdGeVector3d arcNormal = previousBulge < 0.0 ? -pImpl->m_normal : pImpl->m_normal;
         const double start = axis.angleTo(refVec, arcNormal);
         OdGeCircArc3d* pArc = new OdGeCircArc3d;
-        pArc->set(center, arcNormal, axis, arc2d.radius(), start + arc2d.startAng(), start + arc2d.endAng());
+        pArc->set(center, arcNormal, axis, arc2d.radius(), start + arc2d.startAng(),
+                  start + arc2d.endAng());
         curves.push_back(OdSharedPtr<OdGeCurve3d>(pArc));
       }
     }
@@ -465,7 +484,8 @@ OdResult OdDbPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d*,
 
   const OdGeVector3d planeNormal = plane.normal();
   int orientation = -1;
-  auto orient = [&](const OdGeVector3d& normal) {
+  auto orient = [&](const OdGeVector3d& normal)
+  {
     if (orientation < 0) orientation = normal.isCodirectionalTo(OdGeVector3d::kZAxis) ? 0 : 1;
   };
   OdGePoint3dArray points;
@@ -522,7 +542,8 @@ OdResult OdDbPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d*,
         bulges.push_back(c + 1 == curves.length() ? bulge : 0.0);
         break;
       }
-      default: return eIllegalEntityType;
+      default:
+        return eIllegalEntityType;
     }
   }
   const OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(planeNormal);
@@ -535,7 +556,8 @@ OdResult OdDbPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d*,
     projected.transformBy(toPlane);
     if (k == 0) elevation = projected.z;
     const double x = orientation == 1 ? -projected.x : projected.x;
-    pImpl->insertVertexAt(pImpl->vertexCount(), OdGePoint2d(x, projected.y), bulges[k], -1.0, -1.0, 0);
+    pImpl->insertVertexAt(pImpl->vertexCount(), OdGePoint2d(x, projected.y), bulges[k], -1.0, -1.0,
+                          0);
   }
   if (orientation == 1)
   {

@@ -1,4 +1,5 @@
-// Lightweight polylines: drawing through the polyline primitive, transformation, explode into lines and arcs, and sub-entities.
+// Lightweight polylines: drawing through the polyline primitive, transformation, explode into lines
+// and arcs, and sub-entities.
 #include <cmath>
 
 #include "DbEntityFieldSupport.h"
@@ -21,9 +22,10 @@
 
 OdRxObjectPtr OdGiPolylineImplForDbPolyline::clone() const
 {
-  return OdRxObjectPtr(new OdRxObjectImpl<OdGiPolylineImplForDbPolyline, OdGiPolylineImplForDbPolyline>(
-                           m_pPolyline.get()),
-                       kOdRxObjAttach);
+  return OdRxObjectPtr(
+      new OdRxObjectImpl<OdGiPolylineImplForDbPolyline, OdGiPolylineImplForDbPolyline>(
+          m_pPolyline.get()),
+      kOdRxObjAttach);
 }
 
 bool OdDbPolyline::worldDrawImpl(OdGiWorldDraw* pWd) const
@@ -81,7 +83,8 @@ OdResult OdDbPolyline::applyTransformImpl(const OdGeMatrix3d& xform)
   xAxis.transformBy(toPlane);
   yAxis.transformBy(toPlane);
   if (xAxis.crossProduct(yAxis).z < 0.0)
-    for (unsigned int i = 0; i < pImpl->m_bulges.length(); ++i) pImpl->m_bulges[i] = -pImpl->m_bulges[i];
+    for (unsigned int i = 0; i < pImpl->m_bulges.length(); ++i)
+      pImpl->m_bulges[i] = -pImpl->m_bulges[i];
   transformXData(xform);
   return eOk;
 }
@@ -99,9 +102,11 @@ OdResult OdDbPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
   const OdDbPolylineImpl* pImpl = OdDbPolylineImpl::getImpl(this);
   const unsigned int n = pImpl->vertexCount();
   if (n == 0) return eDegenerateGeometry;
-  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(pImpl->m_normal) *
-                               OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, pImpl->m_elevation));
-  auto world = [&](const OdGePoint2d& point) { return toWorld * OdGePoint3d(point.x, point.y, 0.0); };
+  const OdGeMatrix3d toWorld =
+      OdGeMatrix3d::planeToWorld(pImpl->m_normal) *
+      OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, pImpl->m_elevation));
+  auto world = [&](const OdGePoint2d& point)
+  { return toWorld * OdGePoint3d(point.x, point.y, 0.0); };
   for (unsigned int i = 0;;)
   {
     unsigned int next = i + 1;
@@ -114,7 +119,8 @@ OdResult OdDbPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
     const double bulge = pImpl->bulgeAt(i);
     const OdGeVector2d halfChord = (p1 - p0) / 2.0;
     OdDbEntityPtr pPiece;
-    if (!(std::fabs(bulge) >= 1e-6) || !(halfChord.length() > OdGeContext::defaultTol.equalVector()))
+    if (!(std::fabs(bulge) >= 1e-6) ||
+        !(halfChord.length() > OdGeContext::defaultTol.equalVector()))
     {
       OdDbLinePtr pLine = OdDbLine::createObject();
       pLine->setStartPoint(world(p0));
@@ -161,7 +167,8 @@ bool isEdgeOrVertex(int type)
 }  // namespace
 
 OdResult OdDbPolyline::subentPathsAtGsMarkerImpl(int type, OdGsMarker gsMark, const OdGePoint3d&,
-                                                 const OdGeMatrix3d&, OdDbFullSubentPathArray& paths,
+                                                 const OdGeMatrix3d&,
+                                                 OdDbFullSubentPathArray& paths,
                                                  const OdDbObjectIdArray*) const
 {
   assertReadEnabled();
@@ -173,7 +180,8 @@ OdResult OdDbPolyline::subentPathsAtGsMarkerImpl(int type, OdGsMarker gsMark, co
   return eOk;
 }
 
-OdResult OdDbPolyline::gsMarkersAtSubentPathImpl(const OdDbFullSubentPath& path, OdGsMarkerArray& gsMarkers) const
+OdResult OdDbPolyline::gsMarkersAtSubentPathImpl(const OdDbFullSubentPath& path,
+                                                 OdGsMarkerArray& gsMarkers) const
 {
   assertReadEnabled();
   const OdGsMarker n = OdGsMarker(OdDbPolylineImpl::getImpl(this)->vertexCount());

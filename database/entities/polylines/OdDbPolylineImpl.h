@@ -1,4 +1,5 @@
-// OdDbPolylineImpl: the implementation of lightweight polylines, their per-vertex arrays and their filing.
+// OdDbPolylineImpl: the implementation of lightweight polylines, their per-vertex arrays and their
+// filing.
 #ifndef OD_ODDBPOLYLINEIMPL_H
 #define OD_ODDBPOLYLINEIMPL_H
 
@@ -43,7 +44,10 @@ class OdDbPolylineImpl : public OdDbCurveImpl, public OdDb2dEntityImpl
   // The storage rule ----------------------------------------------------------
 
   unsigned int vertexCount() const { return m_vertices.length(); }
-  double bulgeAt(unsigned int index) const { return index < m_bulges.length() ? m_bulges[index] : 0.0; }
+  double bulgeAt(unsigned int index) const
+  {
+    return index < m_bulges.length() ? m_bulges[index] : 0.0;
+  }
   OdInt32 identifierAt(unsigned int index) const
   {
     return index < m_identifiers.length() ? m_identifiers[index] : 0;

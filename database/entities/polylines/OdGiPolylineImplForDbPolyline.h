@@ -1,4 +1,5 @@
-// OdGiPolylineImplForDbPolyline: the polyline read interface of the graphics system over a lightweight polyline.
+// OdGiPolylineImplForDbPolyline: the polyline read interface of the graphics system over a
+// lightweight polyline.
 #ifndef OD_ODGIPOLYLINEIMPLFORDBPOLYLINE_H
 #define OD_ODGIPOLYLINEIMPLFORDBPOLYLINE_H
 
@@ -26,7 +27,10 @@ class OdGiPolylineImplForDbPolyline : public OdGiPolyline
   bool hasWidth() const override { return m_pPolyline->hasWidths(); }
   bool hasPlinegen() const override { return m_pPolyline->isLinetypeGenerationOn(); }
   double elevation() const override { return m_pPolyline->elevation(); }
-  SegType segType(unsigned int index) const override { return SegType(m_pPolyline->segmentKind(index)); }
+  SegType segType(unsigned int index) const override
+  {
+    return SegType(m_pPolyline->segmentKind(index));
+  }
   void getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const override
   {
     m_pPolyline->lineSegment2dAt(index, line);
@@ -39,8 +43,14 @@ class OdGiPolylineImplForDbPolyline : public OdGiPolyline
   {
     m_pPolyline->arcSegment2dAt(index, arc);
   }
-  void getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const override { m_pPolyline->arcSegmentAt(index, arc); }
-  void getPointAt(unsigned int index, OdGePoint2d& point) const override { point = m_pPolyline->pointAt(index); }
+  void getArcSegAt(unsigned int index, OdGeCircArc3d& arc) const override
+  {
+    m_pPolyline->arcSegmentAt(index, arc);
+  }
+  void getPointAt(unsigned int index, OdGePoint2d& point) const override
+  {
+    point = m_pPolyline->pointAt(index);
+  }
   double getBulgeAt(unsigned int index) const override { return m_pPolyline->bulgeAt(index); }
   void getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const override
   {

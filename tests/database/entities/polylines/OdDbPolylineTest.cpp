@@ -1,4 +1,5 @@
-// Lightweight polylines: the storage rule of the vertex arrays, segments, curve queries against hand-computed values, drawing, transformation, explode and sub-entities.
+// Lightweight polylines: the storage rule of the vertex arrays, segments, curve queries against
+// hand-computed values, drawing, transformation, explode and sub-entities.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,7 +191,8 @@ TEST_F(LwPolyline, StorageRuleOfTheVertexArrays)
   EXPECT_EQ(OdGePoint2d(4, 5), OdGePoint2d(s, e));
 
   // Storing beyond the end grows with constant-width pairs.
-  OdDbPolylinePtr six = polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
+  OdDbPolylinePtr six =
+      polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 0, 0}, {5, 0, 0}});
   six->setConstantWidth(2);
   six->setWidthsAt(5, 1, 1);
   for (unsigned int i = 0; i < 5; ++i)
@@ -250,14 +252,20 @@ TEST_F(LwPolyline, StorageRuleOfTheVertexArrays)
       {"negative constant width", [&] { r->setConstantWidth(-1); }, eInvalidInput},
       {"NaN constant width", [&] { r->setConstantWidth(kNaN); }, eInvalidInput},
       {"zero normal", [&] { r->setNormal(OdGeVector3d(0, 0, 0)); }, eInvalidInput},
-      {"chord of the last open vertex", [&] {
+      {"chord of the last open vertex",
+       [&]
+       {
          OdGeLineSeg2d line;
          r->lineSegment2dAt(0, line);
-       }, eInvalidIndex},
-      {"straight segment as an arc", [&] {
+       },
+       eInvalidIndex},
+      {"straight segment as an arc",
+       [&]
+       {
          OdGeCircArc2d arc;
          unitSquare(false)->arcSegment2dAt(0, arc);
-       }, eInvalidInput},
+       },
+       eInvalidInput},
   };
   for (const ErrorCase& c : errors)
   {
@@ -279,9 +287,18 @@ TEST_F(LwPolyline, SegmentKinds)
     std::vector<P::SegmentKind> kinds;
   };
   const Case cases[] = {
-      {"open triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, false, {P::kLine, P::kLine, P::kPoint, P::kEmpty}},
-      {"closed triangle", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true, {P::kLine, P::kLine, P::kLine, P::kEmpty}},
-      {"closed, last on first", {{0, 0, 0}, {1, 0, 0.5}, {0, 0, 0}}, true, {P::kLine, P::kArc, P::kCoincident}},
+      {"open triangle",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       false,
+       {P::kLine, P::kLine, P::kPoint, P::kEmpty}},
+      {"closed triangle",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       true,
+       {P::kLine, P::kLine, P::kLine, P::kEmpty}},
+      {"closed, last on first",
+       {{0, 0, 0}, {1, 0, 0.5}, {0, 0, 0}},
+       true,
+       {P::kLine, P::kArc, P::kCoincident}},
       {"one closed vertex", {{3, 3, 0}}, true, {P::kPoint, P::kEmpty}},
       {"tiny bulge", {{0, 0, 1e-11}, {1, 0, 0}}, false, {P::kLine, P::kPoint}},
   };
@@ -419,7 +436,8 @@ TEST_F(LwPolyline, CurveQueriesRefuseWhatLiesOutside)
     const char* what;
     double param;
   };
-  const Case params[] = {{"NaN", kNaN}, {"infinity", kInf}, {"huge", 1e300}, {"beyond 2^32", 4294967296.0 + 1},
+  const Case params[] = {{"NaN", kNaN},      {"infinity", kInf},
+                         {"huge", 1e300},    {"beyond 2^32", 4294967296.0 + 1},
                          {"negative", -0.5}, {"just beyond the end", 4.001}};
   for (const OdDbPolyline* p : {pOpen.get(), pClosed.get()})
   {
@@ -557,9 +575,10 @@ TEST_F(LwPolyline, DrawsThroughThePolylinePrimitive)
 
   recording_draw::RecordingDraw recording;
   EXPECT_TRUE(p->worldDraw(&recording));
-  EXPECT_NE(recording.calls.end(), std::find(recording.calls.begin(), recording.calls.end(), "pline"));
   EXPECT_NE(recording.calls.end(),
-            std::find(recording.calls.begin(), recording.calls.end(), "fill " + std::to_string(kOdGiFillAlways)));
+            std::find(recording.calls.begin(), recording.calls.end(), "pline"));
+  EXPECT_NE(recording.calls.end(), std::find(recording.calls.begin(), recording.calls.end(),
+                                             "fill " + std::to_string(kOdGiFillAlways)));
 
   PlineCapture capture;
   capture.m_pTraits = &recording.subEntityTraits();
@@ -617,8 +636,14 @@ TEST_F(LwPolyline, Transformation)
     OdGePoint3d mid;
   };
   const Case cases[] = {
-      {"mirror about the y axis", OdGeMatrix3d::scaling(OdGeScale3d(-1, 1, 1), OdGePoint3d()), -1, {-1, -1, 0}},
-      {"rotation", OdGeMatrix3d::rotation(kPi / 2, OdGeVector3d::kZAxis, OdGePoint3d()), 1, {1, 1, 0}},
+      {"mirror about the y axis",
+       OdGeMatrix3d::scaling(OdGeScale3d(-1, 1, 1), OdGePoint3d()),
+       -1,
+       {-1, -1, 0}},
+      {"rotation",
+       OdGeMatrix3d::rotation(kPi / 2, OdGeVector3d::kZAxis, OdGePoint3d()),
+       1,
+       {1, 1, 0}},
       {"turn over", OdGeMatrix3d::rotation(kPi, OdGeVector3d::kXAxis, OdGePoint3d()), 1, {1, 1, 0}},
   };
   for (const Case& c : cases)
@@ -658,7 +683,9 @@ TEST_F(LwPolyline, ExplodesIntoLinesAndArcs)
     std::vector<std::string> kinds;
   };
   const Case cases[] = {
-      {"closed triangle", polyline({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true), {"line", "line", "line"}},
+      {"closed triangle",
+       polyline({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true),
+       {"line", "line", "line"}},
       {"open, three vertices", polyline({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}), {"line", "line"}},
       {"one vertex", polyline({{4, 5, 0}}), {"line"}},
       {"a bulge too small for an arc", polyline({{0, 0, 1e-7}, {1, 0, 0}}), {"line"}},
@@ -713,8 +740,10 @@ TEST_F(LwPolyline, SubEntitiesByMarker)
     OdGsMarker marker;
     OdResult res;
   };
-  const Case cases[] = {{OdDb::kEdgeSubentType, 4, eInvalidInput}, {OdDb::kEdgeSubentType, 0, eInvalidInput},
-                        {OdDb::kFaceSubentType, 1, eInvalidInput}, {OdDb::kVertexSubentType, 3, eOk},
+  const Case cases[] = {{OdDb::kEdgeSubentType, 4, eInvalidInput},
+                        {OdDb::kEdgeSubentType, 0, eInvalidInput},
+                        {OdDb::kFaceSubentType, 1, eInvalidInput},
+                        {OdDb::kVertexSubentType, 3, eOk},
                         {OdDb::kEdgeSubentType, 1, eOk}};
   for (const Case& c : cases)
   {
