@@ -14,6 +14,7 @@
 #include "../database/proxies/RecordingWorldDraw.h"
 #include "DbDwgCompactValues.h"
 #include "ObjectFilingTestSupport.h"
+#include "OdBagFiler.h"
 #include "OdDbArc.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbDatabaseImpl.h"
@@ -91,7 +92,8 @@ class LwPolylineFilingTest : public ObjectFilingTest
         .add<OdDbCurve>()
         .add<OdDbLine>()
         .add<OdDbArc>()
-        .add<OdDbPolyline>();
+        .add<OdDbPolyline>()
+        .add<OdBagFiler>();
     s_pOldCompactValues = oddbSetDwgCompactValues(oddbDwgStreamCompactValues());
   }
   static void TearDownTestSuite()
@@ -261,6 +263,36 @@ TEST_F(LwPolylineFilingTest, DxfRoundTripsAsciiAndBinary)
       ASSERT_EQ(eOk, binaryRoundTrip(pSource, pBinary, version));
       expectSame(pSource, pBinary, version > 27);
     }
+  }
+}
+
+// A bag filer carries every group, defaults included, and reads back what
+// it carries; uniform widths come back from the constant width.
+TEST_F(LwPolylineFilingTest, BagFilerRoundTrips)
+{
+  for (bool uniform : {false, true})
+  {
+    SCOPED_TRACE(uniform);
+    OdDbPolylinePtr pSource = OdDbPolylinePtr(addPolyline(true).openObject(kOpenForWrite));
+    if (uniform)
+      for (unsigned int i = 0; i < 3; ++i) pSource->setWidthsAt(i, 0.5, 0.5);
+    OdBagFilerPtr pBag = OdBagFiler::createObject();
+    pBag->attachChain(db(), 33, nullptr);
+    pSource->writeDxfFields(pBag);
+    int codes42 = 0, codes91 = 0;
+    for (OdResBufPtr pRb = pBag->chain(); !pRb.isNull(); pRb = pRb->next())
+    {
+      codes42 += pRb->restype() == 42;
+      codes91 += pRb->restype() == 91;
+    }
+    EXPECT_EQ(3, codes42);
+    EXPECT_EQ(3, codes91);
+    OdBagFilerPtr pReader = OdBagFiler::createObject();
+    pReader->attachChain(db(), 33, pBag->chain().get());
+    OdDbPolylinePtr pBack = added<OdDbPolyline>();
+    ASSERT_EQ(eOk, pBack->readDxfFields(pReader));
+    expectSame(pSource, pBack, true);
+    EXPECT_EQ(!uniform, pBack->hasWidths());
   }
 }
 

@@ -444,7 +444,7 @@ OdResult OdDbPolyline::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const
     const OdGePoint3d point = pImpl->toWorld(pImpl->m_vertices[v]);
     if (i > 0 && !point.isEqualTo(previous))
     {
-      if (std::fabs(previousBulge) <= 1e-10)
+      if (!(std::fabs(previousBulge) > 1e-10))
       {
         curves.push_back(OdSharedPtr<OdGeCurve3d>(new OdGeLineSeg3d(previous, point)));
       }
