@@ -23,12 +23,16 @@
 #include "Ge/OdGePlane.h"
 #include "Ge/OdGeScale3d.h"
 #include "Gi/OdGiPolyline.h"
+#include "OdCopyFilerBase.h"
 #include "OdDbArc.h"
+#include "OdDbDwgCopyFiler.h"
 #include "OdDbFullSubentPath.h"
 #include "OdDbLine.h"
 #include "OdDbPolyline.h"
 #include "OdDbPolylineImpl.h"
 #include "OdError.h"
+#include "OdMemoryStreamImpl.h"
+#include "OdStaticRxObject.h"
 
 namespace lw_polyline_test
 {
@@ -775,6 +779,66 @@ TEST_F(LwPolyline, SubEntitiesByMarker)
   edge.subentId().setType(OdDb::kVertexSubentType);
   edge.subentId().setIndex(1);
   EXPECT_TRUE(p->subentPtr(edge).isNull());
+}
+
+// A copy filer hands values on as they were written: what no polyline may
+// hold is neutralised by the polyline's own reader, and counts the data
+// cannot hold fail before they size anything.
+TEST_F(LwPolyline, HostileValuesOfACopyFiler)
+{
+  typedef OdStaticRxObject<OdDbDwgCopyFiler<
+      OdCopyFilerBase<OdDbDwgFiler, OdMemoryStreamImpl<OdMemoryStreamDummyBase> > > >
+      CopyFiler;
+  CopyFiler filer;
+  // Constant width, elevation, thickness and bulges follow.
+  filer.writeInt16(0x0004 | 0x0008 | 0x0002 | 0x0010);
+  filer.writeDouble(kNaN);
+  filer.writeDouble(-kInf);
+  filer.writeDouble(kNaN);
+  filer.writeInt32(4);
+  filer.writeInt32(4);
+  for (const OdGePoint2d& point :
+       {OdGePoint2d(kNaN, 1), OdGePoint2d(2, kInf), OdGePoint2d(3, 3), OdGePoint2d(4, 4)})
+    filer.writePoint2d(point);
+  for (double bulge : {kNaN, kInf, 1e16, -0.5}) filer.writeDouble(bulge);
+  filer.seek(0, OdDbDwgFiler::kSeekFromStart);
+  OdDbPolylinePtr p = OdDbPolyline::createObject();
+  OdDbPolylineImpl::getImpl(p)->readDwgPolylineFields(&filer, true);
+  ASSERT_EQ(4u, p->vertexCount());
+  EXPECT_EQ(OdGePoint2d(0, 1), p->pointAt(0));
+  EXPECT_EQ(OdGePoint2d(2, 0), p->pointAt(1));
+  EXPECT_EQ((std::vector<double>{0, 0, 0, -0.5}), bulges(p));
+  EXPECT_EQ(0.0, p->constantWidth());
+  EXPECT_EQ(0.0, p->elevation());
+  EXPECT_EQ(0.0, p->thickness());
+
+  struct CountCase
+  {
+    const char* what;
+    OdInt16 flags;
+    std::vector<OdInt32> counts;
+  };
+  const CountCase counts[] = {
+      {"negative vertex count", 0, {-3}},
+      {"vertex count beyond the data", 0, {0x7FFFFFFF}},
+      {"width count beyond the data", 0x0020, {1, 0x40000000}},
+      {"negative bulge count", 0x0010, {1, -1}},
+  };
+  for (const CountCase& c : counts)
+  {
+    SCOPED_TRACE(c.what);
+    CopyFiler hostile;
+    hostile.writeInt16(c.flags);
+    for (OdInt32 count : c.counts) hostile.writeInt32(count);
+    hostile.writePoint2d(OdGePoint2d(1, 1));
+    hostile.seek(0, OdDbDwgFiler::kSeekFromStart);
+    OdDbPolylinePtr q = polyline({{5, 5, 0}});
+    EXPECT_EQ(
+        eObjectImproperlyRead,
+        errorCode([&] { OdDbPolylineImpl::getImpl(q)->readDwgPolylineFields(&hostile, true); }));
+    ASSERT_EQ(1u, q->vertexCount());
+    EXPECT_EQ(OdGePoint2d(5, 5), q->pointAt(0));
+  }
 }
 
 }  // namespace lw_polyline_test
