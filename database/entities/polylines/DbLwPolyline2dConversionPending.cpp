@@ -22,3 +22,8 @@ OdResult OdDbLwPolyline2dConversionPending::replaceForSave(OdDbObject*, int, int
 {
   return eNotImplementedYet;
 }
+
+OdResult oddbLwPolylineProxyForSavePending(OdDbObject*, int, int)
+{
+  return eNotImplementedYet;
+}

@@ -32,4 +32,11 @@ class OdDbLwPolyline2dConversionPending
   static OdResult replaceForSave(OdDbObject* pPolyline, int saveType, int version);
 };
 
+// Waits for the proxies that stand in for objects in files of older versions
+// (oddbCreateProxyForSave): a polyline of the "AcSynergySketch" application
+// saved to versions up to 19 is to be replaced by a proxy that carries its
+// own DWG data and takes its identity. Answers eNotImplementedYet and changes
+// nothing until then.
+OdResult oddbLwPolylineProxyForSavePending(OdDbObject* pPolyline, int saveType, int version);
+
 #endif  // OD_DBLWPOLYLINE2DCONVERSIONPENDING_H

@@ -13,6 +13,8 @@ namespace
 {
 const wchar_t kRoundTripRecord[] = L"ACAD_XREC_ROUNDTRIP";
 const wchar_t kVertexIdentifierKey[] = L"VERTEXIDENTIFIER";
+// Polylines of this application go to older files as proxies.
+const wchar_t kSketchApplication[] = L"AcSynergySketch";
 // Versions that keep vertex identifiers in fields of their own start above this.
 const int kIdentifierVersion = 27;
 const OdUInt32 kChunkSize = 127;
@@ -35,6 +37,12 @@ OdResult OdDbPolylineImpl::downgradeForSave(OdDbObject* pObject, int saveType, i
 {
   if (version <= 19)
   {
+    // Until proxies can stand in, such a polyline takes the common way.
+    if (!pObject->xData(OdString(kSketchApplication)).isNull())
+    {
+      const OdResult res = oddbLwPolylineProxyForSavePending(pObject, saveType, version);
+      if (res != eNotImplementedYet) return res;
+    }
     const OdResult res = OdDbEntityImpl::downgradeForSave(pObject, saveType, version);
     if (res != eOk) return res;
     OdDbLwPolyline2dConversionPending::replaceForSave(pObject, saveType, version);
