@@ -118,7 +118,7 @@ OdResult OdDbPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
     const OdGePoint2d p0 = pImpl->m_vertices[i], p1 = pImpl->m_vertices[next];
     const double bulge = pImpl->bulgeAt(i);
     const OdGeVector2d halfChord = (p1 - p0) / 2.0;
-    OdDbEntityPtr pPiece;
+    OdDbEntityPtr pExploded;
     if (!(std::fabs(bulge) >= 1e-6) ||
         !(halfChord.length() > OdGeContext::defaultTol.equalVector()))
     {
@@ -128,7 +128,7 @@ OdResult OdDbPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
       pLine->copyPropertiesFrom(this, true);
       pLine->setThickness(pImpl->m_thickness);
       pLine->setNormal(pImpl->m_normal);
-      pPiece = pLine;
+      pExploded = pLine;
     }
     else
     {
@@ -150,9 +150,9 @@ OdResult OdDbPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
       pArc->copyPropertiesFrom(this, true);
       pArc->setThickness(pImpl->m_thickness);
       pArc->setNormal(pImpl->m_normal);
-      pPiece = pArc;
+      pExploded = pArc;
     }
-    entitySet.push_back(pPiece);
+    entitySet.push_back(pExploded);
     if (next == 0) return eOk;
     i = next;
   }

@@ -699,27 +699,27 @@ TEST_F(LwPolyline, ExplodesIntoLinesAndArcs)
   {
     SCOPED_TRACE(c.what);
     c.p->setThickness(0.5);
-    OdRxObjectPtrArray pieces;
-    ASSERT_EQ(eOk, c.p->explode(pieces));
-    ASSERT_EQ(c.kinds.size(), pieces.size());
-    for (unsigned int i = 0; i < pieces.size(); ++i)
+    OdRxObjectPtrArray exploded;
+    ASSERT_EQ(eOk, c.p->explode(exploded));
+    ASSERT_EQ(c.kinds.size(), exploded.size());
+    for (unsigned int i = 0; i < exploded.size(); ++i)
     {
-      OdDbEntityPtr pPiece = OdDbEntityPtr(pieces[i]);
-      const bool isLine = pPiece->getRxClass() == OdDbLine::classDesc();
+      OdDbEntityPtr pExploded = OdDbEntityPtr(exploded[i]);
+      const bool isLine = pExploded->getRxClass() == OdDbLine::classDesc();
       EXPECT_EQ(c.kinds[i], isLine ? "line" : "arc");
     }
   }
-  OdRxObjectPtrArray pieces;
-  ASSERT_EQ(eOk, polyline({{4, 5, 0}})->explode(pieces));
-  OdDbLinePtr pDot = OdDbLinePtr(pieces[0]);
+  OdRxObjectPtrArray exploded;
+  ASSERT_EQ(eOk, polyline({{4, 5, 0}})->explode(exploded));
+  OdDbLinePtr pDot = OdDbLinePtr(exploded[0]);
   EXPECT_EQ(OdGePoint3d(4, 5, 0), pDot->startPoint());
   EXPECT_EQ(OdGePoint3d(4, 5, 0), pDot->endPoint());
   // The arc of the half circle, in a plane raised by the elevation.
   OdDbPolylinePtr p = halfCircle();
   p->setElevation(2);
-  pieces.clear();
-  ASSERT_EQ(eOk, p->explode(pieces));
-  OdDbArcPtr pArc = OdDbArcPtr(pieces[0]);
+  exploded.clear();
+  ASSERT_EQ(eOk, p->explode(exploded));
+  OdDbArcPtr pArc = OdDbArcPtr(exploded[0]);
   expectNear(OdGePoint3d(1, 0, 2), pArc->center());
   EXPECT_NEAR(1.0, pArc->radius(), 1e-12);
   OdGePoint3d point;
@@ -729,8 +729,8 @@ TEST_F(LwPolyline, ExplodesIntoLinesAndArcs)
   expectNear(OdGePoint3d(2, 0, 2), point);
   EXPECT_NEAR(kPi, pArc->startAngle(), 1e-12);
   // Nothing to explode.
-  pieces.clear();
-  EXPECT_EQ(eDegenerateGeometry, OdDbPolyline::createObject()->explode(pieces));
+  exploded.clear();
+  EXPECT_EQ(eDegenerateGeometry, OdDbPolyline::createObject()->explode(exploded));
 }
 
 TEST_F(LwPolyline, SubEntitiesByMarker)
