@@ -24,6 +24,9 @@ class OdDbDwgCompactValues
   // point's coordinates against the first's).
   virtual void readPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& first, OdGePoint3d& second) const = 0;
   virtual void writePointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& first, const OdGePoint3d& second) const = 0;
+  // One double against a default (the bit-coded double with default).
+  virtual double readDoubleWithDefault(OdDbDwgFiler* pFiler, double defaultValue) const = 0;
+  virtual void writeDoubleWithDefault(OdDbDwgFiler* pFiler, double value, double defaultValue) const = 0;
 };
 
 // The installed forms, or null; the filer's forms when it is a bit stream,

@@ -30,6 +30,14 @@ class DwgStreamCompactValues : public OdDbDwgCompactValues
   {
     stream(pFiler)->writePointPair(first, second);
   }
+  double readDoubleWithDefault(OdDbDwgFiler* pFiler, double defaultValue) const override
+  {
+    return stream(pFiler)->readDoubleWithDefault(defaultValue);
+  }
+  void writeDoubleWithDefault(OdDbDwgFiler* pFiler, double value, double defaultValue) const override
+  {
+    stream(pFiler)->writeDoubleWithDefault(value, defaultValue);
+  }
 
  private:
   static OdDwgStream* stream(OdDbDwgFiler* pFiler) { return static_cast<OdDwgStream*>(pFiler); }

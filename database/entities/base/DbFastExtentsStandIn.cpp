@@ -9,6 +9,9 @@
 #include "Ge/OdGeNurbCurve3d.h"
 #include "Gi/OdGiContext.h"
 #include "Gi/OdGiDrawable.h"
+#include "Gi/OdGiPolyline.h"
+#include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePoint2d.h"
 #include "OdStaticRxObject.h"
 
 namespace
@@ -233,4 +236,24 @@ void OdGiFastExtCalcStandIn::rowOfDots(OdInt32 numPoints, const OdGePoint3d& sta
   if (numPoints <= 0) return;
   addModelPoint(startPoint);
   addModelPoint(startPoint + dirToNextPoint * double(numPoints - 1));
+}
+
+void OdGiFastExtCalcStandIn::pline(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs)
+{
+  const OdUInt32 n = polyline.numVerts();
+  const OdUInt32 last = numSegs == 0 || numSegs > n ? n : fromIndex + numSegs;
+  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(polyline.normal());
+  const double elevation = polyline.elevation();
+  for (OdUInt32 i = fromIndex; i < last && i < n; ++i)
+  {
+    OdGePoint2d point;
+    polyline.getPointAt(i, point);
+    addModelPoint(toWorld * OdGePoint3d(point.x, point.y, elevation));
+    if (polyline.segType(i) == OdGiPolyline::kArc)
+    {
+      OdGeCircArc3d arc;
+      polyline.getArcSegAt(i, arc);
+      addCurve(arc);
+    }
+  }
 }

@@ -121,10 +121,11 @@ class OdGiFastExtCalcStandIn
   void polypoint(OdInt32 numPoints, const OdGePoint3d* vertexList, const OdCmEntityColor*,
                  const OdCmTransparency*, const OdGeVector3d*, const OdGsMarker*, OdInt32) override;
   void rowOfDots(OdInt32 numPoints, const OdGePoint3d& startPoint, const OdGeVector3d& dirToNextPoint) override;
+  // The vertices and the arcs of the segments (widths are not measured).
+  void pline(const OdGiPolyline& polyline, OdUInt32 fromIndex, OdUInt32 numSegs) override;
   // Nothing bounded, or nothing the box needs.
   void xline(const OdGePoint3d&, const OdGePoint3d&) override {}
   void ray(const OdGePoint3d&, const OdGePoint3d&) override {}
-  void pline(const OdGiPolyline&, OdUInt32, OdUInt32) override {}
   void pushClipBoundary(OdGiClipBoundary*) override {}
   void pushClipBoundary(OdGiClipBoundary*, OdGiAbstractClipBoundary*) override {}
   void popClipBoundary() override {}
