@@ -67,6 +67,7 @@
 #include "DbServiceClasses.h"
 #include "OdEditorImpl.h"
 #include "DbSymbolTableXData.h"
+#include "DbSplineClasses.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
@@ -263,11 +264,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The join protocol extension interface.
     {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
+    // Splines and helixes: the helix class and the spline protocol extension class.
+    {&oddbRegisterSplineClasses, &oddbUnregisterSplineClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Splines and helixes: the helix class and the spline protocol extension class.
+    &oddbUnregisterSplineClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
