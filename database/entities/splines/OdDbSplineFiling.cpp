@@ -255,7 +255,16 @@ OdResult OdDbSpline::readDwgFields(OdDbDwgFiler* pFiler)
   const OdResult base = OdDbCurve::readDwgFields(pFiler);
   if (base != eOk) return base;
   if (isIdOnlyFiler(pFiler)) return eOk;
-  const OdResult res = OdDbSplineImpl::getImpl(this)->dwgInFields(pFiler);
+  OdResult res = eOk;
+  try
+  {
+    res = OdDbSplineImpl::getImpl(this)->dwgInFields(pFiler);
+  }
+  catch (const OdError& e)
+  {
+    // A negative count or a record that ends early.
+    res = e.code();
+  }
   if (res == eOk) return eOk;
   // A recovering load hands the error on; a normal load drops the spline.
   if (oddbCurveAuditInfo(pFiler)) throw OdError(res);

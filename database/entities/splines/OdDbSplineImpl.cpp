@@ -281,8 +281,15 @@ OdResult OdDbSplineImpl::buildChecked(int degree, const OdGePoint3dArray& contro
     return eInvalidInput;
   try
   {
-    built.set(degree, knots, controlPoints, weights, periodic, fitPoints, startTangent, endTangent, startDefined,
-              endDefined, OdGe::kChord, OdGeTol(fitTolerance));
+    if (controlPoints.isEmpty())
+    {
+      // Fit data alone: the definition is derived when first needed.
+      built.setFitData(fitPoints, OdGeTol(fitTolerance));
+      built.setFitTangents(startTangent, endTangent, startDefined, endDefined);
+    }
+    else
+      built.set(degree, knots, controlPoints, weights, periodic, fitPoints, startTangent, endTangent, startDefined,
+                endDefined, OdGe::kChord, OdGeTol(fitTolerance));
   }
   catch (const OdError&)
   {
