@@ -128,7 +128,9 @@ class OdDbSpline : public OdDbCurve
   OdResult reverseCurve() override;
   OdResult toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol& tol = OdGeContext::defaultTol) const override;
   // Circular and elliptical arcs, line segments and NURBS curves;
-  // eNotImplementedYet (nothing changed) for other kinds.
+  // eNotImplementedYet (nothing changed) for other kinds, eInvalidInput
+  // (nothing changed) for a NURBS curve with neither control points nor
+  // two fit points, or of a degree above 25.
   OdResult setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d* pNormal = nullptr,
                           const OdGeTol& tol = OdGeContext::defaultTol) override;
 

@@ -202,6 +202,11 @@ OdResult OdDbSpline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d*, c
     default: return eNotImplementedYet;
   }
   if (pMade) pNurbs = pMade.get();
+  // A curve without definition or fit data, or of a degree no file can hold,
+  // would make a spline nothing can draw or write.
+  if ((pNurbs->numControlPoints() == 0 && pNurbs->numFitPoints() < 2) ||
+      (pNurbs->numControlPoints() > 0 && pNurbs->degree() > kOdDbMaxSplineDegree))
+    return eInvalidInput;
   OdDbSplineImpl* pImpl = OdDbSplineImpl::getImpl(this);
   pImpl->curve() = *pNurbs;
   pImpl->invalidatePlanarity();

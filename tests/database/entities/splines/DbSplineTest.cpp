@@ -252,6 +252,9 @@ TEST_F(Splines, RationalQuadraticIsACircle)
   const int before = pCircle->numControlPoints();
   EXPECT_EQ(eNotImplementedYet, pCircle->setFromGeCurve(OdGeLine3d(OdGePoint3d(), OdGeVector3d::kXAxis)));
   EXPECT_EQ(before, pCircle->numControlPoints());
+  // An empty NURBS curve would leave a spline nothing can write.
+  EXPECT_EQ(eInvalidInput, pCircle->setFromGeCurve(OdGeNurbCurve3d()));
+  EXPECT_EQ(before, pCircle->numControlPoints());
   OdGeCurve3d* pGe = nullptr;
   ASSERT_EQ(eOk, p->toGeCurve(pGe));
   ASSERT_NE(nullptr, pGe);
