@@ -369,9 +369,7 @@ OdResult OdDbSpline::modifyPositionAndTangent(double param, const OdGePoint3d& p
 void OdDbSpline::makePeriodic()
 {
   assertWriteEnabled();
-  OdDbSplineImpl* pImpl = OdDbSplineImpl::getImpl(this);
-  pImpl->makeClosed();
-  pImpl->OdGeNurbCurve3d::makePeriodic();
+  OdDbSplineImpl::getImpl(this)->convertToPeriodic();
 }
 
 // Planes, drawing, transformation --------------------------------------------------

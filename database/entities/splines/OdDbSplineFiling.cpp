@@ -164,10 +164,7 @@ OdResult OdDbSplineImpl::dwgInFields(OdDbDwgFiler* pFiler)
       built.setFitKnotParameterization(OdGe::OdGeKnotParameterization(knotParam));
     if (scenario != 2 && (flags & kFitMethod)) built.convertToFitData(OdGe::OdGeKnotParameterization(knotParam));
     if (version >= 30 && (flags & kClosedSpline) && (flags & kFitMethod) && scenario == 2)
-    {
-      built.makeClosed();
-      built.makePeriodic();
-    }
+      built.convertToPeriodic();
     if (closed) built.makeClosed();
   }
   catch (const OdError&)

@@ -436,6 +436,10 @@ TEST_F(Splines, TypeAndParameterization)
   EXPECT_TRUE(p->numControlPoints() >= 4);
   EXPECT_EQ(eOk, p->setType(0));
   EXPECT_TRUE(p->numFitPoints() >= 2);
+  // A periodic spline's ends meet.
+  EXPECT_FALSE(p->isClosed());
+  p->makePeriodic();
+  EXPECT_TRUE(p->isClosed());
 }
 
 // A protocol extension attached to the class answers two queries.
