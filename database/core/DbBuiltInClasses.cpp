@@ -29,6 +29,7 @@
 #include "OdDbRegAppTable.h"
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSolid.h"
+#include "OdDbSpline.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbTrace.h"
@@ -93,7 +94,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {34, L"AcDbViewport", L"VIEWPORT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {35, L"AcDbEllipse", L"ELLIPSE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbEllipse)},
-    {36, L"AcDbSpline", L"SPLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {36, L"AcDbSpline", L"SPLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbSpline)},
     {37, L"AcDbRegion", L"REGION", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {38, L"AcDb3dSolid", L"3DSOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {39, L"AcDbBody", L"BODY", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},

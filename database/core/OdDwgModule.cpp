@@ -68,6 +68,7 @@
 #include "DbServiceClasses.h"
 #include "OdEditorImpl.h"
 #include "DbSymbolTableXData.h"
+#include "DbSplineClasses.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
@@ -266,6 +267,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     {&oddbRegisterEntityRemainderClasses, &oddbUnregisterEntityRemainderClasses},
+    // Splines and helixes: the helix class and the spline protocol extension class.
+    {&oddbRegisterSplineClasses, &oddbUnregisterSplineClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -273,6 +276,8 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     &oddbUnregisterEntityRemainderClasses,
+    // Splines and helixes: the helix class and the spline protocol extension class.
+    &oddbUnregisterSplineClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.

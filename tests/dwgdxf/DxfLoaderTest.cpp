@@ -1494,6 +1494,7 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   std::sort(files.begin(), files.end());
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
                                        "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE"};
+                                       "POINT", "3DFACE", "SOLID", "TRACE", "SPLINE", "HELIX"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);

@@ -155,10 +155,12 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbPoint", L"AcDbFace", L"AcDbSolid", L"AcDbTrace",
                                         // The lightweight polyline:
                                         L"AcDbPolyline",
+                                        // Splines:
+                                        L"AcDbSpline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
-  EXPECT_EQ(1u, names.count(L"AcDbSpline"));
+  EXPECT_EQ(1u, names.count(L"AcDbText"));
   EXPECT_EQ(1u, names.count(L"AcDbLayout"));
   OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
   const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();
