@@ -103,6 +103,7 @@
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "../entities/base/DbEntityBaseClasses.h"
+#include "../entities/boundaries/DbHatchRoundTrip.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -263,11 +264,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The join protocol extension interface.
     {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
+    // Entities around older file versions: the hatch round-trip filer class.
+    {&oddbRegisterHatchRoundTripClasses, &oddbUnregisterHatchRoundTripClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Entities around older file versions: the hatch round-trip filer class.
+    &oddbUnregisterHatchRoundTripClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
