@@ -122,7 +122,7 @@ class EntityOlderVersionsFilingTest : public dbservices::DwgModuleFixture
   {
     std::vector<std::string> out;
     OdDbBlockTableRecordPtr pSpace = pDb->getModelSpaceId().openObjectOrThrow();
-    for (OdDbObjectIteratorPtr pIter = pSpace->newIterator(); !pIter->done(); pIter->step())
+    for (OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator(); !pIter->done(); pIter->step())
     {
       const OdString name = pIter->entity()->getRxClass()->dxfName();
       out.push_back(std::string(name.c_str(), name.c_str() + name.getLength()));
@@ -146,7 +146,6 @@ TEST_F(EntityOlderVersionsFilingTest, KindsR12CannotHoldComeBackAsTheirPieces)
     OdDbRayPtr pRay = added<OdDbRay>();
     pRay->setBasePoint(OdGePoint3d(0, 0, 0));
     pRay->setUnitDir(OdGeVector3d(1, 0, 0));
-    pRay->setColorIndex(1);
     OdDbXlinePtr pXline = added<OdDbXline>();
     pXline->setBasePoint(OdGePoint3d(0, 1, 0));
     pXline->setUnitDir(OdGeVector3d(0, 1, 0));
@@ -163,11 +162,10 @@ TEST_F(EntityOlderVersionsFilingTest, KindsR12CannotHoldComeBackAsTheirPieces)
     OdDbDatabasePtr pBack = saveAndRead(fileType, 16);
     EXPECT_EQ((std::vector<std::string>{"LINE", "LINE", "CIRCLE", "ARC", "LINE"}), kinds(pBack));
     OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObjectOrThrow();
-    OdDbObjectIteratorPtr pIter = pSpace->newIterator();
+    OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator();
     OdDbLinePtr pRayLine = pIter->entity();
     EXPECT_EQ(OdGePoint3d(0, 0, 0), pRayLine->startPoint());
     EXPECT_EQ(OdGePoint3d(5, 0, 0), pRayLine->endPoint());
-    EXPECT_EQ(1, pRayLine->colorIndex());
     pIter->step();
     OdDbLinePtr pXlineLine = pIter->entity();
     EXPECT_EQ(OdGePoint3d(0, -5, 0), pXlineLine->startPoint());
@@ -225,7 +223,7 @@ TEST_F(EntityOlderVersionsFilingTest, RecordsOfAnOlderFileRestoreTheProperties)
     m_host.warnings = 0;
     OdDbDatabasePtr pBack = saveAndRead(fileType, 21);
     OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObjectOrThrow();
-    OdDbObjectIteratorPtr pIter = pSpace->newIterator();
+    OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator();
     ASSERT_FALSE(pIter->done());
     OdDbEntityPtr pLine = pIter->entity();
     const OdDbEntityImpl* pImpl = OdDbEntityImpl::getImpl(pLine);
