@@ -199,8 +199,10 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
     if (!pDb) throw OdError(eNoDatabase);
     if (OdDbHostAppServices* pHost = pDb->appServices()) deviation = pHost->getR12SaveDeviation();
   }
-  // Only the number of pieces counts, not the explode's answer.
-  oddbExplodeForConversion(pEntity, version, deviation, pieces);
+  // The number of pieces counts, not the explode's answer; but an entity the
+  // explode stand-ins have no drawing for (eNotApplicable) did not explode
+  // to nothing: it is left as it is rather than erased.
+  const OdResult exploded = oddbExplodeForConversion(pEntity, version, deviation, pieces);
 
   if (pieces.size() == 1)
   {
@@ -226,6 +228,7 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
   }
   if (pieces.empty())
   {
+    if (exploded == eNotApplicable) return OdDbObjectPtr();
     if (pEntity->isWriteEnabled()) pEntity->erase();
     return OdDbObjectPtr();
   }

@@ -14,7 +14,8 @@ class OdGeVector3d;
 // piece takes its place; several go into a new "*X" block shown by a block
 // reference in its place) and null is answered; without it the replacement
 // is answered, not added to the database, and the entity stays. An entity
-// that explodes to nothing is erased (when open for write). OdError
+// that explodes to nothing is erased (when open for write); one the explode
+// has no drawing for yet (eNotApplicable) is left as it is. OdError
 // eNoDatabase where a database is needed and the entity has none.
 OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bool handOver);
 
@@ -25,7 +26,8 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
 // rays and construction lines become lines across the drawing's extents,
 // circular ellipses circles or arcs, other ellipses a polyline through
 // points within the deviation; every other kind draws into the entity
-// base's explode stand-in.
+// base's explode stand-in. eNotApplicable when nothing could draw the
+// entity (no piece made).
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
                                   OdRxObjectPtrArray& pieces);
 

@@ -244,8 +244,14 @@ TEST_F(EntityRoundTripTest, DwgOfOlderVersionsKeepsPropertiesThroughTheRecords)
     dwg_round_trip::readStream(m_pDb, pBack, data, OdDbFiler::kFileFiler, version);
     pBack->setXData(pRecords);
     // What the file form itself lost.
-    if (version <= 21) EXPECT_NE(7, implOf(pBack)->m_lineWeightIndex);
-    if (version <= 23) EXPECT_NE(OdCmEntityColor::kByColor, implOf(pBack)->m_color.colorMethod());
+    if (version <= 21)
+    {
+      EXPECT_NE(7, implOf(pBack)->m_lineWeightIndex);
+    }
+    if (version <= 23)
+    {
+      EXPECT_NE(OdCmEntityColor::kByColor, implOf(pBack)->m_color.colorMethod());
+    }
     pBack->impl()->upgradeAfterLoad(pBack, 0, version);
     EXPECT_EQ(7, implOf(pBack)->m_lineWeightIndex);
     EXPECT_EQ(implOf(p)->m_color.color(), implOf(pBack)->m_color.color());
@@ -485,6 +491,13 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   ASSERT_TRUE(!pPiece.isNull() && pPiece->getRxClass()->isDerivedFrom(OdDbArc::classDesc()));
   EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pPiece.get())->startAngle(), 1e-12);
   EXPECT_NEAR(3.14159265358979323846 * 1.5, static_cast<OdDbArc*>(pPiece.get())->endAngle(), 1e-12);
+
+  // An ellipse that is not round needs the polyline class, which is not
+  // there: it stays as it is.
+  OdDbEllipsePtr pFlat = added<OdDbEllipse>();
+  pFlat->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 0.5, 0, 1.0);
+  EXPECT_TRUE(oddbConvertByExplode(OdDbEntityPtr(pFlat), 16, true).isNull());
+  EXPECT_FALSE(pFlat->isErased() || pFlat->objectId().isNull());
 
   // A ray of no direction (as a file may hold it) explodes to nothing and is
   // erased.
