@@ -10,7 +10,11 @@
 #include "DbAnnotativeDecomposition.h"
 #include "DbEntityConvertByExplode.h"
 #include "DbEntityRoundTrip.h"
+#include "OdDbAnnotScaleObjectContextData.h"
+#include "OdDbAnnotationScale.h"
 #include "OdDbArc.h"
+#include "OdDbContextDataManager.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
 #include "OdDbDatabase.h"
@@ -421,6 +425,59 @@ TEST_F(EntityRoundTripTest, EntitiesGoToPerScaleLayersAndBack)
   // A layer without the mark is left alone.
   implOf(pFirst)->recomposeAnnotative(pFirst);
   EXPECT_EQ(dims, pFirst->layerId());
+}
+
+// An annotative entity of one scale saved to a version without annotation
+// scaling keeps its geometry and moves to the per-scale layer of its scale;
+// the same entity without the mark, or already on a per-scale layer, stays.
+TEST_F(EntityRoundTripTest, AnnotativeEntityOfOneScaleMovesToItsScaleLayer)
+{
+  const OdDbObjectId scaleId = addScale(1, 50);
+  const OdDbObjectId walls = addLayer(L"Walls");
+  m_pDb->registerAppName(OdString(L"AcadAnnotative"));
+  auto annotative = [&](bool marked) {
+    OdDbLinePtr p = added();
+    p->setLayerId(walls);
+    OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::createObject();
+    pScale->data().scaleId = scaleId;
+    OdSmartPtr<OdDbAnnotScaleObjectContextData> pData = OdDbAnnotScaleObjectContextData::createObject();
+    pData->setContext(pScale);
+    pData->setIsDefault(true);
+    if (!implOf(p)->m_pContextDataManager) implOf(p)->m_pContextDataManager = new OdDbContextDataManager;
+    OdDbContextDataSubManager* pSub = new OdDbContextDataSubManager(OdString(L"ACDB_ANNOTATIONSCALES"));
+    implOf(p)->m_pContextDataManager->addSubManager(pSub);
+    pSub->addContextData(pData);
+    if (marked)
+    {
+      OdResBufPtr pMark = text(1001, L"AcadAnnotative");
+      OdResBuf* pLast = pMark.get();
+      pLast = pLast->setNext(text(1000, L"AnnotativeData").get());
+      pLast = pLast->setNext(text(1002, L"{").get());
+      pLast = pLast->setNext(int16(1).get());
+      pLast = pLast->setNext(int16(1).get());
+      pLast->setNext(text(1002, L"}").get());
+      p->setXData(pMark);
+    }
+    return p;
+  };
+  OdDbLinePtr p = annotative(true);
+  ASSERT_TRUE(implOf(p)->isAnnotative(p));
+  EXPECT_FALSE(implOf(p)->decomposeAnnotativeForSave(p, 0, 27));
+  EXPECT_EQ(OdString(L"Walls @ 50"), p->layer());
+  EXPECT_EQ(1u, OdDbDatabaseImpl::getImpl(m_pDb)->m_recomposeIds.count(p->objectId()));
+  // Already on its per-scale layer: nothing more happens.
+  EXPECT_FALSE(implOf(p)->decomposeAnnotativeForSave(p, 0, 27));
+  EXPECT_EQ(OdString(L"Walls @ 50"), p->layer());
+  // Version 29 holds annotation scaling; DXF of R14 and older, and entities
+  // that are not marked annotative, are left alone.
+  for (int i = 0; i < 3; ++i)
+  {
+    OdDbLinePtr pOther = annotative(i != 2);
+    const int saveType = i == 1 ? 1 : 0;
+    const int version = i == 0 ? 29 : 21;
+    EXPECT_FALSE(implOf(pOther)->decomposeAnnotativeForSave(pOther, saveType, version));
+    EXPECT_EQ(OdString(L"Walls"), pOther->layer());
+  }
 }
 
 // Saving to R12 takes the "AcadAnnotative" data away without making the
