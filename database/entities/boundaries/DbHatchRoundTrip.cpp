@@ -313,17 +313,17 @@ bool oddbHatchSegmentsMatch(OdInt32 edge1, OdInt32 edge2, OdInt32 loop1, OdInt32
   return (samePoint(s1, s2) && samePoint(e1, e2)) || (samePoint(s1, e2) && samePoint(e1, s2));
 }
 
-void oddbSetHatchLoopRoundTripFlag(OdInt32& loopFlags)
+void oddbSetHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop)
 {
-  loopFlags |= kRoundTripLoopFlag;
+  loop.m_flags |= kRoundTripLoopFlag;
 }
 
-void oddbClearHatchLoopRoundTripFlag(OdInt32& loopFlags)
+void oddbClearHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop)
 {
-  loopFlags &= ~kRoundTripLoopFlag;
+  loop.m_flags &= ~kRoundTripLoopFlag;
 }
 
-bool oddbHasHatchLoopRoundTripFlag(OdInt32 loopFlags)
+bool oddbHasHatchLoopRoundTripFlag(const OdDbHatchImpl::Loop& loop)
 {
-  return (loopFlags & kRoundTripLoopFlag) != 0;
+  return (loop.m_flags & kRoundTripLoopFlag) != 0;
 }

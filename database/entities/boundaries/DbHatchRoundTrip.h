@@ -6,6 +6,7 @@
 
 #include "Ge/OdGeLineSeg2d.h"
 #include "OdDbDwgFiler.h"
+#include "OdDbHatchImpl.h"
 #include "OdResBuf.h"
 
 class OdGeCurve2d;
@@ -129,9 +130,9 @@ class OdDbHatchEdgeEndLess
 bool oddbHatchSegmentsMatch(OdInt32 edge1, OdInt32 edge2, OdInt32 loop1, OdInt32 loop2,
                             const OdDbHatchSegmentLoops& loops);
 
-// Loop flag 0x100 of the hatch round-trip code.
-void oddbSetHatchLoopRoundTripFlag(OdInt32& loopFlags);
-void oddbClearHatchLoopRoundTripFlag(OdInt32& loopFlags);
-bool oddbHasHatchLoopRoundTripFlag(OdInt32 loopFlags);
+// Loop flag 0x100 of the hatch round-trip code, among a hatch loop's flags.
+void oddbSetHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop);
+void oddbClearHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop);
+bool oddbHasHatchLoopRoundTripFlag(const OdDbHatchImpl::Loop& loop);
 
 #endif  // OD_DBHATCHROUNDTRIP_H

@@ -183,12 +183,13 @@ TEST_F(HatchRoundTripTest, EdgeOperations)
   EXPECT_FALSE(oddbHatchSegmentsMatch(2, 0, 0, 1, loops));
   EXPECT_FALSE(oddbHatchSegmentsMatch(0, 0, 0, -1, loops));
 
-  OdInt32 flags = 0x2;
-  oddbSetHatchLoopRoundTripFlag(flags);
-  EXPECT_EQ(0x102, flags);
-  EXPECT_TRUE(oddbHasHatchLoopRoundTripFlag(flags));
-  oddbClearHatchLoopRoundTripFlag(flags);
-  EXPECT_EQ(0x2, flags);
-  EXPECT_FALSE(oddbHasHatchLoopRoundTripFlag(flags));
+  OdDbHatchImpl::Loop loop;
+  loop.m_flags = OdDbHatchImpl::Loop::kPolylineLoop;
+  oddbSetHatchLoopRoundTripFlag(loop);
+  EXPECT_EQ(0x102, loop.m_flags);
+  EXPECT_TRUE(oddbHasHatchLoopRoundTripFlag(loop));
+  oddbClearHatchLoopRoundTripFlag(loop);
+  EXPECT_EQ(0x2, loop.m_flags);
+  EXPECT_FALSE(oddbHasHatchLoopRoundTripFlag(loop));
 }
 }  // namespace hatch_round_trip_test
