@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "../../StreamClassesTestSupport.h"
+#include "DbBoundaryCurveFiling.h"
 #include "DbHatchRoundTrip.h"
+#include "Ge/OdGeKnotVector.h"
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeEllipArc2d.h"
 #include "Ge/OdGeLine2d.h"
@@ -148,6 +150,80 @@ TEST_F(HatchRoundTripTest, TheClassRegistersOnceWithTheModule)
   EXPECT_TRUE(HatchXDataFiler::classDesc()->isDerivedFrom(OdDbDwgFiler::classDesc()));
   EXPECT_EQ(OdString(L"HatchXDataFiler"), HatchXDataFiler::classDesc()->name());
   EXPECT_NE(eOk, codeOf([] { HatchXDataFiler::registerClass(); }));
+}
+
+// Boundary edges kept through the filer as the hatch keeps them, and chains
+// of an older file that were cut or carry counts no data back.
+TEST_F(HatchRoundTripTest, BoundaryEdgesThroughTheFilerAndHostileChains)
+{
+  const OdGeLineSeg2d line(OdGePoint2d(1, 2), OdGePoint2d(3, 4));
+  const OdGeCircArc2d arc(OdGePoint2d(0, 1), 2.0, 0.5, 2.5, OdGeVector2d::kXAxis, false);
+  OdGeKnotVector knots;
+  for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) knots.append(k);
+  OdGePoint2dArray controls;
+  controls.append(OdGePoint2d(0, 0));
+  controls.append(OdGePoint2d(1, 2));
+  controls.append(OdGePoint2d(3, 0));
+  const OdGeNurbCurve2d spline(2, knots, controls, false);
+
+  OdResBufPtr pHead = OdResBuf::newResBuf(5000);
+  HatchXDataFilerPtr pOut = filerOn(pHead);
+  oddbWriteLineSeg2d(pOut, line);
+  oddbWriteCircArc2d(pOut, arc);
+  oddbWriteNurbCurve2d(pOut, spline);
+
+  HatchXDataFilerPtr pIn = filerOn(pHead);
+  OdGeLineSeg2d lineBack;
+  OdGeCircArc2d arcBack;
+  OdGeNurbCurve2d splineBack;
+  oddbReadLineSeg2d(pIn, lineBack);
+  oddbReadCircArc2d(pIn, arcBack);
+  oddbReadNurbCurve2d(pIn, splineBack);
+  EXPECT_EQ(line.startPoint(), lineBack.startPoint());
+  EXPECT_EQ(line.endPoint(), lineBack.endPoint());
+  EXPECT_EQ(arc.center(), arcBack.center());
+  EXPECT_EQ(arc.radius(), arcBack.radius());
+  EXPECT_EQ(3, splineBack.numControlPoints());
+  EXPECT_EQ(OdGePoint2d(1, 2), splineBack.controlPointAt(1));
+
+  // The spline's record alone, to damage.
+  auto splineChain = [&] {
+    OdResBufPtr pStart = OdResBuf::newResBuf(5000);
+    HatchXDataFilerPtr pWriter = filerOn(pStart);
+    oddbWriteNurbCurve2d(pWriter, spline);
+    return pStart;
+  };
+  // The counts are the first two 32-bit items.
+  auto counts = [](const OdResBufPtr& pStart, OdInt32 knotCount, OdInt32 controlCount) {
+    int seen = 0;
+    for (OdResBufPtr p = pStart->next(); !p.isNull() && seen < 2; p = p->next())
+      if (p->restype() == 1071) p->setInt32(seen++ == 0 ? knotCount : controlCount);
+  };
+  struct Case
+  {
+    const char* what;
+    std::function<void(const OdResBufPtr&)> damage;
+  };
+  const std::vector<Case> cases = {
+      {"huge consistent counts", [&](const OdResBufPtr& p) { counts(p, 0x7FFFFFF3, 0x7FFFFFF0); }},
+      {"negative counts", [&](const OdResBufPtr& p) { counts(p, -1, -4); }},
+      {"counts that do not fit", [&](const OdResBufPtr& p) { counts(p, 7, 3); }},
+      {"cut after four items",
+       [](const OdResBufPtr& p) {
+         OdResBufPtr q = p;
+         for (int i = 0; i < 4; ++i) q = q->next();
+         q->setNext(nullptr);
+       }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    OdResBufPtr pStart = splineChain();
+    c.damage(pStart);
+    HatchXDataFilerPtr pReader = filerOn(pStart);
+    OdGeNurbCurve2d back;
+    EXPECT_NE(eOk, codeOf([&] { oddbReadNurbCurve2d(pReader, back); }));
+  }
 }
 
 TEST_F(HatchRoundTripTest, EdgeOperations)
