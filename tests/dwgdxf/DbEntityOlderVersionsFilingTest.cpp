@@ -1,4 +1,6 @@
-// Whole drawings saved as DXF of older versions and read back: kinds R12 cannot hold come back as their explode pieces, round-trip records of a file restore the properties, and the drawing saved is left as it was.
+// Whole drawings saved as DXF of older versions and read back: kinds R12 cannot hold come back as
+// their explode pieces, round-trip records of a file restore the properties, and the drawing saved
+// is left as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -39,7 +41,9 @@ class MemoryOut : public OdStreamBuf
   OdUInt64 length() override { return data.size(); }
   OdUInt64 seek(OdInt64 offset, SeekOrigin origin) override
   {
-    const OdInt64 base = origin == kSeekFromStart ? 0 : origin == kSeekFromCurrent ? OdInt64(position) : OdInt64(data.size());
+    const OdInt64 base = origin == kSeekFromStart     ? 0
+                         : origin == kSeekFromCurrent ? OdInt64(position)
+                                                      : OdInt64(data.size());
     if (base + offset < 0 || OdUInt64(base + offset) > data.size()) throw OdError(eEndOfFile);
     position = OdUInt64(base + offset);
     return position;
@@ -150,7 +154,8 @@ TEST_F(EntityOlderVersionsFilingTest, KindsR12CannotHoldComeBackAsTheirPieces)
     pXline->setBasePoint(OdGePoint3d(0, 1, 0));
     pXline->setUnitDir(OdGeVector3d(0, 1, 0));
     OdDbEllipsePtr pCircle = added<OdDbEllipse>();
-    pCircle->set(OdGePoint3d(2, 2, 0), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 1.0, 0, 6.28318530717958647692);
+    pCircle->set(OdGePoint3d(2, 2, 0), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 1.0, 0,
+                 6.28318530717958647692);
     OdDbEllipsePtr pArc = added<OdDbEllipse>();
     pArc->set(OdGePoint3d(2, 2, 0), OdGeVector3d::kZAxis, OdGeVector3d(1, 0, 0), 1.0, 0, 1.0);
     added<OdDbLine>();
@@ -193,12 +198,14 @@ TEST_F(EntityOlderVersionsFilingTest, RecordsOfAnOlderFileRestoreTheProperties)
     OdResBufPtr pHead = item(1001);
     pHead->setString(OdString(L"ACAD"));
     OdResBuf* p = pHead.get();
-    auto text = [&](int code, const wchar_t* value) {
+    auto text = [&](int code, const wchar_t* value)
+    {
       OdResBufPtr q = item(code);
       q->setString(OdString(value));
       p = p->setNext(q.get());
     };
-    auto int16 = [&](OdInt16 value) {
+    auto int16 = [&](OdInt16 value)
+    {
       OdResBufPtr q = item(1070);
       q->setInt16(value);
       p = p->setNext(q.get());

@@ -1,4 +1,6 @@
-// Annotative entities saved to file versions without annotation scaling: flattening to the current scale on per-scale layers, the decomposition markers, and putting the layer assignment back after a load.
+// Annotative entities saved to file versions without annotation scaling: flattening to the current
+// scale on per-scale layers, the decomposition markers, and putting the layer assignment back after
+// a load.
 #include "DbAnnotativeDecomposition.h"
 
 #include <cmath>
@@ -134,12 +136,16 @@ void oddbMarkAnnotativeDecomposition(OdDbObject* pObject, const wchar_t* appName
   pSecond->setInt16(1);
   OdResBufPtr pClose = item(1002);
   pClose->setString(OdString(L"}"));
-  pApp->setNext(pName.get())->setNext(pOpen.get())->setNext(pFirst.get())->setNext(pSecond.get())->setNext(
-      pClose.get());
+  pApp->setNext(pName.get())
+      ->setNext(pOpen.get())
+      ->setNext(pFirst.get())
+      ->setNext(pSecond.get())
+      ->setNext(pClose.get());
   pObject->setXData(pApp);
 }
 
-bool oddbScaleLayerInfo(const OdDbObjectId& layerId, OdDbObjectId& scaleId, OdDbObjectId& sourceLayerId)
+bool oddbScaleLayerInfo(const OdDbObjectId& layerId, OdDbObjectId& scaleId,
+                        OdDbObjectId& sourceLayerId)
 {
   OdDbObjectPtr pLayer = layerId.openObject(kOpenForRead, true);
   if (pLayer.isNull() || pLayer->extensionDictionary().isNull()) return false;
@@ -185,7 +191,8 @@ void oddbPlaceOnScaleLayer(OdDbEntity* pEntity, const OdDbObjectId& scaleId)
 
   if (layerRecordsScale(pEntity->layerId(), scaleId)) return;
 
-  const OdDbObjectId firstNumbered = pLayers->getRecordId(formatName(L"%ls @ %ls (1)", layerName, scaleText));
+  const OdDbObjectId firstNumbered =
+      pLayers->getRecordId(formatName(L"%ls @ %ls (1)", layerName, scaleText));
   if (firstNumbered.isNull())
   {
     const OdString plainName = formatName(L"%ls @ %ls", layerName, scaleText);
@@ -204,7 +211,8 @@ void oddbPlaceOnScaleLayer(OdDbEntity* pEntity, const OdDbObjectId& scaleId)
       OdDbSymbolTableRecord* pOtherLayer = oddbObjectAs<OdDbSymbolTableRecord>(pOther);
       if (!pOtherLayer) throw OdError(eWrongObjectType);
       pOtherLayer->setName(formatName(L"%ls @ %ls (1)", layerName, scaleText));
-      createScaleLayer(pEntity, pLayers, formatName(L"%ls @ %ls (2)", layerName, scaleText), scaleId);
+      createScaleLayer(pEntity, pLayers, formatName(L"%ls @ %ls (2)", layerName, scaleText),
+                       scaleId);
     }
     return;
   }
@@ -247,7 +255,8 @@ bool OdDbEntityImpl::decomposeAnnotativeForSave(OdDbObject* pObject, int saveTyp
     if (!pLayer.isNull() && hasXDataOf(pLayer, kDecompositionApp)) return false;
   }
   OdDbContextDataManager* pManager = contextDataManager();
-  OdDbContextDataSubManager* pScales = pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
+  OdDbContextDataSubManager* pScales =
+      pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
   if (!pScales || pScales->contextDataCount() == 0) return false;
   if (!isAnnotative(pObject)) return false;
 
@@ -309,7 +318,8 @@ void OdDbEntityImpl::recomposeAnnotative(OdDbObject*)
 void OdDbEntityImpl::fixDefaultContextData(OdDbObject*, bool)
 {
   OdDbContextDataManager* pManager = contextDataManager();
-  OdDbContextDataSubManager* pScales = pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
+  OdDbContextDataSubManager* pScales =
+      pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
   if (!pScales) return;
   OdDbObjectContextDataPtr pDefault = pScales->getDefaultContextData();
   if (pDefault.isNull()) return;
@@ -326,8 +336,10 @@ void OdDbEntityImpl::fixDefaultContextData(OdDbObject*, bool)
 OdDbObjectContextDataPtr OdDbEntityImpl::currentContextData(OdDbObject* pObject)
 {
   OdDbContextDataManager* pManager = contextDataManager();
-  OdDbContextDataSubManager* pScales = pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
-  if (!m_pDatabase || !pScales || pScales->contextDataCount() == 0) return OdDbObjectContextDataPtr();
+  OdDbContextDataSubManager* pScales =
+      pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
+  if (!m_pDatabase || !pScales || pScales->contextDataCount() == 0)
+    return OdDbObjectContextDataPtr();
   OdDbObjectContextDataPtr pData;
   if (!m_pDatabase->getTILEMODE())
   {
@@ -342,7 +354,8 @@ OdDbObjectContextDataPtr OdDbEntityImpl::currentContextData(OdDbObject* pObject)
     OdSmartPtr<OdDbObjectContextManager> pContexts = m_pDatabase->objectContextManager();
     OdDbObjectContextCollection* pCollection =
         pContexts.isNull() ? nullptr : pContexts->contextCollection(OdString(kScalesCollection));
-    OdDbObjectContextPtr pCurrent = pCollection ? pCollection->currentContext(pObject) : OdDbObjectContextPtr();
+    OdDbObjectContextPtr pCurrent =
+        pCollection ? pCollection->currentContext(pObject) : OdDbObjectContextPtr();
     if (!pCurrent.isNull()) pData = pScales->getContextData(*pCurrent);
   }
   return pData.isNull() ? pScales->getDefaultContextData() : pData;

@@ -1,4 +1,5 @@
-// Annotative entities saved to file versions without annotation scaling: per-scale layers and the markers that let a later load put them back together.
+// Annotative entities saved to file versions without annotation scaling: per-scale layers and the
+// markers that let a later load put them back together.
 #ifndef OD_DBANNOTATIVEDECOMPOSITION_H
 #define OD_DBANNOTATIVEDECOMPOSITION_H
 
@@ -26,7 +27,8 @@ void oddbResetContextDataManager(OdDbObject* pObject);
 // The scale a per-scale layer stands for and the layer it was made from, as
 // its "ASDK_XREC_ANNO_SCALE_INFO" record holds them; false (ids untouched)
 // when the layer has no such record or it does not parse.
-bool oddbScaleLayerInfo(const OdDbObjectId& layerId, OdDbObjectId& scaleId, OdDbObjectId& sourceLayerId);
+bool oddbScaleLayerInfo(const OdDbObjectId& layerId, OdDbObjectId& scaleId,
+                        OdDbObjectId& sourceLayerId);
 
 // The name part of a scale in per-scale layer names: 1 / (paper / drawing
 // units) with four significant digits.

@@ -1,4 +1,5 @@
-// Entities that an older file version cannot hold, replaced for the save by what they explode into: a single piece takes the entity's place, several go into an anonymous block.
+// Entities that an older file version cannot hold, replaced for the save by what they explode into:
+// a single piece takes the entity's place, several go into an anonymous block.
 #include "DbEntityConvertByExplode.h"
 
 #include <algorithm>
@@ -50,7 +51,8 @@ void takeProperties(OdDbEntity* pPiece, const OdDbEntity* pSource)
 // The parameter range, along the line through the point in the direction,
 // of the drawing's extents; -1 .. 1 when the extents are not set (or not
 // finite) or the line would be shorter.
-void extentsRange(OdDbDatabase* pDb, const OdGePoint3d& base, const OdGeVector3d& dir, double& lo, double& hi)
+void extentsRange(OdDbDatabase* pDb, const OdGePoint3d& base, const OdGeVector3d& dir, double& lo,
+                  double& hi)
 {
   lo = -1.0;
   hi = 1.0;
@@ -59,7 +61,8 @@ void extentsRange(OdDbDatabase* pDb, const OdGePoint3d& base, const OdGeVector3d
   if (!isFinite(mn) || !isFinite(mx) || mn.x > mx.x || mn.y > mx.y || mn.z > mx.z) return;
   for (int corner = 0; corner < 8; ++corner)
   {
-    const OdGePoint3d p((corner & 1) ? mx.x : mn.x, (corner & 2) ? mx.y : mn.y, (corner & 4) ? mx.z : mn.z);
+    const OdGePoint3d p((corner & 1) ? mx.x : mn.x, (corner & 2) ? mx.y : mn.y,
+                        (corner & 4) ? mx.z : mn.z);
     const double t = (p - base).dotProduct(dir);
     if (!std::isfinite(t)) continue;
     lo = std::min(lo, t);
@@ -102,7 +105,8 @@ OdGeVector3d planeXAxis(const OdGeVector3d& normal)
   return x.normal();
 }
 
-OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation, OdRxObjectPtrArray& pieces)
+OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
+                              OdRxObjectPtrArray& pieces)
 {
   const OdGePoint3d center = pEllipse->center();
   const OdGeVector3d major = pEllipse->majorAxis();
@@ -222,7 +226,8 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
     {
       OdDbObjectPtr pDictObject = dictId.openObject(kOpenForWrite);
       if (OdDbDictionary* pDict = oddbObjectAs<OdDbDictionary>(pDictObject))
-        if (pDict->has(OdString(L"AcDbContextDataManager"))) pDict->remove(OdString(L"AcDbContextDataManager"));
+        if (pDict->has(OdString(L"AcDbContextDataManager")))
+          pDict->remove(OdString(L"AcDbContextDataManager"));
     }
     return OdDbObjectPtr();
   }
@@ -247,8 +252,12 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
   }
   OdDbEntityPtr pReference = oddbNewBlockReferenceStandIn(pEntity, blockId);
   // Without block references the pieces cannot be shown in the entity's
-  // place: the entity stays as it is.
-  if (pReference.isNull()) return OdDbObjectPtr();
+  // place: the block goes again and the entity stays as it is.
+  if (pReference.isNull())
+  {
+    pBlock->erase();
+    return OdDbObjectPtr();
+  }
   if (!handOver) return pReference;
   OdDbObjectPtr pOwner = pEntity->ownerId().openObject(kOpenForWrite);
   pEntity->transferIdentityTo(pReference, false, false);

@@ -2,10 +2,9 @@
 #ifndef OD_DBENTITYCONVERTBYEXPLODE_H
 #define OD_DBENTITYCONVERTBYEXPLODE_H
 
+#include "Ge/OdGePoint3dArray.h"
 #include "OdDbEntity.h"
 #include "OdDbObject.h"
-
-#include "Ge/OdGePoint3dArray.h"
 
 class OdGeVector3d;
 

@@ -1,4 +1,6 @@
-// Entities around saves to and loads from older file versions: the round-trip records of lineweight, true colour, material, shadows and visual styles, and the hatch boundary records of old files.
+// Entities around saves to and loads from older file versions: the round-trip records of
+// lineweight, true colour, material, shadows and visual styles, and the hatch boundary records of
+// old files.
 #include "DbEntityRoundTrip.h"
 
 #include <initializer_list>
@@ -135,7 +137,8 @@ OdResBufPtr chainOf(std::initializer_list<OdResBufPtr> items)
 // material, or no id is stored and the mode is by layer.
 bool materialIsByLayer(OdDbEntityImpl* pImpl)
 {
-  if (pImpl->m_materialId.isNull()) return pImpl->materialMode() == OdDbEntityImpl::kMaterialByLayer;
+  if (pImpl->m_materialId.isNull())
+    return pImpl->materialMode() == OdDbEntityImpl::kMaterialByLayer;
   return pImpl->m_pDatabase && pImpl->m_materialId == pImpl->m_pDatabase->byLayerMaterialId();
 }
 
@@ -315,8 +318,8 @@ void readTrueColor(OdDbObject* pObject, OdDbEntityImpl* pImpl, OdResBuf* pHead, 
 
 // A record of one handle: the id it names, of the class, is handed to store.
 template <class Store>
-void readHandleRecord(OdDbObject* pObject, OdDbEntityImpl* pImpl, OdResBuf* pHead, const wchar_t* marker,
-                      OdRxClass* pClass, bool& changed, Store store)
+void readHandleRecord(OdDbObject* pObject, OdDbEntityImpl* pImpl, OdResBuf* pHead,
+                      const wchar_t* marker, OdRxClass* pClass, bool& changed, Store store)
 {
   const Found found = find(pHead, marker);
   if (!found.pMarker) return;
@@ -356,24 +359,29 @@ OdResult OdDbEntityImpl::downgradeForSave(OdDbObject* pObject, int saveType, int
   if (saveType != 0 || version <= kLastR12Version || !saveRoundTrip(m_pDatabase)) return eOk;
 
   if (version <= 21 && m_lineWeightIndex != kByLayerLineWeightIndex)
-    emitRecord(pObject, chainOf({markerItem(kLineWeight), int16Item(OdInt16(m_lineWeightIndex + 128))}));
+    emitRecord(pObject,
+               chainOf({markerItem(kLineWeight), int16Item(OdInt16(m_lineWeightIndex + 128))}));
   if (version <= 23 && m_color.colorMethod() == OdCmEntityColor::kByColor)
   {
     const OdUInt32 rgb = m_color.color();
-    const OdUInt8 index = OdCmEntityColor::lookUpACI(OdUInt8(rgb >> 16), OdUInt8(rgb >> 8), OdUInt8(rgb));
+    const OdUInt8 index =
+        OdCmEntityColor::lookUpACI(OdUInt8(rgb >> 16), OdUInt8(rgb >> 8), OdUInt8(rgb));
     const bool hasBook = !m_colorId.isNull();
     OdResBufPtr pPacked = newItem(kXdInt32);
     pPacked->setInt32(OdInt32(m_color.color()));
     OdResBufPtr pName = markerItem(kNoColorName);
     if (hasBook) pName->setString(colorBookKey(m_colorId));
-    emitRecord(pObject, chainOf({markerItem(kTrueColor),
-                                 int16Item(OdInt16((hasBook ? kTrueColorNamedFlags : kTrueColorFlags) | index)),
-                                 pPacked, pName}));
+    emitRecord(
+        pObject,
+        chainOf({markerItem(kTrueColor),
+                 int16Item(OdInt16((hasBook ? kTrueColorNamedFlags : kTrueColorFlags) | index)),
+                 pPacked, pName}));
   }
   if (version <= 25 && !materialIsByLayer(this))
   {
     const OdDbObjectId material = materialId();
-    if (!material.isNull()) emitRecord(pObject, chainOf({markerItem(kMaterial), handleItem(material)}));
+    if (!material.isNull())
+      emitRecord(pObject, chainOf({markerItem(kMaterial), handleItem(material)}));
   }
   if (version <= 25 && shadowFlags() != 0)
     emitRecord(pObject, chainOf({markerItem(kShadowFlags), int16Item(OdInt16(shadowFlags()))}));
@@ -382,7 +390,8 @@ OdResult OdDbEntityImpl::downgradeForSave(OdDbObject* pObject, int saveType, int
     const wchar_t* markers[3] = {kVisualStyle, kFaceStyle, kEdgeStyle};
     for (int kind = 0; kind < 3; ++kind)
       if (!m_visualStyleIds[kind].isNull())
-        emitRecord(pObject, chainOf({markerItem(markers[kind]), handleItem(m_visualStyleIds[kind])}));
+        emitRecord(pObject,
+                   chainOf({markerItem(markers[kind]), handleItem(m_visualStyleIds[kind])}));
   }
   // The records are no change of the entity.
   setFlag(kModified, false);
@@ -395,7 +404,8 @@ OdResult OdDbEntityImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int
   const OdResult res = OdDbObjectImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   if (res != eOk) return res;
   OdCmColor bookColor;
-  if (!m_colorId.isNull() && oddbColorBookColorOf(m_colorId, &bookColor)) m_color = bookColor.entityColor();
+  if (!m_colorId.isNull() && oddbColorBookColorOf(m_colorId, &bookColor))
+    m_color = bookColor.entityColor();
 
   OdResBufPtr pHead = m_pXData ? pObject->xData(OdString(kAcadApp)) : OdResBufPtr();
   if (!pHead.isNull())

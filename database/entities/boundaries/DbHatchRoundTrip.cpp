@@ -1,4 +1,5 @@
-// The hatch round-trip filer, which keeps DWG-filed values as a chain of result buffers, and the hatch boundary edge operations of the hatch round-trip data.
+// The hatch round-trip filer, which keeps DWG-filed values as a chain of result buffers, and the
+// hatch boundary edge operations of the hatch round-trip data.
 #include "DbHatchRoundTrip.h"
 
 #include <cmath>
@@ -266,11 +267,16 @@ int oddbHatchEdgeTypeCode(const OdGeCurve2d* pEdge)
   if (!pEdge) return -1;
   switch (pEdge->type())
   {
-    case OdGe::kLineSeg2d: return 1;
-    case OdGe::kCircArc2d: return 2;
-    case OdGe::kEllipArc2d: return 3;
-    case OdGe::kNurbCurve2d: return 4;
-    default: return -1;
+    case OdGe::kLineSeg2d:
+      return 1;
+    case OdGe::kCircArc2d:
+      return 2;
+    case OdGe::kEllipArc2d:
+      return 3;
+    case OdGe::kNurbCurve2d:
+      return 4;
+    default:
+      return -1;
   }
 }
 
@@ -289,7 +295,8 @@ bool samePoint(const OdGePoint2d& a, const OdGePoint2d& b)
 }
 }  // namespace
 
-bool OdDbHatchEdgeEndLess::operator()(const OdDbHatchEdgeEndRef& a, const OdDbHatchEdgeEndRef& b) const
+bool OdDbHatchEdgeEndLess::operator()(const OdDbHatchEdgeEndRef& a,
+                                      const OdDbHatchEdgeEndRef& b) const
 {
   const OdGeLineSeg2d* pA = segmentAt(m_loops, a.loop, a.edge);
   const OdGeLineSeg2d* pB = segmentAt(m_loops, b.loop, b.edge);

@@ -1,4 +1,5 @@
-// The hatch round-trip filer, which keeps DWG-filed values as a chain of result buffers, and the hatch boundary edge operations of the hatch round-trip data.
+// The hatch round-trip filer, which keeps DWG-filed values as a chain of result buffers, and the
+// hatch boundary edge operations of the hatch round-trip data.
 #ifndef OD_DBHATCHROUNDTRIP_H
 #define OD_DBHATCHROUNDTRIP_H
 

@@ -1,4 +1,5 @@
-// Entities around older file versions: round-trip records written, read back and refused, per-scale layers of annotative entities, and conversion by explode.
+// Entities around older file versions: round-trip records written, read back and refused, per-scale
+// layers of annotative entities, and conversion by explode.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,11 +14,11 @@
 #include "OdDbAnnotScaleObjectContextData.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbArc.h"
-#include "OdDbContextDataManager.h"
-#include "OdDbDatabaseImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
+#include "OdDbContextDataManager.h"
 #include "OdDbDatabase.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbEllipse.h"
 #include "OdDbEntityImpl.h"
 #include "OdDbLayerTableRecord.h"
@@ -103,9 +104,15 @@ std::string acadText(const OdDbObject* pObject)
     out += std::to_string(p->restype()) + ':';
     switch (p->restype())
     {
-      case 1070: out += std::to_string(p->getInt16()); break;
-      case 1071: out += std::to_string(p->getInt32()); break;
-      case 1005: out += "h"; break;
+      case 1070:
+        out += std::to_string(p->getInt16());
+        break;
+      case 1071:
+        out += std::to_string(p->getInt32());
+        break;
+      case 1005:
+        out += "h";
+        break;
       default:
       {
         const OdString s = p->getString();
@@ -173,8 +180,9 @@ TEST_F(EntityRoundTripTest, RecordsWrittenByVersionFormAndSetting)
   OdCmEntityColor trueColor;
   trueColor.setRGB(10, 20, 30);
   const OdUInt8 aci = OdCmEntityColor::lookUpACI(10, 20, 30);
-  const std::string colorRecord = "1000:RTTcAl 1070:" + std::to_string(OdInt16(0x9200 | aci)) + " 1071:" +
-                                  std::to_string(OdInt32(trueColor.color())) + " 1000:$$NoName$$";
+  const std::string colorRecord = "1000:RTTcAl 1070:" + std::to_string(OdInt16(0x9200 | aci)) +
+                                  " 1071:" + std::to_string(OdInt32(trueColor.color())) +
+                                  " 1000:$$NoName$$";
   struct Case
   {
     const char* what;
@@ -290,27 +298,30 @@ TEST_F(EntityRoundTripTest, RecordsReadBackAsTheFileHasThem)
   const std::vector<Case> cases = {
       {"true colour kept",
        OdInt16(index & 0xFF),
-       {text(1000, L"RTTcAl"), int16(index), int32(OdInt32(trueColor.color())), text(1000, L"$$NoName$$")},
+       {text(1000, L"RTTcAl"), int16(index), int32(OdInt32(trueColor.color())),
+        text(1000, L"$$NoName$$")},
        trueColor.color(),
        0,
        "-"},
       {"colour changed by an older program",
        3,
-       {text(1000, L"RTTcAl"), int16(index), int32(OdInt32(trueColor.color())), text(1000, L"$$NoName$$")},
+       {text(1000, L"RTTcAl"), int16(index), int32(OdInt32(trueColor.color())),
+        text(1000, L"$$NoName$$")},
        0,
        0,
        "-"},
       {"marker case differs", 3, {text(1000, L"rtlwps"), int16(133)}, 0, 0, "1000:rtlwps 1070:133"},
       {"hatch boundaries",
        3,
-       {text(1000, L"ASC_BOUNDS"), int16(0), handle(boundary), handleValue(0x7FFFFF), text(1002, L"}"),
-        text(1000, L"after")},
+       {text(1000, L"ASC_BOUNDS"), int16(0), handle(boundary), handleValue(0x7FFFFF),
+        text(1002, L"}"), text(1000, L"after")},
        0,
        1,
        "1000:after"},
       {"hatch boundaries of a hatch",
        3,
-       {text(1000, L"HATCH"), text(1000, L"ASC_BOUNDS"), int16(0), handle(boundary), text(1002, L"}")},
+       {text(1000, L"HATCH"), text(1000, L"ASC_BOUNDS"), int16(0), handle(boundary),
+        text(1002, L"}")},
        0,
        0,
        "1000:HATCH 1000:ASC_BOUNDS 1070:0 1005:h 1002:}"},
@@ -384,15 +395,18 @@ TEST_F(EntityRoundTripTest, EntitiesGoToPerScaleLayersAndBack)
   EXPECT_EQ(OdString(L"0.25"), oddbScaleLayerText(4, 1));
   EXPECT_EQ(OdString(L"3.333"), oddbScaleLayerText(3, 10));
   const OdDbObjectId dims = addLayer(L"Dims");
-  const OdDbObjectId fifty = addScale(1, 50), otherFifty = addScale(2, 100), hundred = addScale(1, 100);
-  auto layerName = [](const OdDbEntity* p) {
+  const OdDbObjectId fifty = addScale(1, 50), otherFifty = addScale(2, 100),
+                     hundred = addScale(1, 100);
+  auto layerName = [](const OdDbEntity* p)
+  {
     const OdString name = p->layer();
     std::string out;
     for (int i = 0; i < name.getLength(); ++i) out += char(name[i]);
     return out;
   };
   OdDbLinePtr pFirst = added(), pSecond = added(), pThird = added(), pFourth = added();
-  for (OdDbLine* p : {pFirst.get(), pSecond.get(), pThird.get(), pFourth.get()}) p->setLayerId(dims);
+  for (OdDbLine* p : {pFirst.get(), pSecond.get(), pThird.get(), pFourth.get()})
+    p->setLayerId(dims);
   oddbPlaceOnScaleLayer(pFirst, fifty);
   EXPECT_EQ("Dims @ 50", layerName(pFirst));
   oddbPlaceOnScaleLayer(pSecond, fifty);
@@ -414,7 +428,8 @@ TEST_F(EntityRoundTripTest, EntitiesGoToPerScaleLayersAndBack)
   OdResBufPtr pMark = pLayer->xData(OdString(L"AcadAnnotativeDecomposition"));
   ASSERT_FALSE(pMark.isNull());
   std::string mark;
-  for (OdResBufPtr q = pMark->next(); !q.isNull(); q = q->next()) mark += std::to_string(q->restype()) + " ";
+  for (OdResBufPtr q = pMark->next(); !q.isNull(); q = q->next())
+    mark += std::to_string(q->restype()) + " ";
   EXPECT_EQ("1000 1002 1070 1070 1002 ", mark);
 
   for (OdDbLine* p : {pFirst.get(), pThird.get(), pFourth.get()})
@@ -435,16 +450,20 @@ TEST_F(EntityRoundTripTest, AnnotativeEntityOfOneScaleMovesToItsScaleLayer)
   const OdDbObjectId scaleId = addScale(1, 50);
   const OdDbObjectId walls = addLayer(L"Walls");
   m_pDb->registerAppName(OdString(L"AcadAnnotative"));
-  auto annotative = [&](bool marked) {
+  auto annotative = [&](bool marked)
+  {
     OdDbLinePtr p = added();
     p->setLayerId(walls);
     OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::createObject();
     pScale->data().scaleId = scaleId;
-    OdSmartPtr<OdDbAnnotScaleObjectContextData> pData = OdDbAnnotScaleObjectContextData::createObject();
+    OdSmartPtr<OdDbAnnotScaleObjectContextData> pData =
+        OdDbAnnotScaleObjectContextData::createObject();
     pData->setContext(pScale);
     pData->setIsDefault(true);
-    if (!implOf(p)->m_pContextDataManager) implOf(p)->m_pContextDataManager = new OdDbContextDataManager;
-    OdDbContextDataSubManager* pSub = new OdDbContextDataSubManager(OdString(L"ACDB_ANNOTATIONSCALES"));
+    if (!implOf(p)->m_pContextDataManager)
+      implOf(p)->m_pContextDataManager = new OdDbContextDataManager;
+    OdDbContextDataSubManager* pSub =
+        new OdDbContextDataSubManager(OdString(L"ACDB_ANNOTATIONSCALES"));
     implOf(p)->m_pContextDataManager->addSubManager(pSub);
     pSub->addContextData(pData);
     if (marked)
@@ -538,12 +557,14 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
 
   // Circular ellipses become circles and arcs.
   OdDbEllipsePtr pRound = added<OdDbEllipse>();
-  pRound->set(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0, 6.28318530717958647692);
+  pRound->set(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0,
+              6.28318530717958647692);
   pPiece = oddbConvertByExplode(OdDbEntityPtr(pRound), 16, false);
   ASSERT_TRUE(!pPiece.isNull() && pPiece->getRxClass()->isDerivedFrom(OdDbCircle::classDesc()));
   EXPECT_EQ(2.0, static_cast<OdDbCircle*>(pPiece.get())->radius());
   OdDbEllipsePtr pHalf = added<OdDbEllipse>();
-  pHalf->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0, 3.14159265358979323846);
+  pHalf->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0,
+             3.14159265358979323846);
   pPiece = oddbConvertByExplode(OdDbEntityPtr(pHalf), 16, false);
   ASSERT_TRUE(!pPiece.isNull() && pPiece->getRxClass()->isDerivedFrom(OdDbArc::classDesc()));
   EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pPiece.get())->startAngle(), 1e-12);

@@ -1,4 +1,5 @@
-// The hatch round-trip filer over result-buffer chains, and the boundary edge operations of the hatch round-trip data.
+// The hatch round-trip filer over result-buffer chains, and the boundary edge operations of the
+// hatch round-trip data.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,9 +10,9 @@
 #include "../../StreamClassesTestSupport.h"
 #include "DbBoundaryCurveFiling.h"
 #include "DbHatchRoundTrip.h"
-#include "Ge/OdGeKnotVector.h"
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeEllipArc2d.h"
+#include "Ge/OdGeKnotVector.h"
 #include "Ge/OdGeLine2d.h"
 #include "Ge/OdGeNurbCurve2d.h"
 #include "OdError.h"
@@ -41,11 +42,21 @@ std::string chainText(const OdResBuf* pHead)
     char buffer[64];
     switch (p->restype())
     {
-      case 1070: std::snprintf(buffer, sizeof(buffer), "1070:%d", p->getInt16()); break;
-      case 1071: std::snprintf(buffer, sizeof(buffer), "1071:%d", p->getInt32()); break;
-      case 1040: std::snprintf(buffer, sizeof(buffer), "1040:%g", p->getDouble()); break;
-      case 1005: std::snprintf(buffer, sizeof(buffer), "1005:%llX", (unsigned long long)OdUInt64(p->getHandle())); break;
-      default: std::snprintf(buffer, sizeof(buffer), "%d:?", p->restype());
+      case 1070:
+        std::snprintf(buffer, sizeof(buffer), "1070:%d", p->getInt16());
+        break;
+      case 1071:
+        std::snprintf(buffer, sizeof(buffer), "1071:%d", p->getInt32());
+        break;
+      case 1040:
+        std::snprintf(buffer, sizeof(buffer), "1040:%g", p->getDouble());
+        break;
+      case 1005:
+        std::snprintf(buffer, sizeof(buffer), "1005:%llX",
+                      (unsigned long long)OdUInt64(p->getHandle()));
+        break;
+      default:
+        std::snprintf(buffer, sizeof(buffer), "%d:?", p->restype());
     }
     if (!out.empty()) out += ' ';
     out += buffer;
@@ -78,7 +89,8 @@ TEST_F(HatchRoundTripTest, WrittenValuesBecomeBuffersAndReadBack)
   pOut->writeScale3d(OdGeScale3d(2, 3, 4));
   pOut->writeDbHandle(OdDbHandle(0x2A));
   pOut->writeVector3d(OdGeVector3d(3, 4, 5));
-  EXPECT_EQ("1070:1 1070:7 1071:70000 1040:0.5 1040:1 1040:2 1005:2A 1040:3 1040:4 1040:5", chainText(pHead));
+  EXPECT_EQ("1070:1 1070:7 1071:70000 1040:0.5 1040:1 1040:2 1005:2A 1040:3 1040:4 1040:5",
+            chainText(pHead));
   EXPECT_EQ(1040, pOut->current()->restype());
   EXPECT_EQ(eNotApplicable, codeOf([&] { pOut->writeInt64(1); }));
 
@@ -187,14 +199,16 @@ TEST_F(HatchRoundTripTest, BoundaryEdgesThroughTheFilerAndHostileChains)
   EXPECT_EQ(OdGePoint2d(1, 2), splineBack.controlPointAt(1));
 
   // The spline's record alone, to damage.
-  auto splineChain = [&] {
+  auto splineChain = [&]
+  {
     OdResBufPtr pStart = OdResBuf::newResBuf(5000);
     HatchXDataFilerPtr pWriter = filerOn(pStart);
     oddbWriteNurbCurve2d(pWriter, spline);
     return pStart;
   };
   // The counts are the first two 32-bit items.
-  auto counts = [](const OdResBufPtr& pStart, OdInt32 knotCount, OdInt32 controlCount) {
+  auto counts = [](const OdResBufPtr& pStart, OdInt32 knotCount, OdInt32 controlCount)
+  {
     int seen = 0;
     for (OdResBufPtr p = pStart->next(); !p.isNull() && seen < 2; p = p->next())
       if (p->restype() == 1071) p->setInt32(seen++ == 0 ? knotCount : controlCount);
@@ -209,7 +223,8 @@ TEST_F(HatchRoundTripTest, BoundaryEdgesThroughTheFilerAndHostileChains)
       {"negative counts", [&](const OdResBufPtr& p) { counts(p, -1, -4); }},
       {"counts that do not fit", [&](const OdResBufPtr& p) { counts(p, 7, 3); }},
       {"cut after four items",
-       [](const OdResBufPtr& p) {
+       [](const OdResBufPtr& p)
+       {
          OdResBufPtr q = p;
          for (int i = 0; i < 4; ++i) q = q->next();
          q->setNext(nullptr);
@@ -240,9 +255,9 @@ TEST_F(HatchRoundTripTest, EdgeOperations)
   EXPECT_EQ(-1, oddbHatchEdgeTypeCode(&infinite));
   EXPECT_EQ(-1, oddbHatchEdgeTypeCode(nullptr));
 
-  const OdDbHatchSegmentLoops loops = {
-      {OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(1.0, 5)), OdGeLineSeg2d(OdGePoint2d(1.0005, 2), OdGePoint2d(3, 3))},
-      {OdGeLineSeg2d(OdGePoint2d(3, 3), OdGePoint2d(1.0005, 2))}};
+  const OdDbHatchSegmentLoops loops = {{OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(1.0, 5)),
+                                        OdGeLineSeg2d(OdGePoint2d(1.0005, 2), OdGePoint2d(3, 3))},
+                                       {OdGeLineSeg2d(OdGePoint2d(3, 3), OdGePoint2d(1.0005, 2))}};
   OdDbHatchEdgeEndLess less(loops, 0.001);
   // (1.0, 5) and (1.0005, 2) are equal in x: y orders them.
   EXPECT_TRUE(less({0, 1, 1}, {0, 0, 0}));
