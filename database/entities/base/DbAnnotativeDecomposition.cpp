@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cwchar>
 
+#include "DbBlockReferenceStandIns.h"
 #include "DbEntityBaseHelpers.h"
 #include "OdDbAnnotationScale.h"
+#include "OdDbAnnotativeObjectPEImpl.h"
 #include "OdDbContextDataManager.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -18,6 +20,7 @@
 #include "OdDbHostAppServices.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbObjectContextCollection.h"
+#include "OdDbObjectContextCollectionIterator.h"
 #include "OdDbObjectContextManager.h"
 #include "OdDbScale.h"
 #include "OdDbSymbolTable.h"
@@ -110,6 +113,56 @@ void dropAnnotativeMark(OdDbObject* pObject)
   const bool wasModified = pImpl->hasFlag(OdDbObjectImpl::kModified);
   pObject->setXData(appItem(kAnnotativeApp));
   if (!wasModified) pImpl->setFlag(OdDbObjectImpl::kModified, false);
+}
+
+// The annotation scale of the drawing's scale collection that stands for the
+// scale object; null when the collection has none.
+OdDbObjectContextPtr annotationScaleOf(OdDbDatabase* pDb, const OdDbObjectId& scaleId)
+{
+  OdSmartPtr<OdDbObjectContextManager> pContexts =
+      pDb ? pDb->objectContextManager() : OdSmartPtr<OdDbObjectContextManager>();
+  OdDbObjectContextCollection* pCollection =
+      pContexts.isNull() ? nullptr : pContexts->contextCollection(OdString(kScalesCollection));
+  if (!pCollection) return OdDbObjectContextPtr();
+  OdDbObjectContextCollectionIteratorPtr pIter = pCollection->newIterator();
+  for (pIter->start(); !pIter->done(); pIter->next())
+  {
+    OdDbObjectContextPtr pContext = pIter->getContext();
+    if (!pContext.isNull() && scaleIdOf(pContext) == scaleId) return pContext;
+  }
+  return OdDbObjectContextPtr();
+}
+
+// The layer part of the recomposition: an entity on a per-scale layer takes
+// that scale back and returns to the layer the per-scale layer was made from.
+void recomposeScaleLayer(OdDbEntityImpl* pImpl, OdDbObject* pObject)
+{
+  const OdDbObjectId layerId = pImpl->m_layerId;
+  if (layerId.isNull()) return;
+  OdDbObjectPtr pLayer = layerId.openObject(kOpenForWrite, true);
+  if (pLayer.isNull() || !hasXDataOf(pLayer, kDecompositionApp)) return;
+  OdDbObjectId scaleId, sourceId;
+  if (!oddbScaleLayerInfo(layerId, scaleId, sourceId) || scaleId.isNull())
+  {
+    if (!layerId.isErased()) return;
+    if (oddbObjectAs<OdDbLayerTableRecord>(pLayer))
+      pLayer->erase(false);
+    else
+      pImpl->setLayerIdRaw(oddbLayerZeroIdOf(pImpl->m_pDatabase), false);
+    return;
+  }
+  // The source layer must be a layer of this drawing.
+  OdDbObjectPtr pSource = sourceId.openObject(kOpenForRead);
+  if (!oddbObjectAs<OdDbLayerTableRecord>(pSource) || sourceId.database() != pImpl->m_pDatabase)
+    return;
+  OdDbContextDataManager* pManager = pImpl->contextDataManager();
+  OdDbContextDataSubManager* pScales =
+      pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
+  OdDbObjectContextPtr pScale = annotationScaleOf(pImpl->m_pDatabase, scaleId);
+  if (!pScale.isNull() && !(pScales && pScales->hasContext(*pScale)))
+    oddbObjectContextAddScale(pObject, static_cast<const OdDbAnnotationScale*>(pScale.get()));
+  oddbSetAnnotativeXData(pObject, true);
+  pImpl->setLayerIdRaw(sourceId, false);
 }
 }  // namespace
 
@@ -274,6 +327,7 @@ bool OdDbEntityImpl::decomposeAnnotativeForSave(OdDbObject* pObject, int saveTyp
   const bool fidelity = pHost ? pHost->getSAVEFIDELITY() != 0 : true;
   // One copy per scale in an anonymous block needs a block reference to show
   // the copies: until block references exist every entity is flattened.
+  if (!pData.isNull()) oddbObjectContextTakeBack(pObject, pData, pScales->getDefaultContextData());
   if (!fidelity && !pData.isNull() && !pData->isDefaultContextData())
   {
     OdDbObjectContextDataPtr pOldDefault = pScales->getDefaultContextData();
@@ -294,28 +348,18 @@ bool OdDbEntityImpl::decomposeAnnotativeForSave(OdDbObject* pObject, int saveTyp
   return false;
 }
 
-void OdDbEntityImpl::recomposeAnnotative(OdDbObject*)
+void OdDbEntityImpl::recomposeAnnotative(OdDbObject* pObject)
 {
-  if (m_layerId.isNull()) return;
-  OdDbObjectPtr pLayer = m_layerId.openObject(kOpenForWrite, true);
-  if (pLayer.isNull() || !hasXDataOf(pLayer, kDecompositionApp)) return;
-  OdDbObjectId scaleId, sourceId;
-  if (!oddbScaleLayerInfo(m_layerId, scaleId, sourceId) || scaleId.isNull())
-  {
-    if (!m_layerId.isErased()) return;
-    if (oddbObjectAs<OdDbLayerTableRecord>(pLayer))
-      pLayer->erase(false);
-    else
-      setLayerIdRaw(oddbLayerZeroIdOf(m_pDatabase), false);
-    return;
-  }
-  // The source layer must be a layer of this drawing.
-  OdDbObjectPtr pSource = sourceId.openObject(kOpenForRead);
-  if (!oddbObjectAs<OdDbLayerTableRecord>(pSource) || sourceId.database() != m_pDatabase) return;
-  setLayerIdRaw(sourceId, false);
+  recomposeScaleLayer(this, pObject);
+  OdDbContextDataManager* pManager = contextDataManager();
+  OdDbContextDataSubManager* pScales =
+      pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
+  OdDbObjectContextDataPtr pDefault =
+      pScales ? pScales->getDefaultContextData() : OdDbObjectContextDataPtr();
+  if (!pDefault.isNull()) oddbObjectContextTakeBack(pObject, pDefault, pDefault);
 }
 
-void OdDbEntityImpl::fixDefaultContextData(OdDbObject*, bool)
+void OdDbEntityImpl::fixDefaultContextData(OdDbObject* pObject, bool apply)
 {
   OdDbContextDataManager* pManager = contextDataManager();
   OdDbContextDataSubManager* pScales =
@@ -324,13 +368,16 @@ void OdDbEntityImpl::fixDefaultContextData(OdDbObject*, bool)
   OdDbObjectContextDataPtr pDefault = pScales->getDefaultContextData();
   if (pDefault.isNull()) return;
   const OdDbObjectId scaleId = scaleIdOf(pDefault->context());
-  bool first = true;
+  OdDbObjectContextDataPtr pFirst;
+  int matched = 0;
   for (OdDbContextDataSubManager::Entry& entry : pScales->entries())
   {
     if (entry.data.isNull() || scaleIdOf(entry.data->context()) != scaleId) continue;
-    entry.data->setIsDefault(first);
-    first = false;
+    entry.data->setIsDefault(matched == 0);
+    if (matched++ == 0) pFirst = entry.data;
   }
+  if (!pFirst.isNull() && (apply || matched > 1))
+    oddbObjectContextTakeBack(pObject, pFirst, pFirst);
 }
 
 OdDbObjectContextDataPtr OdDbEntityImpl::currentContextData(OdDbObject* pObject)

@@ -436,6 +436,8 @@ TEST_F(EntityRoundTripTest, EntitiesGoToPerScaleLayersAndBack)
   {
     implOf(p)->recomposeAnnotative(p);
     EXPECT_EQ(dims, p->layerId());
+    // It is marked annotative again.
+    EXPECT_FALSE(p->xData(OdString(L"AcadAnnotative")).isNull());
   }
   // A layer without the mark is left alone.
   implOf(pFirst)->recomposeAnnotative(pFirst);
