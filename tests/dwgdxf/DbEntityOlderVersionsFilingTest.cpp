@@ -225,26 +225,59 @@ TEST_F(EntityOlderVersionsFilingTest, RecordsOfAnOlderFileRestoreTheProperties)
     pLine->setXData(pHead);
   }
   for (int fileType : {1, 2})
+    for (int version : {21, 23, 25})
+    {
+      SCOPED_TRACE(std::to_string(fileType) + " " + std::to_string(version));
+      m_host.warnings = 0;
+      OdDbDatabasePtr pBack = saveAndRead(fileType, version);
+      OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObjectOrThrow();
+      OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator();
+      ASSERT_FALSE(pIter->done());
+      OdDbEntityPtr pLine = pIter->entity();
+      const OdDbEntityImpl* pImpl = OdDbEntityImpl::getImpl(pLine);
+      EXPECT_EQ(9, pImpl->m_lineWeightIndex);
+      EXPECT_EQ(1, pImpl->shadowFlags());
+      EXPECT_EQ(trueColor.color(), pImpl->m_color.color());
+      // Only the value of the record that did not parse stays.
+      OdResBufPtr pLeft = pLine->xData(OdString(L"ACAD"));
+      ASSERT_FALSE(pLeft.isNull());
+      pLeft = pLeft->next();
+      ASSERT_FALSE(pLeft.isNull());
+      EXPECT_EQ(1070, pLeft->restype());
+      EXPECT_TRUE(pLeft->next().isNull());
+      EXPECT_EQ(1, m_host.warnings);
+    }
+}
+
+// A DWG save to an older version puts the records into what it writes only:
+// the drawing saved has none afterwards and keeps its own values.
+TEST_F(EntityOlderVersionsFilingTest, DwgSaveLeavesNoRecordsInTheDrawing)
+{
+  OdDbObjectId id;
   {
-    SCOPED_TRACE(fileType);
-    m_host.warnings = 0;
-    OdDbDatabasePtr pBack = saveAndRead(fileType, 21);
-    OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObjectOrThrow();
-    OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator();
-    ASSERT_FALSE(pIter->done());
-    OdDbEntityPtr pLine = pIter->entity();
-    const OdDbEntityImpl* pImpl = OdDbEntityImpl::getImpl(pLine);
-    EXPECT_EQ(9, pImpl->m_lineWeightIndex);
-    EXPECT_EQ(1, pImpl->shadowFlags());
-    EXPECT_EQ(trueColor.color(), pImpl->m_color.color());
-    // Only the value of the record that did not parse stays.
-    OdResBufPtr pLeft = pLine->xData(OdString(L"ACAD"));
-    ASSERT_FALSE(pLeft.isNull());
-    pLeft = pLeft->next();
-    ASSERT_FALSE(pLeft.isNull());
-    EXPECT_EQ(1070, pLeft->restype());
-    EXPECT_TRUE(pLeft->next().isNull());
-    EXPECT_EQ(1, m_host.warnings);
+    OdDbLinePtr pLine = added<OdDbLine>();
+    OdDbEntityImpl::getImpl(pLine)->m_lineWeightIndex = 12;
+    OdDbEntityImpl::getImpl(pLine)->m_color.setRGB(9, 8, 7);
+    id = pLine->objectId();
+  }
+  for (int version : {21, 23})
+  {
+    SCOPED_TRACE(version);
+    OdStaticRxObject<MemoryOut> out;
+    try
+    {
+      m_pDb->writeFile(&out, 0, version, false, 16);
+    }
+    catch (const OdError& error)
+    {
+      // Only the DWG writer may be missing: the conversion is undone all the
+      // same.
+      EXPECT_EQ(eNotImplementedYet, error.code());
+    }
+    OdDbEntityPtr pLine = id.openObject();
+    EXPECT_TRUE(pLine->xData(OdString(L"ACAD")).isNull());
+    EXPECT_EQ(12, OdDbEntityImpl::getImpl(pLine)->m_lineWeightIndex);
+    EXPECT_EQ(OdCmEntityColor::kByColor, OdDbEntityImpl::getImpl(pLine)->m_color.colorMethod());
   }
 }
 }  // namespace
