@@ -9,6 +9,7 @@
 
 #include "DbBlockReferenceStandIns.h"
 #include "DbEntityBaseHelpers.h"
+#include "DbPendingEntityClasses.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbAnnotativeObjectPEImpl.h"
 #include "OdDbContextDataManager.h"
@@ -312,6 +313,13 @@ bool OdDbEntityImpl::decomposeAnnotativeForSave(OdDbObject* pObject, int saveTyp
       pManager ? pManager->getSubManager(OdString(kScalesCollection)) : nullptr;
   if (!pScales || pScales->contextDataCount() == 0) return false;
   if (!isAnnotative(pObject)) return false;
+  // An attribute of an annotative owner goes with its owner.
+  if (OdDbBlockReferenceStandIn::isAttribute(pObject))
+  {
+    OdDbObjectPtr pOwner = pObject->ownerId().openObject(kOpenForRead);
+    OdDbEntity* pOwnerEntity = oddbObjectAs<OdDbEntity>(pOwner);
+    if (pOwnerEntity && OdDbEntityImpl::getImpl(pOwnerEntity)->isAnnotative(pOwnerEntity)) return false;
+  }
 
   // The scale current for the object, else the scale of its default data.
   OdDbObjectContextDataPtr pData;
