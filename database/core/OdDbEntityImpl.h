@@ -91,11 +91,12 @@ public:
                             OdAuditInfo* pAuditInfo = nullptr) override;
   // True when the entity was replaced for the save (the caller stops then).
   bool decomposeAnnotativeForSave(OdDbObject* pObject, int saveType, int version);
-  // After a load: an entity on a per-scale layer goes back to the layer that
-  // layer was made from.
+  // After a load: an entity on a per-scale layer takes that layer's scale
+  // and annotative mark back and returns to the layer it was made from; then
+  // the default context data is applied.
   virtual void recomposeAnnotative(OdDbObject* pObject);
   // Keeps exactly one default context data among those of the default's
-  // scale (the first of them).
+  // scale (the first of them), applied when asked or when several matched.
   void fixDefaultContextData(OdDbObject* pObject, bool apply);
   // The context data to draw or edit with: of the current annotation scale,
   // else the default one; null without annotation-scale data.
