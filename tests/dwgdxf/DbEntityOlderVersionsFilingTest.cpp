@@ -1,6 +1,6 @@
 // Whole drawings saved as DXF of older versions and read back: kinds R12 cannot hold come back as
-// their explode pieces, round-trip records of a file restore the properties, and the drawing saved
-// is left as it was.
+// what they explode into, round-trip records of a file restore the properties, and the drawing
+// saved is left as it was.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -142,7 +142,7 @@ class EntityOlderVersionsFilingTest : public dbservices::DwgModuleFixture
 // Rays, construction lines and circular ellipses have no R12 form: the file
 // holds the lines, circles and arcs they explode into, and the drawing that
 // was saved still has them as they were.
-TEST_F(EntityOlderVersionsFilingTest, KindsR12CannotHoldComeBackAsTheirPieces)
+TEST_F(EntityOlderVersionsFilingTest, KindsR12CannotHoldComeBackAsWhatTheyExplodeInto)
 {
   m_pDb->setEXTMIN(OdGePoint3d(-5, -5, 0));
   m_pDb->setEXTMAX(OdGePoint3d(5, 5, 0));

@@ -1,5 +1,5 @@
 // Entities that an older file version cannot hold, replaced for the save by what they explode into:
-// a single piece takes the entity's place, several go into an anonymous block.
+// a single replacement takes the entity's place, several go into an anonymous block.
 #include "DbEntityConvertByExplode.h"
 
 #include <algorithm>
@@ -41,11 +41,11 @@ bool isFinite(const OdGePoint3d& p)
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
-// The piece gets the entity's common properties, as the explode context's
+// The new entity gets the entity's common properties, as the explode context's
 // traits give them.
-void takeProperties(OdDbEntity* pPiece, const OdDbEntity* pSource)
+void takeProperties(OdDbEntity* pNew, const OdDbEntity* pSource)
 {
-  OdDbEntityImpl::getImpl(pPiece)->copyPropertiesFrom(OdDbEntityImpl::getImpl(pSource));
+  OdDbEntityImpl::getImpl(pNew)->copyPropertiesFrom(OdDbEntityImpl::getImpl(pSource));
 }
 
 // The parameter range, along the line through the point in the direction,
@@ -81,7 +81,7 @@ OdDbEntityPtr lineOf(const OdDbEntity* pSource, const OdGePoint3d& start, const 
 
 // A ray from its base point, a construction line both ways, across the
 // drawing's extents.
-OdResult explodeRayForR12(const OdDbEntity* pEntity, bool bothWays, OdRxObjectPtrArray& pieces)
+OdResult explodeRayForR12(const OdDbEntity* pEntity, bool bothWays, OdRxObjectPtrArray& entitySet)
 {
   const OdDbRayImpl* pImpl = OdDbRayImpl::getImpl(pEntity);
   const OdGePoint3d base = pImpl->m_basePoint;
@@ -91,7 +91,7 @@ OdResult explodeRayForR12(const OdDbEntity* pEntity, bool bothWays, OdRxObjectPt
   dir /= length;
   double lo = 0.0, hi = 0.0;
   extentsRange(pEntity->database(), base, dir, lo, hi);
-  pieces.push_back(lineOf(pEntity, bothWays ? base + dir * lo : base, base + dir * hi));
+  entitySet.push_back(lineOf(pEntity, bothWays ? base + dir * lo : base, base + dir * hi));
   return eOk;
 }
 
@@ -106,7 +106,7 @@ OdGeVector3d planeXAxis(const OdGeVector3d& normal)
 }
 
 OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
-                              OdRxObjectPtrArray& pieces)
+                              OdRxObjectPtrArray& entitySet)
 {
   const OdGePoint3d center = pEllipse->center();
   const OdGeVector3d major = pEllipse->majorAxis();
@@ -129,7 +129,7 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
       pCircle->setCenter(center);
       pCircle->setRadius(radius);
       takeProperties(pCircle, pEllipse);
-      pieces.push_back(pCircle);
+      entitySet.push_back(pCircle);
       return eOk;
     }
     const OdGeVector3d x = planeXAxis(normal), y = normal.crossProduct(x);
@@ -141,7 +141,7 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
     pArc->setStartAngle(offset + start);
     pArc->setEndAngle(offset + end);
     takeProperties(pArc, pEllipse);
-    pieces.push_back(pArc);
+    entitySet.push_back(pArc);
     return eOk;
   }
   // Chords within the deviation of the larger radius.
@@ -165,7 +165,7 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
   OdDbEntityPtr pPolyline = oddbNewR12PolylineStandIn(vertices, normal, closed);
   if (pPolyline.isNull()) return eNotApplicable;
   takeProperties(pPolyline, pEllipse);
-  pieces.push_back(pPolyline);
+  entitySet.push_back(pPolyline);
   return eOk;
 }
 }  // namespace
@@ -181,47 +181,49 @@ OdDbEntityPtr oddbNewR12PolylineStandIn(const OdGePoint3dArray&, const OdGeVecto
 }
 
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
-                                  OdRxObjectPtrArray& pieces)
+                                  OdRxObjectPtrArray& entitySet)
 {
   if (version <= kLastR12Version)
   {
-    if (isOfClass(pEntity, OdDbRay::classDesc())) return explodeRayForR12(pEntity, false, pieces);
-    if (isOfClass(pEntity, OdDbXline::classDesc())) return explodeRayForR12(pEntity, true, pieces);
+    if (isOfClass(pEntity, OdDbRay::classDesc()))
+      return explodeRayForR12(pEntity, false, entitySet);
+    if (isOfClass(pEntity, OdDbXline::classDesc()))
+      return explodeRayForR12(pEntity, true, entitySet);
     if (isOfClass(pEntity, OdDbEllipse::classDesc()))
-      return explodeEllipseForR12(static_cast<const OdDbEllipse*>(pEntity), deviation, pieces);
+      return explodeEllipseForR12(static_cast<const OdDbEllipse*>(pEntity), deviation, entitySet);
   }
-  return oddbExplodeByDrawing(pEntity, pieces);
+  return oddbExplodeByDrawing(pEntity, entitySet);
 }
 
 OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bool handOver)
 {
   OdDbDatabase* pDb = pEntity->database();
-  OdRxObjectPtrArray pieces;
+  OdRxObjectPtrArray entitySet;
   double deviation = 0.0;
   if (version <= kLastR12Version)
   {
     if (!pDb) throw OdError(eNoDatabase);
     if (OdDbHostAppServices* pHost = pDb->appServices()) deviation = pHost->getR12SaveDeviation();
   }
-  // The number of pieces counts, not the explode's answer; but an entity the
+  // The number of entities made counts, not the explode's answer; but an entity the
   // explode stand-ins have no drawing for (eNotApplicable) did not explode
   // to nothing: it is left as it is rather than erased.
-  const OdResult exploded = oddbExplodeForConversion(pEntity, version, deviation, pieces);
+  const OdResult exploded = oddbExplodeForConversion(pEntity, version, deviation, entitySet);
 
-  if (pieces.size() == 1)
+  if (entitySet.size() == 1)
   {
-    OdDbEntityPtr pPiece = OdDbEntityPtr(pieces[0]);
-    const bool resident = !pPiece->objectId().isNull();
-    if (!handOver && !resident) return pPiece;
+    OdDbEntityPtr pNew = OdDbEntityPtr(entitySet[0]);
+    const bool resident = !pNew->objectId().isNull();
+    if (!handOver && !resident) return pNew;
     if (!pDb) throw OdError(eNoDatabase);
     if (resident)
     {
-      pEntity->swapIdentityWith(pPiece->objectId());
+      pEntity->swapIdentityWith(pNew->objectId());
       return OdDbObjectPtr();
     }
-    pEntity->transferIdentityTo(pPiece, true, true);
-    // The annotation context store is the entity's, not the piece's.
-    const OdDbObjectId dictId = pPiece->extensionDictionary();
+    pEntity->transferIdentityTo(pNew, true, true);
+    // The annotation context store is the entity's, not the replacement's.
+    const OdDbObjectId dictId = pNew->extensionDictionary();
     if (!dictId.isNull())
     {
       OdDbObjectPtr pDictObject = dictId.openObject(kOpenForWrite);
@@ -231,7 +233,7 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
     }
     return OdDbObjectPtr();
   }
-  if (pieces.empty())
+  if (entitySet.empty())
   {
     if (exploded == eNotApplicable) return OdDbObjectPtr();
     if (pEntity->isWriteEnabled()) pEntity->erase();
@@ -245,13 +247,13 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
   OdDbBlockTableRecordPtr pBlock = OdDbBlockTableRecord::createObject();
   pBlock->setName(OdString(L"*X"));
   const OdDbObjectId blockId = pBlocks->add(pBlock);
-  for (unsigned i = 0; i < pieces.size(); ++i)
+  for (unsigned i = 0; i < entitySet.size(); ++i)
   {
-    OdDbEntityPtr pPiece = OdDbEntityPtr(pieces[i]);
-    pBlock->appendEntity(pPiece);
+    OdDbEntityPtr pNew = OdDbEntityPtr(entitySet[i]);
+    pBlock->appendEntity(pNew);
   }
   OdDbEntityPtr pReference = oddbNewBlockReferenceStandIn(pEntity, blockId);
-  // Without block references the pieces cannot be shown in the entity's
+  // Without block references the new entities cannot be shown in the entity's
   // place: the block goes again and the entity stays as it is.
   if (pReference.isNull())
   {

@@ -10,7 +10,7 @@ class OdGeVector3d;
 
 // Replaces the entity by its explode result for a save to the version. With
 // handOver the replacement takes the entity's identity in the database (one
-// piece takes its place; several go into a new "*X" block shown by a block
+// replacement takes its place; several go into a new "*X" block shown by a block
 // reference in its place) and null is answered; without it the replacement
 // is answered, not added to the database, and the entity stays. An entity
 // that explodes to nothing is erased (when open for write); one the explode
@@ -18,7 +18,7 @@ class OdGeVector3d;
 // eNoDatabase where a database is needed and the entity has none.
 OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bool handOver);
 
-// The pieces the explode drawing context of the version makes of the entity:
+// The entities the explode drawing context of the version makes of the entity:
 // the R12 context (simplifying curves R12 has no form for, within the
 // deviation) for version 16 and lower, the ordinary one above. Until those
 // contexts exist the kinds whose drawing is one curve are exploded here:
@@ -26,9 +26,9 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
 // circular ellipses circles or arcs, other ellipses a polyline through
 // points within the deviation; every other kind draws into the entity
 // base's explode stand-in. eNotApplicable when nothing could draw the
-// entity (no piece made).
+// entity (nothing made).
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
-                                  OdRxObjectPtrArray& pieces);
+                                  OdRxObjectPtrArray& entitySet);
 
 // Stand-ins for entity classes that are not part of the database yet; each
 // answers null until its class exists.

@@ -549,28 +549,28 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   OdDbXlinePtr pXline = added<OdDbXline>();
   pXline->setBasePoint(OdGePoint3d(0, 2, 0));
   pXline->setUnitDir(OdGeVector3d(0, 1, 0));
-  OdDbObjectPtr pPiece = oddbConvertByExplode(OdDbEntityPtr(pXline), 16, false);
-  ASSERT_FALSE(pPiece.isNull());
-  ASSERT_TRUE(pPiece->getRxClass()->isDerivedFrom(OdDbLine::classDesc()));
-  EXPECT_TRUE(pPiece->objectId().isNull());
-  EXPECT_EQ(OdGePoint3d(0, -10, 0), static_cast<OdDbLine*>(pPiece.get())->startPoint());
-  EXPECT_EQ(OdGePoint3d(0, 10, 0), static_cast<OdDbLine*>(pPiece.get())->endPoint());
+  OdDbObjectPtr pNew = oddbConvertByExplode(OdDbEntityPtr(pXline), 16, false);
+  ASSERT_FALSE(pNew.isNull());
+  ASSERT_TRUE(pNew->getRxClass()->isDerivedFrom(OdDbLine::classDesc()));
+  EXPECT_TRUE(pNew->objectId().isNull());
+  EXPECT_EQ(OdGePoint3d(0, -10, 0), static_cast<OdDbLine*>(pNew.get())->startPoint());
+  EXPECT_EQ(OdGePoint3d(0, 10, 0), static_cast<OdDbLine*>(pNew.get())->endPoint());
   EXPECT_FALSE(pXline->objectId().isNull());
 
   // Circular ellipses become circles and arcs.
   OdDbEllipsePtr pRound = added<OdDbEllipse>();
   pRound->set(OdGePoint3d(1, 1, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0,
               6.28318530717958647692);
-  pPiece = oddbConvertByExplode(OdDbEntityPtr(pRound), 16, false);
-  ASSERT_TRUE(!pPiece.isNull() && pPiece->getRxClass()->isDerivedFrom(OdDbCircle::classDesc()));
-  EXPECT_EQ(2.0, static_cast<OdDbCircle*>(pPiece.get())->radius());
+  pNew = oddbConvertByExplode(OdDbEntityPtr(pRound), 16, false);
+  ASSERT_TRUE(!pNew.isNull() && pNew->getRxClass()->isDerivedFrom(OdDbCircle::classDesc()));
+  EXPECT_EQ(2.0, static_cast<OdDbCircle*>(pNew.get())->radius());
   OdDbEllipsePtr pHalf = added<OdDbEllipse>();
   pHalf->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 1.0, 0,
              3.14159265358979323846);
-  pPiece = oddbConvertByExplode(OdDbEntityPtr(pHalf), 16, false);
-  ASSERT_TRUE(!pPiece.isNull() && pPiece->getRxClass()->isDerivedFrom(OdDbArc::classDesc()));
-  EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pPiece.get())->startAngle(), 1e-12);
-  EXPECT_NEAR(3.14159265358979323846 * 1.5, static_cast<OdDbArc*>(pPiece.get())->endAngle(), 1e-12);
+  pNew = oddbConvertByExplode(OdDbEntityPtr(pHalf), 16, false);
+  ASSERT_TRUE(!pNew.isNull() && pNew->getRxClass()->isDerivedFrom(OdDbArc::classDesc()));
+  EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pNew.get())->startAngle(), 1e-12);
+  EXPECT_NEAR(3.14159265358979323846 * 1.5, static_cast<OdDbArc*>(pNew.get())->endAngle(), 1e-12);
 
   // An ellipse that is not round needs the polyline class, which is not
   // there: it stays as it is.
