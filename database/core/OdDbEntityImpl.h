@@ -11,6 +11,8 @@
 #include "PlotStyleRef.h"
 
 class OdGiMapper;
+class OdDbObjectContextData;
+typedef OdSmartPtr<OdDbObjectContextData> OdDbObjectContextDataPtr;
 
 // The ids of the entities before and after an entity in the entity chain of
 // an R13-R15 block.
@@ -78,6 +80,29 @@ public:
   OdDbContextDataManager* contextDataManager() override;
   // Groups of the object part the object reader does not know.
   void readDxfGroup(OdDbDxfFiler* pFiler, int groupCode) override;
+  // Saving to an older version: the object part, the annotative
+  // decomposition, then (DWG above R12, SAVEROUNDTRIP on) the round-trip
+  // records of what the version cannot hold, in the "ACAD" extended data.
+  // Entity classes that override these call them first.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  // After loading an older version: the round-trip records are read back
+  // into the properties and removed; "ASC_BOUNDS" becomes reactors.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+  // True when the entity was replaced for the save (the caller stops then).
+  bool decomposeAnnotativeForSave(OdDbObject* pObject, int saveType, int version);
+  // After a load: an entity on a per-scale layer takes that layer's scale
+  // and annotative mark back and returns to the layer it was made from; then
+  // the default context data is applied.
+  virtual void recomposeAnnotative(OdDbObject* pObject);
+  // Keeps exactly one default context data among those of the default's
+  // scale (the first of them), applied when asked or when several matched.
+  void fixDefaultContextData(OdDbObject* pObject, bool apply);
+  // The context data to draw or edit with: of the current annotation scale,
+  // else the default one; null without annotation-scale data.
+  OdDbObjectContextDataPtr currentContextData(OdDbObject* pObject);
+  // Replaces the context-data manager by a new empty one.
+  void resetContextDataManager();
 
   // True while the entity holds no chain links.
   bool hasNoEntityLinks() const { return m_entityLinks.isNull(); }

@@ -105,6 +105,7 @@
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "../entities/base/DbEntityBaseClasses.h"
+#include "../entities/boundaries/DbHatchRoundTrip.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -269,6 +270,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterEntityRemainderClasses, &oddbUnregisterEntityRemainderClasses},
     // Splines and helixes: the helix class and the spline protocol extension class.
     {&oddbRegisterSplineClasses, &oddbUnregisterSplineClasses},
+    // Entities around older file versions: the hatch round-trip filer class.
+    {&oddbRegisterHatchRoundTripClasses, &oddbUnregisterHatchRoundTripClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -278,6 +281,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterEntityRemainderClasses,
     // Splines and helixes: the helix class and the spline protocol extension class.
     &oddbUnregisterSplineClasses,
+    // Entities around older file versions: the hatch round-trip filer class.
+    &oddbUnregisterHatchRoundTripClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.

@@ -71,8 +71,3 @@ void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const
   pFiler->writePoint3d(start);
   pFiler->writePoint3d(end);
 }
-
-OdResult oddbConvertByExplodePending(OdDbObject*, int)
-{
-  return eOk;
-}

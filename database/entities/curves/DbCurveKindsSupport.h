@@ -39,9 +39,4 @@ OdResult oddbRefuseCurveRecord(OdDbObject* pObject);
 void oddbReadDwgPointPair(OdDbDwgFiler* pFiler, OdGePoint3d& start, OdGePoint3d& end);
 void oddbWriteDwgPointPair(OdDbDwgFiler* pFiler, const OdGePoint3d& start, const OdGePoint3d& end);
 
-// Replaces an entity that has no form in the target file version by what it
-// explodes into. Stand-in until explode exists: leaves the entity alone and
-// answers eOk.
-OdResult oddbConvertByExplodePending(OdDbObject* pEntity, int version);
-
 #endif  // OD_DBCURVEKINDSSUPPORT_H

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DbCurveKindsSupport.h"
+#include "DbEntityConvertByExplode.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbEllipse.h"
@@ -182,7 +183,8 @@ OdResult OdDbEllipseImpl::downgradeForSave(OdDbObject* pObject, int saveType, in
 {
   const OdResult res = OdDbCurveImpl::downgradeForSave(pObject, saveType, version);
   if (res != eOk || version > 16) return res;
-  return oddbConvertByExplodePending(pObject, version);
+  oddbConvertByExplode(OdDbEntityPtr(pObject), version, true);
+  return eOk;
 }
 
 OdResult OdDbEllipseImpl::transformBy(const OdGeMatrix3d& xform)

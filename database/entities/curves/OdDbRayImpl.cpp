@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DbCurveKindsSupport.h"
+#include "DbEntityConvertByExplode.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGePlane.h"
 #include "OdDbDwgFiler.h"
@@ -77,7 +78,8 @@ OdResult OdDbRayImpl::downgradeForSave(OdDbObject* pObject, int saveType, int ve
 {
   const OdResult res = OdDbCurveImpl::downgradeForSave(pObject, saveType, version);
   if (res != eOk || version > 16) return res;
-  return oddbConvertByExplodePending(pObject, version);
+  oddbConvertByExplode(OdDbEntityPtr(pObject), version, true);
+  return eOk;
 }
 
 OdResult OdDbRayImpl::transformBy(const OdGeMatrix3d& xform)
