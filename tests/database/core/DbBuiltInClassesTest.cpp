@@ -153,6 +153,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbXline",
                                         // Points, 3D faces, 2d solids and traces:
                                         L"AcDbPoint", L"AcDbFace", L"AcDbSolid", L"AcDbTrace",
+                                        // Multilines:
+                                        L"AcDbMline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
