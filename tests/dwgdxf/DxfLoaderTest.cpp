@@ -1493,7 +1493,7 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   closedir(pDir);
   std::sort(files.begin(), files.end());
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
-                                       "POINT", "3DFACE", "SOLID", "TRACE"};
+                                       "POINT", "3DFACE", "SOLID", "TRACE", "MLINE"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);

@@ -320,10 +320,11 @@ OdResult OdDbMline::readDwgFields(OdDbDwgFiler* pFiler)
   pImpl->m_elementCount = pFiler->readUInt8();
   const OdInt32 vertexCount = pFiler->readInt32();
   pImpl->m_vertices.clear();
-  if (vertexCount < 0) return oddbRefuseCurveRecord(this);
-  // Nothing is sized from the counts: every vertex, record and value is
-  // appended as it is read, so a count larger than the data ends in the
-  // stream's own read error.
+  // A negative count is a read error, like a record cut short. Nothing is
+  // sized from the counts: every vertex, record and value is appended as it
+  // is read, so a count larger than the data ends in the stream's own read
+  // error.
+  if (vertexCount < 0) throw OdError(eObjectImproperlyRead);
   for (OdInt32 i = 0; i < vertexCount; ++i)
   {
     OdMLVertex vertex;
@@ -334,10 +335,10 @@ OdResult OdDbMline::readDwgFields(OdDbDwgFiler* pFiler)
     {
       OdMLSegment segment;
       const OdInt16 segCount = pFiler->readInt16();
-      if (segCount < 0) return oddbRefuseCurveRecord(this);
+      if (segCount < 0) throw OdError(eObjectImproperlyRead);
       for (OdInt16 k = 0; k < segCount; ++k) segment.m_SegParams.append(finiteOr(pFiler->readDouble(), 0.0));
       const OdInt16 fillCount = pFiler->readInt16();
-      if (fillCount < 0) return oddbRefuseCurveRecord(this);
+      if (fillCount < 0) throw OdError(eObjectImproperlyRead);
       for (OdInt16 k = 0; k < fillCount; ++k) segment.m_AreaFillParams.append(finiteOr(pFiler->readDouble(), 0.0));
       vertex.m_segments.append(segment);
     }
@@ -538,7 +539,8 @@ OdResult OdDbMline::readDxfFields(OdDbDxfFiler* pFiler)
     if (pAudit)
     {
       OdDbDatabase* pDb = database();
-      pAudit->printError(this, message(pDb, eMsgMLineStyleId, oddbIdToString(pImpl->m_styleId).c_str()),
+      // Without a DXF loader the resolver has run already: the id read was null.
+      pAudit->printError(this, message(pDb, eMsgMLineStyleId, oddbIdToString(OdDbObjectId()).c_str()),
                          message(pDb, eMsgInvalid), OdString(L"Standard"));
       pAudit->errorsFound(1);
       pAudit->errorsFixed(1);
