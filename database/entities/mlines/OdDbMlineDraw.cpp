@@ -33,6 +33,13 @@ struct Element
   OdDbObjectId linetype;
 };
 
+// A cap angle of the style; one that is not finite draws as the default
+// right angle.
+double capAngle(double angle)
+{
+  return std::isfinite(angle) ? angle : kPi / 2;
+}
+
 bool sameLook(const Element& a, const Element& b)
 {
   return a.color == b.color && a.linetype == b.linetype;
@@ -60,7 +67,7 @@ class MlineDrawer
   MlineDrawer(const OdDbMlineImpl& impl, const OdDbMlineStyle& style, std::vector<Element> elements,
               OdGiWorldDraw* pWd)
       : m_impl(impl), m_style(style), m_elements(std::move(elements)), m_n(int(m_elements.size())),
-        m_geometry(pWd->geometry()), m_traits(pWd->subEntityTraits())
+        m_geometry(pWd->geometry()), m_traits(pWd->subEntityTraits()), m_normal(unitNormal(impl.m_normal))
   {
     const OdUInt16 flags = impl.m_flags;
     m_suppressStart = (flags & OdDbMlineImpl::kSuppressStartCaps) != 0;
@@ -96,10 +103,10 @@ class MlineDrawer
     else
     {
       if (!m_suppressStart && ((m_startRound && m_n > 1) || (m_startInner && m_n > 3)))
-        drawCapArcs(0, m_style.startAngle(), m_impl.m_normal, -vertex(0).m_direction, kFirstStartCapMarker,
+        drawCapArcs(0, capAngle(m_style.startAngle()), m_normal, -vertex(0).m_direction, kFirstStartCapMarker,
                     m_startRound, m_startInner);
       if (!m_suppressEnd && ((m_endRound && m_n > 1) || (m_endInner && m_n > 3)))
-        drawCapArcs(last, kPi - m_style.endAngle(), -m_impl.m_normal, vertex(last).m_direction, kFirstEndCapMarker,
+        drawCapArcs(last, kPi - capAngle(m_style.endAngle()), -m_normal, vertex(last).m_direction, kFirstEndCapMarker,
                     m_endRound, m_endInner);
     }
     std::vector<RunBuilder> runs(static_cast<std::size_t>(m_n));
@@ -212,7 +219,7 @@ class MlineDrawer
     if (m_singleVertexExtents && vertexCount() == 1)
     {
       const OdGePoint3d points[2] = {c0, c3};
-      m_geometry.polyline(2, points, &m_impl.m_normal, -1);
+      m_geometry.polyline(2, points, &m_normal, -1);
       return;
     }
     for (int v = 1; v < last; ++v)
@@ -233,12 +240,12 @@ class MlineDrawer
     if (!m_suppressStart && (m_startRound || (m_startInner && m_n > 3)))
     {
       m_traits.setSelectionMarker(kBandMarker);
-      drawCapFill(first, m_style.startAngle(), m_startRound);
+      drawCapFill(first, capAngle(m_style.startAngle()), m_startRound);
     }
     if (!m_suppressEnd && (m_endRound || (m_endInner && m_n > 3)))
     {
       m_traits.setSelectionMarker(kBandMarker);
-      drawCapFill(last, m_style.endAngle() + kPi, m_endRound);
+      drawCapFill(last, capAngle(m_style.endAngle()) + kPi, m_endRound);
     }
   }
 
@@ -248,8 +255,8 @@ class MlineDrawer
     const int b = round ? m_n - 1 : m_n - 2;
     const double ta = t(v, a), tb = t(v, b);
     OdGeVector3d start = vertex(v).m_direction;
-    start.rotateBy(angle, m_impl.m_normal);
-    m_geometry.circularArc(at(v, (ta + tb) / 2), std::fabs(tb - ta) / 2, m_impl.m_normal, start, kPi, kOdGiArcSector);
+    start.rotateBy(angle, m_normal);
+    m_geometry.circularArc(at(v, (ta + tb) / 2), std::fabs(tb - ta) / 2, m_normal, start, kPi, kOdGiArcSector);
   }
 
   void drawCapArcs(int v, double angle, const OdGeVector3d& q, const OdGeVector3d& r, OdGsMarker firstMarker,
@@ -317,7 +324,7 @@ class MlineDrawer
 
   void drawRun(const OdGePoint3dArray& points)
   {
-    const OdGeVector3d* pNormal = &m_impl.m_normal;
+    const OdGeVector3d* pNormal = &m_normal;
     if (!m_explode)
     {
       m_geometry.polyline(OdInt32(points.size()), points.getPtr(), pNormal, -1);
@@ -326,12 +333,22 @@ class MlineDrawer
     for (unsigned i = 0; i + 1 < points.size(); ++i) m_geometry.polyline(2, points.getPtr() + i, pNormal, -1);
   }
 
+  // The normal as a unit vector; (0, 0, 1) for one that is zero or not
+  // finite (the setter stores any vector).
+  static OdGeVector3d unitNormal(const OdGeVector3d& normal)
+  {
+    const double length = normal.length();
+    if (!std::isfinite(length) || normal.isZeroLength()) return OdGeVector3d::kZAxis;
+    return normal / length;
+  }
+
   const OdDbMlineImpl& m_impl;
   const OdDbMlineStyle& m_style;
   std::vector<Element> m_elements;
   int m_n;
   OdGiWorldGeometry& m_geometry;
   OdGiSubEntityTraits& m_traits;
+  OdGeVector3d m_normal;
   bool m_suppressStart = false, m_suppressEnd = false, m_noMiters = false;
   bool m_fill = false, m_miters = false;
   bool m_startSquare = false, m_startInner = false, m_startRound = false;
@@ -367,7 +384,6 @@ bool isValidMarker(const OdDbMlineImpl& impl, OdGsMarker marker)
 
 bool OdDbMline::worldDrawImpl(OdGiWorldDraw* pWd) const
 {
-  assertReadEnabled();
   OdDbMlineImpl* pImpl = OdDbMlineImpl::getImpl(this);
   if (pImpl->m_vertices.empty()) return true;
   OdDbMlineStylePtr pStyle = pImpl->openStyle();
