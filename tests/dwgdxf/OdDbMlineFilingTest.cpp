@@ -404,6 +404,14 @@ TEST_F(MlineFilingTest, DxfGroupsWritten)
   {
     EXPECT_NE(std::string::npos, dxf.find(present)) << present << "\n" << dxf;
   }
+  // Without vertices the vertex bit is clear whatever was stored.
+  OdDbMlinePtr pEmpty = added<OdDbMline>();
+  pEmpty->setStyle(standard());
+  OdDbMlineImpl::getImpl(pEmpty)->m_flags = 0x3;
+  const OdDbObjectId empty = pEmpty->objectId();
+  pEmpty.release();
+  EXPECT_NE(std::string::npos, dxfOf(empty).find("71\n2\n72\n0\n"));
+
   // Nothing of the multiline reaches an R12 file.
   const std::string r12 = dxfOf(id, 16);
   EXPECT_EQ(std::string::npos, r12.find("AcDbMline"));

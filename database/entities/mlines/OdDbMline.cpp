@@ -9,6 +9,7 @@
 #include "DbCurveKindsSupport.h"
 #include "DbEntityAudit.h"
 #include "DbEntityDxfLoadResolvers.h"
+#include "DbEntityFieldSupport.h"
 #include "Ge/OdGePlane.h"
 #include "MlStyleDxfLoadResolver.h"
 #include "OdDbAuditInfo.h"
@@ -521,7 +522,7 @@ OdResult OdDbMline::readDxfFields(OdDbDxfFiler* pFiler)
         pImpl->m_styleId = pFiler->readObjectId();
         break;
       default:
-        OdDbEntityImpl::getImpl(this)->readCommonDxfGroup(pFiler, code);
+        entity_fields::readCommonDxfGroup(this, pFiler, code);
         break;
     }
   }
