@@ -13,6 +13,7 @@
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGePlane.h"
 #include "Ge/OdGeScale3d.h"
+#include "MLineClosestPtCalculator.h"
 #include "OdDbArc.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbFullSubentPath.h"
@@ -701,6 +702,75 @@ TEST_F(MlineTest, SubentityPathsAndMarkers)
                                           markers));
     EXPECT_EQ(c.result == eOk ? std::vector<OdGsMarker>{c.marker} : std::vector<OdGsMarker>(),
               std::vector<OdGsMarker>(markers.begin(), markers.end()));
+  }
+}
+
+// The collector of the nearest-point pass, primitive by primitive.
+TEST(MLineClosestPtCalculatorTest, CandidatesByPrimitive)
+{
+  const OdGePoint3d given(0, 0, 0);
+  const OdGePoint3d single[1] = {{3, 4, 0}};
+  const OdGePoint3d segment[2] = {{5, -10, 0}, {5, -8, 0}};
+  const OdGePoint3d tie[2] = {{-5, -1, 0}, {-5, 1, 0}};
+  const OdGeVector3d z = OdGeVector3d::kZAxis;
+  struct Case
+  {
+    const char* name;
+    bool extend;
+    std::function<void(MLineClosestPtCalculator&)> feed;
+    bool found;
+    OdGePoint3d expected;
+  } cases[] = {
+      {"nothing", false, [](MLineClosestPtCalculator&) {}, false, {}},
+      {"a polyline of one point is that point", false,
+       [&](MLineClosestPtCalculator& c) { c.polylineProc(1, single, nullptr, nullptr, -1); }, true, {3, 4, 0}},
+      {"a segment gives its nearest end", false,
+       [&](MLineClosestPtCalculator& c) { c.polylineProc(2, segment, nullptr, nullptr, -1); }, true, {5, -8, 0}},
+      {"extended, the foot on its line", true,
+       [&](MLineClosestPtCalculator& c) { c.polylineProc(2, segment, nullptr, nullptr, -1); }, true, {5, 0, 0}},
+      {"of two at the same distance the first stays", true,
+       [&](MLineClosestPtCalculator& c) {
+         c.polylineProc(2, segment, nullptr, nullptr, -1);
+         c.polylineProc(2, tie, nullptr, nullptr, -1);
+       },
+       true, {5, 0, 0}},
+      {"a nearer candidate wins", false,
+       [&](MLineClosestPtCalculator& c) {
+         c.polylineProc(2, segment, nullptr, nullptr, -1);
+         c.polylineProc(1, single, nullptr, nullptr, -1);
+       },
+       true, {3, 4, 0}},
+      {"a quarter arc", false,
+       [&](MLineClosestPtCalculator& c) {
+         c.circArcProc(OdGePoint3d(10, 0, 0), 2, z, OdGeVector3d(0, -1, 0), kPi / 2, kOdGiArcSimple, nullptr);
+       },
+       true, {10, -2, 0}},
+      {"the arc extended to its circle", true,
+       [&](MLineClosestPtCalculator& c) {
+         c.circArcProc(OdGePoint3d(10, 0, 0), 2, z, OdGeVector3d(0, -1, 0), kPi / 2, kOdGiArcSimple, nullptr);
+       },
+       true, {8, 0, 0}},
+      {"a circle", false, [&](MLineClosestPtCalculator& c) { c.circleProc(OdGePoint3d(0, 6, 0), 1, z, nullptr); },
+       true, {0, 5, 0}},
+      {"shells are no candidates", false,
+       [&](MLineClosestPtCalculator& c) {
+         const OdInt32 faces[4] = {3, 0, 1, 2};
+         const OdGePoint3d triangle[3] = {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+         c.shellProc(3, triangle, 4, faces, nullptr, nullptr, nullptr);
+       },
+       false, {}},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    MLineClosestPtCalculator calculator(c.extend, given);
+    c.feed(calculator);
+    EXPECT_EQ(c.found, calculator.found());
+    if (c.found)
+    {
+      const OdGePoint3d& p = calculator.closestPoint();
+      EXPECT_TRUE(p.isEqualTo(c.expected, OdGeTol(1e-9))) << p.x << " " << p.y << " " << p.z;
+    }
   }
 }
 
