@@ -340,7 +340,7 @@ void OdDbMlineImpl::recomputeElementParameters(const OdDbMlineStyle* pStyle)
     if (remembered < 0 && vertex.m_snapshot) remembered = k;
   }
   if (remembered < 0) return;
-  refit(remembered, pStyle);
+  refit(remembered);
   for (int k = remembered; k < vertexCount(); ++k)
   {
     OdMLVertex& vertex = m_vertices[std::size_t(k)];
@@ -353,7 +353,7 @@ void OdDbMlineImpl::recomputeElementParameters(const OdDbMlineStyle* pStyle)
   }
 }
 
-void OdDbMlineImpl::refit(int from, const OdDbMlineStyle*)
+void OdDbMlineImpl::refit(int from)
 {
   enum : OdUInt32
   {

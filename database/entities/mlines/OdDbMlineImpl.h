@@ -120,7 +120,9 @@ class OdDbMlineImpl : public OdDbEntityImpl
   // Stores a miter; clears the element records when it changes one that has
   // records.
   static void assignMiter(OdMLVertex& vertex, const OdGeVector3d& miter);
-  void refit(int from, const OdDbMlineStyle* pStyle);
+  // Carries the breaks of edited vertices (kept in their snapshots) over to
+  // their fresh records, walking from the vertex on.
+  void refit(int from);
 };
 
 // The unit miter at a vertex between the incoming and the outgoing
