@@ -73,7 +73,7 @@ class OdDbMline : public OdDbEntity
   // The plane through the first vertex with the normal.
   void plane(OdGePlane& plane) const;
   // The point of the drawn geometry nearest to the given point; with extend,
-  // every straight piece counts as its infinite line and every arc as its
+  // every straight span counts as its infinite line and every arc as its
   // circle; excludeCaps leaves miters and caps out. eDegenerateGeometry when
   // nothing is drawn.
   OdResult closestPointTo(const OdGePoint3d& givenPoint, OdGePoint3d& pointOnCurve, bool extend,
@@ -90,7 +90,7 @@ class OdDbMline : public OdDbEntity
   // Writes nothing for DXF of version 16 or older. OdError
   // eMLineStyleIsInvalid when the style does not open as a multiline style.
   void writeDxfFields(OdDbDxfFiler* pFiler) const override;
-  // The pieces with the band filled and every element run kept whole.
+  // The exploded entities with the band filled and every element run kept whole.
   OdResult explodeGeometry(OdRxObjectPtrArray& entitySet) const override;
 
  protected:
@@ -106,7 +106,7 @@ class OdDbMline : public OdDbEntity
   OdResult applyTransformImpl(const OdGeMatrix3d& xform) override;
   // eExplodeBeforeTransform for such a matrix.
   OdResult transformedCopyImpl(const OdGeMatrix3d& xform, OdDbEntityPtr& pCopy) const override;
-  // Lines and arcs, one line per straight piece.
+  // Lines and arcs, one line per straight span.
   OdResult explodeImpl(OdRxObjectPtrArray& entitySet) const override;
   // Kind 1 is the band (index 1), kind 2 a line or arc (index = marker + 48).
   OdResult subentPathsAtGsMarkerImpl(int type, OdGsMarker gsMark, const OdGePoint3d& pickPoint,

@@ -271,7 +271,7 @@ TEST_F(MlineFilingTest, DwgNullStyleTakesTheDefaultStyle)
   readFile(pBack, data, 27);
   m_controller.setAuditInfo(nullptr);
   EXPECT_EQ(standard(), pBack->style());
-  // The drawing has no layers: the entity part reports the layer as well.
+  // The drawing has no layers: the entity base reports the layer as well.
   std::size_t at = findings.values.size();
   for (std::size_t i = 0; i < findings.values.size(); ++i)
     if (findings.values[i].find(L"MLineStyle") != std::wstring::npos) at = i;

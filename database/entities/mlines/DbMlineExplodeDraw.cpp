@@ -16,14 +16,14 @@ OdResult DbMlineExplodeDraw::explode()
   return eOk;
 }
 
-void DbMlineExplodeDraw::addPiece(OdDbEntity* pPiece)
+void DbMlineExplodeDraw::addResult(OdDbEntity* pResult)
 {
-  pPiece->copyPropertiesFrom(m_pSource);
+  pResult->copyPropertiesFrom(m_pSource);
   OdCmColor color;
   color.setColor(trueColor().color());
-  pPiece->setColor(color);
-  if (lineType()) OdDbEntityImpl::getImpl(pPiece)->setLinetypeIdRaw(OdDbObjectId(lineType()));
-  m_pieces.push_back(OdRxObjectPtr(pPiece));
+  pResult->setColor(color);
+  if (lineType()) OdDbEntityImpl::getImpl(pResult)->setLinetypeIdRaw(OdDbObjectId(lineType()));
+  m_results.push_back(OdRxObjectPtr(pResult));
 }
 
 void DbMlineExplodeDraw::circularArc(const OdGePoint3d& center, double radius, const OdGeVector3d& normal,
@@ -40,7 +40,7 @@ void DbMlineExplodeDraw::circularArc(const OdGePoint3d& center, double radius, c
   pArc->setRadius(radius);
   pArc->setStartAngle(start);
   pArc->setEndAngle(start + sweepAngle);
-  addPiece(pArc);
+  addResult(pArc);
 }
 
 void DbMlineExplodeDraw::polyline(OdInt32 numVertices, const OdGePoint3d* vertexList, const OdGeVector3d*,
@@ -51,7 +51,7 @@ void DbMlineExplodeDraw::polyline(OdInt32 numVertices, const OdGePoint3d* vertex
     OdDbLinePtr pLine = OdDbLine::createObject();
     pLine->setStartPoint(vertexList[i]);
     pLine->setEndPoint(vertexList[i + 1]);
-    addPiece(pLine);
+    addResult(pLine);
   }
 }
 
@@ -64,5 +64,5 @@ void DbMlineExplodeDraw::polygon(OdInt32 numVertices, const OdGePoint3d* vertexL
   pSolid->setPointAt(1, vertexList[1]);
   pSolid->setPointAt(2, vertexList[3]);
   pSolid->setPointAt(3, vertexList[2]);
-  addPiece(pSolid);
+  addResult(pSolid);
 }

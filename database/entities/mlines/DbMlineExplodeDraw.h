@@ -7,16 +7,16 @@
 #include "OdDbEntity.h"
 
 // Stands in for the explode drawing context of the layout helpers
-// (OdGiDrawObjectForExplode, not built yet). Every straight piece of a
+// (OdGiDrawObjectForExplode, not built yet). Every straight span of a
 // polyline becomes a line, a circular arc an arc, a filled four-point polygon
-// a 2d solid; each piece takes the source entity's properties and the colour
+// a 2d solid; each of them takes the source entity's properties and the colour
 // and linetype the drawing set. Polylines of more than two points come out as
 // their lines until the polyline entities exist.
 class DbMlineExplodeDraw : public OdGiDummyGeometry<OdGiWorldDrawImplStandIn>
 {
  public:
-  DbMlineExplodeDraw(const OdDbEntity* pSource, OdGiRegenType regenType, OdRxObjectPtrArray& pieces)
-      : m_pSource(pSource), m_regenType(regenType), m_pieces(pieces)
+  DbMlineExplodeDraw(const OdDbEntity* pSource, OdGiRegenType regenType, OdRxObjectPtrArray& results)
+      : m_pSource(pSource), m_regenType(regenType), m_results(results)
   {
   }
 
@@ -35,11 +35,11 @@ class DbMlineExplodeDraw : public OdGiDummyGeometry<OdGiWorldDrawImplStandIn>
 
  private:
   // The source's properties, then the colour and linetype as last set.
-  void addPiece(OdDbEntity* pPiece);
+  void addResult(OdDbEntity* pResult);
 
   const OdDbEntity* m_pSource;
   OdGiRegenType m_regenType;
-  OdRxObjectPtrArray& m_pieces;
+  OdRxObjectPtrArray& m_results;
 };
 
 #endif  // OD_DBMLINEEXPLODEDRAW_H

@@ -398,16 +398,16 @@ void OdDbMlineImpl::refit(int from)
       if (moved) g |= kMoved;
       const bool plain = L.size() == 2 && isZero(L[1]);
 
-      OdGeVector3d oldPiece, newPiece;
+      OdGeVector3d oldSpan, newSpan;
       double w = 0.0, A = 0.0;
       if (pNext)
       {
-        oldPiece = (pNextOld->m_position + pNextOld->m_miter * firstParam(pNextOld->m_segments, o)) -
+        oldSpan = (pNextOld->m_position + pNextOld->m_miter * firstParam(pNextOld->m_segments, o)) -
                    (S.m_position + S.m_miter * L[0]);
-        newPiece = (pNext->m_position + pNext->m_miter * firstParam(pNext->m_segments, o)) -
+        newSpan = (pNext->m_position + pNext->m_miter * firstParam(pNext->m_segments, o)) -
                    (V.m_position + V.m_miter * fresh);
-        w = oldPiece.normalizeGetLength(1e-300);
-        A = newPiece.normalizeGetLength(1e-300);
+        w = oldSpan.normalizeGetLength(1e-300);
+        A = newSpan.normalizeGetLength(1e-300);
       }
       else if (moved || !(g & kKeptDirection))
       {
@@ -419,7 +419,7 @@ void OdDbMlineImpl::refit(int from)
       L[0] = fresh;
       g |= kKeptDirection;
 
-      if (oldPiece.isCodirectionalTo(newPiece))
+      if (oldSpan.isCodirectionalTo(newSpan))
       {
         if (std::fabs(A - w) > kZero)
         {
@@ -458,7 +458,7 @@ void OdDbMlineImpl::refit(int from)
           L.append(0.0);
       }
 
-      // Clean-up: pairs of empty pieces at the start, pieces of full length
+      // Clean-up: pairs of empty spans at the start, spans of full length
       // at the end.
       unsigned zeros = 0;
       while (1 + zeros < L.size() && isZero(L[1 + zeros])) ++zeros;

@@ -255,7 +255,7 @@ TEST_F(MlineTest, ElementParametersFollowOffsetScaleAndJustification)
     for (const OdGePoint3d& point : {OdGePoint3d(0, 0, 0), OdGePoint3d(10, 0, 0), OdGePoint3d(10, 10, 0)})
       p->appendVertex(point);
     EXPECT_DOUBLE_EQ(c.justificationOffset, OdDbMlineImpl::getImpl(p)->justificationOffset());
-    // Along a straight piece the offset itself, at the right-angle turn the
+    // Along a straight span the offset itself, at the right-angle turn the
     // offset over the sine of the miter's angle to the direction.
     const double offsets[] = {1.0, 0.5, -0.5};
     for (int j = 0; j < 3; ++j)
@@ -469,7 +469,7 @@ TEST_F(MlineTest, RoundCapArcsAndTheirColourOrder)
   EXPECT_EQ(std::vector<std::string>{"arc (10,0,0) 1 (0,0,1) (0,-1,0) 3.14159 0"}, callsStarting(draw, "arc"));
 }
 
-TEST_F(MlineTest, BreakParametersDrawPieces)
+TEST_F(MlineTest, BreakParametersDrawSpans)
 {
   OdDbMlinePtr p = mline(addStyle(L"Standard", {{0.0, 1}}), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
   struct Case
@@ -479,7 +479,7 @@ TEST_F(MlineTest, BreakParametersDrawPieces)
     std::vector<std::string> polylines;
   } cases[] = {
       {"whole", {0, 0}, {"polyline 3[(0,0,0)(10,0,0)(20,0,0)] n(0,0,1) m-1"}},
-      {"a piece from 2 to 5 and nothing up to the next vertex", {0, 2, 5},
+      {"a span from 2 to 5 and nothing up to the next vertex", {0, 2, 5},
        {"polyline 2[(2,0,0)(5,0,0)] n(0,0,1) m-1", "polyline 2[(10,0,0)(20,0,0)] n(0,0,1) m-1"}},
       {"a gap from 0 to 3", {0, 0, 3, 6},
        {"polyline 2[(0,0,0)(3,0,0)] n(0,0,1) m-1", "polyline 3[(6,0,0)(10,0,0)(20,0,0)] n(0,0,1) m-1"}},
@@ -566,17 +566,17 @@ TEST_F(MlineTest, ExplodeIntoLinesAndArcs)
                            s->setShowMiters(true);
                          }),
                          {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}});
-  OdRxObjectPtrArray pieces;
-  ASSERT_EQ(eOk, p->explode(pieces));
+  OdRxObjectPtrArray results;
+  ASSERT_EQ(eOk, p->explode(results));
   int lines = 0, arcs = 0;
-  for (const OdRxObjectPtr& piece : pieces)
+  for (const OdRxObjectPtr& result : results)
   {
-    if (OdDbLine* pLine = dynamic_cast<OdDbLine*>(piece.get()))
+    if (OdDbLine* pLine = dynamic_cast<OdDbLine*>(result.get()))
     {
       ++lines;
       EXPECT_GT(pLine->startPoint().distanceTo(pLine->endPoint()), 0.1);
     }
-    if (OdDbArc* pArc = dynamic_cast<OdDbArc*>(piece.get()))
+    if (OdDbArc* pArc = dynamic_cast<OdDbArc*>(result.get()))
     {
       ++arcs;
       EXPECT_NEAR(0.5, pArc->radius(), 1e-12);
@@ -587,17 +587,17 @@ TEST_F(MlineTest, ExplodeIntoLinesAndArcs)
   // of the two elements.
   EXPECT_EQ(2, arcs);
   EXPECT_EQ(6, lines);
-  EXPECT_EQ(8u, pieces.size());
-  OdDbLinePtr first = pieces.last();
+  EXPECT_EQ(8u, results.size());
+  OdDbLinePtr first = results.last();
   EXPECT_EQ(5, first->colorIndex()) << "the second element's colour";
 
   // The geometry explode keeps the band as solids.
   OdDbMlinePtr filled = mline(addStyle(L"Filled", {{0.5, 1}, {-0.5, 5}}, [](OdDbMlineStyle* s) { s->setFilled(true); }),
                               {{0, 0, 0}, {10, 0, 0}});
-  pieces.clear();
-  ASSERT_EQ(eOk, filled->explodeGeometry(pieces));
-  ASSERT_EQ(3u, pieces.size());
-  OdDbSolidPtr band = pieces[0];
+  results.clear();
+  ASSERT_EQ(eOk, filled->explodeGeometry(results));
+  ASSERT_EQ(3u, results.size());
+  OdDbSolidPtr band = results[0];
   EXPECT_TRUE(band->pointAt(2).isEqualTo(OdGePoint3d(0, -0.5, 0)));
 }
 
@@ -784,7 +784,7 @@ TEST_F(MlineTest, AuditReportsAndRepairs)
   OdDbMlineImpl* pImpl = OdDbMlineImpl::getImpl(p);
   pImpl->m_justification = 5;
   pImpl->m_elementCount = 4;
-  // The drawing has no layers: the entity part reports the layer first.
+  // The drawing has no layers: the entity base reports the layer first.
   const auto ownFindings = [](const objects_test::Findings& findings) {
     std::vector<std::wstring> own;
     for (const std::wstring& value : findings.values)
