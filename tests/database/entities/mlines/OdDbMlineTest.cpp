@@ -428,6 +428,8 @@ TEST_F(MlineTest, WhatIsDrawnByStyleAndPath)
          s->setStartRoundCap(true);
        },
        true, 0, 0, {"marker 33", "marker 34", "marker 35", "marker 1", "marker 2"}},
+      {"closed and filled: a band quad per segment, the closing one included", {{1, 1}, {-1, 1}},
+       [](OdDbMlineStyle* s) { s->setFilled(true); }, true, 3, 0, {"marker -48", "marker 1", "marker 2"}},
   };
   int n = 0;
   for (const Case& c : cases)
