@@ -21,6 +21,7 @@
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLongTransaction.h"
+#include "OdDbMline.h"
 #include "OdDbMlineStyle.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
@@ -105,7 +106,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {44, L"AcDbMText", L"MTEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {45, L"AcDbLeader", L"LEADER", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {46, L"AcDbFcf", L"TOLERANCE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {47, L"AcDbMline", L"MLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {47, L"AcDbMline", L"MLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbMline)},
     {48, L"AcDbBlockTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTable)},
     {49, L"AcDbBlockTableRecord", L"BLOCK_RECORD", L"AcDbSymbolTableRecord", 19, 0, 0, 0x183, CX_BUILT(OdDbBlockTableRecord)},
     {50, L"AcDbLayerTable", L"TABLE", L"AcDbSymbolTable", 19, 0, 0, 0x183, CX_BUILT(OdDbLayerTable)},

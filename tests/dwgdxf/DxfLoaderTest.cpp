@@ -1495,6 +1495,7 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
                                        "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE"};
                                        "POINT", "3DFACE", "SOLID", "TRACE", "SPLINE", "HELIX"};
+                                       "POINT", "3DFACE", "SOLID", "TRACE", "MLINE"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);

@@ -157,6 +157,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbPolyline",
                                         // Splines:
                                         L"AcDbSpline",
+                                        // Multilines:
+                                        L"AcDbMline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
