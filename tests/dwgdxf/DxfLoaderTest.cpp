@@ -1492,10 +1492,9 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   }
   closedir(pDir);
   std::sort(files.begin(), files.end());
-  const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
-                                       "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE"};
-                                       "POINT", "3DFACE", "SOLID", "TRACE", "SPLINE", "HELIX"};
-                                       "POINT", "3DFACE", "SOLID", "TRACE", "MLINE"};
+  const std::set<std::string> kinds = {"LINE",   "CIRCLE", "ARC",   "ELLIPSE",    "RAY",
+                                       "XLINE",  "POINT",  "3DFACE", "SOLID",     "TRACE",
+                                       "LWPOLYLINE", "SPLINE", "HELIX", "MLINE"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);

@@ -152,10 +152,13 @@ void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& center, double radiu
 void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3,
                                          OdGiArcType)
 {
-  const OdGeCircArc3d arc(p1, p2, p3);
-  const OdGeVector3d normal = arc.normal();
+  addArc(OdGeCircArc3d(p1, p2, p3));
+}
+
+void OdGiFastExtCalcStandIn::addArc(const OdGeCircArc3d& arc)
+{
   const OdGeVector3d u = arc.refVec().normal() * arc.radius();
-  addArcBox(arc.center(), u, normal.normal().crossProduct(u), arc.startAng(),
+  addArcBox(arc.center(), u, arc.normal().normal().crossProduct(u), arc.startAng(),
             arc.endAng() - arc.startAng());
 }
 
@@ -253,7 +256,7 @@ void OdGiFastExtCalcStandIn::pline(const OdGiPolyline& polyline, OdUInt32 fromIn
     {
       OdGeCircArc3d arc;
       polyline.getArcSegAt(i, arc);
-      addCurve(arc);
+      addArc(arc);
     }
   }
 }

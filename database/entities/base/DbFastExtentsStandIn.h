@@ -12,6 +12,7 @@
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
 
+class OdGeCircArc3d;
 class OdGiDrawable;
 
 // The world half of the extents context: a dummy world draw that keeps the
@@ -142,6 +143,7 @@ class OdGiFastExtCalcStandIn
   // start over sweep (a whole turn or more: the closed curve).
   void addArcBox(const OdGePoint3d& center, const OdGeVector3d& u, const OdGeVector3d& v, double start,
                  double sweep);
+  void addArc(const OdGeCircArc3d& arc);
   void addModelPoints(OdInt32 count, const OdGePoint3d* points);
 
   OdGeExtents3d m_extents;

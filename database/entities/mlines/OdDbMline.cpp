@@ -8,6 +8,7 @@
 #include "DbBuiltInClassMembers.h"
 #include "DbCurveKindsSupport.h"
 #include "DbEntityAudit.h"
+#include "DbEntityConvertByExplode.h"
 #include "DbEntityDxfLoadResolvers.h"
 #include "DbEntityFieldSupport.h"
 #include "Ge/OdGePlane.h"
@@ -674,7 +675,8 @@ OdResult OdDbMlineImpl::downgradeForSave(OdDbObject* pObject, int saveType, int 
 {
   const OdResult res = OdDbEntityImpl::downgradeForSave(pObject, saveType, version);
   if (res != eOk || version > 16) return res;
-  return oddbConvertByExplodePending(pObject, version);
+  oddbConvertByExplode(OdDbEntityPtr(pObject), version, true);
+  return eOk;
 }
 
 void OdDbMline::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "DbCurveKindsSupport.h"
+#include "DbEntityConvertByExplode.h"
 #include "Ge/OdGeKnotVector.h"
 #include "Ge/OdGePointSetUtils.h"
 #include "Gi/OdGiWorldDraw.h"
@@ -203,7 +204,11 @@ OdResult OdDbSplineImpl::downgradeForSave(OdDbObject* pObject, int saveType, int
 {
   const OdResult res = OdDbCurveImpl::downgradeForSave(pObject, saveType, version);
   if (res != eOk) return res;
-  if (version <= 16) return oddbConvertByExplodePending(pObject, version);
+  if (version <= 16)
+  {
+    oddbConvertByExplode(OdDbEntityPtr(pObject), version, true);
+    return eOk;
+  }
   if (m_id.isNull() || saveType != 0 || version > 29) return eOk;
   const bool closed = (m_splineFlags & kClosedSpline) != 0;
   const bool fitParam = (m_splineFlags & kFitMethod) && m_knotParam != 0;
