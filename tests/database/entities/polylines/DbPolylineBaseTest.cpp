@@ -17,6 +17,8 @@
 #include "../../../../database/entities/polylines/OdDb2dVertexImpl.h"
 #include "OdDb3dPolylineVertex.h"
 #include "../../../../database/entities/polylines/OdDb3dPolylineVertexImpl.h"
+#include "DbObjectGroups.h"
+#include "DbSystemServices.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
@@ -34,7 +36,10 @@
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdResBuf.h"
 #include "OdFlatMemStream.h"
+#include "../../../../database/entities/polylines/OdDbDxfPolyline.h"
+#include "../../../../database/entities/polylines/OdDbDxfVertex.h"
 #include "../../../../database/entities/polylines/OdDbVertexImpl.h"
 #include "../../../../database/entities/polylines/OdPolylineBaseImpl.h"
 #include "OdStaticRxObject.h"
@@ -987,5 +992,179 @@ TEST_F(PolylineBaseTest, VertexAndFaceRecordRoundTripsAndHostileDwgValues)
     ASSERT_EQ(eOk, pRead->dxfIn(pFiler)) << version;
     for (OdUInt16 i = 0; i < 4; ++i) EXPECT_EQ(numbers[i], pRead->getVertexAt(i)) << version;
   }
+}
+
+// DXF placeholders --------------------------------------------------------------------------
+
+namespace
+{
+// A host that keeps its warnings.
+class WarningHost : public dbservices::DrawingHostServices
+{
+ public:
+  using OdDbHostAppServices::warning;
+  void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
+  std::vector<std::wstring> warnings;
+};
+
+// A placeholder's own reading of a record's groups.
+template <class T>
+OdUInt16 flagsRead(OdDbDatabase* pDb, const std::string& groups, int version)
+{
+  OdSmartPtr<T> p = T::createObject();
+  pDb->addObject(p);
+  const std::string bytes = "0\nRECORD\n" + groups + "0\nEOF\n";
+  OdStreamBufPtr pIn;
+  std::string input;
+  OdStaticRxObject<OdDbFilerController> loader;
+  OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(loader, pDb, input, pIn, bytes, version);
+  EXPECT_EQ(0, pFiler->nextGroupCode());
+  pFiler->readString();
+  EXPECT_EQ(eOk, version <= 16 ? p->readDxfFieldsR12(pFiler) : p->readDxfFields(pFiler));
+  return p->flags();
+}
+}  // namespace
+
+TEST_F(PolylineBaseTest, ThePolylinePlaceholderTakesItsKindFromTheMarkerOrTheFlags)
+{
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    int version;
+    const wchar_t* replacement;
+  } cases[] = {
+      {"R12 70 = 64", "8\n0\n66\n1\n70\n64\n", 16, L"AcDbPolyFaceMesh"},
+      {"R12 70 = 80", "70\n80\n", 16, L"AcDbPolyFaceMesh"},
+      {"R12 70 = 16", "70\n16\n", 16, L"AcDbPolygonMesh"},
+      {"R12 70 = 24", "70\n24\n", 16, L"AcDbPolygonMesh"},
+      {"R12 70 = 8", "70\n8\n", 16, L"AcDb3dPolyline"},
+      {"R12 70 = 1", "70\n1\n", 16, L"AcDb2dPolyline"},
+      {"R12 no 70", "8\n0\n", 16, L"AcDb2dPolyline"},
+      {"marker over flags", "100\nAcDbEntity\n8\n0\n100\nAcDb3dPolyline\n70\n0\n", 23, L"AcDb3dPolyline"},
+      {"marker of a polygon mesh", "100\nAcDbEntity\n8\n0\n100\nAcDbPolygonMesh\n70\n64\n", 23, L"AcDbPolygonMesh"},
+      {"unknown marker, flags 64", "100\nAcDbEntity\n8\n0\n100\nAcDbUnknown\n70\n64\n", 23, L"AcDbPolyFaceMesh"},
+  };
+  for (const Case& c : cases)
+  {
+    const OdUInt16 flags = flagsRead<OdDbDxfPolyline>(m_pDb, c.groups, c.version);
+    EXPECT_EQ(std::wstring(c.replacement), OdDbDxfPolyline::replacementClassName(flags)) << c.what;
+  }
+}
+
+TEST_F(PolylineBaseTest, TheVertexPlaceholderTakesItsKindFromTheMarkerOrTheFlags)
+{
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    int version;
+    const wchar_t* replacement;
+  } cases[] = {
+      {"R12 192", "10\n0\n20\n0\n70\n192\n", 16, L"AcDbPolyFaceMeshVertex"},
+      {"R12 128", "70\n128\n71\n1\n", 16, L"AcDbFaceRecord"},
+      {"R12 64", "70\n64\n", 16, L"AcDbPolygonMeshVertex"},
+      {"R12 32", "70\n32\n", 16, L"AcDb3dPolylineVertex"},
+      {"R12 0", "70\n0\n", 16, L"AcDb2dVertex"},
+      {"R12 other bits", "70\n17\n", 16, L"AcDb2dVertex"},
+      {"R12 first 70 wins", "70\n32\n70\n64\n", 16, L"AcDb3dPolylineVertex"},
+      {"marker over flags", "100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDbPolyFaceMeshVertex\n70\n32\n", 23,
+       L"AcDbPolyFaceMeshVertex"},
+      {"face record marker", "100\nAcDbEntity\n8\n0\n100\nAcDbFaceRecord\n70\n128\n", 23, L"AcDbFaceRecord"},
+      {"unknown marker, flags 64", "100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDbUnknown\n70\n64\n", 23,
+       L"AcDbPolygonMeshVertex"},
+  };
+  for (const Case& c : cases)
+  {
+    const OdUInt16 flags = flagsRead<OdDbDxfVertex>(m_pDb, c.groups, c.version);
+    EXPECT_EQ(std::wstring(c.replacement), OdDbDxfVertex::replacementClassName(flags)) << c.what;
+  }
+}
+
+TEST_F(PolylineBaseTest, VertexRecordsBecomeTheirRealClassesInsideASequence)
+{
+  // R12: the kind comes from group 70 of each VERTEX.
+  const std::string r12 = "0\nSECTION\n2\nENTITIES\n0\nTESTPOLY\n8\n0\n"
+                          "0\nVERTEX\n8\n0\n10\n1\n20\n2\n38\n5\n70\n192\n"
+                          "0\nVERTEX\n8\n0\n10\n0\n20\n0\n70\n128\n71\n1\n72\n-1\n73\n1\n"
+                          "0\nVERTEX\n8\n0\n10\n3\n20\n0\n70\n64\n"
+                          "0\nVERTEX\n8\n0\n10\n4\n20\n0\n70\n32\n"
+                          "0\nVERTEX\n8\n0\n10\n5\n20\n0\n40\n0.5\n"
+                          "0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(eOk, readDxfFile(r12));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* p = static_cast<TestPolyline*>(entities[0].get());
+  const wchar_t* expected[] = {L"AcDbPolyFaceMeshVertex", L"AcDbFaceRecord", L"AcDbPolygonMeshVertex",
+                               L"AcDb3dPolylineVertex", L"AcDb2dVertex"};
+  std::vector<std::wstring> classes;
+  std::vector<OdDbObjectId> ids;
+  for (OdDbObjectIteratorPtr pIter = p->seq()->newIterator(); !pIter->done(); pIter->step())
+  {
+    OdDbEntityPtr pEntity = pIter->entity();
+    classes.push_back(text(pEntity->getRxClass()->name()));
+    ids.push_back(pIter->objectId());
+  }
+  ASSERT_EQ(5u, classes.size());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(std::wstring(expected[i]), classes[i]) << i;
+  // The id opens the real entity, which read the whole record again.
+  OdDbPolyFaceMeshVertexPtr pMeshVertex = ids[0].openObject();
+  EXPECT_EQ(OdGePoint3d(1, 2, 5), pMeshVertex->position());
+  OdDbFaceRecordPtr pFace = ids[1].openObject();
+  EXPECT_EQ(-1, pFace->getVertexAt(1));
+  OdDb2dVertexPtr p2d = ids[4].openObject();
+  EXPECT_EQ(0.5, p2d->startWidth());
+  EXPECT_EQ(p->objectId(), p2d->ownerId());
+}
+
+TEST_F(PolylineBaseTest, APolylineWhoseClassIsMissingIsSkippedWithItsVertices)
+{
+  // Skipped only while no class of that kind is registered.
+  if (oddbRegisteredClass(L"AcDb3dPolyline")) GTEST_SKIP();
+  OdStaticRxObject<WarningHost> host;
+  const std::string file = "0\nSECTION\n2\nENTITIES\n"
+                           "0\nPOLYLINE\n5\n80\n100\nAcDbEntity\n8\n0\n100\nAcDb3dPolyline\n66\n1\n70\n8\n"
+                           "0\nVERTEX\n5\n81\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+                           "10\n1\n20\n0\n30\n0\n70\n32\n"
+                           "0\nSEQEND\n5\n82\n100\nAcDbEntity\n8\n0\n"
+                           "0\nLINE\n5\n83\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n"
+                           "31\n0\n0\nENDSEC\n0\nEOF\n";
+  m_input = file;
+  m_pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+  m_pDb = host.createDatabase(false);
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  m_pLoader = OdDbDxfLoader::createObject();
+  m_pLoader->setFiler(pFiler);
+  m_pLoader->setStream(m_pIn);
+  m_pLoader->setDatabase(m_pDb, nullptr);
+  ASSERT_EQ(eOk, codeOf([&] { m_pLoader->loadObjects(); }));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_TRUE(entities[0]->getRxClass()->isDerivedFrom(OdDbLine::classDesc()));
+  bool warned = false;
+  for (const std::wstring& warning : host.warnings)
+    if (warning.find(L"AcDb3dPolyline is not registered") != std::wstring::npos) warned = true;
+  EXPECT_TRUE(warned);
+  m_pLoader.release();
+  m_pIn.release();
+  m_pDb.release();
+}
+
+TEST_F(PolylineBaseTest, ABagRoundTripOfTheSequenceEndKeepsItsOwner)
+{
+  OdSmartPtr<TestPolyline> p = addPolyline();
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = p->objectId();
+  OdDbObjectPtr pSource = p->seq()->sequenceEndId().openObject();
+  p.release();
+  OdResBufPtr pGroups = oddbGetObjectGroups(pSource, OdString());
+  bool ownerGroup = false;
+  for (OdResBuf* pRb = pGroups.get(); pRb; pRb = pRb->next().get())
+    if (pRb->restype() == -2) ownerGroup = true;
+  EXPECT_TRUE(ownerGroup);
+  OdDbSequenceEndPtr pBack = OdDbSequenceEnd::createObject();
+  m_pDb->addObject(pBack);
+  ASSERT_EQ(eOk, oddbSetObjectGroups(pBack, pGroups.get()));
+  EXPECT_EQ(polylineId, pBack->ownerId());
 }
 }  // namespace polyline_base_test
