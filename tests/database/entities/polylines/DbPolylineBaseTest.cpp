@@ -597,6 +597,8 @@ TEST_F(PolylineBaseTest, AuditOfTheSequenceEndAndOfTheList)
   in.openRead(&data);
   ASSERT_EQ(eOk, p->seq()->readDwgIds(&in));
   EXPECT_EQ(4u, p->seq()->numElements());
+  // A walk ends at the first id it meets again.
+  EXPECT_EQ((std::vector<double>{1, 2}), xs(p->seq()));
   audit_findings_test::Findings findings(true);
   p->audit(&findings);
   ASSERT_EQ(2u, findings.values.size());
