@@ -278,6 +278,18 @@ OdDbObjectId OdEntityContainer::insertEntityAfter(OdDbEntity* pAfter, OdDbEntity
   return m_bDbResident ? item : OdDbObjectId();
 }
 
+OdDbObjectId OdEntityContainer::insertSubEntities(OdDbEntity* pAfter, const OdArray<OdDbEntityPtr>& entities)
+{
+  OdDbObjectId lastId;
+  OdDbEntity* pPrevious = pAfter;
+  for (unsigned i = 0; i < entities.size(); ++i)
+  {
+    lastId = insertEntityAfter(pPrevious, entities[i].get());
+    pPrevious = entities[i].get();
+  }
+  return lastId;
+}
+
 void OdEntityContainer::removeEntity(const OdDbObjectId& id)
 {
   auto at = m_ids.find(id);

@@ -256,10 +256,18 @@ TEST_F(PolylineBaseTest, AppendInsertAndIterateKeepTheOrderAndSkipErasedVertices
   ASSERT_EQ(eOk, pFront->erase());
   EXPECT_EQ(ids[0], pSeq->firstEntityId());
 
+  // Several at once keep their order.
+  OdArray<OdDbEntityPtr> more;
+  more.append(OdDbEntityPtr(vertexAt(9.25)));
+  more.append(OdDbEntityPtr(vertexAt(9.5)));
+  const OdDbObjectId lastId = pSeq->insertSubEntities(pStranger, more);
+  EXPECT_EQ(more[1]->objectId(), lastId);
+  EXPECT_EQ((std::vector<double>{1, 2.5, 3, 9, 9.25, 9.5}), xs(pSeq));
+
   // Past a page of 8 ids the order holds.
   for (int i = 10; i < 20; ++i) pSeq->insertEntityAfter(nullptr, vertexAt(-i));
   EXPECT_EQ(-19.0, xs(pSeq).front());
-  EXPECT_EQ(14u, xs(pSeq).size());
+  EXPECT_EQ(16u, xs(pSeq).size());
 }
 
 TEST_F(PolylineBaseTest, AdditionsThatTheContainerRefuses)
