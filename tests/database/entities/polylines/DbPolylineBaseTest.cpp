@@ -694,6 +694,37 @@ TEST_F(PolylineBaseTest, DxfSequenceIsReadUpToItsSequenceEnd)
   }
 }
 
+TEST_F(PolylineBaseTest, DxfOutputWritesTheVerticesAndTheSequenceEndAfterThePolyline)
+{
+  OdDbObjectIdArray ids;
+  OdSmartPtr<TestPolyline> p = polylineWith(3, ids);
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = p->objectId();
+  p.release();
+  ASSERT_EQ(eOk, OdDbEntityPtr(ids[1].openObject(kOpenForWrite))->erase());
+  std::string records;
+  for (const OdDbObjectId& id : ids) static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  {
+    OdDbObjectPtr pSource = polylineId.openObject();
+    records = dxf_round_trip::writeAscii(m_controller, m_pDb, pSource, 23);
+  }
+  std::vector<std::string> names;
+  for (const auto& group : dxf_round_trip::groupsOf(records))
+    if (group.first == 0) names.push_back(group.second);
+  EXPECT_EQ((std::vector<std::string>{"TESTPOLY", "VERTEX", "VERTEX", "SEQEND", "EOF"}), names);
+
+  // Read back as a file: the vertices that were written, and the sequence end.
+  const std::size_t end = records.rfind("  0\r\nEOF");
+  ASSERT_NE(std::string::npos, end);
+  const std::string body = records.substr(0, end);
+  ASSERT_EQ(eOk, readDxfFile("0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n"));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* pRead = static_cast<TestPolyline*>(entities[0].get());
+  EXPECT_EQ((std::vector<double>{1, 3}), xs(pRead->seq()));
+  EXPECT_FALSE(pRead->seq()->openSequenceEnd(kOpenForRead).isNull());
+}
+
 TEST_F(PolylineBaseTest, DxfEntityOfAnotherKindEndsTheSequence)
 {
   const std::string line = "0\nLINE\n5\n90\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n"
