@@ -1158,6 +1158,24 @@ TEST_F(PolylineBaseTest, VertexRecordsBecomeTheirRealClassesInsideASequence)
   EXPECT_EQ(p->objectId(), p2d->ownerId());
 }
 
+TEST_F(PolylineBaseTest, AVertexRecordWithoutHandleIsReadWholeByItsRealClass)
+{
+  const std::string file = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n" + kPolyline +
+                           "0\nVERTEX\n100\nAcDbEntity\n8\n0\n62\n5\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+                           "10\n7\n20\n0\n30\n0\n70\n32\n" +
+                           kSeqEnd + "0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(eOk, readDxfFile(file));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* p = static_cast<TestPolyline*>(entities[0].get());
+  ASSERT_EQ(1u, p->seq()->numElements());
+  OdDbEntityPtr pVertex = p->seq()->firstEntityId().openObject();
+  EXPECT_TRUE(pVertex->getRxClass()->isDerivedFrom(OdDb3dPolylineVertex::classDesc()));
+  EXPECT_EQ(5, pVertex->colorIndex());
+  EXPECT_EQ((std::vector<double>{7}), xs(p->seq()));
+}
+
 TEST_F(PolylineBaseTest, APolylineWhoseClassIsMissingIsSkippedWithItsVertices)
 {
   // Skipped only while no class of that kind is registered.
