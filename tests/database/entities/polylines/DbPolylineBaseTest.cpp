@@ -358,6 +358,25 @@ TEST_F(PolylineBaseTest, TheSequenceEndIsCreatedWithThePolylinesPropertiesAndRes
   EXPECT_TRUE(p->seq()->firstEntityId().isNull());
 }
 
+TEST_F(PolylineBaseTest, PropertiesSetOnThePolylineReachItsVerticesAndSequenceEnd)
+{
+  const OdDbObjectId walls = addLayer(L"Walls");
+  OdDbObjectIdArray ids;
+  OdSmartPtr<TestPolyline> p = polylineWith(2, ids);
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId seqEndId = p->seq()->sequenceEndId();
+  p->setColorIndex(4);
+  p->setLayerId(walls);
+  p->setLinetypeScale(2.5, false);
+  for (const OdDbObjectId& id : {ids[0], ids[1], seqEndId})
+  {
+    OdDbEntityPtr pEntity = id.openObject();
+    EXPECT_EQ(4, pEntity->colorIndex());
+    EXPECT_EQ(walls, pEntity->layerId());
+    EXPECT_EQ(1.0, pEntity->linetypeScale());
+  }
+}
+
 TEST_F(PolylineBaseTest, APolylineLoadedWithoutSequenceEndGetsOneAfterLoad)
 {
   OdSmartPtr<TestPolyline> p = addPolyline();
