@@ -1245,4 +1245,39 @@ TEST_F(PolylineBaseTest, ABagRoundTripOfTheSequenceEndKeepsItsOwner)
   ASSERT_EQ(eOk, oddbSetObjectGroups(pBack, pGroups.get()));
   EXPECT_EQ(polylineId, pBack->ownerId());
 }
+
+TEST_F(PolylineBaseTest, DwgRecordsCutShortFailToRead)
+{
+  OdDbObjectIdArray vertexIds;
+  OdSmartPtr<TestPolyline> pPolyline = polylineWith(3, vertexIds);
+  pPolyline->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = pPolyline->objectId();
+  pPolyline.release();
+  OdDb2dVertexPtr p2d = OdDb2dVertex::createObject();
+  m_pDb->addObject(p2d);
+  p2d->setVertexIdentifier(9);
+  OdDbFaceRecordPtr pFace = OdDbFaceRecord::createObject();
+  m_pDb->addObject(pFace);
+  const OdDbObjectId ids[] = {polylineId, vertexIds[0], p2d->objectId(), pFace->objectId()};
+  p2d.release();
+  pFace.release();
+  for (const OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    SCOPED_TRACE(text(pSource->getRxClass()->name()));
+    for (OdDbFiler::FilerType kind : {OdDbFiler::kCopyFiler, OdDbFiler::kIdXlateFiler})
+    {
+      const OdBinaryData whole = dwg_round_trip::writeStream(m_pDb, pSource, kind, 33);
+      for (OdUInt32 keep : {OdUInt32(0), OdUInt32(3), OdUInt32(whole.size() / 2), OdUInt32(whole.size() - 1)})
+      {
+        OdBinaryData cut = whole;
+        cut.resize(keep);
+        OdDbObjectPtr pBack(pSource->getRxClass()->create());
+        m_pDb->addObject(pBack);
+        EXPECT_THROW(dwg_round_trip::readStream(m_pDb, pBack, cut, kind, 33), OdError)
+            << keep << " of " << whole.size() << " kind " << kind;
+      }
+    }
+  }
+}
 }  // namespace polyline_base_test
