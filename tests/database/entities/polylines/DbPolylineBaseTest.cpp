@@ -713,6 +713,24 @@ TEST_F(PolylineBaseTest, DxfSequenceIsReadUpToItsSequenceEnd)
   }
 }
 
+TEST_F(PolylineBaseTest, PolylinesNestedInASequenceAreDroppedWithoutNestingTheRead)
+{
+  // One nested polyline: it is dropped, its vertex joins the outer sequence.
+  ASSERT_EQ(eOk, readDxfFile(entitiesFile(kPolyline + vertex(0x81, 1) + "0\nTESTPOLY\n5\n83\n8\n0\n" +
+                                          vertex(0x84, 2) + kSeqEnd)));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_EQ((std::vector<double>{1, 2}), xs(static_cast<TestPolyline*>(entities[0].get())->seq()));
+
+  // Thousands of them read as quickly, one level deep.
+  std::string records = kPolyline;
+  for (int i = 0; i < 20000; ++i) records += "0\nTESTPOLY\n8\n0\n";
+  ASSERT_EQ(eOk, readDxfFile(entitiesFile(records + kSeqEnd)));
+  entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_EQ(0u, static_cast<TestPolyline*>(entities[0].get())->seq()->numElements());
+}
+
 TEST_F(PolylineBaseTest, DxfOutputWritesTheVerticesAndTheSequenceEndAfterThePolyline)
 {
   OdDbObjectIdArray ids;
