@@ -9,6 +9,7 @@
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "../entities/base/DbCurveBaseClasses.h"
+#include "../entities/polylines/DbPolylineDxfClasses.h"
 #include "../entities/base/DbJoinEntityClasses.h"
 #include "../entities/base/DbEntityHyperlinks.h"
 #include "DbDwgClassMapHolder.h"
@@ -75,6 +76,7 @@
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdDbFilerController.h"
 #include "OdDbCurve.h"
+#include "OdDbVertex.h"
 #include "OdDbIdMappingIter.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdDbXlateFilerImpl.h"
@@ -168,6 +170,8 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbCurve), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
     CX_DB_CLASS(OdDbAbstractViewTableRecord),
+    // The vertex base, parent of the built-in vertex classes.
+    CX_DB_CLASS(OdDbVertex),
 
     // The built-in classes of the fixed DWG object types, from the table into
     // the entries of the DWG class map (rows not built yet are only named).
@@ -272,6 +276,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterSplineClasses, &oddbUnregisterSplineClasses},
     // Entities around older file versions: the hatch round-trip filer class.
     {&oddbRegisterHatchRoundTripClasses, &oddbUnregisterHatchRoundTripClasses},
+    // The DXF placeholders of polylines and their vertices.
+    {&oddbRegisterPolylineDxfClasses, &oddbUnregisterPolylineDxfClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -283,6 +289,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterSplineClasses,
     // Entities around older file versions: the hatch round-trip filer class.
     &oddbUnregisterHatchRoundTripClasses,
+    // The DXF placeholders of polylines and their vertices.
+    &oddbUnregisterPolylineDxfClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
@@ -358,7 +366,7 @@ void (*const kStopSteps[])() = {
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
-    &oddbUnregisterDbClasses, &OdDbAbstractViewTableRecord::unregisterClass,
+    &oddbUnregisterDbClasses, &OdDbVertex::unregisterClass, &OdDbAbstractViewTableRecord::unregisterClass,
     &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,
