@@ -1,5 +1,7 @@
-// Building the vertex net of polygon meshes from the vertices present.
+// Building the vertex net of polygon meshes from the vertices present, and the B-spline surface of their surface fit.
 #include "DbMeshPolygonNet.h"
+
+#include <vector>
 
 OdResult oddbPolygonMeshNetOfKind(const OdGePoint3dArray& positions, const OdArray<OdUInt8>& kinds, int rows,
                                   int columns, int kind, bool closedInM, bool closedInN, OdPolygonMeshNet& net)
@@ -66,4 +68,48 @@ OdInt64 oddbPolygonMeshSubentCount(OdInt64 rows, OdInt64 columns, int type)
     case 3: return rows * columns;
     default: return 0;
   }
+}
+
+namespace
+{
+// de Boor's evaluation of a curve of the degree over count control points
+// (points[first + i * stride]).
+OdGePoint3d deBoor(int degree, const OdArray<double>& knots, const OdGePoint3d* points, int count, int stride,
+                   double t)
+{
+  const double lower = knots[unsigned(degree)];
+  const double upper = knots[unsigned(count)];
+  if (!(t >= lower)) t = lower;
+  if (!(t <= upper)) t = upper;
+  int span = degree;
+  while (span < count - 1 && !(t < knots[unsigned(span + 1)])) ++span;
+  std::vector<OdGePoint3d> d(static_cast<size_t>(degree + 1));
+  for (int j = 0; j <= degree; ++j) d[unsigned(j)] = points[(span - degree + j) * stride];
+  for (int r = 1; r <= degree; ++r)
+  {
+    for (int j = degree; j >= r; --j)
+    {
+      const int i = span - degree + j;
+      const double denominator = knots[unsigned(i + degree - r + 1)] - knots[unsigned(i)];
+      const double alpha = denominator > 0.0 ? (t - knots[unsigned(i)]) / denominator : 0.0;
+      const OdGePoint3d& a = d[unsigned(j - 1)];
+      const OdGePoint3d& b = d[unsigned(j)];
+      d[unsigned(j)] = a + (b - a) * alpha;
+    }
+  }
+  return d[unsigned(degree)];
+}
+}  // namespace
+
+OdGePoint3d oddbBSplineSurfacePoint(int du, int dv, int rows, int columns, const OdGePoint3dArray& net,
+                                    const OdArray<double>& uKnots, const OdArray<double>& vKnots, double s,
+                                    double t)
+{
+  if (du < 1 || dv < 1 || rows <= du || columns <= dv || OdInt64(net.size()) < OdInt64(rows) * columns ||
+      int(uKnots.size()) < rows + du + 1 || int(vKnots.size()) < columns + dv + 1)
+    return OdGePoint3d::kOrigin;
+  std::vector<OdGePoint3d> column(static_cast<size_t>(rows));
+  for (int r = 0; r < rows; ++r)
+    column[unsigned(r)] = deBoor(dv, vKnots, net.getPtr() + r * columns, columns, 1, t);
+  return deBoor(du, uKnots, column.data(), rows, 1, s);
 }

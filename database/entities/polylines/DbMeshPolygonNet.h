@@ -38,4 +38,14 @@ OdResult oddbPolygonMeshNetOfKind(const OdGePoint3dArray& positions, const OdArr
 // of rows x columns points (closing row and column counted).
 OdInt64 oddbPolygonMeshSubentCount(OdInt64 rows, OdInt64 columns, int type);
 
+// A point of the non-rational B-spline surface of degrees (du, dv) over a net
+// of rows x columns control points (row by row) and the knot vectors of both
+// directions (rows + du + 1 and columns + dv + 1 knots), at the parameters
+// (s, t) (clamped into the surface's domain). The geometry library offers no
+// NURBS surface evaluation, so the surface fit of polygon meshes evaluates
+// here, a direction at a time.
+OdGePoint3d oddbBSplineSurfacePoint(int du, int dv, int rows, int columns, const OdGePoint3dArray& net,
+                                    const OdArray<double>& uKnots, const OdArray<double>& vKnots, double s,
+                                    double t);
+
 #endif  // OD_DBMESHPOLYGONNET_H

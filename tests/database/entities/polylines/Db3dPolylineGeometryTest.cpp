@@ -350,3 +350,32 @@ TEST(PolygonMeshNet, RowsColumnsAndFill)
   EXPECT_EQ(12, oddbPolygonMeshSubentCount(3, 4, 3));
 }
 }  // namespace poly3d_geometry_test
+
+namespace poly3d_geometry_test
+{
+// The clamped surface passes through the corners of its net; a net in a
+// plane gives points in it; parameters outside the domain are clamped.
+TEST(PolygonMeshNet, BSplineSurfacePoints)
+{
+  OdGePoint3dArray net;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 4; ++c) net.append(OdGePoint3d(c, r, 2));
+  OdArray<double> u, v;
+  for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) u.append(k);
+  for (double k : {0.0, 0.0, 0.0, 0.5, 1.0, 1.0, 1.0}) v.append(k);
+  struct Case
+  {
+    double s, t;
+    OdGePoint3d p;
+  };
+  for (const Case& c : {Case{0, 0, {0, 0, 2}}, Case{1, 1, {3, 2, 2}}, Case{1, 0, {0, 2, 2}}, Case{0.5, 0.5, {1.5, 1, 2}},
+                        Case{-4, 9, {3, 0, 2}}, Case{kNaN, kNaN, {0, 0, 2}}})
+  {
+    const OdGePoint3d p = oddbBSplineSurfacePoint(2, 2, 3, 4, net, u, v, c.s, c.t);
+    EXPECT_TRUE(p.isEqualTo(c.p)) << c.s << " " << c.t << " " << p.x << " " << p.y << " " << p.z;
+  }
+  // Nets or knots too short for the degrees give the origin.
+  EXPECT_EQ(OdGePoint3d::kOrigin, oddbBSplineSurfacePoint(2, 2, 4, 4, net, u, v, 0.5, 0.5));
+  EXPECT_EQ(OdGePoint3d::kOrigin, oddbBSplineSurfacePoint(3, 2, 3, 4, net, u, v, 0.5, 0.5));
+}
+}  // namespace poly3d_geometry_test
