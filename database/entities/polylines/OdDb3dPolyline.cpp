@@ -1,6 +1,8 @@
 // 3d polylines: construction, vertex sequence operations, DWG and DXF filing, the close hook, audit, transformation and spline fitting.
 #include "OdDb3dPolyline.h"
 
+#include <memory>
+
 #include "DbAudit.h"
 #include "DbBuiltInClassMembers.h"
 #include "Db3dPolylineSplineFit.h"
@@ -451,14 +453,16 @@ OdResult OdDb3dPolyline::fitSpline(OdDb::Poly3dType type, OdInt16 segments)
   OdDb3dPolylineImpl* pImpl = OdDb3dPolylineImpl::getImpl(this);
   const bool resident = isDatabaseResident();
 
-  // The control points, the fit vertices to drop and the vertices to keep:
-  // read first, so that the sample count (capped) is known before any vertex
-  // changes.
+  // The control points, the fit vertices to drop and the vertices to keep
+  // are read first, and the fit (its sample count capped) is worked out
+  // before any vertex changes.
   Od3dPolylineVertexInfos infos;
   pImpl->vertices(infos);
   OdGePoint3dArray control;
   for (const Od3dPolylineVertexInfo& info : infos)
     if (!(info.flags & 9)) control.append(info.position);
+  std::unique_ptr<Od3dPolylineSplineFit> pFit;
+  if (control.size() > 2) pFit.reset(new Od3dPolylineSplineFit(control, degree, pImpl->isClosedFlag(), segments));
 
   // A polyline outside a drawing cannot erase its old fit vertices: its
   // sequence is rebuilt from the kept vertices instead.
@@ -483,18 +487,17 @@ OdResult OdDb3dPolyline::fitSpline(OdDb::Poly3dType type, OdInt16 segments)
     for (unsigned i = 0; i < kept.size(); ++i) pImpl->appendEntity(kept[i]);
   }
 
-  if (control.size() <= 2)
+  if (!pFit)
   {
     straighten();
     return eNotApplicable;
   }
-  const Od3dPolylineSplineFit fit(control, degree, pImpl->isClosedFlag(), segments);
   pImpl->m_polyFlags = OdUInt16(pImpl->m_polyFlags & ~OdPolylineBaseImpl::kCurveFit);
   pImpl->m_polyFlags |= OdPolylineBaseImpl::kSplineFit;
   setPolyType(type);
 
   OdGePoint3dArray samples;
-  fit.samplePoints(samples);
+  pFit->samplePoints(samples);
   OdDbEntityPtr pPrevious;
   {
     const OdDbObjectId firstId = pImpl->firstEntityId();

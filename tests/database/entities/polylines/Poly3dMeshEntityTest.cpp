@@ -39,7 +39,9 @@
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdFlatMemStream.h"
+#include "../../../../database/entities/polylines/DbMeshVertexWalk.h"
 #include "../../../../database/entities/polylines/OdDbPolyFaceMeshImpl.h"
+#include "RxObjectImpl.h"
 
 namespace poly3d_mesh_test
 {
@@ -824,5 +826,93 @@ TEST_F(Poly3dMeshTest, PolygonMeshFiling)
     for (OdDbObjectIteratorPtr pIter = pBack->vertexIterator(); !pIter->done(); pIter->step()) ++vertices;
     EXPECT_EQ(6, vertices);
   }
+}
+// Hostile data -------------------------------------------------------------------------------
+
+// An iterator of the tests that never ends: it stands on the ids in turn.
+class EndlessIterator : public OdDbObjectIterator
+{
+ public:
+  std::vector<OdDbObjectId> ids;
+  size_t at = 0;
+  void start(bool, bool) override { at = 0; }
+  bool done() const override { return false; }
+  OdDbObjectId objectId() const override { return ids[at % ids.size()]; }
+  OdDbEntityPtr entity(OdDbOpenMode, bool) override { return OdDbEntityPtr(); }
+  void step(bool, bool) override { ++at; }
+  bool seek(OdDbObjectId) override { return false; }
+  bool seek(const OdDbEntity*) override { return false; }
+};
+
+// A damaged sequence that lists an id again, or runs on without end, stops
+// the walks of the polylines and meshes.
+TEST_F(Poly3dMeshTest, VertexWalksStopAtARepeatedIdAndAfterAsManyStepsAsObjects)
+{
+  const OdDbObjectId a = polyline(kL)->objectId();
+  const OdDbObjectId b = polyline(kL)->objectId();
+  struct Case
+  {
+    std::vector<OdDbObjectId> ids;
+    long long steps;
+  };
+  for (const Case& c : {Case{{a}, 1}, Case{{a, b}, 2}, Case{{OdDbObjectId()}, m_pDb->objectIdCount() + 1}})
+  {
+    OdSmartPtr<EndlessIterator> pIter = OdRxObjectImpl<EndlessIterator>::createObject();
+    pIter->ids = c.ids;
+    long long steps = 0;
+    for (OdMeshVertexWalk walk(OdDbObjectIteratorPtr(pIter.get()), m_pDb); !walk.done(); walk.step()) ++steps;
+    EXPECT_EQ(c.steps, steps);
+  }
+}
+
+// A record cut short fails its read with an error; counts read from a file
+// never size more than the vertices present.
+TEST_F(Poly3dMeshTest, DwgRecordsCutShortAndHostileCounts)
+{
+  OdDb3dPolylinePtr pPolyline = polyline(kL, true);
+  OdDbPolyFaceMeshPtr pFace = polyface(kSquare, {{1, 2, 3, 4}});
+  OdDbPolygonMeshPtr pMesh = grid(2, 3);
+  const OdDbObjectId ids[] = {pPolyline->objectId(), pFace->objectId(), pMesh->objectId()};
+  pPolyline.release();
+  pFace.release();
+  pMesh.release();
+  for (const OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    const OdBinaryData whole = dwg_round_trip::writeStream(m_pDb, pSource, OdDbFiler::kCopyFiler, 33);
+    for (OdUInt32 keep : {OdUInt32(0), OdUInt32(whole.size() / 2), OdUInt32(whole.size() - 1)})
+    {
+      OdBinaryData cut = whole;
+      cut.resize(keep);
+      OdDbObjectPtr pBack(pSource->getRxClass()->create());
+      m_pDb->addObject(pBack);
+      bool failed = false;
+      try
+      {
+        dwg_round_trip::readStream(m_pDb, pBack, cut, OdDbFiler::kCopyFiler, 33);
+      }
+      catch (const OdError&)
+      {
+        failed = true;
+      }
+      EXPECT_TRUE(failed) << keep << " of " << whole.size();
+    }
+  }
+  // The largest stored counts: drawing reserves no more than they allow and
+  // draws the faces the records name.
+  OdDbPolyFaceMeshPtr pWide = polyface(kSquare, {{1, 2, 3, 0}});
+  OdDbPolyFaceMeshImpl::getImpl(pWide)->m_numVertices = 0xFFFF;
+  OdDbPolyFaceMeshImpl::getImpl(pWide)->m_numFaces = 0xFFFF;
+  ShellDraw draw;
+  ASSERT_TRUE(pWide->worldDraw(&draw));
+  EXPECT_EQ((std::vector<OdInt32>{3, 0, 1, 2}), draw.faceList);
+  // Appends stop counting at the largest count instead of wrapping to 0.
+  OdDbPolyFaceMeshPtr pFull = polyface(kSquare, {});
+  OdDbPolyFaceMeshImpl::getImpl(pFull)->m_numVertices = 0xFFFF;
+  pFull->appendVertex(OdDbPolyFaceMeshVertex::createObject());
+  EXPECT_EQ(0xFFFF, pFull->numVertices());
+  OdDbPolyFaceMeshImpl::getImpl(pFull)->m_numFaces = 0xFFFF;
+  pFull->appendFaceRecord(OdDbFaceRecord::createObject());
+  EXPECT_EQ(0xFFFF, pFull->numFaces());
 }
 }  // namespace poly3d_mesh_test
