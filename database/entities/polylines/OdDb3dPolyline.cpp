@@ -13,6 +13,7 @@
 #include "OdDb3dPolylineVertexImpl.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
+#include "OdDbHostAppServices.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbSequenceEnd.h"
@@ -33,6 +34,23 @@ const OdGeVector3d kZAxis(0.0, 0.0, 1.0);
 
 OdDb3dPolylineImpl::OdDb3dPolylineImpl() = default;
 OdDb3dPolylineImpl::~OdDb3dPolylineImpl() = default;
+
+OdResult OdDb3dPolylineImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                                              OdAuditInfo* pAuditInfo)
+{
+  const OdResult res = OdPolylineBaseImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
+  OdDbHostAppServices* pServices = m_pDatabase ? m_pDatabase->appServices() : nullptr;
+  OdDb3dPolyline* pPolyline = oddbMeshObjectAs<OdDb3dPolyline>(pObject);
+  if (pServices && pServices->getPLINECACHE() && pPolyline && m_pVertexCache.isNull())
+    oddbBuild3dPolylineCache(this, pPolyline);
+  return res;
+}
+
+void OdDb3dPolylineImpl::subObjectModified(OdDbObject* pOwner, const OdDbObject* pVertex)
+{
+  if (!m_pVertexCache.isNull() && oddbMeshObjectAs<OdDb3dPolyline>(pOwner)) oddbUpdate3dPolylineCache(this, pVertex);
+  OdPolylineBaseImpl::subObjectModified(pOwner, pVertex);
+}
 
 bool OdDb3dPolylineImpl::isAllowedVertexClass(const OdRxClass* pClass) const
 {

@@ -337,9 +337,11 @@ bool OdDb3dPolyline::worldDrawImpl(OdGiWorldDraw* pWd) const
 {
   assertReadEnabled();
   OdDb3dPolylineImpl* pImpl = implOf(this);
+  // With a cache no vertex object is needed.
+  const OdDb3dPolylineCache* pCache = pImpl->m_pVertexCache.get();
   Od3dPolylineVertexInfos infos;
-  pImpl->vertices(infos);
-  if (infos.empty()) return true;
+  if (!pCache) pImpl->vertices(infos);
+  if (pCache ? pCache->vertexPositions.isEmpty() : infos.empty()) return true;
   bool frame = false;
   if (OdDbDatabase* pDb = entity_fields::drawingDatabase(this, pWd))
   {
@@ -347,6 +349,16 @@ bool OdDb3dPolyline::worldDrawImpl(OdGiWorldDraw* pWd) const
     frame = pDb->getSPLFRAME();
   }
   OdGePoint3dArray curve, control;
+  if (pCache)
+  {
+    const OdGePoint3dArray& positions = pCache->vertexPositions;
+    const OdArray<OdUInt8>& flags = pCache->vertexFlagBytes;
+    for (unsigned i = 0; i < positions.size(); ++i)
+    {
+      const bool isControl = i < flags.size() && (flags[i] & OdDb3dPolylineVertexImpl::kControlPoint);
+      (isControl ? control : curve).append(positions[i]);
+    }
+  }
   for (const Od3dPolylineVertexInfo& v : infos)
     (v.kind == OdDb::k3dControlVertex ? control : curve).append(v.position);
   if (pImpl->isClosedFlag())

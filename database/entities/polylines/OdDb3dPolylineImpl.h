@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "Db3dPolylineCache.h"
 #include "Ge/OdGePoint3dArray.h"
 #include "OdDb3dPolyline.h"
 #include "OdDb3dPolylineVertex.h"
@@ -38,6 +39,12 @@ class OdDb3dPolylineImpl : public OdPolylineBaseImpl
   // The base audit, then the fit type against the first vertices and at
   // least two vertices.
   void audit(OdAuditInfo* pAuditInfo) override;
+  // The base step, then, with PLINECACHE of the host services on, the vertex
+  // cache is built.
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
+  // A modified vertex updates the cache first.
+  void subObjectModified(OdDbObject* pOwner, const OdDbObject* pVertex) override;
   // OdDb3dPolylineVertex and the classes derived from it.
   bool isAllowedVertexClass(const OdRxClass* pClass) const override;
 
@@ -51,6 +58,8 @@ class OdDb3dPolylineImpl : public OdPolylineBaseImpl
   // The positions of the drawable vertices (all but the control vertices).
   void drawablePoints(OdGePoint3dArray& points);
 
+  // Null unless the polyline keeps its vertices in a cache.
+  OdDb3dPolylineCachePtr m_pVertexCache;
 };
 
 #endif  // OD_ODDB3DPOLYLINEIMPL_H

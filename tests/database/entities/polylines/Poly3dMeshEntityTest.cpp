@@ -40,6 +40,7 @@
 #include "OdError.h"
 #include "OdFlatMemStream.h"
 #include "../../../../database/entities/polylines/DbMeshVertexWalk.h"
+#include "../../../../database/entities/polylines/OdDb3dPolylineImpl.h"
 #include "../../../../database/entities/polylines/OdDbPolyFaceMeshImpl.h"
 #include "RxObjectImpl.h"
 
@@ -559,6 +560,64 @@ TEST_F(Poly3dMeshTest, PolylineTransformMovesEveryVertex)
   ASSERT_EQ(eOk, p->geomExtents(extents));
   EXPECT_EQ(OdGePoint3d(1, 2, 3), extents.minPoint());
   EXPECT_EQ(OdGePoint3d(11, 12, 3), extents.maxPoint());
+}
+
+// With PLINECACHE on, a loaded polyline keeps positions and flag bytes in a
+// cache and its vertices are unloaded until opened; modifying the polyline
+// brings them all back.
+TEST_F(Poly3dMeshTest, VertexCacheAfterLoad)
+{
+  m_host.setPLINECACHE(true);
+  for (int withDictionaries : {0, 6})
+  {
+    SCOPED_TRACE(withDictionaries);
+    std::vector<OdGePoint3d> points;
+    for (int i = 0; i < 10; ++i) points.push_back(OdGePoint3d(i, 0, 0));
+    OdDb3dPolylinePtr p = polyline(points);
+    OdDbObjectIdArray vertexIds;
+    for (OdDbObjectIteratorPtr pIter = p->vertexIterator(); !pIter->done(); pIter->step())
+      vertexIds.append(pIter->objectId());
+    for (int i = 0; i < withDictionaries; ++i)
+      OdDbObjectPtr(vertexIds[unsigned(i)].openObject(kOpenForWrite))->createExtensionDictionary();
+    const OdDbObjectId id = p->objectId();
+    p.release();
+    const auto pagedOut = [&] {
+      int n = 0;
+      for (const OdDbObjectId& v : vertexIds) n += static_cast<OdDbStub*>(v)->hasFlags(OdDbStub::kPagedOut) ? 1 : 0;
+      return n;
+    };
+    OdDb3dPolylinePtr pRead = id.openObject(kOpenForRead);
+    OdDb3dPolylineImpl* pImpl = OdDb3dPolylineImpl::getImpl(pRead);
+    ASSERT_EQ(eOk, pImpl->upgradeAfterLoad(pRead, 0, 33));
+    if (withDictionaries)
+    {
+      // 6 of 10 vertices cannot be cached: no cache, every vertex an object.
+      EXPECT_TRUE(pImpl->m_pVertexCache.isNull());
+      EXPECT_EQ(0, pagedOut());
+      continue;
+    }
+    ASSERT_FALSE(pImpl->m_pVertexCache.isNull());
+    EXPECT_EQ(10u, pImpl->m_pVertexCache->vertexPositions.size());
+    EXPECT_TRUE(pImpl->m_pVertexCache->vertexFlagBytes.isEmpty());
+    EXPECT_EQ(10, pagedOut());
+    ASSERT_EQ(1u, drawn(pRead).size());
+    EXPECT_EQ(0u, drawn(pRead)[0].find("polyline 10[(0,0,0)(1,0,0)"));
+    EXPECT_EQ(10, pagedOut());
+    {
+      OdDb3dPolylineVertexPtr pVertex = vertexIds[3].openObject();
+      EXPECT_EQ(OdGePoint3d(3, 0, 0), pVertex->position());
+      EXPECT_EQ(OdDb::k3dSimpleVertex, pVertex->vertexType());
+      EXPECT_EQ(id, pVertex->ownerId());
+    }
+    EXPECT_EQ(9, pagedOut());
+    pRead.release();
+    OdDb3dPolylinePtr pWrite = id.openObject(kOpenForWrite);
+    pWrite->makeClosed();
+    EXPECT_TRUE(OdDb3dPolylineImpl::getImpl(pWrite)->m_pVertexCache.isNull());
+    EXPECT_EQ(0, pagedOut());
+    EXPECT_EQ(10u, rows(pWrite).size());
+    EXPECT_EQ(OdGePoint3d(9, 0, 0), rows(pWrite)[9].position);
+  }
 }
 
 // Polyface meshes ------------------------------------------------------------------------------
