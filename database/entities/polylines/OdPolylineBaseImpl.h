@@ -66,6 +66,10 @@ class OdPolylineBaseImpl : public OdDbCurveImpl, public OdEntitySeqEndContainer
     return eOk;
   }
 
+  // The vertices (erased ones too) and the sequence end: the common property
+  // setters pass their value on to them.
+  OdDbObjectIdArray subEntityIds() override;
+
   // The container's owner and admission test answer through the polyline.
   OdDbObjectImpl* ownerImpl() override { return containerOwner(); }
   bool isAllowedClass(const OdRxClass* pClass) const override { return isAllowedVertexClass(pClass); }
