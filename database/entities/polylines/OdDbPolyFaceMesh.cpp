@@ -78,6 +78,19 @@ void OdDbPolyFaceMeshImpl::recount()
   }
 }
 
+OdResult OdDbPolyFaceMeshImpl::vertexEraseChanging(OdDbObject*, const OdDbObject*, bool erasing)
+{
+  if (m_auditErasing) return eOk;
+  if (erasing)
+  {
+    if (m_numFaces != 0) return eObjectCantBeErased;
+    if (m_numVertices != 0) --m_numVertices;
+  }
+  else
+    m_numVertices = oddbSaturatedIncrement(m_numVertices);
+  return eOk;
+}
+
 void OdDbPolyFaceMeshImpl::audit(OdAuditInfo* pAuditInfo)
 {
   OdDbEntityImpl::audit(pAuditInfo);
@@ -106,8 +119,10 @@ void OdDbPolyFaceMeshImpl::audit(OdAuditInfo* pAuditInfo)
              odResultMessage(eMsgPolyfaceMeshVertexAfterFace), odResultMessage(eMsgRemoved));
       if (bFix)
       {
-        pEntity->erase(true);
-        pAuditInfo->errorsFixed(1);
+        m_auditErasing = true;
+        const OdResult erased = pEntity->erase(true);
+        m_auditErasing = false;
+        if (erased == eOk) pAuditInfo->errorsFixed(1);
       }
     }
     else if (isFaceRecord(pEntity))

@@ -21,6 +21,13 @@ class OdDbPolyFaceMeshImpl : public OdPolylineBaseImpl
   bool isAllowedVertexClass(const OdRxClass* pClass) const override;
   // Counts the vertices and face records of the sequence again.
   void recount();
+  // A vertex cannot be erased while the mesh has faces (their numbers would
+  // name other vertices); otherwise the vertex count follows the erase and
+  // the unerase. The audit's own removals pass.
+  OdResult vertexEraseChanging(OdDbObject* pThis, const OdDbObject* pVertex, bool erasing) override;
+
+  // Set while the audit erases a vertex that follows the faces.
+  bool m_auditErasing = false;
 
   OdUInt16 m_numVertices = 0;
   OdUInt16 m_numFaces = 0;

@@ -639,6 +639,17 @@ TEST_F(Poly3dMeshTest, PolyFaceAppendsAndCounts)
   const OdDbObjectId id = p->objectId();
   p.release();
   EXPECT_FALSE(OdDbPolyFaceMeshPtr(id.openObject())->openSequenceEnd(kOpenForRead).isNull());
+
+  // A vertex leaves only a mesh without faces, and the count follows it.
+  OdDbObjectId first = OdDbPolyFaceMeshPtr(id.openObject())->vertexIterator()->objectId();
+  EXPECT_EQ(eObjectCantBeErased, OdDbObjectPtr(first.openObject(kOpenForWrite))->erase(true));
+  EXPECT_EQ(4, OdDbPolyFaceMeshPtr(id.openObject())->numVertices());
+  OdDbPolyFaceMeshPtr pBare = polyface(kSquare, {});
+  const OdDbObjectId bareId = pBare->objectId();
+  first = pBare->vertexIterator()->objectId();
+  pBare.release();
+  EXPECT_EQ(eOk, OdDbObjectPtr(first.openObject(kOpenForWrite))->erase(true));
+  EXPECT_EQ(3, OdDbPolyFaceMeshPtr(bareId.openObject())->numVertices());
 }
 
 TEST_F(Poly3dMeshTest, PolyFaceDrawsOneShellAndLeavesOutFacesOfMissingVertices)
