@@ -561,6 +561,10 @@ void OdDbPolygonMesh::surfaceFit(OdDb::PolyMeshType type, OdInt16 u, OdInt16 v)
   OdDbPolygonMeshImpl* pImpl = implOf(this);
   OdGePoint3dArray net;
   OdDbEntityPtr pLast;
+  // Mesh vertices refuse to be erased: the old fit vertices that stay are
+  // given the new fit's first positions, so that a refit never shows the
+  // old surface.
+  OdArray<OdDbPolygonMeshVertexPtr> oldFit;
   for (OdMeshVertexWalk walk(pImpl->newIterator(true, true), database()); !walk.done(); walk.step())
   {
     OdDbEntityPtr pEntity = walk.entity(kOpenForWrite);
@@ -568,7 +572,7 @@ void OdDbPolygonMesh::surfaceFit(OdDb::PolyMeshType type, OdInt16 u, OdInt16 v)
     if (!pVertex) continue;
     if (pVertex->vertexType() == OdDb::k3dFitVertex)
     {
-      pVertex->erase(true);
+      if (pVertex->erase(true) != eOk) oldFit.append(OdDbPolygonMeshVertexPtr(pVertex));
       continue;
     }
     OdDb3dPolylineVertexImpl* pVertexImpl = OdDb3dPolylineVertexImpl::getImpl(pVertex);
@@ -617,14 +621,22 @@ void OdDbPolygonMesh::surfaceFit(OdDb::PolyMeshType type, OdInt16 u, OdInt16 v)
   const OdArray<double> uKnots = directionKnots(du, rows, periodicU);
   const OdArray<double> vKnots = directionKnots(dv, columns, periodicV);
   OdDbEntityPtr pAfter = pLast;
+  unsigned reused = 0;
   for (int a = 0; a < uCount; ++a)
   {
     const double s = periodicU ? double(a) / uCount : double(a) / (uCount - 1);
     for (int b = 0; b < vCount; ++b)
     {
       const double t = periodicV ? double(b) / vCount : double(b) / (vCount - 1);
+      const OdGePoint3d point = oddbBSplineSurfacePoint(du, dv, rows, columns, net, uKnots, vKnots, s, t);
+      if (reused < oldFit.size())
+      {
+        oldFit[reused]->setPosition(point);
+        pAfter = oldFit[reused++];
+        continue;
+      }
       OdDbPolygonMeshVertexPtr pVertex = OdDbPolygonMeshVertex::createObject();
-      pVertex->setPosition(oddbBSplineSurfacePoint(du, dv, rows, columns, net, uKnots, vKnots, s, t));
+      pVertex->setPosition(point);
       OdDb3dPolylineVertexImpl::getImpl(pVertex)->setVertexFlags(OdDb3dPolylineVertexImpl::kSplineFit);
       pImpl->insertEntityAfter(pAfter.get(), pVertex);
       pAfter = pVertex;

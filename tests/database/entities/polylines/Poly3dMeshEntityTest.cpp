@@ -852,6 +852,13 @@ TEST_F(Poly3dMeshTest, PolygonMeshSubentitiesAndFit)
   EXPECT_EQ(0u, drawn(p)[0].find("mesh 7x7 "));
   dbImpl()->m_SPLFRAME = true;
   EXPECT_EQ(0u, drawn(p)[0].find("mesh 4x4 "));
+  // A refit shows the new surface, as a fresh fit of the same net does.
+  dbImpl()->m_SPLFRAME = false;
+  p->surfaceFit(OdDb::kCubicSurfaceMesh, 3, 4);
+  OdDbPolygonMeshPtr pFresh = grid(4, 4);
+  pFresh->surfaceFit(OdDb::kCubicSurfaceMesh, 3, 4);
+  EXPECT_EQ(0u, drawn(p)[0].find("mesh 4x5 "));
+  EXPECT_EQ(drawn(pFresh), drawn(p));
   EXPECT_EQ(eInvalidInput, codeOf([&] { p->surfaceFit(OdDb::PolyMeshType(7), 6, 6); }));
   EXPECT_EQ(eNotImplementedYet, codeOf([&] { p->convertToMeshType(OdDb::kCubicSurfaceMesh); }));
 }
