@@ -16,6 +16,9 @@
 #include "OdDbPolyFaceMeshVertex.h"
 #include "OdDbPolygonMeshVertex.h"
 #include "OdDbSequenceEnd.h"
+#include "OdDb3dPolyline.h"
+#include "OdDbPolyFaceMesh.h"
+#include "OdDbPolygonMesh.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
@@ -81,7 +84,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {13, L"AcDbPolyFaceMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDbPolyFaceMeshVertex)},
     {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFaceRecord)},
     {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDb3dPolyline)},
     {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbArc)},
     {18, L"AcDbCircle", L"CIRCLE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbCircle)},
     {19, L"AcDbLine", L"LINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbLine)},
@@ -94,8 +97,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {26, L"AcDbDiametricDimension", L"DIMENSION", L"AcDbDimension", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {27, L"AcDbPoint", L"POINT", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbPoint)},
     {28, L"AcDbFace", L"3DFACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFace)},
-    {29, L"AcDbPolyFaceMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {30, L"AcDbPolygonMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {29, L"AcDbPolyFaceMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbPolyFaceMesh)},
+    {30, L"AcDbPolygonMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbPolygonMesh)},
     {31, L"AcDbSolid", L"SOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbSolid)},
     {32, L"AcDbTrace", L"TRACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbTrace)},
     {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},

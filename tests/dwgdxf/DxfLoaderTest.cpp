@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -1447,14 +1448,36 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
     }
   }
 }
+// The kind of an old-style polyline by its flags: "POLYLINE/pface" (64),
+// "POLYLINE/mesh" (16), "POLYLINE/3d" (8), else "POLYLINE/2d".
+std::string polylineKind(int flags)
+{
+  if (flags & 64) return "POLYLINE/pface";
+  if (flags & 16) return "POLYLINE/mesh";
+  if (flags & 8) return "POLYLINE/3d";
+  return "POLYLINE/2d";
+}
+
+// The same kinds by the class a polyline was read as.
+std::string polylineKind(const OdRxClass* pClass)
+{
+  const std::string name(OdAnsiString(pClass->name()).c_str());
+  if (name == "AcDbPolyFaceMesh") return "POLYLINE/pface";
+  if (name == "AcDbPolygonMesh") return "POLYLINE/mesh";
+  if (name == "AcDb3dPolyline") return "POLYLINE/3d";
+  return "POLYLINE/2d";
+}
+
 // Entities of the kinds the database reads, counted by record name from a
-// file's ENTITIES and BLOCKS sections.
+// file's ENTITIES and BLOCKS sections; polylines by the kind their first
+// group 70 gives.
 std::map<std::string, int> entityCounts(const std::string& text, const std::set<std::string>& kinds)
 {
   std::map<std::string, int> counts;
   std::istringstream in(text);
   std::string code, value, section;
   bool wantSectionName = false;
+  bool inPolyline = false;
   while (std::getline(in, code) && std::getline(in, value))
   {
     auto trim = [](std::string& s)
@@ -1471,7 +1494,14 @@ std::map<std::string, int> entityCounts(const std::string& text, const std::set<
       section = value;
       wantSectionName = false;
     }
-    else if (code == "0" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
+    else if (code == "70" && inPolyline)
+    {
+      const std::string kind = polylineKind(std::atoi(value.c_str()));
+      if (kinds.count(kind)) ++counts[kind];
+      inPolyline = false;
+    }
+    if (code == "0") inPolyline = value == "POLYLINE" && (section == "ENTITIES" || section == "BLOCKS");
+    if (code == "0" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
       ++counts[value];
   }
   return counts;
@@ -1495,6 +1525,10 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   const std::set<std::string> kinds = {"LINE",   "CIRCLE", "ARC",   "ELLIPSE",    "RAY",
                                        "XLINE",  "POINT",  "3DFACE", "SOLID",     "TRACE",
                                        "LWPOLYLINE", "SPLINE", "HELIX", "MLINE"};
+  const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
+                                       "POINT", "3DFACE", "SOLID", "TRACE",
+                                       // 3d polylines, polygon meshes and polyface meshes:
+                                       "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
@@ -1512,7 +1546,8 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
       {
         OdDbObjectPtr pEntity = pEntities->objectId().openObject();
         if (pEntity.isNull()) continue;
-        const std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
+        std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
+        if (kind == "POLYLINE") kind = polylineKind(pEntity->getRxClass());
         if (kinds.count(kind)) ++read[kind];
       }
     }
