@@ -1522,11 +1522,9 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   }
   closedir(pDir);
   std::sort(files.begin(), files.end());
-  const std::set<std::string> kinds = {"LINE",   "CIRCLE", "ARC",   "ELLIPSE",    "RAY",
-                                       "XLINE",  "POINT",  "3DFACE", "SOLID",     "TRACE",
-                                       "LWPOLYLINE", "SPLINE", "HELIX", "MLINE"};
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
-                                       "POINT", "3DFACE", "SOLID", "TRACE",
+                                       "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE",
+                                       "SPLINE", "HELIX", "MLINE",
                                        // 3d polylines, polygon meshes and polyface meshes:
                                        "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};
   for (const std::string& name : files)
