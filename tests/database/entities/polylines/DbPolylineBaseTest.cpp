@@ -42,8 +42,10 @@
 #include "../../../../database/entities/polylines/OdDbDxfVertex.h"
 #include "../../../../database/entities/polylines/OdDbVertexImpl.h"
 #include "../../../../database/entities/polylines/OdPolylineBaseImpl.h"
+#include "OdRxDictionary.h"
 #include "OdStaticRxObject.h"
 #include "RxDefineMembers.h"
+#include "RxSystemRegistry.h"
 
 namespace polyline_base_test
 {
@@ -1215,8 +1217,17 @@ TEST_F(PolylineBaseTest, AVertexRecordWithoutHandleIsReadWholeByItsRealClass)
 
 TEST_F(PolylineBaseTest, APolylineWhoseClassIsMissingIsSkippedWithItsVertices)
 {
-  // Skipped only while no class of that kind is registered.
-  if (oddbRegisteredClass(L"AcDb3dPolyline")) GTEST_SKIP();
+  // A module without the 3d polyline class: the class is taken out of the
+  // class dictionary for the test and put back after it.
+  struct ClassTakenOut
+  {
+    OdRxObjectPtr pClass = odrxGetClassDictionary()->remove(OdString(L"AcDb3dPolyline"));
+    ~ClassTakenOut()
+    {
+      if (!pClass.isNull()) odrxGetClassDictionary()->putAt(OdString(L"AcDb3dPolyline"), pClass);
+    }
+  } takenOut;
+  ASSERT_EQ(nullptr, oddbRegisteredClass(L"AcDb3dPolyline"));
   OdStaticRxObject<WarningHost> host;
   const std::string file = "0\nSECTION\n2\nENTITIES\n"
                            "0\nPOLYLINE\n5\n80\n100\nAcDbEntity\n8\n0\n100\nAcDb3dPolyline\n66\n1\n70\n8\n"
