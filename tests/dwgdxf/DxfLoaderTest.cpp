@@ -1554,3 +1554,37 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
 }
 
 }  // namespace
+
+namespace dxf_loader_test
+{
+// The common groups of an R12 entity (layer, colour) stay with each kind read.
+TEST_F(DxfLoaderTest, R12EntitiesKeepTheirLayerAndColour)
+{
+  const char* const records[] = {
+      "LINE\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n31\n0\n",
+      "CIRCLE\n10\n0\n20\n0\n30\n0\n40\n2\n",
+      "ARC\n10\n0\n20\n0\n30\n0\n40\n2\n50\n0\n51\n90\n",
+      "POINT\n10\n1\n20\n2\n30\n0\n",
+      "3DFACE\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n1\n22\n1\n32\n0\n13\n0\n23\n1\n33\n0\n",
+      "SOLID\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n0\n22\n1\n32\n0\n13\n1\n23\n1\n33\n0\n",
+      "TRACE\n10\n0\n20\n0\n30\n0\n11\n1\n21\n0\n31\n0\n12\n0\n22\n1\n32\n0\n13\n1\n23\n1\n33\n0\n",
+  };
+  for (const char* record : records)
+  {
+    SCOPED_TRACE(record);
+    // The common groups follow the record name, as R12 writers put them.
+    std::string entity(record);
+    entity.insert(entity.find('\n') + 1, "8\nWALLS\n62\n1\n");
+    const std::string file = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1009\n0\nENDSEC\n"
+                             "0\nSECTION\n2\nENTITIES\n0\n" +
+                             entity + "0\nENDSEC\n0\nEOF\n";
+    ASSERT_EQ(eOk, read(file));
+    OdDbBlockTableRecordPtr pModel = m_pDb->getModelSpaceId().openObject();
+    OdDbObjectIteratorPtr pIter = pModel->newEntityIterator();
+    ASSERT_FALSE(pIter->done());
+    OdDbEntityPtr pEntity = pIter->entity();
+    EXPECT_EQ(1, pEntity->colorIndex());
+    EXPECT_EQ(OdString(L"WALLS"), pEntity->layer());
+  }
+}
+}  // namespace dxf_loader_test

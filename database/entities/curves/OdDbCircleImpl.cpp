@@ -153,13 +153,13 @@ OdResult OdDbCircleImpl::readDxfR12(OdDbDxfFiler* pFiler, OdDbObject* pObject, d
         if (pStartAngle)
           *pStartAngle = oddbFiniteOrZero(pFiler->readAngle());
         else
-          readDxfGroup(pFiler, code);
+          readCommonDxfGroup(pFiler, code);
         break;
       case 51:
         if (pEndAngle)
           *pEndAngle = oddbFiniteOrZero(pFiler->readAngle());
         else
-          readDxfGroup(pFiler, code);
+          readCommonDxfGroup(pFiler, code);
         break;
       case 210:
         if (bag)
@@ -169,7 +169,7 @@ OdResult OdDbCircleImpl::readDxfR12(OdDbDxfFiler* pFiler, OdDbObject* pObject, d
         break;
       case 220: normal.y = pFiler->readDouble(); break;
       case 230: normal.z = pFiler->readDouble(); break;
-      default: readDxfGroup(pFiler, code); break;
+      default: readCommonDxfGroup(pFiler, code); break;
     }
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))

@@ -223,7 +223,7 @@ OdResult OdDbLine::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         break;
       case 220: normal.y = pFiler->readDouble(); break;
       case 230: normal.z = pFiler->readDouble(); break;
-      default: pImpl->readDxfGroup(pFiler, code); break;
+      default: pImpl->readCommonDxfGroup(pFiler, code); break;
     }
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))
