@@ -2,6 +2,8 @@
 #ifndef OD_ODDBENTITYIMPL_H
 #define OD_ODDBENTITYIMPL_H
 
+#include <memory>
+
 #include "OdBinaryData.h"
 #include "OdCmEntityColor.h"
 #include "OdCmTransparency.h"
@@ -11,6 +13,7 @@
 #include "PlotStyleRef.h"
 
 class OdGiMapper;
+struct OdDbEntityRareData;
 class OdDbObjectContextData;
 typedef OdSmartPtr<OdDbObjectContextData> OdDbObjectContextDataPtr;
 
@@ -105,7 +108,7 @@ public:
   void resetContextDataManager();
 
   // True while the entity holds no chain links.
-  bool hasNoEntityLinks() const { return m_entityLinks.isNull(); }
+  bool hasNoEntityLinks() const;
   // True: this record belongs to an entity.
   virtual bool isEntity() const { return true; }
   // The entity has annotation-scale context data with at least one scale and
@@ -199,21 +202,25 @@ public:
   OdUInt8 m_explicitFlags = 0;
   OdDbObjectId m_layerId;
 
+  // The three visual styles (full, face, edge); null when none is set.
+  OdDbObjectId visualStyleIdAt(int kind) const;
+  // Stores one without undo or checks; kind is 0, 1 or 2.
+  void setVisualStyleIdAt(int kind, const OdDbObjectId& id);
+  // Takes the context-data manager (null: none), deleting the one before.
+  void setContextDataManager(OdDbContextDataManager* pManager);
+  // The material mapper kept from the extended data (null: none); and
+  // keeping one (a null pointer keeps none).
+  const OdGiMapper* cachedMaterialMapper() const;
+  void setCachedMaterialMapper(const OdGiMapper* pMapper);
+
 private:
+  // What few entities carry, made on first use: the visual styles, the
+  // R13-R15 chain links, the context-data manager and the material mapper.
+  // Keeping them apart keeps every line, arc and circle small.
+  OdDbEntityRareData& rareData();
+
   OdBinaryData m_graphicsData;
-
-public:
-  OdDbObjectId m_visualStyleIds[3];
-
-private:
-  // Kept only between reading or writing the R13-R15 layout and the use the
-  // owning block makes of the chain.
-  OdSharedPtr<OdDbEntityLinks> m_entityLinks;
-
-public:
-  // Annotation-scale context data of entities that keep it here; owned.
-  OdDbContextDataManager* m_pContextDataManager = nullptr;
-  OdSharedPtr<OdGiMapper> m_pMaterialMapper;
+  std::unique_ptr<OdDbEntityRareData> m_pRare;
 };
 
 // The lineweight a stored index stands for, and the stored index of a

@@ -418,8 +418,7 @@ OdDbObjectContextDataPtr OdDbEntityImpl::currentContextData(OdDbObject* pObject)
 
 void OdDbEntityImpl::resetContextDataManager()
 {
-  delete m_pContextDataManager;
-  m_pContextDataManager = new OdDbContextDataManager;
+  setContextDataManager(new OdDbContextDataManager);
 }
 
 void oddbResetContextDataManager(OdDbObject* pObject)

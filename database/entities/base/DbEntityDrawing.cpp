@@ -95,7 +95,7 @@ OdUInt32 OdDbEntity::setAttributesImpl(OdGiDrawableTraits* pTraits) const
       pSubTraits->setPlotStyleName(type, type == OdDb::kPlotStyleNameById ? (OdDbStub*)pImpl->plotStyleNameId()
                                                                            : nullptr);
     }
-    if (!pImpl->m_visualStyleIds[0].isNull()) pSubTraits->setVisualStyle(pImpl->m_visualStyleIds[0]);
+    if (!pImpl->visualStyleIdAt(0).isNull()) pSubTraits->setVisualStyle(pImpl->visualStyleIdAt(0));
   }
   if (visibility() != OdDb::kVisible) flags |= 0x10;
   return flags;

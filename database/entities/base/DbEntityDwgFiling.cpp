@@ -316,8 +316,9 @@ void writeFileFields(const OdDbEntity* pEntity, OdDbDwgFiler* pFiler)
   // 11. Visual styles.
   if (version > kLastR2007Version)
   {
-    for (const OdDbObjectId& id : pImpl->m_visualStyleIds)
+    for (int kind = 0; kind < 3; ++kind)
     {
+      const OdDbObjectId id = pImpl->visualStyleIdAt(kind);
       pFiler->writeBool(!id.isNull());
       if (!id.isNull()) pFiler->writeHardPointerId(id);
     }
@@ -451,7 +452,7 @@ void readFileFields(OdDbEntity* pEntity, OdDbDwgFiler* pFiler)
     if (version > kLastR2007Version)
     {
       for (int kind = 0; kind < 3; ++kind)
-        pImpl->m_visualStyleIds[kind] = pFiler->readBool() ? pFiler->readHardPointerId() : OdDbObjectId();
+        pImpl->setVisualStyleIdAt(kind, pFiler->readBool() ? pFiler->readHardPointerId() : OdDbObjectId());
     }
     pImpl->setVisibilityRaw((pFiler->readInt16() & 1) ? OdDb::kInvisible : OdDb::kVisible, false);
     pImpl->m_lineWeightIndex = checkedLineWeightIndex(pFiler->readUInt8());
@@ -499,7 +500,7 @@ void writeOtherFields(const OdDbEntity* pEntity, OdDbDwgFiler* pFiler)
   pFiler->writeHardPointerId(pImpl->linetypeId());
   pFiler->writeUInt8(OdUInt8(pImpl->m_plotStyleType));
   pFiler->writeHardPointerId(pImpl->m_plotStyleNameId);
-  for (const OdDbObjectId& id : pImpl->m_visualStyleIds) pFiler->writeHardPointerId(id);
+  for (int kind = 0; kind < 3; ++kind) pFiler->writeHardPointerId(pImpl->visualStyleIdAt(kind));
   pFiler->writeHardPointerId(pImpl->m_materialId);
   pFiler->writeInt16(OdInt16(pImpl->m_entityFlags & 0x1F));
   pFiler->writeUInt8(OdUInt8(pImpl->m_lineWeightIndex));
@@ -591,43 +592,6 @@ void OdDbEntity::writeDwgFields(OdDbDwgFiler* pFiler) const
     writeFileFields(this, pFiler);
   else
     writeOtherFields(this, pFiler);
-}
-
-// The entity chain links ------------------------------------------------------------------
-
-void OdDbEntityImpl::setEntityLinks(const OdDbObjectId& prevId, const OdDbObjectId& nextId)
-{
-  // A link to the entity itself would make every walk along the chain stop
-  // here or go round for ever: it is dropped.
-  const OdDbObjectId prev = !m_id.isNull() && prevId == m_id ? OdDbObjectId() : prevId;
-  const OdDbObjectId next = !m_id.isNull() && nextId == m_id ? OdDbObjectId() : nextId;
-  if (prev.isNull() && next.isNull())
-  {
-    m_entityLinks = OdSharedPtr<OdDbEntityLinks>();
-    return;
-  }
-  // A record someone else took a copy of keeps its values.
-  if (m_entityLinks.isNull() || m_entityLinks.refCount() > 1)
-    m_entityLinks = OdSharedPtr<OdDbEntityLinks>(new OdDbEntityLinks);
-  m_entityLinks->m_prevId = prev;
-  m_entityLinks->m_nextId = next;
-}
-
-OdSharedPtr<OdDbEntityLinks> OdDbEntityImpl::takeEntityLinks()
-{
-  OdSharedPtr<OdDbEntityLinks> links = m_entityLinks;
-  m_entityLinks = OdSharedPtr<OdDbEntityLinks>();
-  return links;
-}
-
-OdDbObjectId OdDbEntityImpl::prevEntityId() const
-{
-  return m_entityLinks.isNull() ? OdDbObjectId() : m_entityLinks->m_prevId;
-}
-
-OdDbObjectId OdDbEntityImpl::nextEntityId() const
-{
-  return m_entityLinks.isNull() ? OdDbObjectId() : m_entityLinks->m_nextId;
 }
 
 // The graphics data ------------------------------------------------------------------------

@@ -356,7 +356,7 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
       setMaterialIdRaw(pFiler->readObjectId(), true);
       break;
     case 348:
-      m_visualStyleIds[0] = pFiler->readObjectId();
+      setVisualStyleIdAt(0, pFiler->readObjectId());
       break;
     case 370:
     {

@@ -119,11 +119,11 @@ bool oddbParseMaterialMapper(const OdResBuf* pMapper, const OdResBuf* pTiling, O
 const OdGiMapper* oddbEntityMaterialMapper(const OdDbEntity* pEntity)
 {
   OdDbEntityImpl* pImpl = OdDbEntityImpl::getImpl(pEntity);
-  if (pImpl->m_entityFlags & OdDbEntityImpl::kMaterialMapperCached) return pImpl->m_pMaterialMapper.get();
+  if (pImpl->m_entityFlags & OdDbEntityImpl::kMaterialMapperCached) return pImpl->cachedMaterialMapper();
   OdResBufPtr pMapper = pImpl->xData(kMapperApp, false);
   if (pMapper.isNull())
   {
-    pImpl->m_pMaterialMapper = OdSharedPtr<OdGiMapper>();
+    pImpl->setCachedMaterialMapper(nullptr);
   }
   else
   {
@@ -131,14 +131,14 @@ const OdGiMapper* oddbEntityMaterialMapper(const OdDbEntity* pEntity)
     OdGiMapper mapper;
     if (!oddbParseMaterialMapper(pMapper, pTiling, mapper))
     {
-      pImpl->m_pMaterialMapper = OdSharedPtr<OdGiMapper>();
+      pImpl->setCachedMaterialMapper(nullptr);
       warnDamaged(pImpl);
       return nullptr;
     }
-    pImpl->m_pMaterialMapper = OdSharedPtr<OdGiMapper>(new OdGiMapper(mapper));
+    pImpl->setCachedMaterialMapper(&mapper);
   }
   pImpl->m_entityFlags |= OdDbEntityImpl::kMaterialMapperCached;
-  return pImpl->m_pMaterialMapper.get();
+  return pImpl->cachedMaterialMapper();
 }
 
 void OdDbEntityImpl::setMaterialMapperRaw(const OdGiMapper* pMapper, bool doSubents)
@@ -148,7 +148,7 @@ void OdDbEntityImpl::setMaterialMapperRaw(const OdGiMapper* pMapper, bool doSube
   OdResBufPtr pNewMapper, pNewTiling;
   if (pMapper)
   {
-    m_pMaterialMapper = OdSharedPtr<OdGiMapper>(new OdGiMapper(*pMapper));
+    setCachedMaterialMapper(pMapper);
     if (m_pDatabase) m_pDatabase->registerAppName(kMapperApp);
     pNewMapper = appHead(kMapperApp);
     OdResBuf* pTail = appendInt(pNewMapper.get(), pMapper->projection());
@@ -174,7 +174,7 @@ void OdDbEntityImpl::setMaterialMapperRaw(const OdGiMapper* pMapper, bool doSube
   }
   else
   {
-    m_pMaterialMapper = OdSharedPtr<OdGiMapper>();
+    setCachedMaterialMapper(nullptr);
     if (!pOldMapper.isNull()) pNewMapper = appHead(kMapperApp);
     if (!pOldTiling.isNull()) pNewTiling = appHead(kTilingApp);
   }

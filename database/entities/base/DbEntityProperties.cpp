@@ -112,9 +112,96 @@ OdDbEntityImpl::OdDbEntityImpl()
   setFlag(kModified);
 }
 
-OdDbEntityImpl::~OdDbEntityImpl()
+// What few entities carry, kept apart from the common entity data.
+struct OdDbEntityRareData
 {
-  delete m_pContextDataManager;
+  OdDbObjectId visualStyleIds[3];
+  // Kept only between reading or writing the R13-R15 layout and the use the
+  // owning block makes of the chain.
+  OdSharedPtr<OdDbEntityLinks> entityLinks;
+  // Annotation-scale context data of entities that keep it here.
+  std::unique_ptr<OdDbContextDataManager> pContextDataManager;
+  OdSharedPtr<OdGiMapper> pMaterialMapper;
+};
+
+OdDbEntityImpl::~OdDbEntityImpl() = default;
+
+OdDbEntityRareData& OdDbEntityImpl::rareData()
+{
+  if (!m_pRare) m_pRare.reset(new OdDbEntityRareData);
+  return *m_pRare;
+}
+
+OdDbObjectId OdDbEntityImpl::visualStyleIdAt(int kind) const
+{
+  return m_pRare ? m_pRare->visualStyleIds[kind] : OdDbObjectId();
+}
+
+void OdDbEntityImpl::setVisualStyleIdAt(int kind, const OdDbObjectId& id)
+{
+  if (!m_pRare && id.isNull()) return;
+  rareData().visualStyleIds[kind] = id;
+}
+
+void OdDbEntityImpl::setContextDataManager(OdDbContextDataManager* pManager)
+{
+  if (!m_pRare && !pManager) return;
+  rareData().pContextDataManager.reset(pManager);
+}
+
+const OdGiMapper* OdDbEntityImpl::cachedMaterialMapper() const
+{
+  return m_pRare ? m_pRare->pMaterialMapper.get() : nullptr;
+}
+
+void OdDbEntityImpl::setCachedMaterialMapper(const OdGiMapper* pMapper)
+{
+  if (!m_pRare && !pMapper) return;
+  rareData().pMaterialMapper =
+      pMapper ? OdSharedPtr<OdGiMapper>(new OdGiMapper(*pMapper)) : OdSharedPtr<OdGiMapper>();
+}
+
+bool OdDbEntityImpl::hasNoEntityLinks() const
+{
+  return !m_pRare || m_pRare->entityLinks.isNull();
+}
+
+// The entity chain links ------------------------------------------------------------------
+
+void OdDbEntityImpl::setEntityLinks(const OdDbObjectId& prevId, const OdDbObjectId& nextId)
+{
+  // A link to the entity itself would make every walk along the chain stop
+  // here or go round for ever: it is dropped.
+  const OdDbObjectId prev = !m_id.isNull() && prevId == m_id ? OdDbObjectId() : prevId;
+  const OdDbObjectId next = !m_id.isNull() && nextId == m_id ? OdDbObjectId() : nextId;
+  if (prev.isNull() && next.isNull())
+  {
+    if (m_pRare) m_pRare->entityLinks = OdSharedPtr<OdDbEntityLinks>();
+    return;
+  }
+  // A record someone else took a copy of keeps its values.
+  OdSharedPtr<OdDbEntityLinks>& links = rareData().entityLinks;
+  if (links.isNull() || links.refCount() > 1) links = OdSharedPtr<OdDbEntityLinks>(new OdDbEntityLinks);
+  links->m_prevId = prev;
+  links->m_nextId = next;
+}
+
+OdSharedPtr<OdDbEntityLinks> OdDbEntityImpl::takeEntityLinks()
+{
+  if (!m_pRare) return OdSharedPtr<OdDbEntityLinks>();
+  OdSharedPtr<OdDbEntityLinks> links = m_pRare->entityLinks;
+  m_pRare->entityLinks = OdSharedPtr<OdDbEntityLinks>();
+  return links;
+}
+
+OdDbObjectId OdDbEntityImpl::prevEntityId() const
+{
+  return hasNoEntityLinks() ? OdDbObjectId() : m_pRare->entityLinks->m_prevId;
+}
+
+OdDbObjectId OdDbEntityImpl::nextEntityId() const
+{
+  return hasNoEntityLinks() ? OdDbObjectId() : m_pRare->entityLinks->m_nextId;
 }
 
 void OdDbEntityImpl::setModifiedNotified(bool bSet)
@@ -127,7 +214,7 @@ void OdDbEntityImpl::setModifiedNotified(bool bSet)
 
 OdDbContextDataManager* OdDbEntityImpl::contextDataManager()
 {
-  return m_pContextDataManager;
+  return m_pRare ? m_pRare->pContextDataManager.get() : nullptr;
 }
 
 OdDbObjectId OdDbEntityImpl::layerId()
@@ -250,7 +337,7 @@ void OdDbEntityImpl::setMaterialIdRaw(const OdDbObjectId& materialId, bool doSub
 OdResult OdDbEntityImpl::setVisualStyleIdRaw(const OdDbObjectId& id, int kind, bool doSubents)
 {
   if (kind < 0 || kind > 2) return eInvalidIndex;
-  m_visualStyleIds[kind] = id;
+  setVisualStyleIdAt(kind, id);
   if (doSubents) oddbForEachSubEntity(this, [&](OdDbEntity* p) { p->setVisualStyleId(id, kind, false); });
   return eOk;
 }
@@ -387,7 +474,7 @@ OdDbObjectId OdDbEntity::visualStyleId(int kind) const
 {
   assertReadEnabled();
   if (kind < 0 || kind > 2) throw OdError(eInvalidIndex);
-  return entityImpl(this)->m_visualStyleIds[kind];
+  return entityImpl(this)->visualStyleIdAt(kind);
 }
 
 double OdDbEntity::linetypeScale() const

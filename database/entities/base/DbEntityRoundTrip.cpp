@@ -389,9 +389,9 @@ OdResult OdDbEntityImpl::downgradeForSave(OdDbObject* pObject, int saveType, int
   {
     const wchar_t* markers[3] = {kVisualStyle, kFaceStyle, kEdgeStyle};
     for (int kind = 0; kind < 3; ++kind)
-      if (!m_visualStyleIds[kind].isNull())
+      if (!visualStyleIdAt(kind).isNull())
         emitRecord(pObject,
-                   chainOf({markerItem(markers[kind]), handleItem(m_visualStyleIds[kind])}));
+                   chainOf({markerItem(markers[kind]), handleItem(visualStyleIdAt(kind))}));
   }
   // The records are no change of the entity.
   setFlag(kModified, false);

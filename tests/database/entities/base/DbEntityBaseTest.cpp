@@ -122,7 +122,7 @@ class EntityBaseTest : public dbservices::DwgModuleFixture
     p->setLineWeight(OdDb::LineWeight(50));
     p->setShadowFlagB(false);
     implOf(p)->setPlotStyleNameRaw(OdDb::kPlotStyleNameByBlock, OdDbObjectId(), false);
-    implOf(p)->m_visualStyleIds[1] = m_walls;
+    implOf(p)->setVisualStyleIdAt(1, m_walls);
     p->setVisibility(OdDb::kInvisible);
     return p;
   }
@@ -801,7 +801,7 @@ TEST_F(EntityBaseTest, TraitsGetTheCommonPropertiesInOrder)
 {
   OdSmartPtr<Sample> p = rich();
   p->setVisibility(OdDb::kVisible);
-  implOf(p)->m_visualStyleIds[0] = m_walls;
+  implOf(p)->setVisualStyleIdAt(0, m_walls);
   recording_draw::RecordingDraw draw;
   ShadowTraits traits;
   traits.d = &draw;

@@ -220,7 +220,7 @@ TEST_F(EntityRoundTripTest, RecordsPrecedeOlderDataAndLeaveTheEntityUnmodified)
   p->setXData(acad({text(1000, L"older")}));
   implOf(p)->setShadowFlags(2);
   const OdDbObjectId style = addObject<OdDbVisualStyle>();
-  implOf(p)->m_visualStyleIds[2] = style;
+  implOf(p)->setVisualStyleIdAt(2, style);
   implOf(p)->setFlag(OdDbObjectImpl::kModified, true);
   p->impl()->downgradeForSave(p, 0, 25);
   EXPECT_EQ("1000:RTEdgeStyle 1005:h 1000:RTShadowFlags 1070:2 1000:older", acadText(p));
@@ -243,7 +243,7 @@ TEST_F(EntityRoundTripTest, DwgOfOlderVersionsKeepsPropertiesThroughTheRecords)
     implOf(p)->m_color.setRGB(200, 100, 50);
     implOf(p)->setMaterialIdRaw(material, false);
     implOf(p)->setShadowFlags(3);
-    implOf(p)->m_visualStyleIds[0] = style;
+    implOf(p)->setVisualStyleIdAt(0, style);
     p->setXData(acad({text(1000, L"kept")}));
     p->impl()->downgradeForSave(p, 0, version);
     // The extended data travel beside the record, as the file's extended
@@ -269,7 +269,7 @@ TEST_F(EntityRoundTripTest, DwgOfOlderVersionsKeepsPropertiesThroughTheRecords)
     EXPECT_EQ(implOf(p)->m_color.color(), implOf(pBack)->m_color.color());
     EXPECT_EQ(material, implOf(pBack)->m_materialId);
     EXPECT_EQ(3, implOf(pBack)->shadowFlags());
-    EXPECT_EQ(style, implOf(pBack)->m_visualStyleIds[0]);
+    EXPECT_EQ(style, implOf(pBack)->visualStyleIdAt(0));
     EXPECT_EQ("1000:kept", acadText(pBack));
     EXPECT_FALSE(implOf(pBack)->hasFlag(OdDbObjectImpl::kModified));
   }
@@ -378,8 +378,8 @@ TEST_F(EntityRoundTripTest, HostileRecordsAreDroppedWithAWarning)
     EXPECT_EQ(29, implOf(p)->m_lineWeightIndex);
     EXPECT_EQ(OdCmEntityColor::kByLayer, implOf(p)->m_color.colorMethod());
     EXPECT_TRUE(implOf(p)->m_materialId.isNull());
-    EXPECT_TRUE(implOf(p)->m_visualStyleIds[1].isNull());
-    EXPECT_TRUE(implOf(p)->m_visualStyleIds[2].isNull());
+    EXPECT_TRUE(implOf(p)->visualStyleIdAt(1).isNull());
+    EXPECT_TRUE(implOf(p)->visualStyleIdAt(2).isNull());
     EXPECT_EQ(2, implOf(p)->shadowFlags());
     const std::string left = acadText(p);
     EXPECT_EQ(std::string::npos, left.find("RT")) << left;
@@ -462,11 +462,10 @@ TEST_F(EntityRoundTripTest, AnnotativeEntityOfOneScaleMovesToItsScaleLayer)
         OdDbAnnotScaleObjectContextData::createObject();
     pData->setContext(pScale);
     pData->setIsDefault(true);
-    if (!implOf(p)->m_pContextDataManager)
-      implOf(p)->m_pContextDataManager = new OdDbContextDataManager;
+    if (!implOf(p)->contextDataManager()) implOf(p)->setContextDataManager(new OdDbContextDataManager);
     OdDbContextDataSubManager* pSub =
         new OdDbContextDataSubManager(OdString(L"ACDB_ANNOTATIONSCALES"));
-    implOf(p)->m_pContextDataManager->addSubManager(pSub);
+    implOf(p)->contextDataManager()->addSubManager(pSub);
     pSub->addContextData(pData);
     if (marked)
     {
