@@ -10,6 +10,12 @@
 #include "OdDbDimStyleTableRecord.h"
 #include "OdDbEllipse.h"
 #include "OdDbFace.h"
+#include "OdDb2dVertex.h"
+#include "OdDb3dPolylineVertex.h"
+#include "OdDbFaceRecord.h"
+#include "OdDbPolyFaceMeshVertex.h"
+#include "OdDbPolygonMeshVertex.h"
+#include "OdDbSequenceEnd.h"
 #include "OdDbDwgClassMap.h"
 #include "OdDbGroup.h"
 #include "OdDbPlaceHolder.h"
@@ -63,14 +69,14 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {3, L"AcDbAttributeDefinition", L"ATTDEF", L"AcDbText", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {4, L"AcDbBlockBegin", L"BLOCK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {5, L"AcDbBlockEnd", L"ENDBLK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {6, L"AcDbSequenceEnd", L"SEQEND", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {6, L"AcDbSequenceEnd", L"SEQEND", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbSequenceEnd)},
     {7, L"AcDbBlockReference", L"INSERT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {8, L"AcDbMInsertBlock", L"INSERT", L"AcDbBlockReference", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {10, L"AcDb2dVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {11, L"AcDb3dPolylineVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {12, L"AcDbPolygonMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {13, L"AcDbPolyFaceMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {10, L"AcDb2dVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDb2dVertex)},
+    {11, L"AcDb3dPolylineVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDb3dPolylineVertex)},
+    {12, L"AcDbPolygonMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDbPolygonMeshVertex)},
+    {13, L"AcDbPolyFaceMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDbPolyFaceMeshVertex)},
+    {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFaceRecord)},
     {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbArc)},

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "OdDbDatabaseImpl.h"
+#include "../entities/blocks/OdEntityContainer.h"
 #include "OdDbSecurityParams.h"
 #include "OdDbDatabaseReactor.h"
 #include "OdDbObjectImpl.h"
@@ -125,6 +126,9 @@ OdDbObjectId OdDbDatabase::addObject(OdDbObject* pObject, OdDbObjectId ownerId, 
   pObjImpl->m_undoStampA = pImpl->m_transactionDepth;
   pObject->setOwnerId(ownerId);
   pObjImpl->moveFieldsIntoDatabase(pObject);
+  // Entities an owner gathered before it had an id join the database with it.
+  if (void* pContainer = pObjImpl->entityContainer())
+    static_cast<OdEntityContainer*>(pContainer)->makeDbResident(this);
   return OdDbObjectId(pStub);
 }
 

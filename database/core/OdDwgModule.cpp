@@ -9,6 +9,7 @@
 #include "DbAnnotationScaleClasses.h"
 #include "DbBuiltInClasses.h"
 #include "../entities/base/DbCurveBaseClasses.h"
+#include "../entities/polylines/DbPolylineDxfClasses.h"
 #include "../entities/base/DbJoinEntityClasses.h"
 #include "DbDwgClassMapHolder.h"
 #include "DbImageMaterialClasses.h"
@@ -73,6 +74,7 @@
 #include "OdDbCommonDxfFilerImpl.h"
 #include "OdDbFilerController.h"
 #include "OdDbCurve.h"
+#include "OdDbVertex.h"
 #include "OdDbIdMappingIter.h"
 #include "OdDbIdMappingImpl.h"
 #include "OdDbXlateFilerImpl.h"
@@ -165,6 +167,8 @@ const Step kStartSteps[] = {
     CX_DB_CLASS(OdDbObject), CX_DB_CLASS(OdDbEntity), CX_DB_CLASS(OdDbCurve), CX_DB_CLASS(OdDbSymbolTable),
     CX_DB_CLASS(OdDbSymbolTableRecord), CX_DB_CLASS(OdDbAbstractViewTable),
     CX_DB_CLASS(OdDbAbstractViewTableRecord),
+    // The vertex base, parent of the built-in vertex classes.
+    CX_DB_CLASS(OdDbVertex),
 
     // The built-in classes of the fixed DWG object types, from the table into
     // the entries of the DWG class map (rows not built yet are only named).
@@ -263,11 +267,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterFileDependencyAndUnitsClasses, &oddbUnregisterFileDependencyAndUnitsClasses},
     // The join protocol extension interface.
     {&oddbRegisterJoinEntityClasses, &oddbUnregisterJoinEntityClasses},
+    // The DXF placeholders of polylines and their vertices.
+    {&oddbRegisterPolylineDxfClasses, &oddbUnregisterPolylineDxfClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // The DXF placeholders of polylines and their vertices.
+    &oddbUnregisterPolylineDxfClasses,
     // The join protocol extension interface.
     &oddbUnregisterJoinEntityClasses,
     // The curve base: the curve protocol extension class.
@@ -343,7 +351,7 @@ void (*const kStopSteps[])() = {
     &OdDbHostAppServices::unregisterClass, &OdResBuf::unregisterClass,
     &OdDbDictionaryVar::unregisterClass,
     // The built-in classes in their type order, then the bases.
-    &oddbUnregisterDbClasses, &OdDbAbstractViewTableRecord::unregisterClass,
+    &oddbUnregisterDbClasses, &OdDbVertex::unregisterClass, &OdDbAbstractViewTableRecord::unregisterClass,
     &OdDbAbstractViewTable::unregisterClass,
     &OdDbSymbolTableRecord::unregisterClass, &OdDbSymbolTable::unregisterClass,
     &OdDbEntity::unregisterClass, &OdDbCurve::unregisterClass, &OdDbObject::unregisterClass,

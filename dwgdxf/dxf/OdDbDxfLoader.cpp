@@ -8,6 +8,7 @@
 #include "DbSystemServices.h"
 #include "DxfLoaderImpl.h"
 #include "DxfResolverQueue.h"
+#include "../../database/entities/polylines/OdDbDxfBase.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -121,8 +122,19 @@ void oddbDxfSkipToNextRecord(OdDbDxfFiler* pFiler)
 
 // ---------------------------------------------------------------- construction
 
+namespace
+{
+void setPlaceholderDxfClass(OdDbFilerController* pController, const OdString& dxfName, OdRxClass* pClass)
+{
+  if (OdDbDxfLoader* pLoader = dynamic_cast<OdDbDxfLoader*>(pController)) pLoader->setDxfClass(dxfName, pClass);
+}
+}  // namespace
+
 OdDbDxfLoader::OdDbDxfLoader(OdDbDxfFiler* pFiler) : m_pImpl(new Impl)
 {
+  // The DXF placeholders tell the loader which class the records after them
+  // become (the VERTEX records of a POLYLINE).
+  OdDbDxfBase::setDxfClassSetter(&setPlaceholderDxfClass);
   // Until the header names the file's version, the newest one is reported.
   OdDbFilerController::attachDatabase(33, nullptr);
   setMaintReleaseVer(4);

@@ -383,6 +383,8 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
       pFiler->readString();
       break;
     default:
+      // Groups of the implementation's own (the owner link of a sequence end).
+      readDxfGroup(pFiler, groupCode);
       break;
   }
 }

@@ -153,6 +153,9 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbXline",
                                         // Points, 3D faces, 2d solids and traces:
                                         L"AcDbPoint", L"AcDbFace", L"AcDbSolid", L"AcDbTrace",
+                                        // The sequence end, vertices and face records of old-style polylines:
+                                        L"AcDbSequenceEnd", L"AcDb2dVertex", L"AcDb3dPolylineVertex",
+                                        L"AcDbPolygonMeshVertex", L"AcDbPolyFaceMeshVertex", L"AcDbFaceRecord",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
