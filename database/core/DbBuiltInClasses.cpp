@@ -3,6 +3,7 @@
 
 #include "DbBuiltInClassMembers.h"
 #include "DbSystemServices.h"
+#include "OdDb2dPolyline.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbArc.h"
 #include "OdDbDictionary.h"
@@ -77,7 +78,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {12, L"AcDbPolygonMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDbPolygonMeshVertex)},
     {13, L"AcDbPolyFaceMeshVertex", L"VERTEX", L"AcDbVertex", 19, 0, 0, 0x183, CX_BUILT(OdDbPolyFaceMeshVertex)},
     {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFaceRecord)},
-    {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDb2dPolyline)},
     {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbArc)},
     {18, L"AcDbCircle", L"CIRCLE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbCircle)},

@@ -156,6 +156,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // The sequence end, vertices and face records of old-style polylines:
                                         L"AcDbSequenceEnd", L"AcDb2dVertex", L"AcDb3dPolylineVertex",
                                         L"AcDbPolygonMeshVertex", L"AcDbPolyFaceMeshVertex", L"AcDbFaceRecord",
+                                        // 2d polylines:
+                                        L"AcDb2dPolyline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
