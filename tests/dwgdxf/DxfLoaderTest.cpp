@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -18,6 +19,7 @@
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTable.h"
+#include "OdDb2dPolyline.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -1448,13 +1450,16 @@ TEST_F(DxfLoaderTest, CorpusFilesOpenAndTheirTablesHoldWhatTheFilesList)
   }
 }
 // Entities of the kinds the database reads, counted by record name from a
-// file's ENTITIES and BLOCKS sections.
+// file's ENTITIES and BLOCKS sections. A POLYLINE counts as a 2d polyline
+// when its group 70 has none of the bits 8, 16 and 64.
 std::map<std::string, int> entityCounts(const std::string& text, const std::set<std::string>& kinds)
 {
   std::map<std::string, int> counts;
   std::istringstream in(text);
   std::string code, value, section;
   bool wantSectionName = false;
+  bool inPolyline = false;
+  int polylineFlags = 0;
   while (std::getline(in, code) && std::getline(in, value))
   {
     auto trim = [](std::string& s)
@@ -1464,7 +1469,18 @@ std::map<std::string, int> entityCounts(const std::string& text, const std::set<
     };
     trim(code);
     trim(value);
-    if (code == "0" && value == "SECTION")
+    if (inPolyline && code == "70") polylineFlags = std::atoi(value.c_str());
+    if (inPolyline && code == "0")
+    {
+      if ((polylineFlags & (8 | 16 | 64)) == 0) ++counts["POLYLINE"];
+      inPolyline = false;
+    }
+    if (code == "0" && value == "POLYLINE" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
+    {
+      inPolyline = true;
+      polylineFlags = 0;
+    }
+    else if (code == "0" && value == "SECTION")
       wantSectionName = true;
     else if (code == "2" && wantSectionName)
     {
@@ -1493,7 +1509,7 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   closedir(pDir);
   std::sort(files.begin(), files.end());
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
-                                       "POINT", "3DFACE", "SOLID", "TRACE"};
+                                       "POINT", "3DFACE", "SOLID", "TRACE", "POLYLINE"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
@@ -1512,6 +1528,8 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
         OdDbObjectPtr pEntity = pEntities->objectId().openObject();
         if (pEntity.isNull()) continue;
         const std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
+        // Of the POLYLINE classes, the 2d polyline.
+        if (kind == "POLYLINE" && !dynamic_cast<OdDb2dPolyline*>(pEntity.get())) continue;
         if (kinds.count(kind)) ++read[kind];
       }
     }
