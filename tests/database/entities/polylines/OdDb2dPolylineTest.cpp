@@ -741,6 +741,28 @@ TEST_F(Poly2dTest, DwgRoundTripOfEveryVersion)
   }
 }
 
+TEST_F(Poly2dTest, TruncatedDwgRecordsFailCleanly)
+{
+  OdDb2dPolylinePtr p = polyline({{0, 0}, {1, 0}, {1, 1}});
+  p->setNormal(OdGeVector3d(1, 2, 3));
+  p->setDefaultStartWidth(0.5);
+  for (int version : {21, 33})
+  {
+    const OdBinaryData whole = writeFile(p, version);
+    for (unsigned keep : {0u, 2u, unsigned(whole.size() / 2), unsigned(whole.size() - 1)})
+    {
+      OdBinaryData data = whole;
+      data.resize(keep);
+      OdDb2dPolylinePtr q = OdDb2dPolyline::createObject();
+      m_pDb->addObject(q);
+      // Whatever the stream reports, nothing reads past the data and the header stays finite.
+      errorCode([&] { readFile(q, data, version); });
+      const OdDb2dPolylineImpl* pBack = OdDb2dPolylineImpl::getImpl(q);
+      EXPECT_TRUE(std::isfinite(pBack->m_defaultStartWidth) && std::isfinite(pBack->m_elevation)) << keep;
+    }
+  }
+}
+
 TEST_F(Poly2dTest, DxfHeaderGroups)
 {
   OdDb2dPolylinePtr p = polyline({{0, 0}, {1, 0}});
