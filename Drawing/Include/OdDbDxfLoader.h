@@ -66,6 +66,11 @@ class OdDbDxfLoader : public OdRxObjectImpl<OdDbFilerController, OdDbFilerContro
   // the record was skipped or failed.
   OdDbObjectPtr loadObject(OdUInt64 position);
 
+  // Sets the filer back to the first group of the record being read (the
+  // handle group passed over as the record's read met it); false when no
+  // record is being read.
+  bool rewindToRecordGroups();
+
   void addResolver(DxfLoadResolver* pResolver);
   void runResolvers();
 

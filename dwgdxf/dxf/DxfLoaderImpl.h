@@ -65,6 +65,13 @@ struct OdDbDxfLoader::Impl
   // Whether a "SECTION" or "EOF" record has been met: a stream with neither is
   // no DXF file.
   bool framingSeen = false;
+  // Where the groups of the record being read start (after its name, before
+  // its handle group when handleGroupRead), for a placeholder to read the
+  // record again.
+  OdUInt64 recordGroupsPosition = 0;
+  OdInt64 recordGroupsLine = 0;
+  bool recordHandleGroup = false;
+  bool recordGroupsKnown = false;
 };
 
 // The model and paper space blocks, created (with a block table when there

@@ -128,13 +128,19 @@ void setPlaceholderDxfClass(OdDbFilerController* pController, const OdString& dx
 {
   if (OdDbDxfLoader* pLoader = dynamic_cast<OdDbDxfLoader*>(pController)) pLoader->setDxfClass(dxfName, pClass);
 }
+
+bool rewindPlaceholderRecord(OdDbFilerController* pController)
+{
+  OdDbDxfLoader* pLoader = dynamic_cast<OdDbDxfLoader*>(pController);
+  return pLoader && pLoader->rewindToRecordGroups();
+}
 }  // namespace
 
 OdDbDxfLoader::OdDbDxfLoader(OdDbDxfFiler* pFiler) : m_pImpl(new Impl)
 {
   // The DXF placeholders tell the loader which class the records after them
   // become (the VERTEX records of a POLYLINE).
-  OdDbDxfBase::setDxfClassSetter(&setPlaceholderDxfClass);
+  OdDbDxfBase::setLoaderHooks(&setPlaceholderDxfClass, &rewindPlaceholderRecord);
   // Until the header names the file's version, the newest one is reported.
   OdDbFilerController::attachDatabase(33, nullptr);
   setMaintReleaseVer(4);
@@ -242,6 +248,25 @@ OdRxObjectPtr OdDbDxfLoader::createDataStorageObject(const OdString& name)
 {
   OdRxClass* pClass = m_pImpl->dataStorageClasses.find(name);
   return pClass ? pClass->create() : OdRxObjectPtr();
+}
+
+bool OdDbDxfLoader::rewindToRecordGroups()
+{
+  OdDbCommonDxfFilerImpl* pFiler = filer();
+  if (!pFiler || !m_pImpl->recordGroupsKnown) return false;
+  DxfFilerMark mark;
+  mark.position = m_pImpl->recordGroupsPosition;
+  mark.line = m_pImpl->recordGroupsLine;
+  oddbDxfGoBack(pFiler, mark);
+  if (m_pImpl->recordHandleGroup)
+  {
+    const int code = pFiler->nextGroupCode();
+    if (code == 5 || code == 105)
+      pFiler->readHandle();
+    else
+      pFiler->pushBackItem();
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------- reports
@@ -385,6 +410,10 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
   const OdDbHandle handle = readObjectHandle();
   const bool handleGroupRead =
       pFiler->filerType() != OdDbFiler::kBagFiler && pFiler->dwgVersion() > 16;
+  m_pImpl->recordGroupsPosition = afterName.position;
+  m_pImpl->recordGroupsLine = afterName.line;
+  m_pImpl->recordHandleGroup = handleGroupRead;
+  m_pImpl->recordGroupsKnown = true;
 
   OdRxClass* pMapped = findDxfClass(name);
   OdDbObjectId id;
@@ -449,6 +478,8 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
           : nullptr;
   const OdString heldName = pHeldRecord ? OdDbSymbolTableRecordImpl::getImpl(pHeldRecord)->m_name : OdString();
   OdResult res = readRecord(pObject, pFiler, bRecover);
+  // What a placeholder needed of the record's start is past.
+  m_pImpl->recordGroupsKnown = false;
   if (pHeldRecord && res == eOk && pObject.get() == pHeldRecord)
   {
     OdDbSymbolTableRecordImpl* pRecordImpl = OdDbSymbolTableRecordImpl::getImpl(pHeldRecord);

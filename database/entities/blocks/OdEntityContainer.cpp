@@ -18,6 +18,7 @@
 #include "OdError.h"
 #include "OdError_DwgObjectImproperlyRead.h"
 #include "OdResultMessages.h"
+#include "RxObjectImpl.h"
 
 namespace
 {
@@ -42,6 +43,75 @@ OdUInt64 walkLimit(const OdDbObjectId& id)
   OdDbDatabase* pDb = id.isNull() ? nullptr : id.database();
   return pDb ? OdUInt64(OdDbDatabaseImpl::getImpl(pDb)->m_stubs.count()) + 1 : 0;
 }
+
+// Walks a resident list through the list iterator and ends at the first id
+// met a second time in the walk's direction (a damaged list may name an
+// entity twice) and after as many steps as the database has objects.
+class OnceEachIterator : public OdRxObjectImpl<OdDbObjectIterator, OdDbObjectIterator>
+{
+ public:
+  OnceEachIterator(const OdDbObjectIteratorPtr& pInner, OdUInt64 limit) : m_pInner(pInner), m_nLimit(limit) {}
+
+  void start(bool atBeginning, bool skipErased) override
+  {
+    m_pInner->start(atBeginning, skipErased);
+    restart(atBeginning);
+  }
+  bool done() const override { return m_bStopped || m_pInner->done(); }
+  OdDbObjectId objectId() const override { return done() ? OdDbObjectId() : m_pInner->objectId(); }
+  OdDbEntityPtr entity(OdDbOpenMode openMode, bool openErasedEntity) override
+  {
+    return done() ? OdDbEntityPtr() : m_pInner->entity(openMode, openErasedEntity);
+  }
+  void step(bool forward, bool skipErased) override
+  {
+    if (done()) return;
+    if (forward != m_bForward)
+    {
+      m_pInner->step(forward, skipErased);
+      restart(forward);
+      return;
+    }
+    m_pInner->step(forward, skipErased);
+    visitCurrent();
+  }
+  bool seek(OdDbObjectId objectId) override
+  {
+    const bool found = m_pInner->seek(objectId);
+    restart(m_bForward);
+    return found;
+  }
+  bool seek(const OdDbEntity* pEntity) override
+  {
+    const bool found = m_pInner->seek(pEntity);
+    restart(m_bForward);
+    return found;
+  }
+
+ private:
+  void restart(bool forward)
+  {
+    m_visited.clear();
+    m_nSteps = 0;
+    m_bForward = forward;
+    m_bStopped = false;
+    visitCurrent();
+  }
+  void visitCurrent()
+  {
+    if (m_pInner->done()) return;
+    const OdDbObjectId id = m_pInner->objectId();
+    if (id.isNull()) return;
+    if (!m_visited.insert(static_cast<const OdDbStub*>(id)).second || ++m_nSteps > m_nLimit) m_bStopped = true;
+  }
+
+  OdDbObjectIteratorPtr m_pInner;
+  std::unordered_set<const OdDbStub*> m_visited;
+  OdUInt64 m_nSteps = 0;
+  OdUInt64 m_nLimit = 0;
+  bool m_bForward = true;
+  bool m_bStopped = false;
+};
 }  // namespace
 
 OdEntityContainer::OdEntityContainer(OdUInt32 pageCapacity) : m_ids(pageCapacity) {}
@@ -128,7 +198,12 @@ OdDbObjectIteratorPtr OdEntityContainer::newIterator(bool atBeginning, bool skip
   if (isChainMode())
     pIter = OdDbAc15ListObjectIteratorImpl::createObject(m_firstId, m_lastId);
   else if (m_bDbResident)
-    pIter = OdDbObjectIteratorImpl::createObject(&m_ids);
+  {
+    OdDbDatabase* pDb = ownerDatabase();
+    const OdUInt64 limit = pDb ? OdUInt64(OdDbDatabaseImpl::getImpl(pDb)->m_stubs.count()) + 1 : ~OdUInt64(0);
+    pIter = OdDbObjectIteratorPtr(new OnceEachIterator(OdDbObjectIteratorImpl::createObject(&m_ids), limit),
+                                  kOdRxObjAttach);
+  }
   else
     pIter = OdDbNonDBROObjectIteratorImpl::createObject(&m_ids);
   pIter->start(atBeginning, skipErased);
@@ -201,6 +276,18 @@ OdDbObjectId OdEntityContainer::insertEntityAfter(OdDbEntity* pAfter, OdDbEntity
       m_ids.append(item);
   }
   return m_bDbResident ? item : OdDbObjectId();
+}
+
+OdDbObjectId OdEntityContainer::insertSubEntities(OdDbEntity* pAfter, const OdArray<OdDbEntityPtr>& entities)
+{
+  OdDbObjectId lastId;
+  OdDbEntity* pPrevious = pAfter;
+  for (unsigned i = 0; i < entities.size(); ++i)
+  {
+    lastId = insertEntityAfter(pPrevious, entities[i].get());
+    pPrevious = entities[i].get();
+  }
+  return lastId;
 }
 
 void OdEntityContainer::removeEntity(const OdDbObjectId& id)

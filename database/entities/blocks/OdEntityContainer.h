@@ -2,6 +2,7 @@
 #ifndef OD_ODENTITYCONTAINER_H
 #define OD_ODENTITYCONTAINER_H
 
+#include "OdArray.h"
 #include "OdDbObjectId.h"
 #include "OdDbObjectIterator.h"
 #include "OdDbObjectIteratorImpl.h"
@@ -62,6 +63,14 @@ class OdEntityContainer
   // when the owner and the entity do not agree on being in a database; the
   // checks of appendEntity besides.
   OdDbObjectId insertEntityAfter(OdDbEntity* pAfter, OdDbEntity* pEntity);
+  // The same operations under the names the polyline classes know them by:
+  // appendSubEntity is appendEntity, insertSubEntityAt is insertEntityAfter.
+  OdDbObjectId appendSubEntity(OdDbEntity* pEntity) { return appendEntity(pEntity); }
+  OdDbObjectId insertSubEntityAt(OdDbEntity* pIndex, OdDbEntity* pEntity) { return insertEntityAfter(pIndex, pEntity); }
+  // Inserts the entities in their order after pAfter (the first at the front
+  // for null); answers the id of the last. A refused entity stops the
+  // insertion; the ones before it stay.
+  OdDbObjectId insertSubEntities(OdDbEntity* pAfter, const OdArray<OdSmartPtr<OdDbEntity> >& entities);
   // Takes the first element equal to the id out; eInvalidIndex when none is.
   void removeEntity(const OdDbObjectId& id);
   // Empties the list: pending entities are released, nothing is erased.

@@ -30,6 +30,11 @@ class OdEntitySeqEndContainer : public OdEntityContainer
   OdResult readDwgIds(OdDbDwgFiler* pFiler);
   void writeDwgIds(OdDbDwgFiler* pFiler);
 
+  // The same under the names the polyline classes know them by.
+  OdResult readDwgFields(OdDbDwgFiler* pFiler) { return readDwgIds(pFiler); }
+  void writeDwgFields(OdDbDwgFiler* pFiler) { writeDwgIds(pFiler); }
+  void dxfOut(OdDbDxfFiler* pFiler) { dxfOutEntities(pFiler); }
+
   // The sequence end opened in the mode (not when erased); null when it does
   // not open as one.
   OdDbSequenceEndPtr openSequenceEnd(OdDbOpenMode mode);

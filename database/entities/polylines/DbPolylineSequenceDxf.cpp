@@ -59,8 +59,27 @@ void handOverForeignEntity(OdPolylineBaseImpl* pPolyline, OdDbDxfFiler* pFiler, 
 }
 }  // namespace
 
+namespace
+{
+// Sequence reads running on this thread. A vertex record never holds a
+// sequence of its own, so a sequence read inside another one comes from a
+// damaged file that nests polylines; refusing it keeps a file of nested
+// polylines from nesting reads without bound.
+thread_local int t_sequenceReads = 0;
+
+struct SequenceReadScope
+{
+  SequenceReadScope() { ++t_sequenceReads; }
+  ~SequenceReadScope() { --t_sequenceReads; }
+  SequenceReadScope(const SequenceReadScope&) = delete;
+  SequenceReadScope& operator=(const SequenceReadScope&) = delete;
+};
+}  // namespace
+
 OdResult oddbReadPolylineSequenceDxf(OdPolylineBaseImpl* pPolyline, OdDbDxfFiler* pFiler)
 {
+  if (t_sequenceReads > 0) return eBadDxfSequence;
+  SequenceReadScope scope;
   const bool bag = pFiler->filerType() == OdDbFiler::kBagFiler;
   OdDbFilerController* pController = pFiler->controller();
   for (;;)

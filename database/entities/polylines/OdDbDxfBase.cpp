@@ -14,6 +14,7 @@ ODRX_DEFINE_MEMBERS_EX(OdDbDxfBase, OdDbEntity, L"OdDbDxfBase", nullptr, 0, 0, 0
 namespace
 {
 OdDbDxfBase::DxfClassSetter g_pDxfClassSetter = nullptr;
+OdDbDxfBase::RecordRewinder g_pRecordRewinder = nullptr;
 }  // namespace
 
 // Abstract: creating one by name gives no object.
@@ -25,9 +26,10 @@ OdRxObjectPtr OdDbDxfBase::pseudoConstructor()
 OdDbDxfBase::OdDbDxfBase() = default;
 OdDbDxfBase::~OdDbDxfBase() = default;
 
-void OdDbDxfBase::setDxfClassSetter(DxfClassSetter pSetter)
+void OdDbDxfBase::setLoaderHooks(DxfClassSetter pSetter, RecordRewinder pRewinder)
 {
   g_pDxfClassSetter = pSetter;
+  g_pRecordRewinder = pRewinder;
 }
 
 void OdDbDxfBase::setClassForDxfName(OdDbFiler* pFiler, const OdString& dxfName, OdRxClass* pClass)
@@ -80,7 +82,13 @@ OdResult OdDbDxfBase::dxfIn(OdDbDxfFiler* pFiler)
   }
   // The replacement takes the id, the handle and the owner; nothing else.
   OdDbObjectImpl::handOverTo(this, m_pReplacement, false, false, false);
-  pFiler->seek(OdInt64(start), 0);
-  if (pFileFiler) pFileFiler->setLineNumber(line);
+  // The loader knows where the record's groups start, even when the first of
+  // them was read and pushed back before this read began.
+  OdDbFilerController* pController = pFiler->controller();
+  if (!(pController && g_pRecordRewinder && g_pRecordRewinder(pController)))
+  {
+    pFiler->seek(OdInt64(start), 0);
+    if (pFileFiler) pFileFiler->setLineNumber(line);
+  }
   return m_pReplacement->dxfIn(pFiler);
 }

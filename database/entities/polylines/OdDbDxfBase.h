@@ -35,7 +35,11 @@ class OdDbDxfBase : public OdDbEntity
   // How a placeholder tells the DXF loader which class to create for a DXF
   // record name; the loader installs it. Nothing is told while none is.
   typedef void (*DxfClassSetter)(OdDbFilerController* pController, const OdString& dxfName, OdRxClass* pClass);
-  static void setDxfClassSetter(DxfClassSetter pSetter);
+  // How the loader sets its filer back to the start of the record being read;
+  // false when it cannot, and the placeholder goes back to where its read
+  // began.
+  typedef bool (*RecordRewinder)(OdDbFilerController* pController);
+  static void setLoaderHooks(DxfClassSetter pSetter, RecordRewinder pRewinder);
   static void setClassForDxfName(OdDbFiler* pFiler, const OdString& dxfName, OdRxClass* pClass);
 
  protected:

@@ -42,6 +42,14 @@ void skipToNextRecord(OdDbDxfFiler* pFiler)
   }
   pFiler->pushBackItem();
 }
+
+// The marker of a subclass no kind is known by opens the subclass whose
+// group 70 is read.
+void skipUnknownMarker(OdDbDxfFiler* pFiler)
+{
+  if (pFiler->atEndOfObject()) return;
+  if (pFiler->nextGroupCode() != 100) pFiler->pushBackItem();
+}
 }  // namespace
 
 OdDbDxfPolyline::OdDbDxfPolyline() = default;
@@ -82,6 +90,7 @@ OdResult OdDbDxfPolyline::readDxfFields(OdDbDxfFiler* pFiler)
   }
   if (!marked)
   {
+    skipUnknownMarker(pFiler);
     while (!pFiler->atEndOfSubclass())
     {
       if (pFiler->nextGroupCode() == 70) m_flags = OdUInt16(pFiler->readInt16());

@@ -31,6 +31,14 @@ const struct
                 {L"AcDb3dPolylineVertex", k3dPolylineVertex},
                 {L"AcDbFaceRecord", kPolyFaceMeshRecord},
                 {L"AcDb2dVertex", 0}};
+
+// The marker of a subclass no kind is known by opens the subclass whose
+// group 70 is read.
+void skipUnknownMarker(OdDbDxfFiler* pFiler)
+{
+  if (pFiler->atEndOfObject()) return;
+  if (pFiler->nextGroupCode() != 100) pFiler->pushBackItem();
+}
 }  // namespace
 
 OdDbDxfVertex::OdDbDxfVertex() = default;
@@ -60,6 +68,7 @@ OdResult OdDbDxfVertex::readDxfFields(OdDbDxfFiler* pFiler)
     m_flags = entry.flags;
     return eOk;
   }
+  skipUnknownMarker(pFiler);
   while (!pFiler->atEndOfSubclass())
   {
     if (pFiler->nextGroupCode() == 70) m_flags = OdUInt16(pFiler->readInt16());

@@ -54,6 +54,21 @@ void* OdPolylineBaseImpl::entityContainer()
   return static_cast<OdEntityContainer*>(this);
 }
 
+OdDbObjectIdArray OdPolylineBaseImpl::subEntityIds()
+{
+  OdDbObjectIdArray ids;
+  convertChainIfNeeded(nullptr);
+  if (isDbResident())
+  {
+    for (auto it = m_ids.begin(); it.isValid(); ++it)
+    {
+      if (!(*it).isNull()) ids.append(*it);
+    }
+  }
+  if (!m_seqEndId.isNull()) ids.append(m_seqEndId);
+  return ids;
+}
+
 bool OdPolylineBaseImpl::isAllowedVertexClass(const OdRxClass*) const
 {
   return false;

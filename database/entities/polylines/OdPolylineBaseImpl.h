@@ -66,6 +66,10 @@ class OdPolylineBaseImpl : public OdDbCurveImpl, public OdEntitySeqEndContainer
     return eOk;
   }
 
+  // The vertices (erased ones too) and the sequence end: the common property
+  // setters pass their value on to them.
+  OdDbObjectIdArray subEntityIds() override;
+
   // The container's owner and admission test answer through the polyline.
   OdDbObjectImpl* ownerImpl() override { return containerOwner(); }
   bool isAllowedClass(const OdRxClass* pClass) const override { return isAllowedVertexClass(pClass); }
@@ -82,7 +86,9 @@ class OdPolylineBaseImpl : public OdDbCurveImpl, public OdEntitySeqEndContainer
 // start fails with OdError eBadDxfSequence (a bag filer at the end of a
 // subclass ends the read instead); an entity the polyline does not admit goes
 // to the polyline's block when that admits it, else it is reported (701), and
-// the read ends there. Answers eOk.
+// the read ends there. Answers eOk; eBadDxfSequence, with nothing read, when
+// it is called while another sequence is being read (nested polylines of a
+// damaged file).
 OdResult oddbReadPolylineSequenceDxf(OdPolylineBaseImpl* pPolyline, OdDbDxfFiler* pFiler);
 
 #endif  // OD_ODPOLYLINEBASEIMPL_H

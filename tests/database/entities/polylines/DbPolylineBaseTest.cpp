@@ -17,6 +17,8 @@
 #include "../../../../database/entities/polylines/OdDb2dVertexImpl.h"
 #include "OdDb3dPolylineVertex.h"
 #include "../../../../database/entities/polylines/OdDb3dPolylineVertexImpl.h"
+#include "DbObjectGroups.h"
+#include "DbSystemServices.h"
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
@@ -34,7 +36,10 @@
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
+#include "OdResBuf.h"
 #include "OdFlatMemStream.h"
+#include "../../../../database/entities/polylines/OdDbDxfPolyline.h"
+#include "../../../../database/entities/polylines/OdDbDxfVertex.h"
 #include "../../../../database/entities/polylines/OdDbVertexImpl.h"
 #include "../../../../database/entities/polylines/OdPolylineBaseImpl.h"
 #include "OdStaticRxObject.h"
@@ -251,10 +256,18 @@ TEST_F(PolylineBaseTest, AppendInsertAndIterateKeepTheOrderAndSkipErasedVertices
   ASSERT_EQ(eOk, pFront->erase());
   EXPECT_EQ(ids[0], pSeq->firstEntityId());
 
+  // Several at once keep their order.
+  OdArray<OdDbEntityPtr> more;
+  more.append(OdDbEntityPtr(vertexAt(9.25)));
+  more.append(OdDbEntityPtr(vertexAt(9.5)));
+  const OdDbObjectId lastId = pSeq->insertSubEntities(pStranger, more);
+  EXPECT_EQ(more[1]->objectId(), lastId);
+  EXPECT_EQ((std::vector<double>{1, 2.5, 3, 9, 9.25, 9.5}), xs(pSeq));
+
   // Past a page of 8 ids the order holds.
   for (int i = 10; i < 20; ++i) pSeq->insertEntityAfter(nullptr, vertexAt(-i));
   EXPECT_EQ(-19.0, xs(pSeq).front());
-  EXPECT_EQ(14u, xs(pSeq).size());
+  EXPECT_EQ(16u, xs(pSeq).size());
 }
 
 TEST_F(PolylineBaseTest, AdditionsThatTheContainerRefuses)
@@ -343,6 +356,25 @@ TEST_F(PolylineBaseTest, TheSequenceEndIsCreatedWithThePolylinesPropertiesAndRes
   EXPECT_EQ(eNotApplicable, pSeqEnd->transformedCopy(OdGeMatrix3d::kIdentity, pCopy));
   // Not the sequence end of the polyline: the sequence end is no vertex.
   EXPECT_TRUE(p->seq()->firstEntityId().isNull());
+}
+
+TEST_F(PolylineBaseTest, PropertiesSetOnThePolylineReachItsVerticesAndSequenceEnd)
+{
+  const OdDbObjectId walls = addLayer(L"Walls");
+  OdDbObjectIdArray ids;
+  OdSmartPtr<TestPolyline> p = polylineWith(2, ids);
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId seqEndId = p->seq()->sequenceEndId();
+  p->setColorIndex(4);
+  p->setLayerId(walls);
+  p->setLinetypeScale(2.5, false);
+  for (const OdDbObjectId& id : {ids[0], ids[1], seqEndId})
+  {
+    OdDbEntityPtr pEntity = id.openObject();
+    EXPECT_EQ(4, pEntity->colorIndex());
+    EXPECT_EQ(walls, pEntity->layerId());
+    EXPECT_EQ(1.0, pEntity->linetypeScale());
+  }
 }
 
 TEST_F(PolylineBaseTest, APolylineLoadedWithoutSequenceEndGetsOneAfterLoad)
@@ -592,6 +624,8 @@ TEST_F(PolylineBaseTest, AuditOfTheSequenceEndAndOfTheList)
   in.openRead(&data);
   ASSERT_EQ(eOk, p->seq()->readDwgIds(&in));
   EXPECT_EQ(4u, p->seq()->numElements());
+  // A walk ends at the first id it meets again.
+  EXPECT_EQ((std::vector<double>{1, 2}), xs(p->seq()));
   audit_findings_test::Findings findings(true);
   p->audit(&findings);
   ASSERT_EQ(2u, findings.values.size());
@@ -677,6 +711,55 @@ TEST_F(PolylineBaseTest, DxfSequenceIsReadUpToItsSequenceEnd)
       EXPECT_EQ((std::vector<double>{1, 2}), xs(p->seq())) << c.what;
     }
   }
+}
+
+TEST_F(PolylineBaseTest, PolylinesNestedInASequenceAreDroppedWithoutNestingTheRead)
+{
+  // One nested polyline: it is dropped, its vertex joins the outer sequence.
+  ASSERT_EQ(eOk, readDxfFile(entitiesFile(kPolyline + vertex(0x81, 1) + "0\nTESTPOLY\n5\n83\n8\n0\n" +
+                                          vertex(0x84, 2) + kSeqEnd)));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_EQ((std::vector<double>{1, 2}), xs(static_cast<TestPolyline*>(entities[0].get())->seq()));
+
+  // Thousands of them read as quickly, one level deep.
+  std::string records = kPolyline;
+  for (int i = 0; i < 20000; ++i) records += "0\nTESTPOLY\n8\n0\n";
+  ASSERT_EQ(eOk, readDxfFile(entitiesFile(records + kSeqEnd)));
+  entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_EQ(0u, static_cast<TestPolyline*>(entities[0].get())->seq()->numElements());
+}
+
+TEST_F(PolylineBaseTest, DxfOutputWritesTheVerticesAndTheSequenceEndAfterThePolyline)
+{
+  OdDbObjectIdArray ids;
+  OdSmartPtr<TestPolyline> p = polylineWith(3, ids);
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = p->objectId();
+  p.release();
+  ASSERT_EQ(eOk, OdDbEntityPtr(ids[1].openObject(kOpenForWrite))->erase());
+  std::string records;
+  for (const OdDbObjectId& id : ids) static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  {
+    OdDbObjectPtr pSource = polylineId.openObject();
+    records = dxf_round_trip::writeAscii(m_controller, m_pDb, pSource, 23);
+  }
+  std::vector<std::string> names;
+  for (const auto& group : dxf_round_trip::groupsOf(records))
+    if (group.first == 0) names.push_back(group.second);
+  EXPECT_EQ((std::vector<std::string>{"TESTPOLY", "VERTEX", "VERTEX", "SEQEND", "EOF"}), names);
+
+  // Read back as a file: the vertices that were written, and the sequence end.
+  const std::size_t end = records.rfind("  0\r\nEOF");
+  ASSERT_NE(std::string::npos, end);
+  const std::string body = records.substr(0, end);
+  ASSERT_EQ(eOk, readDxfFile("0\nSECTION\n2\nENTITIES\n" + body + "0\nENDSEC\n0\nEOF\n"));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* pRead = static_cast<TestPolyline*>(entities[0].get());
+  EXPECT_EQ((std::vector<double>{1, 3}), xs(pRead->seq()));
+  EXPECT_FALSE(pRead->seq()->openSequenceEnd(kOpenForRead).isNull());
 }
 
 TEST_F(PolylineBaseTest, DxfEntityOfAnotherKindEndsTheSequence)
@@ -986,6 +1069,233 @@ TEST_F(PolylineBaseTest, VertexAndFaceRecordRoundTripsAndHostileDwgValues)
     pFiler->readString();
     ASSERT_EQ(eOk, pRead->dxfIn(pFiler)) << version;
     for (OdUInt16 i = 0; i < 4; ++i) EXPECT_EQ(numbers[i], pRead->getVertexAt(i)) << version;
+  }
+}
+
+// DXF placeholders --------------------------------------------------------------------------
+
+namespace
+{
+// A host that keeps its warnings.
+class WarningHost : public dbservices::DrawingHostServices
+{
+ public:
+  using OdDbHostAppServices::warning;
+  void warning(const char*, const OdString& message) override { warnings.push_back(text(message)); }
+  std::vector<std::wstring> warnings;
+};
+
+// A placeholder's own reading of a record's groups.
+template <class T>
+OdUInt16 flagsRead(OdDbDatabase* pDb, const std::string& groups, int version)
+{
+  OdSmartPtr<T> p = T::createObject();
+  pDb->addObject(p);
+  const std::string bytes = "0\nRECORD\n" + groups + "0\nEOF\n";
+  OdStreamBufPtr pIn;
+  std::string input;
+  OdStaticRxObject<OdDbFilerController> loader;
+  OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(loader, pDb, input, pIn, bytes, version);
+  EXPECT_EQ(0, pFiler->nextGroupCode());
+  pFiler->readString();
+  EXPECT_EQ(eOk, version <= 16 ? p->readDxfFieldsR12(pFiler) : p->readDxfFields(pFiler));
+  return p->flags();
+}
+}  // namespace
+
+TEST_F(PolylineBaseTest, ThePolylinePlaceholderTakesItsKindFromTheMarkerOrTheFlags)
+{
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    int version;
+    const wchar_t* replacement;
+  } cases[] = {
+      {"R12 70 = 64", "8\n0\n66\n1\n70\n64\n", 16, L"AcDbPolyFaceMesh"},
+      {"R12 70 = 80", "70\n80\n", 16, L"AcDbPolyFaceMesh"},
+      {"R12 70 = 16", "70\n16\n", 16, L"AcDbPolygonMesh"},
+      {"R12 70 = 24", "70\n24\n", 16, L"AcDbPolygonMesh"},
+      {"R12 70 = 8", "70\n8\n", 16, L"AcDb3dPolyline"},
+      {"R12 70 = 1", "70\n1\n", 16, L"AcDb2dPolyline"},
+      {"R12 no 70", "8\n0\n", 16, L"AcDb2dPolyline"},
+      {"marker over flags", "100\nAcDbEntity\n8\n0\n100\nAcDb3dPolyline\n70\n0\n", 23, L"AcDb3dPolyline"},
+      {"marker of a polygon mesh", "100\nAcDbEntity\n8\n0\n100\nAcDbPolygonMesh\n70\n64\n", 23, L"AcDbPolygonMesh"},
+      {"unknown marker, flags 64", "100\nAcDbEntity\n8\n0\n100\nAcDbUnknown\n70\n64\n", 23, L"AcDbPolyFaceMesh"},
+  };
+  for (const Case& c : cases)
+  {
+    const OdUInt16 flags = flagsRead<OdDbDxfPolyline>(m_pDb, c.groups, c.version);
+    EXPECT_EQ(std::wstring(c.replacement), OdDbDxfPolyline::replacementClassName(flags)) << c.what;
+  }
+}
+
+TEST_F(PolylineBaseTest, TheVertexPlaceholderTakesItsKindFromTheMarkerOrTheFlags)
+{
+  struct Case
+  {
+    const char* what;
+    std::string groups;
+    int version;
+    const wchar_t* replacement;
+  } cases[] = {
+      {"R12 192", "10\n0\n20\n0\n70\n192\n", 16, L"AcDbPolyFaceMeshVertex"},
+      {"R12 128", "70\n128\n71\n1\n", 16, L"AcDbFaceRecord"},
+      {"R12 64", "70\n64\n", 16, L"AcDbPolygonMeshVertex"},
+      {"R12 32", "70\n32\n", 16, L"AcDb3dPolylineVertex"},
+      {"R12 0", "70\n0\n", 16, L"AcDb2dVertex"},
+      {"R12 other bits", "70\n17\n", 16, L"AcDb2dVertex"},
+      {"R12 first 70 wins", "70\n32\n70\n64\n", 16, L"AcDb3dPolylineVertex"},
+      {"marker over flags", "100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDbPolyFaceMeshVertex\n70\n32\n", 23,
+       L"AcDbPolyFaceMeshVertex"},
+      {"face record marker", "100\nAcDbEntity\n8\n0\n100\nAcDbFaceRecord\n70\n128\n", 23, L"AcDbFaceRecord"},
+      {"unknown marker, flags 64", "100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDbUnknown\n70\n64\n", 23,
+       L"AcDbPolygonMeshVertex"},
+  };
+  for (const Case& c : cases)
+  {
+    const OdUInt16 flags = flagsRead<OdDbDxfVertex>(m_pDb, c.groups, c.version);
+    EXPECT_EQ(std::wstring(c.replacement), OdDbDxfVertex::replacementClassName(flags)) << c.what;
+  }
+}
+
+TEST_F(PolylineBaseTest, VertexRecordsBecomeTheirRealClassesInsideASequence)
+{
+  // R12: the kind comes from group 70 of each VERTEX.
+  const std::string r12 = "0\nSECTION\n2\nENTITIES\n0\nTESTPOLY\n8\n0\n"
+                          "0\nVERTEX\n8\n0\n10\n1\n20\n2\n38\n5\n70\n192\n"
+                          "0\nVERTEX\n8\n0\n10\n0\n20\n0\n70\n128\n71\n1\n72\n-1\n73\n1\n"
+                          "0\nVERTEX\n8\n0\n10\n3\n20\n0\n70\n64\n"
+                          "0\nVERTEX\n8\n0\n10\n4\n20\n0\n70\n32\n"
+                          "0\nVERTEX\n8\n0\n10\n5\n20\n0\n40\n0.5\n"
+                          "0\nSEQEND\n8\n0\n0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(eOk, readDxfFile(r12));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* p = static_cast<TestPolyline*>(entities[0].get());
+  const wchar_t* expected[] = {L"AcDbPolyFaceMeshVertex", L"AcDbFaceRecord", L"AcDbPolygonMeshVertex",
+                               L"AcDb3dPolylineVertex", L"AcDb2dVertex"};
+  std::vector<std::wstring> classes;
+  std::vector<OdDbObjectId> ids;
+  for (OdDbObjectIteratorPtr pIter = p->seq()->newIterator(); !pIter->done(); pIter->step())
+  {
+    OdDbEntityPtr pEntity = pIter->entity();
+    classes.push_back(text(pEntity->getRxClass()->name()));
+    ids.push_back(pIter->objectId());
+  }
+  ASSERT_EQ(5u, classes.size());
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(std::wstring(expected[i]), classes[i]) << i;
+  // The id opens the real entity, which read the whole record again.
+  OdDbPolyFaceMeshVertexPtr pMeshVertex = ids[0].openObject();
+  EXPECT_EQ(OdGePoint3d(1, 2, 5), pMeshVertex->position());
+  OdDbFaceRecordPtr pFace = ids[1].openObject();
+  EXPECT_EQ(-1, pFace->getVertexAt(1));
+  OdDb2dVertexPtr p2d = ids[4].openObject();
+  EXPECT_EQ(0.5, p2d->startWidth());
+  EXPECT_EQ(p->objectId(), p2d->ownerId());
+}
+
+TEST_F(PolylineBaseTest, AVertexRecordWithoutHandleIsReadWholeByItsRealClass)
+{
+  const std::string file = "0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n"
+                           "0\nSECTION\n2\nENTITIES\n" + kPolyline +
+                           "0\nVERTEX\n100\nAcDbEntity\n8\n0\n62\n5\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+                           "10\n7\n20\n0\n30\n0\n70\n32\n" +
+                           kSeqEnd + "0\nENDSEC\n0\nEOF\n";
+  ASSERT_EQ(eOk, readDxfFile(file));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  TestPolyline* p = static_cast<TestPolyline*>(entities[0].get());
+  ASSERT_EQ(1u, p->seq()->numElements());
+  OdDbEntityPtr pVertex = p->seq()->firstEntityId().openObject();
+  EXPECT_TRUE(pVertex->getRxClass()->isDerivedFrom(OdDb3dPolylineVertex::classDesc()));
+  EXPECT_EQ(5, pVertex->colorIndex());
+  EXPECT_EQ((std::vector<double>{7}), xs(p->seq()));
+}
+
+TEST_F(PolylineBaseTest, APolylineWhoseClassIsMissingIsSkippedWithItsVertices)
+{
+  // Skipped only while no class of that kind is registered.
+  if (oddbRegisteredClass(L"AcDb3dPolyline")) GTEST_SKIP();
+  OdStaticRxObject<WarningHost> host;
+  const std::string file = "0\nSECTION\n2\nENTITIES\n"
+                           "0\nPOLYLINE\n5\n80\n100\nAcDbEntity\n8\n0\n100\nAcDb3dPolyline\n66\n1\n70\n8\n"
+                           "0\nVERTEX\n5\n81\n100\nAcDbEntity\n8\n0\n100\nAcDbVertex\n100\nAcDb3dPolylineVertex\n"
+                           "10\n1\n20\n0\n30\n0\n70\n32\n"
+                           "0\nSEQEND\n5\n82\n100\nAcDbEntity\n8\n0\n"
+                           "0\nLINE\n5\n83\n100\nAcDbEntity\n8\n0\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n11\n1\n21\n1\n"
+                           "31\n0\n0\nENDSEC\n0\nEOF\n";
+  m_input = file;
+  m_pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+  m_pDb = host.createDatabase(false);
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  m_pLoader = OdDbDxfLoader::createObject();
+  m_pLoader->setFiler(pFiler);
+  m_pLoader->setStream(m_pIn);
+  m_pLoader->setDatabase(m_pDb, nullptr);
+  ASSERT_EQ(eOk, codeOf([&] { m_pLoader->loadObjects(); }));
+  std::vector<OdDbEntityPtr> entities = modelSpaceEntities();
+  ASSERT_EQ(1u, entities.size());
+  EXPECT_TRUE(entities[0]->getRxClass()->isDerivedFrom(OdDbLine::classDesc()));
+  bool warned = false;
+  for (const std::wstring& warning : host.warnings)
+    if (warning.find(L"AcDb3dPolyline is not registered") != std::wstring::npos) warned = true;
+  EXPECT_TRUE(warned);
+  m_pLoader.release();
+  m_pIn.release();
+  m_pDb.release();
+}
+
+TEST_F(PolylineBaseTest, ABagRoundTripOfTheSequenceEndKeepsItsOwner)
+{
+  OdSmartPtr<TestPolyline> p = addPolyline();
+  p->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = p->objectId();
+  OdDbObjectPtr pSource = p->seq()->sequenceEndId().openObject();
+  p.release();
+  OdResBufPtr pGroups = oddbGetObjectGroups(pSource, OdString());
+  bool ownerGroup = false;
+  for (OdResBuf* pRb = pGroups.get(); pRb; pRb = pRb->next().get())
+    if (pRb->restype() == -2) ownerGroup = true;
+  EXPECT_TRUE(ownerGroup);
+  OdDbSequenceEndPtr pBack = OdDbSequenceEnd::createObject();
+  m_pDb->addObject(pBack);
+  ASSERT_EQ(eOk, oddbSetObjectGroups(pBack, pGroups.get()));
+  EXPECT_EQ(polylineId, pBack->ownerId());
+}
+
+TEST_F(PolylineBaseTest, DwgRecordsCutShortFailToRead)
+{
+  OdDbObjectIdArray vertexIds;
+  OdSmartPtr<TestPolyline> pPolyline = polylineWith(3, vertexIds);
+  pPolyline->seq()->ensureSequenceEnd();
+  const OdDbObjectId polylineId = pPolyline->objectId();
+  pPolyline.release();
+  OdDb2dVertexPtr p2d = OdDb2dVertex::createObject();
+  m_pDb->addObject(p2d);
+  p2d->setVertexIdentifier(9);
+  OdDbFaceRecordPtr pFace = OdDbFaceRecord::createObject();
+  m_pDb->addObject(pFace);
+  const OdDbObjectId ids[] = {polylineId, vertexIds[0], p2d->objectId(), pFace->objectId()};
+  p2d.release();
+  pFace.release();
+  for (const OdDbObjectId& id : ids)
+  {
+    OdDbObjectPtr pSource = id.openObject();
+    SCOPED_TRACE(text(pSource->getRxClass()->name()));
+    for (OdDbFiler::FilerType kind : {OdDbFiler::kCopyFiler, OdDbFiler::kIdXlateFiler})
+    {
+      const OdBinaryData whole = dwg_round_trip::writeStream(m_pDb, pSource, kind, 33);
+      for (OdUInt32 keep : {OdUInt32(0), OdUInt32(3), OdUInt32(whole.size() / 2), OdUInt32(whole.size() - 1)})
+      {
+        OdBinaryData cut = whole;
+        cut.resize(keep);
+        OdDbObjectPtr pBack(pSource->getRxClass()->create());
+        m_pDb->addObject(pBack);
+        EXPECT_THROW(dwg_round_trip::readStream(m_pDb, pBack, cut, kind, 33), OdError)
+            << keep << " of " << whole.size() << " kind " << kind;
+      }
+    }
   }
 }
 }  // namespace polyline_base_test
