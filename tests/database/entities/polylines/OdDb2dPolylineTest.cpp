@@ -622,6 +622,44 @@ TEST_F(Poly2dTest, IdentifierRoundTripRecords)
   EXPECT_EQ(42, pVertex->vertexIdentifier());
   EXPECT_TRUE(pVertex->extensionDictionary().isNull());
 }
+TEST_F(Poly2dTest, LoadAndSaveStepsFollowTheHostSettings)
+{
+  // Round-trip records only for versions 17 to 27 with SAVEROUNDTRIP on.
+  struct Case
+  {
+    bool saveRoundTrip;
+    int version;
+    bool record;
+  };
+  for (const Case& c : {Case{true, 27, true}, Case{true, 29, false}, Case{false, 23, false}})
+  {
+    m_host.setSAVEROUNDTRIP(c.saveRoundTrip);
+    OdDb2dPolylinePtr p = polyline({{0, 0}, {1, 1}});
+    OdDb2dVertexPtr pVertex = p->vertexIterator()->entity(kOpenForWrite);
+    pVertex->setVertexIdentifier(5);
+    pVertex.release();
+    ASSERT_EQ(eOk, OdDb2dPolylineImpl::getImpl(p)->downgradeForSave(p, 1, c.version));
+    pVertex = p->vertexIterator()->entity(kOpenForRead);
+    EXPECT_EQ(c.record, !pVertex->extensionDictionary().isNull()) << c.version;
+  }
+  m_host.setSAVEROUNDTRIP(true);
+  // Without audit information a polyline with one vertex is warned about and mended.
+  OdDb2dPolylinePtr p = polyline({{3, 4}});
+  ASSERT_EQ(eOk, OdDb2dPolylineImpl::getImpl(p)->upgradeAfterLoad(p, 0, 33));
+  const std::vector<V> v = vertices(p);
+  ASSERT_EQ(2u, v.size());
+  EXPECT_EQ(4.0, v[1].y);
+  // PLINECACHE on: the cache is built after loading.
+  m_host.setPLINECACHE(true);
+  OdDb2dPolylinePtr q = polyline({{0, 0}, {1, 0}, {2, 0}});
+  const OdDbObjectId id = q->objectId();
+  q.release();
+  OdDb2dPolylinePtr r = id.openObjectOrThrow(kOpenForRead);
+  ASSERT_EQ(eOk, OdDb2dPolylineImpl::getImpl(r)->upgradeAfterLoad(r, 0, 33));
+  EXPECT_FALSE(OdDb2dPolylineImpl::getImpl(r)->m_pCache.isNull());
+  m_host.setPLINECACHE(false);
+}
+
 // Vertex cache ----------------------------------------------------------------------------------
 
 TEST_F(Poly2dTest, CacheStaysOffWithoutTheSetting)
