@@ -39,8 +39,8 @@ bool isFitVertex(const OdDb2dVertex* pVertex)
   return type == OdDb::kCurveFitVertex || type == OdDb::kSplineFitVertex;
 }
 
-// One piece of the geometry curve: a segment between two plane points at the elevation.
-OdGeCurve3d* newPiece(const OdDb2dPolylineImpl* pImpl, const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
+// One segment of the geometry curve: a segment between two plane points at the elevation.
+OdGeCurve3d* newSegmentCurve(const OdDb2dPolylineImpl* pImpl, const OdGePoint2d& a, const OdGePoint2d& b, double bulge)
 {
   Db2dBulgeArc arc;
   if (!oddb2dBulgeArc(a, b, bulge, arc)) return new OdGeLineSeg3d(pImpl->toWorld(a), pImpl->toWorld(b));
@@ -265,7 +265,7 @@ OdResult OdDb2dPolyline::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const
   const OdDb2dPolylineImpl* pImpl = OdDb2dPolylineImpl::getImpl(this);
   const Db2dPolylineSegments s = pImpl->curveSegments(this);
   const std::vector<Db2dCurveVertex>& v = s.vertices();
-  OdGeCurve3dPtrArray pieces;
+  OdGeCurve3dPtrArray segmentCurves;
   if (!v.empty())
   {
     OdGePoint2d prev = v[0].point;
@@ -275,15 +275,15 @@ OdResult OdDb2dPolyline::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const
     };
     for (size_t i = 1; i < v.size(); ++i)
     {
-      if (!samePoint(prev, v[i].point)) pieces.append(OdSharedPtr<OdGeCurve3d>(newPiece(pImpl, prev, v[i].point, bulge)));
+      if (!samePoint(prev, v[i].point)) segmentCurves.append(OdSharedPtr<OdGeCurve3d>(newSegmentCurve(pImpl, prev, v[i].point, bulge)));
       prev = v[i].point;
       bulge = v[i].bulge;
     }
     if (s.isClosed() && !samePoint(prev, v[0].point))
-      pieces.append(OdSharedPtr<OdGeCurve3d>(newPiece(pImpl, prev, v[0].point, bulge)));
+      segmentCurves.append(OdSharedPtr<OdGeCurve3d>(newSegmentCurve(pImpl, prev, v[0].point, bulge)));
   }
-  if (pieces.isEmpty()) return eNullExtents;
-  pGeCurve = new OdGeCompositeCurve3d(pieces);
+  if (segmentCurves.isEmpty()) return eNullExtents;
+  pGeCurve = new OdGeCompositeCurve3d(segmentCurves);
   return eOk;
 }
 
@@ -294,34 +294,34 @@ OdResult OdDb2dPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d
   assertWriteEnabled();
   if (geCurve.type() == OdGe::kPolyline3d) return eNotImplementedYet;
   if (geCurve.type() != OdGe::kCompositeCrv3d) return eWrongObjectType;
-  OdGeCurve3dPtrArray pieces;
-  static_cast<const OdGeCompositeCurve3d&>(geCurve).getCurveList(pieces);
-  // Every piece is checked before the vertices change.
-  for (unsigned i = 0; i < pieces.size(); ++i)
+  OdGeCurve3dPtrArray segmentCurves;
+  static_cast<const OdGeCompositeCurve3d&>(geCurve).getCurveList(segmentCurves);
+  // Every curve of the list is checked before the vertices change.
+  for (unsigned i = 0; i < segmentCurves.size(); ++i)
   {
-    const OdGe::EntityId t = pieces[i]->type();
+    const OdGe::EntityId t = segmentCurves[i]->type();
     if (t != OdGe::kPolyline3d && t != OdGe::kLineSeg3d && t != OdGe::kCircArc3d) return eIllegalEntityType;
   }
   const OdGeVector3d planeNormal = plane.normal();
   bool flip = false;
-  if (!pieces.isEmpty())
+  if (!segmentCurves.isEmpty())
   {
-    const OdGeVector3d first = pieces[0]->type() == OdGe::kCircArc3d
-                                   ? static_cast<const OdGeCircArc3d*>(pieces[0].get())->normal()
+    const OdGeVector3d first = segmentCurves[0]->type() == OdGe::kCircArc3d
+                                   ? static_cast<const OdGeCircArc3d*>(segmentCurves[0].get())->normal()
                                    : planeNormal;
     flip = !first.isCodirectionalTo(OdGeVector3d::kZAxis);
   }
   const OdGeVector3d normal = flip ? -planeNormal : planeNormal;
   std::vector<OdGePoint3d> points;
   std::vector<double> bulges;
-  for (unsigned i = 0; i < pieces.size(); ++i)
+  for (unsigned i = 0; i < segmentCurves.size(); ++i)
   {
-    const OdGeCurve3d* pPiece = pieces[i].get();
-    switch (pPiece->type())
+    const OdGeCurve3d* pSegmentCurve = segmentCurves[i].get();
+    switch (pSegmentCurve->type())
     {
       case OdGe::kPolyline3d:
       {
-        const OdGePolyline3d* pPoly = static_cast<const OdGePolyline3d*>(pPiece);
+        const OdGePolyline3d* pPoly = static_cast<const OdGePolyline3d*>(pSegmentCurve);
         for (int j = (i == 0 ? 0 : 1); j < pPoly->numFitPoints(); ++j)
         {
           points.push_back(pPoly->fitPointAt(j));
@@ -331,7 +331,7 @@ OdResult OdDb2dPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d
       }
       case OdGe::kLineSeg3d:
       {
-        const OdGeLineSeg3d* pLine = static_cast<const OdGeLineSeg3d*>(pPiece);
+        const OdGeLineSeg3d* pLine = static_cast<const OdGeLineSeg3d*>(pSegmentCurve);
         if (i == 0)
         {
           points.push_back(pLine->startPoint());
@@ -343,7 +343,7 @@ OdResult OdDb2dPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d
       }
       default:
       {
-        const OdGeCircArc3d* pArc = static_cast<const OdGeCircArc3d*>(pPiece);
+        const OdGeCircArc3d* pArc = static_cast<const OdGeCircArc3d*>(pSegmentCurve);
         double b = std::tan((pArc->endAng() - pArc->startAng()) / 4.0);
         if (!std::isfinite(b)) b = 0.0;
         if (!pArc->normal().isCodirectionalTo(normal)) b = -b;
@@ -355,7 +355,7 @@ OdResult OdDb2dPolyline::setFromGeCurve(const OdGeCurve3d& geCurve, OdGeVector3d
         else if (!bulges.empty())
           bulges.back() = b;
         points.push_back(pArc->endPoint());
-        bulges.push_back(i + 1 == pieces.size() ? b : 0.0);
+        bulges.push_back(i + 1 == segmentCurves.size() ? b : 0.0);
         break;
       }
     }

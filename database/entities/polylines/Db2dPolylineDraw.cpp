@@ -85,15 +85,15 @@ OdResult OdDb2dPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
   const OdGeMatrix3d w =
       OdGeMatrix3d::planeToWorld(pImpl->m_normal) * OdGeMatrix3d::translation(OdGeVector3d(0.0, 0.0, pImpl->m_elevation));
   auto world = [&](const OdGePoint2d& p) { return OdGePoint3d(p.x, p.y, 0.0).transformBy(w); };
-  // A closed polyline, or a single vertex, ends with a piece back to the first vertex.
-  const int pieces = (s.isClosed() || n == 1) ? n : n - 1;
-  for (int k = 0; k < pieces; ++k)
+  // A closed polyline, or a single vertex, ends with a segment back to the first vertex.
+  const int segmentCount = (s.isClosed() || n == 1) ? n : n - 1;
+  for (int k = 0; k < segmentCount; ++k)
   {
     const OdGePoint2d a = s.vertices()[k].point;
     const OdGePoint2d b = s.vertices()[(k + 1) % n].point;
     const double bulge = s.vertices()[k].bulge;
     Db2dBulgeArc arc;
-    OdDbEntityPtr pPiece;
+    OdDbEntityPtr pSegment;
     if (std::fabs(bulge) < 1e-6 || !oddb2dBulgeArc(a, b, bulge, arc))
     {
       OdDbLinePtr pLine = OdDbLine::createObject();
@@ -101,7 +101,7 @@ OdResult OdDb2dPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
       pLine->setEndPoint(world(b));
       pLine->setThickness(pImpl->m_thickness);
       pLine->setNormal(pImpl->m_normal);
-      pPiece = pLine;
+      pSegment = pLine;
     }
     else
     {
@@ -113,10 +113,10 @@ OdResult OdDb2dPolyline::explodeImpl(OdRxObjectPtrArray& entitySet) const
       pArc->setEndAngle(arc.sweep > 0.0 ? end : arc.startAngle);
       pArc->setThickness(pImpl->m_thickness);
       pArc->setNormal(pImpl->m_normal);
-      pPiece = pArc;
+      pSegment = pArc;
     }
-    pPiece->copyPropertiesFrom(this);
-    entitySet.append(OdRxObjectPtr(pPiece.get()));
+    pSegment->copyPropertiesFrom(this);
+    entitySet.append(OdRxObjectPtr(pSegment.get()));
   }
   return eOk;
 }

@@ -354,9 +354,9 @@ TEST_F(Poly2dTest, EmptyPolylineAnswers)
   EXPECT_EQ(eInvalidInput, p->firstDerivAtParam(0, d));
   EXPECT_EQ(eInvalidInput, p->secondDerivAtParam(0, d));
   EXPECT_EQ(eInvalidInput, p->paramAtPoint(pt, v));
-  OdRxObjectPtrArray pieces;
-  EXPECT_EQ(eDegenerateGeometry, p->explode(pieces));
-  EXPECT_TRUE(pieces.isEmpty());
+  OdRxObjectPtrArray exploded;
+  EXPECT_EQ(eDegenerateGeometry, p->explode(exploded));
+  EXPECT_TRUE(exploded.isEmpty());
   EXPECT_TRUE(drawn(p).empty());
 }
 
@@ -413,20 +413,20 @@ TEST_F(Poly2dTest, ExplodesIntoLinesAndArcs)
   {
     OdDb2dPolylinePtr p = polyline(c.vertices, c.closed);
     p->setElevation(2);
-    OdRxObjectPtrArray pieces;
-    ASSERT_EQ(eOk, p->explode(pieces));
-    ASSERT_EQ(c.arcs.size(), pieces.size());
-    for (unsigned i = 0; i < pieces.size(); ++i)
+    OdRxObjectPtrArray exploded;
+    ASSERT_EQ(eOk, p->explode(exploded));
+    ASSERT_EQ(c.arcs.size(), exploded.size());
+    for (unsigned i = 0; i < exploded.size(); ++i)
     {
-      const OdRxObject* pPiece = pieces[i].get();
-      EXPECT_EQ(c.arcs[i], dynamic_cast<const OdDbArc*>(pPiece) != nullptr);
-      if (!c.arcs[i]) { EXPECT_NEAR(2.0, static_cast<const OdDbLine*>(pPiece)->startPoint().z, 1e-12); }
+      const OdRxObject* pExploded = exploded[i].get();
+      EXPECT_EQ(c.arcs[i], dynamic_cast<const OdDbArc*>(pExploded) != nullptr);
+      if (!c.arcs[i]) { EXPECT_NEAR(2.0, static_cast<const OdDbLine*>(pExploded)->startPoint().z, 1e-12); }
     }
   }
   OdDb2dPolylinePtr p = polyline({{0, 0, -1.0}, {10, 0}});
-  OdRxObjectPtrArray pieces;
-  ASSERT_EQ(eOk, p->explode(pieces));
-  const OdDbArc* pArc = static_cast<const OdDbArc*>(pieces[0].get());
+  OdRxObjectPtrArray exploded;
+  ASSERT_EQ(eOk, p->explode(exploded));
+  const OdDbArc* pArc = static_cast<const OdDbArc*>(exploded[0].get());
   expectNear(OdGePoint3d(5, 0, 0), pArc->center());
   EXPECT_NEAR(5.0, pArc->radius(), 1e-12);
   OdGePoint3d mid;
@@ -560,12 +560,12 @@ TEST_F(Poly2dTest, GeometryCurves)
   EXPECT_EQ(nullptr, pNone);
 
   // A line and a half circle at z = 5.
-  OdGeCurve3d* pieces[2] = {new OdGeLineSeg3d(OdGePoint3d(0, 0, 5), OdGePoint3d(1, 0, 5)),
+  OdGeCurve3d* curves[2] = {new OdGeLineSeg3d(OdGePoint3d(0, 0, 5), OdGePoint3d(1, 0, 5)),
                             new OdGeCircArc3d(OdGePoint3d(1, 0.5, 5), OdGeVector3d::kZAxis, OdGeVector3d(0, -1, 0), 0.5,
                                               0, kPi)};
-  OdGeCompositeCurve3d composite(pieces, 2);
-  delete pieces[0];
-  delete pieces[1];
+  OdGeCompositeCurve3d composite(curves, 2);
+  delete curves[0];
+  delete curves[1];
   OdDb2dPolylinePtr q = polyline({{7, 7}});
   ASSERT_EQ(eOk, q->setFromGeCurve(composite));
   const std::vector<V> v = vertices(q);
