@@ -3,6 +3,7 @@
 
 #include "DbBuiltInClassMembers.h"
 #include "DbSystemServices.h"
+#include "OdDb2dPolyline.h"
 #include "OdDbAbstractViewTable.h"
 #include "OdDbArc.h"
 #include "OdDbDictionary.h"
@@ -85,6 +86,8 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {14, L"AcDbFaceRecord", L"VERTEX", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbFaceRecord)},
     {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDb3dPolyline)},
+    {15, L"AcDb2dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDb2dPolyline)},
+    {16, L"AcDb3dPolyline", L"POLYLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {17, L"AcDbArc", L"ARC", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbArc)},
     {18, L"AcDbCircle", L"CIRCLE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbCircle)},
     {19, L"AcDbLine", L"LINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbLine)},

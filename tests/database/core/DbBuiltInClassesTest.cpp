@@ -164,6 +164,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbPolygonMeshVertex", L"AcDbPolyFaceMeshVertex", L"AcDbFaceRecord",
                                         // 3d polylines, polyface meshes and polygon meshes:
                                         L"AcDb3dPolyline", L"AcDbPolyFaceMesh", L"AcDbPolygonMesh",
+                                        // 2d polylines:
+                                        L"AcDb2dPolyline",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
