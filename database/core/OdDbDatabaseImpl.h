@@ -302,4 +302,8 @@ public:
   std::unique_ptr<OdDbPager, PagerDeleter> m_pPager;
 };
 
+// Clears the "written in this save" mark writers leave on the stubs they
+// handled; a save starts with it.
+void oddbClearSaveMarks(OdDbDatabase* pDb);
+
 #endif  // OD_ODDBDATABASEIMPL_H

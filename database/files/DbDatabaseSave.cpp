@@ -14,17 +14,16 @@
 
 #include <new>
 
-namespace
-{
-OdDbDxfOutputFn g_pDxfOutput = nullptr;
-
-// The marks a writer leaves on the stubs it handled.
-void clearFilingFlags(OdDbDatabase* pDb)
+void oddbClearSaveMarks(OdDbDatabase* pDb)
 {
   OdStubBTree::Iterator it;
   for (it.start(OdDbDatabaseImpl::getImpl(pDb)->m_stubs); !it.done(); it.next())
     it.stub()->clearFlags(OdDbStub::kSaved);
 }
+
+namespace
+{
+OdDbDxfOutputFn g_pDxfOutput = nullptr;
 
 // The DWG file versions that have a writer.
 bool isWritableDwgVersion(int version)
@@ -176,7 +175,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
   catch (const OdError&)
   {
     if (inTransaction) abortTransaction();
-    clearFilingFlags(this);
+    oddbClearSaveMarks(this);
     if (checkpointSet && hasUndoData(this))
     {
       undoToCheckpoint(this);
@@ -185,7 +184,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
     }
     throw;
   }
-  clearFilingFlags(this);
+  oddbClearSaveMarks(this);
 
   // The write. Its error is kept until the conversion is undone.
   bool writerFailed = false;
@@ -220,7 +219,7 @@ void OdDbDatabase::writeFile(OdStreamBuf* pStream, int fileType, int version, bo
     writerFailed = true;
     writerError = error;
   }
-  clearFilingFlags(this);
+  oddbClearSaveMarks(this);
   if (!writerFailed)
   {
     int maintenance = 0;

@@ -7,23 +7,11 @@
 #include "OdDbDatabaseImpl.h"
 #include "OdDbObject.h"
 #include "OdDbPreviewImage.h"
-#include "OdDbStub.h"
 #include "OdError.h"
 #include "OdRxEventImpl.h"
 #include "RxDefineMembers.h"
 
 ODRX_NO_CONS_DEFINE_MEMBERS(OdDbDxfWriter, OdDbFilerController)
-
-namespace
-{
-// The save marks left by an earlier run would keep objects out of this one.
-void clearSaveMarks(OdDbDatabase* pDb)
-{
-  OdStubBTree::Iterator it;
-  for (it.start(OdDbDatabaseImpl::getImpl(pDb)->m_stubs); !it.done(); it.next())
-    it.stub()->clearFlags(OdDbStub::kSaved);
-}
-}  // namespace
 
 OdDbDxfWriter::OdDbDxfWriter(OdDbDxfFiler* pFiler) : m_pFiler(pFiler)
 {
@@ -68,7 +56,7 @@ void OdDbDxfWriter::writeDatabase(OdDbDatabase* pDb)
     const int version = pDb->dataVersion(&maintenance);
     attachDatabase(version, pDb);
     setMaintReleaseVer(maintenance);
-    clearSaveMarks(pDb);
+    oddbClearSaveMarks(pDb);
     references().clear();
     m_queue.append(pDb->getNamedObjectsDictionaryId());
 
@@ -89,11 +77,11 @@ void OdDbDxfWriter::writeDatabase(OdDbDatabase* pDb)
   catch (...)
   {
     // The marks of this run must not keep objects out of a later one.
-    clearSaveMarks(pDb);
+    oddbClearSaveMarks(pDb);
     stopProgress();
     if (!pEvent.isNull()) pEvent->fireAbortDxfOut(pDb);
     throw;
   }
-  clearSaveMarks(pDb);
+  oddbClearSaveMarks(pDb);
   if (!pEvent.isNull()) pEvent->fireDxfOutComplete(pDb);
 }

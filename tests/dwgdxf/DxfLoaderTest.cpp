@@ -19,7 +19,6 @@
 #include "OdDbAsciiDxfFilerImpl.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTable.h"
-#include "OdDb2dPolyline.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
@@ -1471,9 +1470,7 @@ std::string polylineKind(const OdRxClass* pClass)
 
 // Entities of the kinds the database reads, counted by record name from a
 // file's ENTITIES and BLOCKS sections; polylines by the kind their first
-// group 70 gives.
-// file's ENTITIES and BLOCKS sections. A POLYLINE counts as a 2d polyline
-// when its group 70 has none of the bits 8, 16 and 64.
+// group 70 gives (none: a 2d polyline).
 std::map<std::string, int> entityCounts(const std::string& text, const std::set<std::string>& kinds)
 {
   std::map<std::string, int> counts;
@@ -1481,7 +1478,12 @@ std::map<std::string, int> entityCounts(const std::string& text, const std::set<
   std::string code, value, section;
   bool wantSectionName = false;
   bool inPolyline = false;
-  int polylineFlags = 0;
+  auto countPolyline = [&](int flags)
+  {
+    const std::string kind = polylineKind(flags);
+    if (kinds.count(kind)) ++counts[kind];
+    inPolyline = false;
+  };
   while (std::getline(in, code) && std::getline(in, value))
   {
     auto trim = [](std::string& s)
@@ -1491,29 +1493,14 @@ std::map<std::string, int> entityCounts(const std::string& text, const std::set<
     };
     trim(code);
     trim(value);
-    if (inPolyline && code == "70") polylineFlags = std::atoi(value.c_str());
-    if (inPolyline && code == "0")
-    {
-      if ((polylineFlags & (8 | 16 | 64)) == 0) ++counts["POLYLINE"];
-      inPolyline = false;
-    }
-    if (code == "0" && value == "POLYLINE" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
-    {
-      inPolyline = true;
-      polylineFlags = 0;
-    }
-    else if (code == "0" && value == "SECTION")
+    if (inPolyline && code == "70") countPolyline(std::atoi(value.c_str()));
+    if (inPolyline && code == "0") countPolyline(0);
+    if (code == "0" && value == "SECTION")
       wantSectionName = true;
     else if (code == "2" && wantSectionName)
     {
       section = value;
       wantSectionName = false;
-    }
-    else if (code == "70" && inPolyline)
-    {
-      const std::string kind = polylineKind(std::atoi(value.c_str()));
-      if (kinds.count(kind)) ++counts[kind];
-      inPolyline = false;
     }
     if (code == "0") inPolyline = value == "POLYLINE" && (section == "ENTITIES" || section == "BLOCKS");
     if (code == "0" && (section == "ENTITIES" || section == "BLOCKS") && kinds.count(value))
@@ -1540,9 +1527,9 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
                                        "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE",
                                        "SPLINE", "HELIX", "MLINE",
-                                       // 3d polylines, polygon meshes and polyface meshes:
-                                       "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};
-                                       "POINT", "3DFACE", "SOLID", "TRACE", "POLYLINE"};
+                                       // Old-style polylines by kind: 2d and 3d polylines,
+                                       // polygon meshes and polyface meshes.
+                                       "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
@@ -1562,9 +1549,6 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
         if (pEntity.isNull()) continue;
         std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
         if (kind == "POLYLINE") kind = polylineKind(pEntity->getRxClass());
-        const std::string kind(OdAnsiString(pEntity->getRxClass()->dxfName()).c_str());
-        // Of the POLYLINE classes, the 2d polyline.
-        if (kind == "POLYLINE" && !dynamic_cast<OdDb2dPolyline*>(pEntity.get())) continue;
         if (kinds.count(kind)) ++read[kind];
       }
     }

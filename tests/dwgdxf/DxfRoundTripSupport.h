@@ -12,6 +12,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDxfFiler.h"
 #include "OdDbFilerController.h"
+#include "OdDbDatabaseImpl.h"
 #include "OdDbObject.h"
 #include "OdFlatMemStream.h"
 #include "OdMemoryStream.h"
@@ -24,6 +25,8 @@ inline std::string writeAscii(OdDbFilerController& controller, OdDbDatabase* pDb
                               int version)
 {
   controller.attachDatabase(version, pDb);
+  // As at the start of a save: what an earlier write marked is written again.
+  if (pDb) oddbClearSaveMarks(pDb);
   OdStreamBufPtr pOut = OdMemoryStream::createNew();
   controller.setStream(pOut);
   OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();

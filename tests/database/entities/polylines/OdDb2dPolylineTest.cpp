@@ -136,7 +136,6 @@ class Poly2dTest : public dbservices::DwgModuleFixture
   // The groups of the closed entity and of what follows it.
   std::string writeDxf(const OdDbObjectId& id, int version)
   {
-    static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
     OdDbObjectPtr pObject = id.openObject();
     return dxf_round_trip::writeAscii(m_controller, m_pDb, pObject, version);
   }
@@ -833,6 +832,32 @@ TEST_F(Poly2dTest, DxfHeaderGroups)
   EXPECT_NE(codes.end(), std::find(codes.begin(), codes.end(), 66));
   EXPECT_NE(codes.end(), std::find(codes.begin(), codes.end(), 210));
   EXPECT_NE(codes.end(), std::find(codes.begin(), codes.end(), 39));
+}
+
+// A sequence end met a second time in one save means two owners hold it:
+// the file needs recovery, and writing stops instead of repeating it.
+TEST_F(Poly2dTest, ASequenceEndWrittenTwiceInOneSaveStopsTheWrite)
+{
+  OdDb2dPolylinePtr p = polyline({{0, 0}, {1, 0}});
+  const OdDbObjectId id = p->objectId();
+  p.release();
+  writeDxf(id, 33);
+  OdDbObjectPtr pObject = id.openObject();
+  OdStreamBufPtr pOut = OdMemoryStream::createNew();
+  m_controller.setStream(pOut);
+  OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<OdDbAsciiDxfFilerImpl>::createObject();
+  pFiler->setController(&m_controller);
+  // The polyline's own mark is cleared; its vertices and sequence end keep theirs.
+  static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  try
+  {
+    pObject->dxfOut(pFiler);
+    FAIL() << "no error";
+  }
+  catch (const OdError& error)
+  {
+    EXPECT_EQ(eDwgFileNeedsRecovery, error.code());
+  }
 }
 
 TEST_F(Poly2dTest, DxfReadingOfTheHeader)
