@@ -226,6 +226,6 @@ private:
 // The lineweight a stored index stands for, and the stored index of a
 // lineweight (0xFF for one that is not in the table).
 OdDb::LineWeight oddbEntityLineWeight(OdInt8 index);
-OdInt8 oddbEntityLineWeightIndex(OdDb::LineWeight lineWeight);
+OdInt8 oddbEntityLineWeightIndex(OdInt32 lineWeight);
 
 #endif  // OD_ODDBENTITYIMPL_H

@@ -477,16 +477,22 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
           ? static_cast<OdDbSymbolTableRecord*>(pObject.get())
           : nullptr;
   const OdString heldName = pHeldRecord ? OdDbSymbolTableRecordImpl::getImpl(pHeldRecord)->m_name : OdString();
+  const OdDbObjectId heldOwner = pHeldRecord ? pHeldRecord->ownerId() : OdDbObjectId();
   OdResult res = readRecord(pObject, pFiler, bRecover);
   // What a placeholder needed of the record's start is past.
   m_pImpl->recordGroupsKnown = false;
-  if (pHeldRecord && res == eOk && pObject.get() == pHeldRecord)
+  if (pHeldRecord && pObject.get() == pHeldRecord)
   {
     OdDbSymbolTableRecordImpl* pRecordImpl = OdDbSymbolTableRecordImpl::getImpl(pHeldRecord);
+    // The record stays with the table that holds it, whatever owner the
+    // record read again names; the rename below goes through that table.
+    if (pHeldRecord->ownerId() != heldOwner) pRecordImpl->setOwnerId(heldOwner);
     const OdString readName = pRecordImpl->m_name;
-    if (readName != heldName)
+    // A read that failed may have taken a name before it stopped: the record
+    // keeps the one it had.
+    if (readName != heldName) pRecordImpl->setNameRaw(heldName);
+    if (readName != heldName && res == eOk)
     {
-      pRecordImpl->setNameRaw(heldName);
       try
       {
         pRecordImpl->setName(readName, pHeldRecord);

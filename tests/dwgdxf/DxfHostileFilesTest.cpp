@@ -496,7 +496,9 @@ TEST_F(DxfHostileFilesTest, DamagedBytesEndWithADrawingOrAnError)
 // Small files the mutation pass found, each once a failure: a layer whose
 // lineweight has no index (its DWG word was built from a negative index), and
 // application records read into records of the same table under other names
-// (the table's name index went stale).
+// (the table's name index went stale), in an ASCII file and in a binary one
+// whose records also name a damaged owner; and an entity lineweight outside
+// the table.
 TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
 {
   const std::string files[] = {
@@ -599,7 +601,22 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
       "     0\n"
       "  0\n"
       "A88F\n"
-      "106E")};
+      "106E"),
+      std::string("AutoCAD Binary DXF""\x0D""\x0A""\x1A""\x00""\x00""\x00""SECTION""\x00""\x02""\x00"
+                  "HEADER""\x00""\x09""\x00""$ACADVER""\x00""\x01""\x00""AC1015""\x00""\x09""\x00""$ACAD"
+                  "\x01""\x00""\x00""\x00""SECTION""\x00""\x02""\x00""TABLES""\x00""\x00""\x00""TABLE""\x00"
+                  "\x02""\x00""VcDe""\x00""F""\x00""\x00""\x00""\x00""\x00""ENDTAB""\x00""\x00""\x00""TABLE"
+                  "\x00""\x02""\x00""APPID""\x00""PE""\x00""F""\x00""\x00""\x00""\x00""\x00""APPID""\x00"
+                  "\x05""\x00""2552""\x00""J""\x01""lcord""\x00""d""\x00""AcDbRegAppTableRecord""\x00""\x02"
+                  "\x00""3J""\x01""PE""\x00""F""\x00""\x00""\x00""\x00""\x00""APPID""\x00""\x05""\x00""2552"
+                  "\x00""J""\x01""9""\xFF""\x00""d""\x00""AcDbRegAppTableRecord""\x00""\x02""\x00""ACD"
+                  "\x00""\x00""\x00""\x00""2553""\x00""Jecord",
+                  263),
+      // A lineweight that is no value of the table (an undefined enumeration
+      // value once).
+      std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                  "0\nLINE\n5\n80\n100\nAcDbEntity\n8\n0\n370\n310\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n"
+                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")};
   for (const std::string& bytes : files)
   {
     for (bool recover : {false, true})

@@ -362,7 +362,7 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
     {
       // A value that is no lineweight of the table is kept as "none"; it reads
       // back as ByLayer.
-      m_lineWeightIndex = oddbEntityLineWeightIndex(OdDb::LineWeight(pFiler->readInt16()));
+      m_lineWeightIndex = oddbEntityLineWeightIndex(pFiler->readInt16());
       break;
     }
     case 380:

@@ -98,9 +98,9 @@ OdDb::LineWeight oddbEntityLineWeight(OdInt8 index)
   return OdDb::LineWeight(oddbLineWeightFromIndex(OdUInt8(index)));
 }
 
-OdInt8 oddbEntityLineWeightIndex(OdDb::LineWeight lineWeight)
+OdInt8 oddbEntityLineWeightIndex(OdInt32 lineWeight)
 {
-  const int index = oddbLineWeightIndex(OdInt32(lineWeight));
+  const int index = oddbLineWeightIndex(lineWeight);
   return index < 0 ? OdInt8(-1) : OdInt8(index);
 }
 
@@ -718,7 +718,7 @@ void OdDbEntity::applyDatabaseDefaults(OdDbDatabase* pDb, bool doSubents)
   if (!(set & OdDbEntityImpl::kColorSet)) setColor(pDb->getCECOLOR(), false);
   if (!(set & OdDbEntityImpl::kLinetypeScaleSet)) pImpl->m_linetypeScale = pDb->getCELTSCALE();
   if (!(set & OdDbEntityImpl::kLineWeightSet))
-    pImpl->m_lineWeightIndex = oddbEntityLineWeightIndex(OdDb::LineWeight(pDb->getCELWEIGHT()));
+    pImpl->m_lineWeightIndex = oddbEntityLineWeightIndex(pDb->getCELWEIGHT());
   if (!(set & OdDbEntityImpl::kPlotStyleSet)) pImpl->setPlotStyleType(pDb->getCEPSNTYPE());
   if (pImpl->m_plotStyleNameId.isNull()) pImpl->m_plotStyleNameId = pDb->getCEPSNID();
   pImpl->m_entityFlags &= OdUInt8(~OdDbEntityImpl::kInvisible);
