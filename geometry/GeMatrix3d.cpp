@@ -394,7 +394,10 @@ OdGeMatrix3d OdGeMatrix3d::mirroring(const OdGePoint3d& point)
 OdGeMatrix3d& OdGeMatrix3d::setToPlaneToWorld(const OdGeVector3d& normal)
 {
   // The arbitrary-axis rule of object coordinate systems: near the z axis the
-  // x axis comes from the world y axis, elsewhere from the world z axis.
+  // x axis comes from the world y axis, elsewhere from the world z axis. The
+  // plane of most entities is the world's own: no work for it.
+  if (normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 && std::isfinite(normal.z))
+    return setToIdentity();
   const OdGeVector3d n = normal.normal(OdGeContext::defaultTol);
   const double kNearZ = 1.0 / 64.0;
   const OdGeVector3d& reference =

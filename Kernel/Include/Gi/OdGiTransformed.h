@@ -51,6 +51,10 @@ class OdGiTransformed : public Base
     return top.worldToModel;
   }
 
+ protected:
+  // Whether a matrix is pushed (without one, model is world).
+  bool hasModelTransform() const { return !m_levels.empty(); }
+
  private:
   struct Level
   {

@@ -68,7 +68,7 @@ void OdGiFastExtCalcStandIn::draw(const OdGiDrawable* pDrawable)
 void OdGiFastExtCalcStandIn::addModelPoint(const OdGePoint3d& point)
 {
   OdGePoint3d world(point);
-  world.transformBy(getModelToWorldTransform());
+  if (hasModelTransform()) world.transformBy(getModelToWorldTransform());
   // Points that are not finite would spoil the box for good.
   if (std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z)) m_extents.addPoint(world);
 }
@@ -86,11 +86,15 @@ void OdGiFastExtCalcStandIn::addArcBox(const OdGePoint3d& center, const OdGeVect
   // keeps that form with transformed c, u and v. Each coordinate is then
   // a cos(t - phi): its extremes lie at phi and phi + pi, so the box is met
   // exactly by the ends and the extremes that fall within the sweep.
-  const OdGeMatrix3d& xform = getModelToWorldTransform();
-  const OdGePoint3d c = xform * center;
+  OdGePoint3d c(center);
   OdGeVector3d wu(u), wv(v);
-  wu.transformBy(xform);
-  wv.transformBy(xform);
+  if (hasModelTransform())
+  {
+    const OdGeMatrix3d xform = getModelToWorldTransform();
+    c.transformBy(xform);
+    wu.transformBy(xform);
+    wv.transformBy(xform);
+  }
   const double coords[] = {c.x, c.y, c.z, wu.x, wu.y, wu.z, wv.x, wv.y, wv.z, start, sweep};
   for (double value : coords)
   {
