@@ -236,9 +236,11 @@ class DxfHostileFilesTest : public dbservices::DwgModuleFixture
     EXPECT_FALSE(m_pDb->getModelSpaceId().isNull());
     EXPECT_FALSE(m_pDb->getLayerZeroId().isNull());
     // The tables and the root dictionary are there, not erased.
-    for (const OdDbObjectId& id : {m_pDb->getBlockTableId(), m_pDb->getLayerTableId(), m_pDb->getLinetypeTableId(),
-                                   m_pDb->getTextStyleTableId(), m_pDb->getNamedObjectsDictionaryId()})
-      EXPECT_FALSE(id.openObject().isNull());
+    const std::pair<const char*, OdDbObjectId> roots[] = {
+        {"block table", m_pDb->getBlockTableId()},         {"layer table", m_pDb->getLayerTableId()},
+        {"linetype table", m_pDb->getLinetypeTableId()},   {"text style table", m_pDb->getTextStyleTableId()},
+        {"root dictionary", m_pDb->getNamedObjectsDictionaryId()}};
+    for (const auto& root : roots) EXPECT_FALSE(root.second.openObject().isNull()) << root.first;
     // Non-finite reals of a file never reach the drawing.
     for (double value : {m_pDb->getLTSCALE(), m_pDb->getTEXTSIZE(), m_pDb->getPDSIZE(), m_pDb->getEXTMIN().x,
                          m_pDb->getEXTMIN().y, m_pDb->getEXTMIN().z})
@@ -616,7 +618,8 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
       // value once).
       std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                   "0\nLINE\n5\n80\n100\nAcDbEntity\n8\n0\n370\n310\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n"
-                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")};
+                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")
+};
   for (const std::string& bytes : files)
   {
     for (bool recover : {false, true})
