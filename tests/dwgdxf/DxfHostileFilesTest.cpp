@@ -618,8 +618,7 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
       // value once).
       std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                   "0\nLINE\n5\n80\n100\nAcDbEntity\n8\n0\n370\n310\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n"
-                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")
-};
+                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")};
   for (const std::string& bytes : files)
   {
     for (bool recover : {false, true})
