@@ -16,6 +16,7 @@
 #include "OdDbDictionaryIterator.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdDbStub.h"
+#include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResult.h"
@@ -238,7 +239,19 @@ bool oddbAuditDictionaryEntryClass(const OdString& key, OdRxClass* pClass, OdDbD
       pClass->name(), oddbAuditText(eMsgRemoved));
   if (pAuditInfo->fixErrors())
   {
-    pObject->erase(true);
+    // Only an object the dictionary owns goes; an entry naming an object of
+    // another owner, or one of the drawing's symbol tables (a damaged file
+    // may name a table's handle in a dictionary, which then claims it), loses
+    // the entry instead, and the object stays.
+    if (pObject->ownerId() == pDict->objectId() && !isOfClass(pObject.get(), OdDbSymbolTable::classDesc()))
+    {
+      pObject->erase(true);
+    }
+    else
+    {
+      if (!pDict->isWriteEnabled()) pDict->upgradeOpen();
+      pDict->remove(key);
+    }
     pAuditInfo->errorsFixed(1);
   }
   return false;

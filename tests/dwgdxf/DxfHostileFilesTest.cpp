@@ -499,8 +499,8 @@ TEST_F(DxfHostileFilesTest, DamagedBytesEndWithADrawingOrAnError)
 // lineweight has no index (its DWG word was built from a negative index), and
 // application records read into records of the same table under other names
 // (the table's name index went stale), in an ASCII file and in a binary one
-// whose records also name a damaged owner; and an entity lineweight outside
-// the table.
+// whose records also name a damaged owner; an entity lineweight outside the
+// table; and a layer table named by a dictionary entry.
 TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
 {
   const std::string files[] = {
@@ -618,7 +618,22 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
       // value once).
       std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
                   "0\nLINE\n5\n80\n100\nAcDbEntity\n8\n0\n370\n310\n100\nAcDbLine\n10\n0\n20\n0\n30\n0\n"
-                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n")};
+                  "11\n1\n21\n1\n31\n0\n0\nENDSEC\n0\nEOF\n"),
+      // A root dictionary whose entry names the layer table's handle: the
+      // audit took the table for a wrong entry and erased it.
+      std::string("AutoCAD Binary DXF""\x0D""\x0A""\x1A""\x00""\x00""\x00""SECTION""\x00""\x02""\x00"
+                  "HEADER""\x00""\x09""\x00""$ACADVER""\x00""\x01""\x00""AC1015""\x00""\x09""\x00""$ACAlVi"
+                  "\x00""\x00""\x00""SECTION""\x00""\x02""\x00""TABLES""\x00""\x00""\x00""TABLE""\x00""\x02"
+                  "\x00""VPORT""\x00""\x05""\x00""\x01""\x00""\x00""\x00""VPORT""\x00""\x05""\x00""23""\x00"
+                  "J""\x01""8""\x00""d""\x00""Ac""\x00""\x00""\x00""\x00""\x00""\xF0""\x3F""\x0C""\x00"
+                  "\x00""\x00""\x00""\x00""\x00""\x80""Q@""\x16""\x00""\x00""\x00""\x00""\x00""\x00""\x00"
+                  "\x17""\x00""\x00""\x00""\x00""\x00""\x00""\x00""\x00""\x00""u'""\x00""\x00""ENDTAB""\x00"
+                  "\x00""\x00""TABLE""\x00""\x02""\x00""LAYER""\x00""\x05""\x00""y""\x00""d""\x00""AT""\x01"
+                  "1E""\x00""\x00""\x00""ENDTAB""\x00""\x00""\x00""ENDSEC""\x00""\x00""\x00""SECTION""\x00"
+                  "\x02""\x00""OBJECTS""\x00""\x00""\x00""DICTIONARY""\x00""\x05""\x00""A""\x00""J""\x01""0"
+                  "\x00""d""\x00""AcDbDictionary""\x00""\x19""\x01""\x01""\x00""\x03""\x00""ACAD_COLOR"
+                  "\x00""\xFF""\xFF""rd""\x00""^""\x01""2C""\x00""\x00""\x00""\x00""10",
+                  313)};
   for (const std::string& bytes : files)
   {
     for (bool recover : {false, true})
