@@ -8,6 +8,9 @@
 #include "DbEntityBaseHelpers.h"
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGePoint3dArray.h"
+#include "Ge/OdGeMatrix3d.h"
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
 #include "OdDbArc.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
@@ -162,7 +165,7 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
     const double a = start + sweep * i / segments;
     vertices.push_back(center + major * std::cos(a) + minor * std::sin(a));
   }
-  OdDbEntityPtr pPolyline = oddbNewR12PolylineStandIn(vertices, normal, closed);
+  OdDbEntityPtr pPolyline = oddbNewR12Polyline(vertices, normal, closed);
   if (pPolyline.isNull()) return eNotApplicable;
   takeProperties(pPolyline, pEllipse);
   entitySet.push_back(pPolyline);
@@ -175,9 +178,26 @@ OdDbEntityPtr oddbNewBlockReferenceStandIn(const OdDbEntity*, const OdDbObjectId
   return OdDbEntityPtr();
 }
 
-OdDbEntityPtr oddbNewR12PolylineStandIn(const OdGePoint3dArray&, const OdGeVector3d&, bool)
+OdDbEntityPtr oddbNewR12Polyline(const OdGePoint3dArray& vertices, const OdGeVector3d& normal, bool closed)
 {
-  return OdDbEntityPtr();
+  const double length = normal.length();
+  if (!std::isfinite(length) || length <= 1e-12) return OdDbEntityPtr();
+  const OdGeVector3d unit = normal / length;
+  const OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(unit);
+  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
+  pPolyline->setNormal(unit);
+  if (closed) pPolyline->makeClosed();
+  double elevation = 0.0;
+  for (unsigned int i = 0; i < vertices.length(); ++i)
+  {
+    const OdGePoint3d p = toPlane * vertices[i];
+    if (i == 0) elevation = p.z;
+    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+    pVertex->setPosition(OdGePoint3d(p.x, p.y, 0.0));
+    pPolyline->appendVertex(pVertex);
+  }
+  pPolyline->setElevation(elevation);
+  return pPolyline;
 }
 
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,

@@ -30,13 +30,14 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
                                   OdRxObjectPtrArray& entitySet);
 
+// A simple 2d polyline through the vertices (world coordinates in the plane
+// of the normal); null for a normal of no length.
+OdDbEntityPtr oddbNewR12Polyline(const OdGePoint3dArray& vertices,
+                                 const OdGeVector3d& normal, bool closed);
+
 // Stand-ins for entity classes that are not part of the database yet; each
 // answers null until its class exists.
 // A block reference to the block, with the entity's common properties.
 OdDbEntityPtr oddbNewBlockReferenceStandIn(const OdDbEntity* pSource, const OdDbObjectId& blockId);
-// A polyline of an R12 file through the vertices (world coordinates in the
-// plane of the normal).
-OdDbEntityPtr oddbNewR12PolylineStandIn(const OdGePoint3dArray& vertices,
-                                        const OdGeVector3d& normal, bool closed);
 
 #endif  // OD_DBENTITYCONVERTBYEXPLODE_H

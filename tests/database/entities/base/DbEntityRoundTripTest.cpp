@@ -11,6 +11,9 @@
 #include "DbAnnotativeDecomposition.h"
 #include "DbEntityConvertByExplode.h"
 #include "DbEntityRoundTrip.h"
+#include "Ge/OdGePoint3dArray.h"
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
 #include "OdDbAnnotScaleObjectContextData.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbArc.h"
@@ -571,12 +574,50 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pNew.get())->startAngle(), 1e-12);
   EXPECT_NEAR(3.14159265358979323846 * 1.5, static_cast<OdDbArc*>(pNew.get())->endAngle(), 1e-12);
 
-  // An ellipse that is not round needs the polyline class, which is not
-  // there: it stays as it is.
+  // An ellipse that is not round becomes a 2d polyline through points of the
+  // ellipse, under the ellipse's id.
   OdDbEllipsePtr pFlat = added<OdDbEllipse>();
-  pFlat->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 0.5, 0, 1.0);
+  pFlat->set(OdGePoint3d(0, 0, 3), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 0.5, 0, 1.0);
+  const OdDbObjectId flatId = pFlat->objectId();
   EXPECT_TRUE(oddbConvertByExplode(OdDbEntityPtr(pFlat), 16, true).isNull());
-  EXPECT_FALSE(pFlat->isErased() || pFlat->objectId().isNull());
+  EXPECT_TRUE(pFlat->objectId().isNull());
+  {
+    OdDbObjectPtr pNow = flatId.openObject();
+    const OdDb2dPolyline* pPolyline = dynamic_cast<const OdDb2dPolyline*>(pNow.get());
+    ASSERT_NE(nullptr, pPolyline);
+    EXPECT_FALSE(pPolyline->isClosed());
+    EXPECT_EQ(3.0, pPolyline->elevation());
+    int count = 0;
+    for (OdDbObjectIteratorPtr it = pPolyline->vertexIterator(); !it->done(); it->step(), ++count)
+    {
+      OdDbEntityPtr pEntity = it->entity();
+      const OdGePoint3d p = pPolyline->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get()));
+      EXPECT_NEAR(1.0, p.x * p.x + p.y * p.y / 4.0, 1e-9);
+      EXPECT_NEAR(3.0, p.z, 1e-12);
+      if (count == 0) EXPECT_TRUE(p.isEqualTo(OdGePoint3d(0, 2, 3)));
+    }
+    EXPECT_GE(count, 2);
+  }
+  // The polyline lies in the plane of the normal given, whatever its direction.
+  {
+    OdGePoint3dArray points;
+    points.append(OdGePoint3d(5, 1, 2));
+    points.append(OdGePoint3d(5, 3, 4));
+    points.append(OdGePoint3d(5, -1, 7));
+    OdDb2dPolylinePtr pTilted = oddbNewR12Polyline(points, OdGeVector3d(2, 0, 0), true);
+    ASSERT_FALSE(pTilted.isNull());
+    EXPECT_TRUE(pTilted->isClosed());
+    EXPECT_TRUE(pTilted->normal().isEqualTo(OdGeVector3d::kXAxis));
+    unsigned int i = 0;
+    for (OdDbObjectIteratorPtr it = pTilted->vertexIterator(); !it->done(); it->step(), ++i)
+    {
+      OdDbEntityPtr pEntity = it->entity();
+      ASSERT_LT(i, points.length());
+      EXPECT_TRUE(pTilted->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get())).isEqualTo(points[i]));
+    }
+    EXPECT_EQ(3u, i);
+    EXPECT_TRUE(oddbNewR12Polyline(points, OdGeVector3d(), false).isNull());
+  }
 
   // A ray of no direction (as a file may hold it) explodes to nothing and is
   // erased.
