@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "DbEntityBaseHelpers.h"
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGePoint3dArray.h"
+#include "Ge/OdGeCurve3d.h"
+#include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePlane.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb2dVertex.h"
 #include "OdDbArc.h"
@@ -21,6 +27,7 @@
 #include "OdDbLine.h"
 #include "OdDbRay.h"
 #include "OdDbRayImpl.h"
+#include "OdDbSpline.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbXline.h"
 #include "OdError.h"
@@ -171,6 +178,72 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
   entitySet.push_back(pPolyline);
   return eOk;
 }
+
+// A spline as a polyline through points of it within the deviation (without
+// one, within a thousandth of its size): a 2d polyline in the spline's plane,
+// a 3d polyline when the spline is not planar.
+OdResult explodeSplineForR12(const OdDbSpline* pSpline, double deviation, OdRxObjectPtrArray& entitySet)
+{
+  OdGeCurve3d* pRaw = nullptr;
+  if (pSpline->toGeCurve(pRaw) != eOk || !pRaw) return eDegenerateGeometry;
+  std::unique_ptr<OdGeCurve3d> pCurve(pRaw);
+  double start = 0.0, end = 0.0;
+  if (pSpline->startParam(start) != eOk || pSpline->endParam(end) != eOk || !std::isfinite(start) ||
+      !std::isfinite(end) || !(end > start))
+    return eDegenerateGeometry;
+  OdGeExtents3d box;
+  const int controlCount = pSpline->numControlPoints();
+  for (int i = 0; i < controlCount; ++i)
+  {
+    OdGePoint3d p;
+    if (pSpline->getControlPointAt(i, p) != eOk || !isFinite(p)) return eDegenerateGeometry;
+    box.addPoint(p);
+  }
+  const double size = box.isValidExtents() ? box.minPoint().distanceTo(box.maxPoint()) : 0.0;
+  if (!std::isfinite(size) || size <= 1e-12) return eDegenerateGeometry;
+  // Never finer than a ten-thousandth of the size: the sampling stays bounded.
+  double eps = size * 1e-3;
+  if (std::isfinite(deviation) && deviation > 0.0) eps = std::min(deviation, size);
+  eps = std::max(eps, size * 1e-4);
+  OdGePoint3dArray points;
+  pCurve->getSamplePoints(start, end, eps, points, nullptr);
+  for (const OdGePoint3d& p : points)
+    if (!isFinite(p)) return eDegenerateGeometry;
+  const bool closed = pSpline->isClosed();
+  if (closed && points.length() > 2 && points.last().isEqualTo(points.first())) points.removeLast();
+  if (points.length() < 2) return eDegenerateGeometry;
+
+  OdDbEntityPtr pPolyline;
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  if (pSpline->getPlane(plane, planarity) == eOk && planarity != OdDb::kNonPlanar)
+  {
+    OdGeVector3d normal = planarity == OdDb::kPlanar ? plane.normal() : OdGeVector3d::kZAxis;
+    if (planarity == OdDb::kLinear)
+    {
+      // A straight spline lies in many planes: one that holds its direction.
+      const OdGeVector3d dir = points.last() - points.first();
+      if (std::fabs(dir.normal().dotProduct(OdGeVector3d::kZAxis)) > 1.0 - 1e-9)
+        normal = OdGeVector3d::kXAxis;
+    }
+    pPolyline = oddbNewR12Polyline(points, normal, closed);
+  }
+  if (pPolyline.isNull())
+  {
+    OdDb3dPolylinePtr p3d = OdDb3dPolyline::createObject();
+    for (const OdGePoint3d& p : points)
+    {
+      OdDb3dPolylineVertexPtr pVertex = OdDb3dPolylineVertex::createObject();
+      pVertex->setPosition(p);
+      p3d->appendVertex(pVertex);
+    }
+    if (closed) p3d->makeClosed();
+    pPolyline = p3d;
+  }
+  takeProperties(pPolyline, pSpline);
+  entitySet.push_back(pPolyline);
+  return eOk;
+}
 }  // namespace
 
 OdDbEntityPtr oddbNewBlockReferenceStandIn(const OdDbEntity*, const OdDbObjectId&)
@@ -211,6 +284,8 @@ OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double
       return explodeRayForR12(pEntity, true, entitySet);
     if (isOfClass(pEntity, OdDbEllipse::classDesc()))
       return explodeEllipseForR12(static_cast<const OdDbEllipse*>(pEntity), deviation, entitySet);
+    if (isOfClass(pEntity, OdDbSpline::classDesc()))
+      return explodeSplineForR12(static_cast<const OdDbSpline*>(pEntity), deviation, entitySet);
   }
   return oddbExplodeByDrawing(pEntity, entitySet);
 }

@@ -23,8 +23,9 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
 // deviation) for version 16 and lower, the ordinary one above. Until those
 // contexts exist the kinds whose drawing is one curve are exploded here:
 // rays and construction lines become lines across the drawing's extents,
-// circular ellipses circles or arcs, other ellipses a polyline through
-// points within the deviation; every other kind draws into the entity
+// circular ellipses circles or arcs, other ellipses and splines a polyline
+// through points within the deviation (a 3d polyline for a spline that is
+// not planar); every other kind draws into the entity
 // base's explode stand-in. eNotApplicable when nothing could draw the
 // entity (nothing made).
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,

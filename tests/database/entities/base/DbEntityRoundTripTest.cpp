@@ -14,6 +14,8 @@
 #include "Ge/OdGePoint3dArray.h"
 #include "OdDb2dPolyline.h"
 #include "OdDb2dVertex.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
 #include "OdDbAnnotScaleObjectContextData.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbArc.h"
@@ -30,6 +32,7 @@
 #include "OdDbRay.h"
 #include "OdDbRayImpl.h"
 #include "OdDbScale.h"
+#include "OdDbSpline.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbVisualStyle.h"
 #include "OdDbXline.h"
@@ -590,6 +593,8 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
     int count = 0;
     for (OdDbObjectIteratorPtr it = pPolyline->vertexIterator(); !it->done(); it->step(), ++count)
     {
+      // The vertices joined the database with the polyline.
+      EXPECT_FALSE(it->objectId().isNull());
       OdDbEntityPtr pEntity = it->entity();
       const OdGePoint3d p = pPolyline->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get()));
       EXPECT_NEAR(1.0, p.x * p.x + p.y * p.y / 4.0, 1e-9);
@@ -639,5 +644,79 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   {
     EXPECT_EQ(eNoDatabase, e.code());
   }
+}
+// A spline saved to R12 becomes a polyline through points of it, finer for a
+// smaller deviation: a 2d polyline in its plane, a 3d polyline when it is not
+// planar.
+TEST_F(EntityRoundTripTest, SplinesForR12BecomePolylines)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<OdGePoint3d> controlPoints;
+    double deviation;
+    bool planar;
+  };
+  const Case cases[] = {
+      {"planar, coarse", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.5, true},
+      {"planar, fine", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.01, true},
+      {"planar, no deviation", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.0, true},
+      {"not planar", {{0, 0, 0}, {5, 10, 3}, {10, 0, 0}}, 0.05, false},
+  };
+  std::vector<size_t> planarCounts;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    m_host.setR12SaveDeviation(c.deviation);
+    OdDbSplinePtr pSpline = added<OdDbSpline>();
+    OdGePoint3dArray points;
+    for (const OdGePoint3d& p : c.controlPoints) points.append(p);
+    OdGeDoubleArray knots;
+    for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) knots.append(k);
+    pSpline->setNurbsData(2, false, false, false, points, knots, OdGeDoubleArray(), 1e-10, 1e-10);
+    if (!c.planar)
+    {
+      // Three points are always planar: a fourth one out of their plane.
+      points.append(OdGePoint3d(15, 5, -4));
+      knots.insertAt(3, 0.5);
+      pSpline->setNurbsData(2, false, false, false, points, knots, OdGeDoubleArray(), 1e-10, 1e-10);
+    }
+    OdGePoint3d start, end;
+    ASSERT_EQ(eOk, pSpline->startPoint(start));
+    ASSERT_EQ(eOk, pSpline->endPoint(end));
+    const OdDbObjectId id = pSpline->objectId();
+    EXPECT_TRUE(oddbConvertByExplode(OdDbEntityPtr(pSpline), 16, true).isNull());
+    OdDbObjectPtr pNow = id.openObject();
+    std::vector<OdGePoint3d> vertices;
+    if (c.planar)
+    {
+      const OdDb2dPolyline* p2d = dynamic_cast<const OdDb2dPolyline*>(pNow.get());
+      ASSERT_NE(nullptr, p2d);
+      for (OdDbObjectIteratorPtr it = p2d->vertexIterator(); !it->done(); it->step())
+      {
+        OdDbEntityPtr pEntity = it->entity();
+        vertices.push_back(p2d->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get())));
+      }
+      for (const OdGePoint3d& v : vertices) EXPECT_NEAR(2.0, v.z, 1e-9);
+      planarCounts.push_back(vertices.size());
+    }
+    else
+    {
+      const OdDb3dPolyline* p3d = dynamic_cast<const OdDb3dPolyline*>(pNow.get());
+      ASSERT_NE(nullptr, p3d);
+      for (OdDbObjectIteratorPtr it = p3d->vertexIterator(); !it->done(); it->step())
+      {
+        EXPECT_FALSE(it->objectId().isNull());
+        OdDbEntityPtr pEntity = it->entity();
+        vertices.push_back(static_cast<const OdDb3dPolylineVertex*>(pEntity.get())->position());
+      }
+    }
+    ASSERT_GE(vertices.size(), 3u);
+    EXPECT_TRUE(vertices.front().isEqualTo(start));
+    EXPECT_TRUE(vertices.back().isEqualTo(end));
+  }
+  ASSERT_EQ(3u, planarCounts.size());
+  EXPECT_LT(planarCounts[0], planarCounts[1]);
+  m_host.setR12SaveDeviation(0.0);
 }
 }  // namespace entity_round_trip_test
