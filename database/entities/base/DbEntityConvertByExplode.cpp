@@ -40,6 +40,8 @@ const double kTwoPi = 6.28318530717958647692;
 const int kMinSegments = 4;
 const int kMaxSegments = 1024;
 const int kSegmentsWithoutDeviation = 64;
+// Points of a polyline that stands for a spline.
+const int kMaxSplineSamples = 8192;
 
 bool isOfClass(const OdDbEntity* pEntity, OdRxClass* pClass)
 {
@@ -207,6 +209,8 @@ OdResult explodeSplineForR12(const OdDbSpline* pSpline, double deviation, OdRxOb
   eps = std::max(eps, size * 1e-4);
   OdGePoint3dArray points;
   pCurve->getSamplePoints(start, end, eps, points, nullptr);
+  // A curve that winds far more than its size tells is sampled evenly instead.
+  if (points.length() > unsigned(kMaxSplineSamples)) pCurve->getSamplePoints(kMaxSplineSamples, points);
   for (const OdGePoint3d& p : points)
     if (!isFinite(p)) return eDegenerateGeometry;
   const bool closed = pSpline->isClosed();
