@@ -2,6 +2,7 @@
 // transfer, refusals, the 2d polyline's drawing through a lightweight one and the conversion after loading.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -375,5 +376,41 @@ TEST_F(LwPolyline2dConversionTest, ConversionAfterLoading)
     for (const OdDbObjectId& vertexId : vertexIds) EXPECT_TRUE(vertexId.isErased());
   }
   m_host.setPLINETYPE(2);
+}
+// Values a file may hold (NaN or infinite widths and bulges, huge coordinates) pass through the
+// conversions and the drawing without failing them.
+TEST_F(LwPolyline2dConversionTest, HostileVertexValues)
+{
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case
+  {
+    const char* name;
+    double x, bulge, startWidth, endWidth;
+  };
+  const Case cases[] = {
+      {"NaN widths", 1, 0, nan, nan},
+      {"infinite widths", 1, 0, inf, 1},
+      {"NaN bulge", 1, nan, 0, 0},
+      {"infinite bulge", 1, inf, 0, 0},
+      {"huge coordinate", 1e300, 0.5, 0, 0},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    OdDb2dPolylinePtr p2d = added<OdDb2dPolyline>();
+    p2d->appendVertex(vertex(0, 0));
+    OdDb2dVertexPtr pOdd = vertex(c.x, 0, c.startWidth, c.endWidth);
+    pOdd->setBulge(c.bulge);
+    p2d->appendVertex(pOdd);
+    p2d->appendVertex(vertex(2, 2));
+    OdDbPolylinePtr pLw = OdDbPolyline::createObject();
+    ASSERT_EQ(eOk, pLw->convertFrom(p2d, false));
+    EXPECT_EQ(3u, pLw->vertexCount());
+    recording_draw::RecordingDraw draw;
+    EXPECT_NO_THROW(p2d->worldDraw(&draw));
+    OdDb2dPolylinePtr pBack = OdDb2dPolyline::createObject();
+    EXPECT_EQ(eOk, pLw->convertTo(pBack, false));
+  }
 }
 }  // namespace lw_2d_conversion_test
