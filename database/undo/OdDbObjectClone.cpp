@@ -1,6 +1,7 @@
 // Copying, cloning and identity transfer of database objects.
 #include "OdDbObject.h"
 
+#include "../entities/blocks/OdEntityContainer.h"
 #include "DbCloneFilers.h"
 #include "Gs/OdGsCache.h"
 #include "Gs/OdGsModel.h"
@@ -279,6 +280,10 @@ void OdDbObjectImpl::handOverTo(OdDbObject* pThis, OdDbObject* pOther, bool bWit
 
   if (bWithExtDict)
     pOtherImpl->m_extDictId = extDictId;
+  // Entities the other object gathered before it had an id join the database
+  // with it, as they do when it is added.
+  if (void* pContainer = pOtherImpl->entityContainer())
+    static_cast<OdEntityContainer*>(pContainer)->makeDbResident(pDb);
   if (bUpdateOwned)
   {
     OwnerIdUpdateFiler filer(pDb);

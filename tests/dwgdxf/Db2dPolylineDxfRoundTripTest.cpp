@@ -56,6 +56,8 @@ class Poly2dDxfRoundTripTest : public DwgModuleFixture
 
 TEST_F(Poly2dDxfRoundTripTest, PolylinesComeBackFromR12AndLaterFiles)
 {
+  // With PLINETYPE 2 (the default) polylines of R12 files would come back as lightweight ones.
+  m_host.setPLINETYPE(0);
   m_pDb = m_host.createDatabase(true, 0);
   {
     OdDbBlockTableRecordPtr pSpace = m_pDb->getModelSpaceId().openObjectOrThrow(kOpenForWrite);

@@ -10,12 +10,14 @@
 #include "../database/StreamClassesTestSupport.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
+#include "OdDbCurve.h"
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbEllipse.h"
 #include "OdDbEntityImpl.h"
 #include "OdDbLine.h"
 #include "OdDbObjectIterator.h"
+#include "OdDbPolyline.h"
 #include "OdDbRay.h"
 #include "OdDbXline.h"
 #include "OdDwgFileSplitStream.h"
@@ -281,3 +283,65 @@ TEST_F(EntityOlderVersionsFilingTest, DwgSaveLeavesNoRecordsInTheDrawing)
   }
 }
 }  // namespace
+
+// R12 has no lightweight polylines and no ellipses: the file holds 2d polylines
+// with their vertices, which come back as 2d polylines (or as lightweight ones
+// when the host asks for them with PLINETYPE 2), and the drawing saved keeps
+// its own entities.
+TEST_F(EntityOlderVersionsFilingTest, LightweightPolylinesAndEllipsesBecome2dPolylinesInR12)
+{
+  {
+    OdDbPolylinePtr pLw = added<OdDbPolyline>();
+    pLw->insertVertexAt(0, OdGePoint2d(0, 0), 0.5, 1, 2);
+    pLw->insertVertexAt(1, OdGePoint2d(4, 0), 0, 2, 1);
+    pLw->insertVertexAt(2, OdGePoint2d(4, 3));
+    pLw->setClosed(true);
+    pLw->setElevation(1.5);
+    OdDbEllipsePtr pEllipse = added<OdDbEllipse>();
+    pEllipse->set(OdGePoint3d(10, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(2, 0, 0), 0.5, 0,
+                  6.28318530717958647692);
+  }
+  const std::vector<std::string> before = kinds(m_pDb);
+  ASSERT_EQ((std::vector<std::string>{"LWPOLYLINE", "ELLIPSE"}), before);
+  for (int plinetype : {0, 2})
+  {
+    for (int fileType : {1, 2})
+    {
+      SCOPED_TRACE(plinetype * 10 + fileType);
+      m_host.setPLINETYPE(OdInt16(plinetype));
+      OdDbDatabasePtr pBack = saveAndRead(fileType, 16);
+      EXPECT_EQ(std::string::npos, m_saved.find("LWPOLYLINE"));
+      EXPECT_EQ(std::string::npos, m_saved.find("ELLIPSE"));
+      const char* kind = plinetype == 2 ? "LWPOLYLINE" : "POLYLINE";
+      EXPECT_EQ((std::vector<std::string>{kind, kind}), kinds(pBack));
+      OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObjectOrThrow();
+      OdDbObjectIteratorPtr pIter = pSpace->newEntityIterator();
+      // The lightweight polyline's vertices, widths and bulges, as a lightweight polyline.
+      OdDbPolylinePtr pLw = OdDbPolyline::createObject();
+      OdDbEntityPtr pFirst = pIter->entity();
+      if (plinetype == 2)
+        pLw = pFirst;
+      else
+        ASSERT_EQ(eOk, pLw->convertFrom(pFirst, false));
+      ASSERT_EQ(3u, pLw->vertexCount());
+      EXPECT_EQ(OdGePoint2d(4, 0), pLw->pointAt(1));
+      EXPECT_EQ(OdGePoint2d(4, 3), pLw->pointAt(2));
+      EXPECT_EQ(0.5, pLw->bulgeAt(0));
+      double startWidth = 0, endWidth = 0;
+      pLw->widthsAt(1, startWidth, endWidth);
+      EXPECT_EQ(2.0, startWidth);
+      EXPECT_EQ(1.0, endWidth);
+      EXPECT_TRUE(pLw->isClosed());
+      EXPECT_EQ(1.5, pLw->elevation());
+      // The ellipse as a closed polyline through points of it.
+      pIter->step();
+      OdDbCurvePtr pCurve = pIter->entity();
+      EXPECT_TRUE(pCurve->isClosed());
+      OdGePoint3d start;
+      ASSERT_EQ(eOk, pCurve->startPoint(start));
+      EXPECT_TRUE(start.isEqualTo(OdGePoint3d(12, 0, 0)));
+      EXPECT_EQ(before, kinds(m_pDb));
+    }
+  }
+  m_host.setPLINETYPE(2);
+}

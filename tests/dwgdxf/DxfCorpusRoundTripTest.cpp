@@ -1033,9 +1033,6 @@ const KnownRefusal kKnownRefusals[] = {
      "layouts are not built yet: read as proxies, they are written as proxy objects"},
     {"ezdxf__text_fonts.dxf", 33, "for entity ACAD_PROXY_OBJECT",
      "layouts are not built yet: read as proxies, they are written as proxy objects"},
-    {"acadsharp__sample_AC1032_ascii.dxf", 16, "missing 'AcDbSpline' subclass in SPLINE",
-     "a spline saved to R12 becomes a 2d polyline, which is not built yet: it keeps its record name "
-     "without its groups"},
 };
 
 // Files we write at R12, R2000 and R2018 read in ezdxf without audit

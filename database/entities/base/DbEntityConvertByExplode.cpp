@@ -4,10 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "DbEntityBaseHelpers.h"
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGePoint3dArray.h"
+#include "Ge/OdGeCurve3d.h"
+#include "Ge/OdGeExtents3d.h"
+#include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePlane.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
 #include "OdDbArc.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbCircle.h"
@@ -18,6 +27,7 @@
 #include "OdDbLine.h"
 #include "OdDbRay.h"
 #include "OdDbRayImpl.h"
+#include "OdDbSpline.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbXline.h"
 #include "OdError.h"
@@ -30,6 +40,8 @@ const double kTwoPi = 6.28318530717958647692;
 const int kMinSegments = 4;
 const int kMaxSegments = 1024;
 const int kSegmentsWithoutDeviation = 64;
+// Points of a polyline that stands for a spline.
+const int kMaxSplineSamples = 8192;
 
 bool isOfClass(const OdDbEntity* pEntity, OdRxClass* pClass)
 {
@@ -162,9 +174,77 @@ OdResult explodeEllipseForR12(const OdDbEllipse* pEllipse, double deviation,
     const double a = start + sweep * i / segments;
     vertices.push_back(center + major * std::cos(a) + minor * std::sin(a));
   }
-  OdDbEntityPtr pPolyline = oddbNewR12PolylineStandIn(vertices, normal, closed);
+  OdDbEntityPtr pPolyline = oddbNewR12Polyline(vertices, normal, closed);
   if (pPolyline.isNull()) return eNotApplicable;
   takeProperties(pPolyline, pEllipse);
+  entitySet.push_back(pPolyline);
+  return eOk;
+}
+
+// A spline as a polyline through points of it within the deviation (without
+// one, within a thousandth of its size): a 2d polyline in the spline's plane,
+// a 3d polyline when the spline is not planar.
+OdResult explodeSplineForR12(const OdDbSpline* pSpline, double deviation, OdRxObjectPtrArray& entitySet)
+{
+  OdGeCurve3d* pRaw = nullptr;
+  if (pSpline->toGeCurve(pRaw) != eOk || !pRaw) return eDegenerateGeometry;
+  std::unique_ptr<OdGeCurve3d> pCurve(pRaw);
+  double start = 0.0, end = 0.0;
+  if (pSpline->startParam(start) != eOk || pSpline->endParam(end) != eOk || !std::isfinite(start) ||
+      !std::isfinite(end) || !(end > start))
+    return eDegenerateGeometry;
+  OdGeExtents3d box;
+  const int controlCount = pSpline->numControlPoints();
+  for (int i = 0; i < controlCount; ++i)
+  {
+    OdGePoint3d p;
+    if (pSpline->getControlPointAt(i, p) != eOk || !isFinite(p)) return eDegenerateGeometry;
+    box.addPoint(p);
+  }
+  const double size = box.isValidExtents() ? box.minPoint().distanceTo(box.maxPoint()) : 0.0;
+  if (!std::isfinite(size) || size <= 1e-12) return eDegenerateGeometry;
+  // Never finer than a ten-thousandth of the size: the sampling stays bounded.
+  double eps = size * 1e-3;
+  if (std::isfinite(deviation) && deviation > 0.0) eps = std::min(deviation, size);
+  eps = std::max(eps, size * 1e-4);
+  OdGePoint3dArray points;
+  pCurve->getSamplePoints(start, end, eps, points, nullptr);
+  // A curve that winds far more than its size tells is sampled evenly instead.
+  if (points.length() > unsigned(kMaxSplineSamples)) pCurve->getSamplePoints(kMaxSplineSamples, points);
+  for (const OdGePoint3d& p : points)
+    if (!isFinite(p)) return eDegenerateGeometry;
+  const bool closed = pSpline->isClosed();
+  if (closed && points.length() > 2 && points.last().isEqualTo(points.first())) points.removeLast();
+  if (points.length() < 2) return eDegenerateGeometry;
+
+  OdDbEntityPtr pPolyline;
+  OdGePlane plane;
+  OdDb::Planarity planarity = OdDb::kNonPlanar;
+  if (pSpline->getPlane(plane, planarity) == eOk && planarity != OdDb::kNonPlanar)
+  {
+    OdGeVector3d normal = planarity == OdDb::kPlanar ? plane.normal() : OdGeVector3d::kZAxis;
+    if (planarity == OdDb::kLinear)
+    {
+      // A straight spline lies in many planes: one that holds its direction.
+      const OdGeVector3d dir = points.last() - points.first();
+      if (std::fabs(dir.normal().dotProduct(OdGeVector3d::kZAxis)) > 1.0 - 1e-9)
+        normal = OdGeVector3d::kXAxis;
+    }
+    pPolyline = oddbNewR12Polyline(points, normal, closed);
+  }
+  if (pPolyline.isNull())
+  {
+    OdDb3dPolylinePtr p3d = OdDb3dPolyline::createObject();
+    for (const OdGePoint3d& p : points)
+    {
+      OdDb3dPolylineVertexPtr pVertex = OdDb3dPolylineVertex::createObject();
+      pVertex->setPosition(p);
+      p3d->appendVertex(pVertex);
+    }
+    if (closed) p3d->makeClosed();
+    pPolyline = p3d;
+  }
+  takeProperties(pPolyline, pSpline);
   entitySet.push_back(pPolyline);
   return eOk;
 }
@@ -175,9 +255,26 @@ OdDbEntityPtr oddbNewBlockReferenceStandIn(const OdDbEntity*, const OdDbObjectId
   return OdDbEntityPtr();
 }
 
-OdDbEntityPtr oddbNewR12PolylineStandIn(const OdGePoint3dArray&, const OdGeVector3d&, bool)
+OdDbEntityPtr oddbNewR12Polyline(const OdGePoint3dArray& vertices, const OdGeVector3d& normal, bool closed)
 {
-  return OdDbEntityPtr();
+  const double length = normal.length();
+  if (!std::isfinite(length) || length <= 1e-12) return OdDbEntityPtr();
+  const OdGeVector3d unit = normal / length;
+  const OdGeMatrix3d toPlane = OdGeMatrix3d::worldToPlane(unit);
+  OdDb2dPolylinePtr pPolyline = OdDb2dPolyline::createObject();
+  pPolyline->setNormal(unit);
+  if (closed) pPolyline->makeClosed();
+  double elevation = 0.0;
+  for (unsigned int i = 0; i < vertices.length(); ++i)
+  {
+    const OdGePoint3d p = toPlane * vertices[i];
+    if (i == 0) elevation = p.z;
+    OdDb2dVertexPtr pVertex = OdDb2dVertex::createObject();
+    pVertex->setPosition(OdGePoint3d(p.x, p.y, 0.0));
+    pPolyline->appendVertex(pVertex);
+  }
+  pPolyline->setElevation(elevation);
+  return pPolyline;
 }
 
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
@@ -191,6 +288,8 @@ OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double
       return explodeRayForR12(pEntity, true, entitySet);
     if (isOfClass(pEntity, OdDbEllipse::classDesc()))
       return explodeEllipseForR12(static_cast<const OdDbEllipse*>(pEntity), deviation, entitySet);
+    if (isOfClass(pEntity, OdDbSpline::classDesc()))
+      return explodeSplineForR12(static_cast<const OdDbSpline*>(pEntity), deviation, entitySet);
   }
   return oddbExplodeByDrawing(pEntity, entitySet);
 }

@@ -23,20 +23,22 @@ OdDbObjectPtr oddbConvertByExplode(const OdDbEntityPtr& pEntity, int version, bo
 // deviation) for version 16 and lower, the ordinary one above. Until those
 // contexts exist the kinds whose drawing is one curve are exploded here:
 // rays and construction lines become lines across the drawing's extents,
-// circular ellipses circles or arcs, other ellipses a polyline through
-// points within the deviation; every other kind draws into the entity
+// circular ellipses circles or arcs, other ellipses and splines a polyline
+// through points within the deviation (a 3d polyline for a spline that is
+// not planar); every other kind draws into the entity
 // base's explode stand-in. eNotApplicable when nothing could draw the
 // entity (nothing made).
 OdResult oddbExplodeForConversion(const OdDbEntity* pEntity, int version, double deviation,
                                   OdRxObjectPtrArray& entitySet);
 
+// A simple 2d polyline through the vertices (world coordinates in the plane
+// of the normal); null for a normal of no length.
+OdDbEntityPtr oddbNewR12Polyline(const OdGePoint3dArray& vertices,
+                                 const OdGeVector3d& normal, bool closed);
+
 // Stand-ins for entity classes that are not part of the database yet; each
 // answers null until its class exists.
 // A block reference to the block, with the entity's common properties.
 OdDbEntityPtr oddbNewBlockReferenceStandIn(const OdDbEntity* pSource, const OdDbObjectId& blockId);
-// A polyline of an R12 file through the vertices (world coordinates in the
-// plane of the normal).
-OdDbEntityPtr oddbNewR12PolylineStandIn(const OdGePoint3dArray& vertices,
-                                        const OdGeVector3d& normal, bool closed);
 
 #endif  // OD_DBENTITYCONVERTBYEXPLODE_H

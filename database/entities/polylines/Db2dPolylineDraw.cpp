@@ -2,7 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "Db2dPolylineLightweightStandIn.h"
+#include "Db2dPolylineLightweight.h"
+#include "DbLwPolyline2dConversion.h"
 #include "DbEntityPendingServices.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Gi/OdGiWorldDraw.h"
@@ -13,57 +14,40 @@
 #include "OdDb2dVertex.h"
 #include "OdDbArc.h"
 #include "OdDbLine.h"
+#include "OdDbPolyline.h"
 
-void Db2dPolylineLightweightStandIn::draw(const OdDb2dPolyline* pPolyline, OdGiWorldDraw* pWd)
+void Db2dPolylineLightweight::draw(const OdDb2dPolyline* pPolyline, OdGiWorldDraw* pWd)
 {
   const OdDb2dPolylineImpl* pImpl = OdDb2dPolylineImpl::getImpl(pPolyline);
-  // A cache is drawn as it is: its vertices are not recreated.
-  const Db2dPolylineSegments s = pImpl->m_pCache.isNull() ? pImpl->curveSegments(pPolyline)
-                                                          : oddb2dPolylineCacheSegments(*pImpl->m_pCache, pImpl->isClosed());
-  if (s.numVertices() == 0) return;
-  OdGiGeometry& geometry = pWd->rawGeometry();
-  std::vector<OdGePoint3d> run;
-  auto flush = [&]() {
-    if (run.size() > 1) geometry.polyline(OdInt32(run.size()), run.data(), &pImpl->m_normal);
-    run.clear();
-  };
-  if (s.numSegments() == 0)
-  {
-    // A single vertex draws as a point.
-    const OdGePoint3d p = pImpl->toWorld(s.vertices().front().point);
-    run.assign(2, p);
-    flush();
+  OdDbPolylinePtr pTemporary = OdDbPolyline::createObject();
+  if (!pImpl->m_pCache.isNull())
+    OdDbLwPolyline2dConversion::fillFromCache(pTemporary, pPolyline);
+  else if (pTemporary->fillFrom2dPolyline(pPolyline, true) != eOk)
     return;
-  }
-  for (int k = 0; k < s.numSegments(); ++k)
-  {
-    OdGePoint2d a, b;
-    double bulge = 0.0;
-    s.segment(k, a, b, bulge);
-    Db2dBulgeArc arc;
-    if (!oddb2dBulgeArc(a, b, bulge, arc))
-    {
-      if (run.empty()) run.push_back(pImpl->toWorld(a));
-      run.push_back(pImpl->toWorld(b));
-      continue;
-    }
-    flush();
-    const OdGeVector3d start = pImpl->toWorld(OdGeVector2d(std::cos(arc.startAngle), std::sin(arc.startAngle)));
-    geometry.circularArc(pImpl->toWorld(arc.center), arc.radius, pImpl->m_normal, start, arc.sweep,
-                         kOdGiArcSimple);
-  }
-  flush();
+  if (pTemporary->vertexCount() > 0) pTemporary->worldDraw(pWd);
 }
 
-bool Db2dPolylineLightweightStandIn::convertAfterLoad(OdDb2dPolyline*)
+bool Db2dPolylineLightweight::convertAfterLoad(OdDb2dPolyline* pPolyline)
 {
-  return false;
+  std::vector<OdDbObjectId> vertexIds;
+  OdDb2dPolylineImpl::getImpl(pPolyline)->forEachVertex(kOpenForRead, [&](OdDb2dVertex* pVertex) {
+    vertexIds.push_back(pVertex->objectId());
+    return true;
+  });
+  OdDbPolylinePtr pLightweight = OdDbPolyline::createObject();
+  if (pLightweight->convertFrom(pPolyline, true) != eOk) return false;
+  for (const OdDbObjectId& id : vertexIds)
+  {
+    OdDbObjectPtr pVertex = id.openObject(kOpenForWrite);
+    if (!pVertex.isNull()) pVertex->erase();
+  }
+  return true;
 }
 
 bool OdDb2dPolyline::worldDrawImpl(OdGiWorldDraw* pWd) const
 {
   assertReadEnabled();
-  Db2dPolylineLightweightStandIn::draw(this, pWd);
+  Db2dPolylineLightweight::draw(this, pWd);
   return true;
 }
 

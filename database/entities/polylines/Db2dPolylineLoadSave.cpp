@@ -2,7 +2,7 @@
 #include <cstdarg>
 #include <vector>
 
-#include "Db2dPolylineLightweightStandIn.h"
+#include "Db2dPolylineLightweight.h"
 #include "DbAudit.h"
 #include "OdAuditInfo.h"
 #include "OdDb2dPolyline.h"
@@ -129,7 +129,7 @@ OdResult OdDb2dPolylineImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType,
   OdDbHostAppServices* pServices = servicesOf(m_pDatabase);
   OdDb2dPolyline* pPolyline = dynamic_cast<OdDb2dPolyline*>(pObject);
   if (pPolyline && version <= 21 && pServices && pServices->getPLINETYPE() == 2 &&
-      Db2dPolylineLightweightStandIn::convertAfterLoad(pPolyline))
+      Db2dPolylineLightweight::convertAfterLoad(pPolyline))
     return eOk;
   if (pPolyline && pServices && pServices->getPLINECACHE()) buildVertexCache(pPolyline);
   return eOk;

@@ -1,7 +1,7 @@
 // Lightweight polylines saved to older versions: the 2d polyline that stands in for them and the
 // round trip of vertex identifiers.
 #include "DbEntityFieldSupport.h"
-#include "DbLwPolyline2dConversionPending.h"
+#include "DbLwPolyline2dConversion.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbHostAppServices.h"
@@ -45,7 +45,7 @@ OdResult OdDbPolylineImpl::downgradeForSave(OdDbObject* pObject, int saveType, i
     }
     const OdResult res = OdDbEntityImpl::downgradeForSave(pObject, saveType, version);
     if (res != eOk) return res;
-    OdDbLwPolyline2dConversionPending::replaceForSave(pObject, saveType, version);
+    OdDbLwPolyline2dConversion::replaceForSave(pObject, saveType, version);
     return eOk;
   }
   const OdResult res = OdDbEntityImpl::downgradeForSave(pObject, saveType, version);

@@ -88,6 +88,8 @@ void OdDb2dPolylineCache::update(unsigned i, const Vertex& v)
   const OdGePoint2d widths(v.startWidth, v.endWidth);
   if (m_widths.empty() && (v.startWidth != m_constantWidth || v.endWidth != m_constantWidth))
     m_widths.assign(n, constant);
+  // Widths started by an earlier vertex grow with the positions appended since.
+  if (!m_widths.empty() && m_widths.size() != n) m_widths.resize(n, constant);
   if (!m_widths.empty()) m_widths[i] = widths;
   put<double>(m_bulges, n, i, std::fabs(v.bulge) > 1e-10 || !m_bulges.empty() ? v.bulge : 0.0, 0.0);
   put<double>(m_tangents, n, i, std::fabs(v.tangent) > 1e-10 || !m_tangents.empty() ? v.tangent : 0.0, 0.0);

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "DbBuiltInClassMembers.h"
-#include "DbLwPolyline2dConversionPending.h"
+#include "DbLwPolyline2dConversion.h"
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeCircArc3d.h"
 #include "Ge/OdGeInterval.h"
@@ -402,20 +402,20 @@ OdResult OdDbPolyline::convertFrom(OdDbEntity* pSource, bool transferId)
   if (!pSource || !pSource->getRxClass() ||
       pSource->getRxClass()->name() != OdString(L"AcDb2dPolyline"))
     return eIllegalEntityType;
-  return OdDbLwPolyline2dConversionPending::convertFrom(this, pSource, transferId);
+  return OdDbLwPolyline2dConversion::convertFrom(this, pSource, transferId);
 }
 
 OdResult OdDbPolyline::fillFrom2dPolyline(const OdDb2dPolyline* pSource, bool forDrawing)
 {
   assertWriteEnabled();
-  return OdDbLwPolyline2dConversionPending::fillFrom2dPolyline(this, pSource, forDrawing);
+  return OdDbLwPolyline2dConversion::fillFrom2dPolyline(this, pSource, forDrawing);
 }
 
 OdResult OdDbPolyline::convertTo(OdDb2dPolyline* pTarget, bool transferId)
 {
   assertReadEnabled();
   if (transferId && !isDatabaseResident()) return eIllegalReplacement;
-  return OdDbLwPolyline2dConversionPending::convertTo(this, pTarget, transferId);
+  return OdDbLwPolyline2dConversion::convertTo(this, pTarget, transferId);
 }
 
 // Filing --------------------------------------------------------------------------------

@@ -11,6 +11,11 @@
 #include "DbAnnotativeDecomposition.h"
 #include "DbEntityConvertByExplode.h"
 #include "DbEntityRoundTrip.h"
+#include "Ge/OdGePoint3dArray.h"
+#include "OdDb2dPolyline.h"
+#include "OdDb2dVertex.h"
+#include "OdDb3dPolyline.h"
+#include "OdDb3dPolylineVertex.h"
 #include "OdDbAnnotScaleObjectContextData.h"
 #include "OdDbAnnotationScale.h"
 #include "OdDbArc.h"
@@ -27,6 +32,7 @@
 #include "OdDbRay.h"
 #include "OdDbRayImpl.h"
 #include "OdDbScale.h"
+#include "OdDbSpline.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbVisualStyle.h"
 #include "OdDbXline.h"
@@ -571,12 +577,52 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   EXPECT_NEAR(3.14159265358979323846 / 2, static_cast<OdDbArc*>(pNew.get())->startAngle(), 1e-12);
   EXPECT_NEAR(3.14159265358979323846 * 1.5, static_cast<OdDbArc*>(pNew.get())->endAngle(), 1e-12);
 
-  // An ellipse that is not round needs the polyline class, which is not
-  // there: it stays as it is.
+  // An ellipse that is not round becomes a 2d polyline through points of the
+  // ellipse, under the ellipse's id.
   OdDbEllipsePtr pFlat = added<OdDbEllipse>();
-  pFlat->set(OdGePoint3d(0, 0, 0), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 0.5, 0, 1.0);
+  pFlat->set(OdGePoint3d(0, 0, 3), OdGeVector3d::kZAxis, OdGeVector3d(0, 2, 0), 0.5, 0, 1.0);
+  const OdDbObjectId flatId = pFlat->objectId();
   EXPECT_TRUE(oddbConvertByExplode(OdDbEntityPtr(pFlat), 16, true).isNull());
-  EXPECT_FALSE(pFlat->isErased() || pFlat->objectId().isNull());
+  EXPECT_TRUE(pFlat->objectId().isNull());
+  {
+    OdDbObjectPtr pNow = flatId.openObject();
+    const OdDb2dPolyline* pPolyline = dynamic_cast<const OdDb2dPolyline*>(pNow.get());
+    ASSERT_NE(nullptr, pPolyline);
+    EXPECT_FALSE(pPolyline->isClosed());
+    EXPECT_EQ(3.0, pPolyline->elevation());
+    int count = 0;
+    for (OdDbObjectIteratorPtr it = pPolyline->vertexIterator(); !it->done(); it->step(), ++count)
+    {
+      // The vertices joined the database with the polyline.
+      EXPECT_FALSE(it->objectId().isNull());
+      OdDbEntityPtr pEntity = it->entity();
+      const OdGePoint3d p = pPolyline->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get()));
+      EXPECT_NEAR(1.0, p.x * p.x + p.y * p.y / 4.0, 1e-9);
+      EXPECT_NEAR(3.0, p.z, 1e-12);
+      if (count == 0) EXPECT_TRUE(p.isEqualTo(OdGePoint3d(0, 2, 3)));
+    }
+    EXPECT_GE(count, 2);
+  }
+  // The polyline lies in the plane of the normal given, whatever its direction.
+  {
+    OdGePoint3dArray points;
+    points.append(OdGePoint3d(5, 1, 2));
+    points.append(OdGePoint3d(5, 3, 4));
+    points.append(OdGePoint3d(5, -1, 7));
+    OdDb2dPolylinePtr pTilted = oddbNewR12Polyline(points, OdGeVector3d(2, 0, 0), true);
+    ASSERT_FALSE(pTilted.isNull());
+    EXPECT_TRUE(pTilted->isClosed());
+    EXPECT_TRUE(pTilted->normal().isEqualTo(OdGeVector3d::kXAxis));
+    unsigned int i = 0;
+    for (OdDbObjectIteratorPtr it = pTilted->vertexIterator(); !it->done(); it->step(), ++i)
+    {
+      OdDbEntityPtr pEntity = it->entity();
+      ASSERT_LT(i, points.length());
+      EXPECT_TRUE(pTilted->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get())).isEqualTo(points[i]));
+    }
+    EXPECT_EQ(3u, i);
+    EXPECT_TRUE(oddbNewR12Polyline(points, OdGeVector3d(), false).isNull());
+  }
 
   // A ray of no direction (as a file may hold it) explodes to nothing and is
   // erased.
@@ -598,5 +644,79 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
   {
     EXPECT_EQ(eNoDatabase, e.code());
   }
+}
+// A spline saved to R12 becomes a polyline through points of it, finer for a
+// smaller deviation: a 2d polyline in its plane, a 3d polyline when it is not
+// planar.
+TEST_F(EntityRoundTripTest, SplinesForR12BecomePolylines)
+{
+  struct Case
+  {
+    const char* name;
+    std::vector<OdGePoint3d> controlPoints;
+    double deviation;
+    bool planar;
+  };
+  const Case cases[] = {
+      {"planar, coarse", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.5, true},
+      {"planar, fine", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.01, true},
+      {"planar, no deviation", {{0, 0, 2}, {5, 10, 2}, {10, 0, 2}}, 0.0, true},
+      {"not planar", {{0, 0, 0}, {5, 10, 3}, {10, 0, 0}}, 0.05, false},
+  };
+  std::vector<size_t> planarCounts;
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    m_host.setR12SaveDeviation(c.deviation);
+    OdDbSplinePtr pSpline = added<OdDbSpline>();
+    OdGePoint3dArray points;
+    for (const OdGePoint3d& p : c.controlPoints) points.append(p);
+    OdGeDoubleArray knots;
+    for (double k : {0.0, 0.0, 0.0, 1.0, 1.0, 1.0}) knots.append(k);
+    pSpline->setNurbsData(2, false, false, false, points, knots, OdGeDoubleArray(), 1e-10, 1e-10);
+    if (!c.planar)
+    {
+      // Three points are always planar: a fourth one out of their plane.
+      points.append(OdGePoint3d(15, 5, -4));
+      knots.insertAt(3, 0.5);
+      pSpline->setNurbsData(2, false, false, false, points, knots, OdGeDoubleArray(), 1e-10, 1e-10);
+    }
+    OdGePoint3d start, end;
+    ASSERT_EQ(eOk, pSpline->startPoint(start));
+    ASSERT_EQ(eOk, pSpline->endPoint(end));
+    const OdDbObjectId id = pSpline->objectId();
+    EXPECT_TRUE(oddbConvertByExplode(OdDbEntityPtr(pSpline), 16, true).isNull());
+    OdDbObjectPtr pNow = id.openObject();
+    std::vector<OdGePoint3d> vertices;
+    if (c.planar)
+    {
+      const OdDb2dPolyline* p2d = dynamic_cast<const OdDb2dPolyline*>(pNow.get());
+      ASSERT_NE(nullptr, p2d);
+      for (OdDbObjectIteratorPtr it = p2d->vertexIterator(); !it->done(); it->step())
+      {
+        OdDbEntityPtr pEntity = it->entity();
+        vertices.push_back(p2d->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get())));
+      }
+      for (const OdGePoint3d& v : vertices) EXPECT_NEAR(2.0, v.z, 1e-9);
+      planarCounts.push_back(vertices.size());
+    }
+    else
+    {
+      const OdDb3dPolyline* p3d = dynamic_cast<const OdDb3dPolyline*>(pNow.get());
+      ASSERT_NE(nullptr, p3d);
+      for (OdDbObjectIteratorPtr it = p3d->vertexIterator(); !it->done(); it->step())
+      {
+        EXPECT_FALSE(it->objectId().isNull());
+        OdDbEntityPtr pEntity = it->entity();
+        vertices.push_back(static_cast<const OdDb3dPolylineVertex*>(pEntity.get())->position());
+      }
+    }
+    ASSERT_GE(vertices.size(), 3u);
+    EXPECT_TRUE(vertices.front().isEqualTo(start));
+    EXPECT_TRUE(vertices.back().isEqualTo(end));
+  }
+  ASSERT_EQ(3u, planarCounts.size());
+  EXPECT_LT(planarCounts[0], planarCounts[1]);
+  m_host.setR12SaveDeviation(0.0);
 }
 }  // namespace entity_round_trip_test

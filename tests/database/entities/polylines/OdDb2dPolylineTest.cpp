@@ -387,9 +387,9 @@ TEST_F(Poly2dTest, DrawsStraightRunsAndArcs)
 {
   OdDb2dPolylinePtr p = polyline({{0, 0}, {2, 0, 1.0}, {4, 0}, {9, 9, 0, 0, 0, OdDb::kSplineControlVertex}});
   const std::vector<std::string> calls = drawn(p);
-  ASSERT_EQ(2u, calls.size());
-  EXPECT_EQ(0u, calls[0].find("polyline"));
-  EXPECT_EQ(0u, calls[1].find("arc"));
+  // Drawn as a lightweight polyline: one polyline of all segments, the control vertex left out.
+  ASSERT_FALSE(calls.empty());
+  EXPECT_EQ(0u, calls.back().find("pline"));
   OdGeExtents3d ext;
   ASSERT_EQ(eOk, p->geomExtents(ext));
   EXPECT_NEAR(-1.0, ext.minPoint().y, 1e-9);
@@ -694,7 +694,9 @@ TEST_F(Poly2dTest, CacheUnloadsPlainVerticesAndRecreatesThem)
     for (OdDbObjectIteratorPtr it = r->vertexIterator(); !it->done(); it->step()) ids.push_back(it->objectId());
     ASSERT_EQ(10u, ids.size());
     for (const OdDbObjectId& vid : ids) EXPECT_TRUE(static_cast<OdDbStub*>(vid)->hasFlags(OdDbStub::kPagedOut));
-    EXPECT_EQ(3u, drawn(r).size());  // a run, the arc of vertex 7, a run
+    const std::vector<std::string> calls = drawn(r);  // one polyline of all segments
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(0u, calls.back().find("pline"));
     for (const OdDbObjectId& vid : ids) EXPECT_TRUE(static_cast<OdDbStub*>(vid)->hasFlags(OdDbStub::kPagedOut));
     // Opening an id recreates its vertex, the same one each time.
     OdDb2dVertexPtr pVertex = ids[7].openObjectOrThrow(kOpenForRead);

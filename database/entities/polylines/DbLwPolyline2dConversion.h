@@ -1,7 +1,6 @@
-// Stands in for the conversions between lightweight and old-style 2d polylines until the 2d
-// polyline exists.
-#ifndef OD_DBLWPOLYLINE2DCONVERSIONPENDING_H
-#define OD_DBLWPOLYLINE2DCONVERSIONPENDING_H
+// The conversions between lightweight polylines and old-style 2d polylines.
+#ifndef OD_DBLWPOLYLINE2DCONVERSION_H
+#define OD_DBLWPOLYLINE2DCONVERSION_H
 
 #include "OdResult.h"
 
@@ -10,14 +9,13 @@ class OdDbEntity;
 class OdDbObject;
 class OdDbPolyline;
 
-// Waits for the 2d polyline entity (OdDb2dPolyline, its vertices and its
-// vertex iterator). Each operation answers eNotImplementedYet and changes
-// nothing until then.
-class OdDbLwPolyline2dConversionPending
+// The workers behind OdDbPolyline::convertFrom, fillFrom2dPolyline and convertTo, and the
+// replacement of a lightweight polyline by a 2d polyline in files of older versions.
+class OdDbLwPolyline2dConversion
 {
  public:
   // The conversion from a simple or curve-fit 2d polyline once the source
-  // is known to be one (OdDbPolyline::convertFrom).
+  // is known to be a 2d polyline (OdDbPolyline::convertFrom).
   static OdResult convertFrom(OdDbPolyline* pPolyline, OdDbEntity* pSource, bool transferId);
   // Fills the lightweight polyline from a 2d polyline
   // (OdDbPolyline::fillFrom2dPolyline).
@@ -30,6 +28,9 @@ class OdDbLwPolyline2dConversionPending
   // The save to versions up to 19: a new 2d polyline filled by convertTo
   // stands in the file in the lightweight polyline's place.
   static OdResult replaceForSave(OdDbObject* pPolyline, int saveType, int version);
+  // Fills the lightweight polyline from the vertex cache of a 2d polyline
+  // that has one (spline control vertices left out), for drawing.
+  static void fillFromCache(OdDbPolyline* pPolyline, const OdDb2dPolyline* pSource);
 };
 
 // Waits for the proxies that stand in for objects in files of older versions
@@ -39,4 +40,4 @@ class OdDbLwPolyline2dConversionPending
 // nothing until then.
 OdResult oddbLwPolylineProxyForSavePending(OdDbObject* pPolyline, int saveType, int version);
 
-#endif  // OD_DBLWPOLYLINE2DCONVERSIONPENDING_H
+#endif  // OD_DBLWPOLYLINE2DCONVERSION_H
