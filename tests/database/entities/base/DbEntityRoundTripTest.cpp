@@ -599,7 +599,7 @@ TEST_F(EntityRoundTripTest, ConversionByExplodeForR12)
       const OdGePoint3d p = pPolyline->vertexPosition(*static_cast<const OdDb2dVertex*>(pEntity.get()));
       EXPECT_NEAR(1.0, p.x * p.x + p.y * p.y / 4.0, 1e-9);
       EXPECT_NEAR(3.0, p.z, 1e-12);
-      if (count == 0) EXPECT_TRUE(p.isEqualTo(OdGePoint3d(0, 2, 3)));
+      if (count == 0) { EXPECT_TRUE(p.isEqualTo(OdGePoint3d(0, 2, 3))); }
     }
     EXPECT_GE(count, 2);
   }

@@ -44,7 +44,7 @@ TEST(Poly3dChain, PointAtParam)
     SCOPED_TRACE(c.t);
     OdGePoint3d p(-99, -99, -99);
     EXPECT_EQ(c.res, Od3dPolylineChain(kL, c.closed).pointAtParam(c.t, p));
-    if (c.res == eOk) EXPECT_TRUE(p.isEqualTo(c.p));
+    if (c.res == eOk) { EXPECT_TRUE(p.isEqualTo(c.p)); }
   }
   OdGePoint3d p;
   EXPECT_EQ(eInvalidInput, Od3dPolylineChain(OdGePoint3dArray(), true).pointAtParam(0, p));
@@ -78,7 +78,7 @@ TEST(Poly3dChain, EndParamDistancesAndDerivatives)
     SCOPED_TRACE(c.t);
     double d = -1;
     EXPECT_EQ(c.res, Od3dPolylineChain(kL, c.closed).distAtParam(c.t, d));
-    if (c.res == eOk) EXPECT_NEAR(c.d, d, 1e-6);
+    if (c.res == eOk) { EXPECT_NEAR(c.d, d, 1e-6); }
   }
   struct ParamCase
   {
@@ -97,7 +97,7 @@ TEST(Poly3dChain, EndParamDistancesAndDerivatives)
     SCOPED_TRACE(c.d);
     double t = -1;
     EXPECT_EQ(c.res, Od3dPolylineChain(kL, c.closed).paramAtDist(c.d, t));
-    if (c.res == eOk) EXPECT_NEAR(c.t, t, 1e-9);
+    if (c.res == eOk) { EXPECT_NEAR(c.t, t, 1e-9); }
   }
   struct DerivCase
   {
@@ -113,7 +113,7 @@ TEST(Poly3dChain, EndParamDistancesAndDerivatives)
     SCOPED_TRACE(c.t);
     OdGeVector3d d;
     EXPECT_EQ(c.res, Od3dPolylineChain(kL, c.closed).firstDerivAtParam(c.t, d));
-    if (c.res == eOk) EXPECT_TRUE(d.isEqualTo(c.v));
+    if (c.res == eOk) { EXPECT_TRUE(d.isEqualTo(c.v)); }
   }
   OdGeVector3d d;
   EXPECT_EQ(eNullExtents, Od3dPolylineChain(OdGePoint3dArray(), false).firstDerivAtParam(0, d));

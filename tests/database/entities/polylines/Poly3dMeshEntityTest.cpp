@@ -497,7 +497,7 @@ TEST_F(Poly3dMeshTest, PolylineDwgRoundTrips)
     EXPECT_EQ(OdDb::k3dCubicFitPoly, pBack->polyType());
     EXPECT_TRUE(pBack->isClosed());
     // Files before the counted list keep the ends of a chain the vertices link.
-    if (version >= 25) EXPECT_EQ(3u, rows(pBack).size());
+    if (version >= 25) { EXPECT_EQ(3u, rows(pBack).size()); }
     EXPECT_FALSE(pBack->openSequenceEnd(kOpenForRead).isNull());
   }
 }
