@@ -5,6 +5,7 @@
 
 #include "DbBuiltInClassMembers.h"
 #include "DbCurveKindsSupport.h"
+#include "DbRayLikeMembers.h"
 #include "Ge/OdGeRay3d.h"
 #include "Gi/OdGiWorldDraw.h"
 #include "Gi/OdGiWorldGeometry.h"
@@ -30,30 +31,7 @@ OdDbRay::OdDbRay() : OdDbCurve(new OdDbRayImpl) {}
 OdDbRay::OdDbRay(OdDbCurveImpl* pImpl) : OdDbCurve(pImpl) {}
 OdDbRay::~OdDbRay() = default;
 
-OdGePoint3d OdDbRay::basePoint() const
-{
-  assertReadEnabled();
-  return OdDbRayImpl::getImpl(this)->m_basePoint;
-}
-
-void OdDbRay::setBasePoint(const OdGePoint3d& basePoint)
-{
-  assertWriteEnabled();
-  OdDbRayImpl::getImpl(this)->m_basePoint = basePoint;
-}
-
-OdGeVector3d OdDbRay::unitDir() const
-{
-  assertReadEnabled();
-  return OdDbRayImpl::getImpl(this)->m_unitDir;
-}
-
-void OdDbRay::setUnitDir(const OdGeVector3d& unitDir)
-{
-  const OdGeVector3d direction = unitDir.normal();
-  assertWriteEnabled();
-  OdDbRayImpl::getImpl(this)->m_unitDir = direction;
-}
+CX_RAY_LIKE_MEMBERS(OdDbRay)
 
 bool OdDbRay::worldDrawImpl(OdGiWorldDraw* pWd) const
 {
@@ -61,89 +39,6 @@ bool OdDbRay::worldDrawImpl(OdGiWorldDraw* pWd) const
   const OdDbRayImpl* pImpl = OdDbRayImpl::getImpl(this);
   pWd->geometry().ray(pImpl->m_basePoint, pImpl->m_basePoint + pImpl->m_unitDir);
   return true;
-}
-
-OdResult OdDbRay::readDwgFields(OdDbDwgFiler* pFiler)
-{
-  assertWriteEnabled();
-  const OdResult res = OdDbCurve::readDwgFields(pFiler);
-  if (res != eOk) return res;
-  if (OdDbRayImpl::getImpl(this)->readDwg(pFiler) != eOk) return oddbRefuseCurveRecord(this);
-  return eOk;
-}
-
-void OdDbRay::writeDwgFields(OdDbDwgFiler* pFiler) const
-{
-  assertReadEnabled();
-  OdDbCurve::writeDwgFields(pFiler);
-  OdDbRayImpl::getImpl(this)->writeDwg(pFiler);
-}
-
-OdResult OdDbRay::readDxfFields(OdDbDxfFiler* pFiler)
-{
-  assertWriteEnabled();
-  const OdResult res = OdDbCurve::readDxfFields(pFiler);
-  if (res != eOk) return res;
-  if (!pFiler->atSubclassMarker(OdString(kMarker))) return eOk;
-  if (OdDbRayImpl::getImpl(this)->readDxf(pFiler) != eOk) return oddbRefuseCurveRecord(this);
-  return eOk;
-}
-
-void OdDbRay::writeDxfFields(OdDbDxfFiler* pFiler) const
-{
-  assertReadEnabled();
-  if (pFiler->dwgVersion() <= 16) return;
-  OdDbCurve::writeDxfFields(pFiler);
-  OdDbRayImpl::getImpl(this)->writeDxf(pFiler, kMarker);
-}
-
-bool OdDbRay::isClosed() const
-{
-  return false;
-}
-
-bool OdDbRay::isPeriodic() const
-{
-  return false;
-}
-
-OdResult OdDbRay::distAtParam(double param, double& dist) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  dist = std::fabs(param);
-  return eOk;
-}
-
-OdResult OdDbRay::paramAtDist(double dist, double& param) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(dist)) return eInvalidInput;
-  param = dist;
-  return eOk;
-}
-
-OdResult OdDbRay::firstDerivAtParam(double param, OdGeVector3d& firstDeriv) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  firstDeriv = OdDbRayImpl::getImpl(this)->m_unitDir;
-  return eOk;
-}
-
-OdResult OdDbRay::secondDerivAtParam(double param, OdGeVector3d& secondDeriv) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  secondDeriv = OdGeVector3d(0.0, 0.0, 0.0);
-  return eOk;
-}
-
-OdResult OdDbRay::area(double& area) const
-{
-  assertReadEnabled();
-  area = 0.0;
-  return eOk;
 }
 
 OdResult OdDbRay::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const

@@ -5,6 +5,7 @@
 
 #include "DbBuiltInClassMembers.h"
 #include "DbCurveKindsSupport.h"
+#include "DbRayLikeMembers.h"
 #include "Ge/OdGeLine3d.h"
 #include "Gi/OdGiWorldDraw.h"
 #include "Gi/OdGiWorldGeometry.h"
@@ -30,30 +31,7 @@ OdDbXline::OdDbXline() : OdDbCurve(new OdDbXlineImpl) {}
 OdDbXline::OdDbXline(OdDbCurveImpl* pImpl) : OdDbCurve(pImpl) {}
 OdDbXline::~OdDbXline() = default;
 
-OdGePoint3d OdDbXline::basePoint() const
-{
-  assertReadEnabled();
-  return OdDbRayImpl::getImpl(this)->m_basePoint;
-}
-
-void OdDbXline::setBasePoint(const OdGePoint3d& basePoint)
-{
-  assertWriteEnabled();
-  OdDbRayImpl::getImpl(this)->m_basePoint = basePoint;
-}
-
-OdGeVector3d OdDbXline::unitDir() const
-{
-  assertReadEnabled();
-  return OdDbRayImpl::getImpl(this)->m_unitDir;
-}
-
-void OdDbXline::setUnitDir(const OdGeVector3d& unitDir)
-{
-  const OdGeVector3d direction = unitDir.normal();
-  assertWriteEnabled();
-  OdDbRayImpl::getImpl(this)->m_unitDir = direction;
-}
+CX_RAY_LIKE_MEMBERS(OdDbXline)
 
 bool OdDbXline::worldDrawImpl(OdGiWorldDraw* pWd) const
 {
@@ -61,89 +39,6 @@ bool OdDbXline::worldDrawImpl(OdGiWorldDraw* pWd) const
   const OdDbRayImpl* pImpl = OdDbRayImpl::getImpl(this);
   pWd->geometry().xline(pImpl->m_basePoint, pImpl->m_basePoint + pImpl->m_unitDir);
   return true;
-}
-
-OdResult OdDbXline::readDwgFields(OdDbDwgFiler* pFiler)
-{
-  assertWriteEnabled();
-  const OdResult res = OdDbCurve::readDwgFields(pFiler);
-  if (res != eOk) return res;
-  if (OdDbRayImpl::getImpl(this)->readDwg(pFiler) != eOk) return oddbRefuseCurveRecord(this);
-  return eOk;
-}
-
-void OdDbXline::writeDwgFields(OdDbDwgFiler* pFiler) const
-{
-  assertReadEnabled();
-  OdDbCurve::writeDwgFields(pFiler);
-  OdDbRayImpl::getImpl(this)->writeDwg(pFiler);
-}
-
-OdResult OdDbXline::readDxfFields(OdDbDxfFiler* pFiler)
-{
-  assertWriteEnabled();
-  const OdResult res = OdDbCurve::readDxfFields(pFiler);
-  if (res != eOk) return res;
-  if (!pFiler->atSubclassMarker(OdString(kMarker))) return eOk;
-  if (OdDbRayImpl::getImpl(this)->readDxf(pFiler) != eOk) return oddbRefuseCurveRecord(this);
-  return eOk;
-}
-
-void OdDbXline::writeDxfFields(OdDbDxfFiler* pFiler) const
-{
-  assertReadEnabled();
-  if (pFiler->dwgVersion() <= 16) return;
-  OdDbCurve::writeDxfFields(pFiler);
-  OdDbRayImpl::getImpl(this)->writeDxf(pFiler, kMarker);
-}
-
-bool OdDbXline::isClosed() const
-{
-  return false;
-}
-
-bool OdDbXline::isPeriodic() const
-{
-  return false;
-}
-
-OdResult OdDbXline::distAtParam(double param, double& dist) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  dist = std::fabs(param);
-  return eOk;
-}
-
-OdResult OdDbXline::paramAtDist(double dist, double& param) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(dist)) return eInvalidInput;
-  param = dist;
-  return eOk;
-}
-
-OdResult OdDbXline::firstDerivAtParam(double param, OdGeVector3d& firstDeriv) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  firstDeriv = OdDbRayImpl::getImpl(this)->m_unitDir;
-  return eOk;
-}
-
-OdResult OdDbXline::secondDerivAtParam(double param, OdGeVector3d& secondDeriv) const
-{
-  assertReadEnabled();
-  if (!oddbIsUsableLinearParam(param)) return eInvalidInput;
-  secondDeriv = OdGeVector3d(0.0, 0.0, 0.0);
-  return eOk;
-}
-
-OdResult OdDbXline::area(double& area) const
-{
-  assertReadEnabled();
-  area = 0.0;
-  return eOk;
 }
 
 OdResult OdDbXline::toGeCurve(OdGeCurve3d*& pGeCurve, const OdGeTol&) const
