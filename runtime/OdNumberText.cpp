@@ -313,6 +313,40 @@ const int kMaxParsedDigits = 800;
 // text is narrowed into a buffer of this size. Longer texts take the full parser.
 const int kMaxQuickText = 64;
 
+// Most numbers in drawing files have at most 16 significant digits, a short
+// fraction and no exponent: their digits as an integer and the power of ten
+// are both exact doubles, and one IEEE division rounds the quotient correctly,
+// as the full parser would. Reads such a text from `s` (after blanks and
+// sign) and sets `end`; answers false, leaving both alone, for every other
+// text (more digits, a fraction beyond 22 digits, an exponent part, no digit).
+template <class CharT>
+bool readShortDecimal(const CharT* s, const CharT*& end, double& result)
+{
+  static const double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  OdUInt64 mantissa = 0;
+  int digits = 0;  // all digits read, at most 19 (no overflow)
+  const CharT* p = s;
+  for (; isDigit(unit(*p)) && digits < 19; ++p, ++digits)
+    mantissa = mantissa * 10 + (unit(*p) - '0');
+  int fractionDigits = 0;
+  if (unit(*p) == '.')
+  {
+    const CharT* fraction = ++p;
+    for (; isDigit(unit(*p)) && digits < 19; ++p, ++digits)
+      mantissa = mantissa * 10 + (unit(*p) - '0');
+    fractionDigits = int(p - fraction);
+  }
+  const OdUInt32 next = unit(*p);
+  if (digits == 0 || isDigit(next) || next == 'e' || next == 'E' || fractionDigits > 22 ||
+      mantissa > (OdUInt64(1) << 53))
+    return false;
+  result = double(mantissa) / kPowers[fractionDigits];
+  end = p;
+  return true;
+}
+
 // The common case at std::from_chars speed. Answers false, leaving `end` and
 // `result` alone, for every text it might not read exactly as the full parser
 // does (no number, exponents of five digits or more, long texts, results beyond
@@ -326,6 +360,12 @@ bool parseQuickly(const CharT* text, const CharT*& end, double& result)
   const bool negative = unit(*s) == '-';
   if (negative || unit(*s) == '+')
     ++s;
+  if (readShortDecimal(s, end, result))
+  {
+    if (negative)
+      result = -result;
+    return true;
+  }
   // Digit strings are followed no further than the length taken here, so long
   // texts cost the full parser only one short look.
   const CharT* start = s;

@@ -231,6 +231,36 @@ TEST(OdNumberText, FormattedTextReadsBackExactly)
   }
 }
 
+// Short decimals, the bulk of drawing files, read as correctly rounded as
+// std::from_chars reads them: up to 19 digits around the point, with leading
+// and trailing zeros.
+TEST(OdNumberText, ShortDecimalsReadCorrectlyRounded)
+{
+  std::mt19937_64 rng(7);
+  for (int i = 0; i < 200000; ++i)
+  {
+    const int digits = 1 + int(rng() % 19);
+    std::string text;
+    for (int d = 0; d < digits; ++d)
+      text += char('0' + rng() % 10);
+    const int point = int(rng() % (digits + 1));
+    text.insert(text.begin() + point, '.');
+    if (rng() % 4 == 0)
+      text.insert(0, std::string(rng() % 6, '0'));
+    if (rng() % 4 == 0)
+      text += std::string(rng() % 6, '0');
+    if (text == ".")
+      continue;
+    double expected = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), expected);
+    char* end = nullptr;
+    ASSERT_TRUE(sameBits(expected, odStrToDoubleAnsi(text.c_str(), &end))) << text;
+    ASSERT_EQ(0, *end) << text;
+    const std::string negativeText = "-" + text;
+    ASSERT_TRUE(sameBits(-expected, odStrToDoubleAnsi(negativeText.c_str(), nullptr))) << negativeText;
+  }
+}
+
 struct ParseCase
 {
   const char* text;
