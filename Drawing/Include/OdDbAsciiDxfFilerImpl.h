@@ -91,6 +91,9 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
  protected:
   // Reads the next group (skipping comments) and leaves it pending.
   void readGroup();
+  // Reads one line into the current line: in place in the read-ahead block
+  // when it lies there whole, else copied out.
+  void readLine(DxfStreamWindow& window, OdUInt32 maxLength);
   // Reads the group after the current one of a coordinate set; false at the
   // end of the stream, where no further coordinate can follow.
   bool readFollowingGroup();
@@ -115,6 +118,10 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   int m_pending = 0;
   OdInt64 m_lineCount = 0;
   OdInt16 m_currentCode = 0;
+  // The current line, ended by a 0: in the read-ahead block, or in
+  // m_currentLine when it did not lie there whole. Valid until the next read.
+  const char* m_pLine = "";
+  std::size_t m_lineLength = 0;
   std::string m_currentLine;
   // The current group's text, widened once however often it is asked for
   // (a record's name is read again after a step back); the code page it was

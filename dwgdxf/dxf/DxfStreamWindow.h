@@ -42,6 +42,14 @@ class DxfStreamWindow
   }
   void advance(std::size_t count) { m_pos += count; }
 
+  // The line at the reader's position when its end (CR or LF, with the other
+  // one of a pair right after it) lies inside the block and at most
+  // `maxLength` bytes away: points `pLine` at its bytes, ended by a 0 put in
+  // place of its line end until the next begin(), seekTo() or view, sets
+  // `length` and moves the reader past the line end. False, with nothing
+  // moved, otherwise (the caller copies the line out).
+  bool lineView(std::size_t maxLength, const char*& pLine, std::size_t& length);
+
   // OdError eEndOfFile when the stream ends first.
   OdUInt8 getByte()
   {
@@ -52,6 +60,15 @@ class DxfStreamWindow
 
  private:
   bool refill();
+  // Puts back the line end that the last view replaced by a 0.
+  void restoreLineEnd()
+  {
+    if (m_patched)
+    {
+      m_buffer[m_patchPos] = m_patchByte;
+      m_patched = false;
+    }
+  }
   [[noreturn]] static void throwEndOfFile();
 
   OdStreamBuf* m_pStream = nullptr;
@@ -60,6 +77,10 @@ class DxfStreamWindow
   std::size_t m_pos = 0;  // reader's offset in the block
   std::size_t m_len = 0;  // bytes in the block
   OdUInt64 m_length = 0;  // length of the stream
+  // The line end replaced by a 0 for the last view, if any.
+  std::size_t m_patchPos = 0;
+  OdUInt8 m_patchByte = 0;
+  bool m_patched = false;
 };
 
 #endif  // OD_DXFSTREAMWINDOW_H

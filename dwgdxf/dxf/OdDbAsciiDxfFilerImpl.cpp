@@ -113,11 +113,10 @@ std::string wideToBytes(const OdString& value, int codePage)
   return std::string(bytes.getPtr(), size);
 }
 
-OdString bytesToWide(const std::string& bytes, int codePage)
+OdString bytesToWide(const char* bytes, std::size_t count, int codePage)
 {
-  if (bytes.empty()) return OdString();
+  if (!count) return OdString();
   // Most text of a drawing is plain ASCII, the same in every code page.
-  const std::size_t count = bytes.size();
   std::size_t plain = 0;
   while (plain < count && OdUInt8(bytes[plain]) - 1u < 0x7Fu) ++plain;
   if (plain == count && count < 0x7FFFFFFF)
@@ -130,9 +129,9 @@ OdString bytesToWide(const std::string& bytes, int codePage)
   }
   OdArray<wchar_t> units;
   if (codePage == kUtf8CodePage)
-    odUtf8ToWide(bytes.data(), int(bytes.size()), units);
+    odUtf8ToWide(bytes, int(count), units);
   else
-    odMultiByteToWide(codePage, bytes.data(), int(bytes.size()), units);
+    odMultiByteToWide(codePage, bytes, int(count), units);
   int size = int(units.length());
   while (size > 0 && units[size - 1] == 0) --size;
   return OdString(units.getPtr(), size);
@@ -141,10 +140,9 @@ OdString bytesToWide(const std::string& bytes, int codePage)
 // when only the decoded text can tell (a byte outside ASCII or a caret escape
 // before the first difference). Class names are asked for at every record,
 // and nearly all of them are plain ASCII.
-int sameAsciiText(const std::string& line, const OdString& text)
+int sameAsciiText(const char* line, std::size_t count, const OdString& text)
 {
   const OdChar* pText = text.c_str();
-  const std::size_t count = line.size();
   for (std::size_t i = 0; i < count; ++i)
   {
     const OdUInt8 byte = OdUInt8(line[i]);
@@ -198,6 +196,14 @@ int OdDbAsciiDxfFilerImpl::textCodePage() const
 
 // ---------------------------------------------------------------- reading
 
+void OdDbAsciiDxfFilerImpl::readLine(DxfStreamWindow& window, OdUInt32 maxLength)
+{
+  if (window.lineView(maxLength, m_pLine, m_lineLength)) return;
+  oddbDxfReadLine(window, m_currentLine, maxLength);
+  m_pLine = m_currentLine.c_str();
+  m_lineLength = m_currentLine.size();
+}
+
 void OdDbAsciiDxfFilerImpl::readGroup()
 {
   if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
@@ -208,14 +214,14 @@ void OdDbAsciiDxfFilerImpl::readGroup()
   {
     for (;;)
     {
-      oddbDxfReadLine(window, m_currentLine, kMaxCodeLine);
+      readLine(window, kMaxCodeLine);
       ++m_lineCount;
       OdInt16 code = 0;
-      if (!oddbDxfParseGroupCode(m_currentLine.c_str(), code)) throw OdError(eInvalidGroupCode);
+      if (!oddbDxfParseGroupCode(m_pLine, code)) throw OdError(eInvalidGroupCode);
       m_currentCode = code;
-      oddbDxfReadLine(window, m_currentLine, kMaxValueLine + 1);
+      readLine(window, kMaxValueLine + 1);
       ++m_lineCount;
-      if (m_currentLine.size() > kMaxValueLine) throw OdError(eBadDxfFile);
+      if (m_lineLength > kMaxValueLine) throw OdError(eBadDxfFile);
       if (code != 999) break;
     }
   }
@@ -269,7 +275,7 @@ bool OdDbAsciiDxfFilerImpl::atSubclassMarker(const OdString& className)
 {
   if (!m_pending) readGroup();
   if (m_currentCode != 100) return false;
-  int same = sameAsciiText(m_currentLine, className);
+  int same = sameAsciiText(m_pLine, m_lineLength, className);
   if (same < 0)
   {
     OdString value;
@@ -284,7 +290,7 @@ bool OdDbAsciiDxfFilerImpl::atSubclassMarker(const OdString& className)
 bool OdDbAsciiDxfFilerImpl::atEmbeddedObjectStart()
 {
   if (!m_pending) readGroup();
-  if (m_currentCode != 101 || m_currentLine != "Embedded Object") return false;
+  if (m_currentCode != 101 || std::strcmp(m_pLine, "Embedded Object") != 0) return false;
   m_pending = 0;
   return true;
 }
@@ -294,7 +300,7 @@ void OdDbAsciiDxfFilerImpl::readStringValue(OdString& value)
   const int codePage = textCodePage();
   if (m_textCodePage != codePage)
   {
-    m_text = oddbDxfUnescape(bytesToWide(m_currentLine, codePage));
+    m_text = oddbDxfUnescape(bytesToWide(m_pLine, m_lineLength, codePage));
     m_textCodePage = codePage;
   }
   value = m_text;
@@ -302,52 +308,52 @@ void OdDbAsciiDxfFilerImpl::readStringValue(OdString& value)
 
 bool OdDbAsciiDxfFilerImpl::readBool()
 {
-  return OdInt32(parseInteger(m_currentLine.c_str())) != 0;
+  return OdInt32(parseInteger(m_pLine)) != 0;
 }
 
 OdInt8 OdDbAsciiDxfFilerImpl::readInt8()
 {
-  return OdInt8(parseInteger(m_currentLine.c_str()));
+  return OdInt8(parseInteger(m_pLine));
 }
 
 OdInt16 OdDbAsciiDxfFilerImpl::readInt16()
 {
-  return OdInt16(parseInteger(m_currentLine.c_str()));
+  return OdInt16(parseInteger(m_pLine));
 }
 
 OdInt32 OdDbAsciiDxfFilerImpl::readInt32()
 {
-  return OdInt32(parseInteger(m_currentLine.c_str()));
+  return OdInt32(parseInteger(m_pLine));
 }
 
 OdInt64 OdDbAsciiDxfFilerImpl::readInt64()
 {
-  return parseInteger(m_currentLine.c_str());
+  return parseInteger(m_pLine);
 }
 
 OdUInt8 OdDbAsciiDxfFilerImpl::readUInt8()
 {
-  return OdUInt8(parseInteger(m_currentLine.c_str()));
+  return OdUInt8(parseInteger(m_pLine));
 }
 
 OdUInt16 OdDbAsciiDxfFilerImpl::readUInt16()
 {
-  return OdUInt16(parseInteger(m_currentLine.c_str()));
+  return OdUInt16(parseInteger(m_pLine));
 }
 
 OdUInt32 OdDbAsciiDxfFilerImpl::readUInt32()
 {
-  return OdUInt32(parseInteger(m_currentLine.c_str()));
+  return OdUInt32(parseInteger(m_pLine));
 }
 
 OdUInt64 OdDbAsciiDxfFilerImpl::readUInt64()
 {
-  return OdUInt64(parseInteger(m_currentLine.c_str()));
+  return OdUInt64(parseInteger(m_pLine));
 }
 
 OdDbHandle OdDbAsciiDxfFilerImpl::readHandle()
 {
-  return OdDbHandle::fromAnsiString(m_currentLine.c_str());
+  return OdDbHandle::fromAnsiString(m_pLine);
 }
 
 OdDbObjectId OdDbAsciiDxfFilerImpl::readObjectId()
@@ -360,7 +366,7 @@ OdDbObjectId OdDbAsciiDxfFilerImpl::readObjectId()
 
 double OdDbAsciiDxfFilerImpl::readAngle()
 {
-  double degrees = parseReal(m_currentLine.c_str());
+  double degrees = parseReal(m_pLine);
   if (dwgVersion() <= kLastR12Version)
     degrees -= std::floor(degrees / 360.0) * 360.0;
   return degrees * kPi / 180.0;
@@ -368,7 +374,7 @@ double OdDbAsciiDxfFilerImpl::readAngle()
 
 double OdDbAsciiDxfFilerImpl::readDouble()
 {
-  const double value = parseReal(m_currentLine.c_str());
+  const double value = parseReal(m_pLine);
   if (oddbDxfCodeType(m_currentCode) == OdDxfCode::kAngle) return value * kPi / 180.0;
   return value;
 }
@@ -376,11 +382,11 @@ double OdDbAsciiDxfFilerImpl::readDouble()
 int OdDbAsciiDxfFilerImpl::readCoordinates(double* values, int count)
 {
   const int code = m_currentCode;
-  values[0] = parseReal(m_currentLine.c_str());
+  values[0] = parseReal(m_pLine);
   int read = 1;
   while (read < count && readFollowingGroup() && m_currentCode == code + 10 * read)
   {
-    values[read++] = parseReal(m_currentLine.c_str());
+    values[read++] = parseReal(m_pLine);
     m_pending = 0;
   }
   return read;
@@ -404,10 +410,10 @@ void OdDbAsciiDxfFilerImpl::readPoint3d(OdGePoint3d& value)
   // Old files repeat y and z of extended data points.
   if (!readFollowingGroup()) return;
   if (dwgVersion() > kLastR12Version || m_currentCode <= 1000 || m_currentCode != code + 10) return;
-  value.y = parseReal(m_currentLine.c_str());
+  value.y = parseReal(m_pLine);
   m_pending = 0;
   if (!readFollowingGroup() || m_currentCode != code + 20) return;
-  value.z = parseReal(m_currentLine.c_str());
+  value.z = parseReal(m_pLine);
   m_pending = 0;
 }
 
@@ -434,19 +440,19 @@ void OdDbAsciiDxfFilerImpl::readScale3d(OdGeScale3d& value)
 
 void OdDbAsciiDxfFilerImpl::readBinaryChunk(OdBinaryData& value)
 {
-  const std::size_t length = m_currentLine.size();
+  const std::size_t length = m_lineLength;
   value.resize(OdUInt32((length + 1) / 2));
   std::size_t in = 0;
   std::size_t out = 0;
   if (length % 2)
-    value[out++] = OdUInt8(hexDigit(m_currentLine[in++]));
+    value[out++] = OdUInt8(hexDigit(m_pLine[in++]));
   for (; in < length; in += 2)
-    value[out++] = OdUInt8((hexDigit(m_currentLine[in]) << 4) | hexDigit(m_currentLine[in + 1]));
+    value[out++] = OdUInt8((hexDigit(m_pLine[in]) << 4) | hexDigit(m_pLine[in + 1]));
 }
 
 void OdDbAsciiDxfFilerImpl::readAnsiString(OdAnsiString& value)
 {
-  std::string text = m_currentLine;
+  std::string text(m_pLine, m_lineLength);
   bool ascii = true;
   for (char ch : text)
     if (OdUInt8(ch) >= 128) ascii = false;
@@ -456,7 +462,7 @@ void OdDbAsciiDxfFilerImpl::readAnsiString(OdAnsiString& value)
     value = OdAnsiString(text.data(), int(text.size()), 0);
     return;
   }
-  const OdString wide = oddbDxfUnescape(bytesToWide(text, kUtf8CodePage));
+  const OdString wide = oddbDxfUnescape(bytesToWide(text.data(), text.size(), kUtf8CodePage));
   const std::string narrow = wideToBytes(wide, kUtf8CodePage);
   value = OdAnsiString(narrow.data(), int(narrow.size()), 0);
 }

@@ -955,8 +955,17 @@ TEST_F(DxfFilerTest, GroupsAcrossBlocksOfTheFile)
         EXPECT_EQ(items[4001].code, pIn->nextGroupCode());
         m_pIn->seek(OdInt64(marked), OdStreamBuf::kSeekFromStart);
         EXPECT_EQ(items[4001].code, pIn->nextGroupCode());
+        // Lines read again after the step back keep their values: the read
+        // ahead block is not changed by reading it.
         pIn->seek(OdInt64(marked), 0);
-        for (std::size_t k = 4001; k <= 4100; ++k) pIn->nextGroupCode();
+        for (std::size_t k = 4001; k <= 4100; ++k)
+        {
+          ASSERT_EQ(items[k].code, pIn->nextGroupCode()) << k;
+          if (items[k].code == 1)
+            ASSERT_EQ(items[k].text, pIn->readString()) << k;
+          else
+            ASSERT_DOUBLE_EQ(items[k].real, pIn->readDouble()) << k;
+        }
       }
       // Between groups the stream stands right after the group read.
       ASSERT_EQ(pIn->tell(), m_pIn->tell());
