@@ -128,6 +128,18 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // widened in, -1 before.
   OdString m_text;
   int m_textCodePage = -1;
+  // Short texts decoded lately, with their bytes and code page.
+  static const std::size_t kRecentTextLength = 32;
+  static const int kRecentTexts = 16;
+  struct RecentText
+  {
+    char bytes[kRecentTextLength];
+    std::size_t length = 0;
+    int codePage = -1;
+    OdString text;
+  };
+  RecentText m_recentTexts[kRecentTexts];
+  int m_nextRecentText = 0;
   int m_precision = 16;
   double m_zeroThreshold = 5e-17;
 };

@@ -42,7 +42,7 @@ OdString upperText(OdDbDxfFiler* pFiler)
 // without its ENDSEC.
 bool startsNextSection(const OdString& upperName)
 {
-  return upperName == OdString(L"SECTION") || upperName == OdString(L"EOF");
+  return upperName == L"SECTION" || upperName == L"EOF";
 }
 
 struct TableSlot
@@ -136,7 +136,7 @@ bool OdDbDxfLoader::nextRecordStart(int& code, const wchar_t* sectionName)
 void OdDbDxfLoader::reportMissingEnd(const wchar_t* sectionName)
 {
   // The file's end is missing its EOF; a section's its ENDSEC.
-  const bool bFileEnd = OdString(sectionName) == OdString(L"EOF");
+  const bool bFileEnd = OdString(sectionName) == L"EOF";
   reportFault(odResultMessage(eMsgFileSectionHasInvalidData, sectionName),
               OdString(bFileEnd ? L"EOF" : L"ENDSEC"), odResultMessage(eMsgInvalid),
               odResultMessage(eMsgIgnored));
@@ -156,14 +156,14 @@ void OdDbDxfLoader::readClassesSection()
     if (!nextRecordStart(code, L"CLASSES")) return;
     if (code != 0) throw OdError(eInvalidGroupCode);
     const OdString text = upperText(pFiler);
-    if (text == OdString(L"ENDSEC")) return;
+    if (text == L"ENDSEC") return;
     if (startsNextSection(text))
     {
       pFiler->pushBackItem();
       reportMissingEnd(L"CLASSES");
       return;
     }
-    if (text != OdString(L"CLASS")) throw OdError(eBadDxfSequence);
+    if (text != L"CLASS") throw OdError(eBadDxfSequence);
     const OdInt32 number = classNumber++;
     OdRxClass* pProxyDesc = OdProxyClass::classDesc();
     if (!pProxyDesc) throw OdError(eNotInitializedYet);
@@ -233,14 +233,14 @@ void OdDbDxfLoader::readTablesSection()
     if (!nextRecordStart(code, L"TABLES")) return;
     if (code != 0) throw OdError(eInvalidGroupCode);
     const OdString text = upperText(pFiler);
-    if (text == OdString(L"ENDSEC")) return;
+    if (text == L"ENDSEC") return;
     if (startsNextSection(text))
     {
       pFiler->pushBackItem();
       reportMissingEnd(L"TABLES");
       return;
     }
-    if (text != OdString(L"TABLE")) throw OdError(eBadDxfSequence);
+    if (text != L"TABLE") throw OdError(eBadDxfSequence);
     // The table's name; a table that names none before the next record is
     // out of sequence.
     while ((code = pFiler->nextGroupCode()) != 2)
@@ -267,8 +267,8 @@ void OdDbDxfLoader::readTablesSection()
         if (!nextRecordStart(code, L"TABLES")) return;
         if (code != 0) continue;
         const OdString word = upperText(pFiler);
-        if (word == OdString(L"ENDTAB")) break;
-        if (word == OdString(L"ENDSEC") || startsNextSection(word))
+        if (word == L"ENDTAB") break;
+        if (word == L"ENDSEC" || startsNextSection(word))
         {
           pFiler->pushBackItem();
           break;
@@ -315,14 +315,14 @@ void OdDbDxfLoader::readBlocksSection()
     if (!nextRecordStart(code, L"BLOCKS")) return;
     if (code != 0) throw OdError(eInvalidGroupCode);
     const OdString text = upperText(pFiler);
-    if (text == OdString(L"ENDSEC")) return;
+    if (text == L"ENDSEC") return;
     if (startsNextSection(text))
     {
       pFiler->pushBackItem();
       reportMissingEnd(L"BLOCKS");
       return;
     }
-    if (text != OdString(L"BLOCK")) throw OdError(eBadDxfSequence);
+    if (text != L"BLOCK") throw OdError(eBadDxfSequence);
     // Files up to AC1009 give a block begin no handle of its own; later
     // files put it right after the name.
     if (pFiler->dwgVersion() >= 17) readObjectHandle();
@@ -405,7 +405,7 @@ void OdDbDxfLoader::readEntitiesSection()
       continue;
     }
     const OdString text = upperText(pFiler);
-    if (text == OdString(L"ENDSEC")) return;
+    if (text == L"ENDSEC") return;
     if (startsNextSection(text))
     {
       pFiler->pushBackItem();
@@ -461,7 +461,7 @@ void OdDbDxfLoader::readObjectsSection()
     if (!nextRecordStart(code, L"OBJECTS")) return;
     if (code != 0) throw OdError(eInvalidGroupCode);
     const OdString text = upperText(pFiler);
-    if (text == OdString(L"ENDSEC")) return;
+    if (text == L"ENDSEC") return;
     if (startsNextSection(text))
     {
       pFiler->pushBackItem();

@@ -300,8 +300,33 @@ void OdDbAsciiDxfFilerImpl::readStringValue(OdString& value)
   const int codePage = textCodePage();
   if (m_textCodePage != codePage)
   {
-    m_text = oddbDxfUnescape(bytesToWide(m_pLine, m_lineLength, codePage));
     m_textCodePage = codePage;
+    // Names (layers, record kinds) repeat from record to record: a short text
+    // read lately shares its decoded string instead of decoding it again.
+    RecentText* pSlot = nullptr;
+    if (m_lineLength <= kRecentTextLength)
+    {
+      for (RecentText& recent : m_recentTexts)
+      {
+        if (recent.codePage == codePage && recent.length == m_lineLength &&
+            std::memcmp(recent.bytes, m_pLine, m_lineLength) == 0)
+        {
+          m_text = recent.text;
+          value = m_text;
+          return;
+        }
+      }
+      pSlot = &m_recentTexts[m_nextRecentText];
+      m_nextRecentText = (m_nextRecentText + 1) % kRecentTexts;
+    }
+    m_text = oddbDxfUnescape(bytesToWide(m_pLine, m_lineLength, codePage));
+    if (pSlot)
+    {
+      std::memcpy(pSlot->bytes, m_pLine, m_lineLength);
+      pSlot->length = m_lineLength;
+      pSlot->codePage = codePage;
+      pSlot->text = m_text;
+    }
   }
   value = m_text;
 }

@@ -247,6 +247,27 @@ TEST_F(DxfFilerTest, RealsIgnoreTheLocale)
   EXPECT_EQ(1e-5, vector.z);
 }
 
+// Texts that repeat from record to record are decoded once and shared: a
+// reader that changes its copy changes no later read, and the same bytes in
+// another code page decode again.
+TEST_F(DxfFilerTest, AsciiRepeatedTextsStayIndependent)
+{
+  std::string text;
+  for (int i = 0; i < 40; ++i)
+    text += "  8\nlayer" + std::to_string(i % 20) + "\n  1\nlayer" + std::to_string(i % 20) + "\n";
+  auto pReader = reader<OdDbAsciiDxfFilerImpl>(text);
+  for (int i = 0; i < 40; ++i)
+  {
+    const OdString expected = OdString(L"layer") + OdString(std::to_wstring(i % 20).c_str());
+    ASSERT_EQ(8, pReader->nextGroupCode());
+    OdString first = pReader->readString();
+    ASSERT_EQ(expected, first) << i;
+    first.makeUpper();
+    ASSERT_EQ(1, pReader->nextGroupCode());
+    ASSERT_EQ(expected, pReader->readString()) << i;
+  }
+}
+
 TEST_F(DxfFilerTest, AsciiTextEscapes)
 {
   auto pFiler = writer<OdDbAsciiDxfFilerImpl>(27);

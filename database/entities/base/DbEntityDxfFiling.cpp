@@ -215,7 +215,8 @@ OdResult OdDbEntity::readDxfFields(OdDbDxfFiler* pFiler)
   assertWriteEnabled();
   const OdResult result = OdDbObject::readDxfFields(pFiler);
   if (result != eOk) return result;
-  if (!pFiler->atSubclassMarker(OdString(L"AcDbEntity"))) return eOk;
+  static const OdString kMarker(L"AcDbEntity");
+  if (!pFiler->atSubclassMarker(kMarker)) return eOk;
   OdDbEntityImpl* pImpl = entityImpl(this);
   if (pFiler->filerType() == OdDbFiler::kFileFiler)
   {

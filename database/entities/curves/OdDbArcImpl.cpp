@@ -38,9 +38,11 @@ bool OdDbArcImpl::inRange(double param) const
 
 OdResult OdDbArcImpl::readDxfCircle(OdDbDxfFiler* pFiler, OdDbObject* pObject)
 {
-  if (!pFiler->atSubclassMarker(OdString(L"AcDbCircle"))) return eOk;
+  static const OdString kCircleMarker(L"AcDbCircle");
+  if (!pFiler->atSubclassMarker(kCircleMarker)) return eOk;
   readDxfCircleGroups(pFiler, pObject);
-  if (!pFiler->atSubclassMarker(OdString(kArcMarker))) return eOk;
+  static const OdString kMarker(kArcMarker);
+  if (!pFiler->atSubclassMarker(kMarker)) return eOk;
   while (!pFiler->atEndOfSubclass())
   {
     const int code = pFiler->nextGroupCode();

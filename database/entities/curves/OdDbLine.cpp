@@ -130,7 +130,8 @@ OdResult OdDbLine::readDxfFields(OdDbDxfFiler* pFiler)
   assertWriteEnabled();
   const OdResult res = OdDbCurve::readDxfFields(pFiler);
   if (res != eOk) return res;
-  if (!pFiler->atSubclassMarker(OdString(kLineMarker))) return eOk;
+  static const OdString kMarker(kLineMarker);
+  if (!pFiler->atSubclassMarker(kMarker)) return eOk;
   OdDbLineImpl* pImpl = OdDbLineImpl::getImpl(this);
   OdGePoint3d start, end;
   while (!pFiler->atEndOfSubclass())

@@ -442,7 +442,8 @@ OdResult OdDbPolyline::readDxfFields(OdDbDxfFiler* pFiler)
   assertWriteEnabled();
   const OdResult res = OdDbCurve::readDxfFields(pFiler);
   if (res != eOk) return res;
-  if (!pFiler->atSubclassMarker(OdString(kPolylineMarker))) return res;
+  static const OdString kMarker(kPolylineMarker);
+  if (!pFiler->atSubclassMarker(kMarker)) return res;
   return OdDbPolylineImpl::getImpl(this)->readDxfPolylineFields(pFiler, this);
 }
 
