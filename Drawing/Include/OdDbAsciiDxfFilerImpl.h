@@ -12,6 +12,7 @@
 // Reals are formatted independently of the C locale. Text is UTF-8 from file
 // version 26 on, below it in the drawing's code page, with control characters
 // escaped by carets. Create with OdRxObjectImpl<OdDbAsciiDxfFilerImpl>.
+class DxfRecentTexts;
 class DxfStreamWindow;
 
 class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
@@ -128,18 +129,8 @@ class OdDbAsciiDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // widened in, -1 before.
   OdString m_text;
   int m_textCodePage = -1;
-  // Short texts decoded lately, with their bytes and code page.
-  static const std::size_t kRecentTextLength = 32;
-  static const int kRecentTexts = 16;
-  struct RecentText
-  {
-    char bytes[kRecentTextLength];
-    std::size_t length = 0;
-    int codePage = -1;
-    OdString text;
-  };
-  RecentText m_recentTexts[kRecentTexts];
-  int m_nextRecentText = 0;
+  // Short texts decoded lately.
+  std::unique_ptr<DxfRecentTexts> m_pRecentTexts;
   int m_precision = 16;
   double m_zeroThreshold = 5e-17;
 };

@@ -13,6 +13,7 @@
 // read operations take the value; pushBackItem rewinds the stream to the
 // group's start. Create with OdRxObjectImpl<OdDbBinaryDxfFilerImpl>; the
 // result buffer class must be registered (OdError eNotInitializedYet).
+class DxfRecentTexts;
 class DxfStreamWindow;
 
 class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
@@ -105,9 +106,13 @@ class OdDbBinaryDxfFilerImpl : public OdDbCommonDxfFilerImpl
   // The current group's value, its text or handle decoded on first use.
   OdResBuf* currentValue();
   void decodePendingText();
+  // Text bytes of a group widened from the file's code page.
+  OdString decodeText(const std::string& bytes) const;
 
   // The file's bytes, read ahead in blocks.
   std::unique_ptr<DxfStreamWindow> m_pWindow;
+  // Short texts decoded lately.
+  std::unique_ptr<DxfRecentTexts> m_pRecentTexts;
   OdUInt64 m_groupStart = 0;
   // Where the current group ends, for a group pushed back and read again.
   OdUInt64 m_groupEnd = 0;

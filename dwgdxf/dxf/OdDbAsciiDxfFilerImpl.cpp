@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "DbDxfText.h"
+#include "DxfRecentTexts.h"
 #include "DxfStreamWindow.h"
 #include "Ge/OdGePoint2d.h"
 #include "Ge/OdGePoint3d.h"
@@ -301,31 +302,16 @@ void OdDbAsciiDxfFilerImpl::readStringValue(OdString& value)
   if (m_textCodePage != codePage)
   {
     m_textCodePage = codePage;
-    // Names (layers, record kinds) repeat from record to record: a short text
-    // read lately shares its decoded string instead of decoding it again.
-    RecentText* pSlot = nullptr;
-    if (m_lineLength <= kRecentTextLength)
+    // Names (layers, record kinds) repeat from record to record.
+    if (!m_pRecentTexts) m_pRecentTexts.reset(new DxfRecentTexts);
+    if (const OdString* pRecent = m_pRecentTexts->find(m_pLine, m_lineLength, codePage))
     {
-      for (RecentText& recent : m_recentTexts)
-      {
-        if (recent.codePage == codePage && recent.length == m_lineLength &&
-            std::memcmp(recent.bytes, m_pLine, m_lineLength) == 0)
-        {
-          m_text = recent.text;
-          value = m_text;
-          return;
-        }
-      }
-      pSlot = &m_recentTexts[m_nextRecentText];
-      m_nextRecentText = (m_nextRecentText + 1) % kRecentTexts;
+      m_text = *pRecent;
     }
-    m_text = oddbDxfUnescape(bytesToWide(m_pLine, m_lineLength, codePage));
-    if (pSlot)
+    else
     {
-      std::memcpy(pSlot->bytes, m_pLine, m_lineLength);
-      pSlot->length = m_lineLength;
-      pSlot->codePage = codePage;
-      pSlot->text = m_text;
+      m_text = oddbDxfUnescape(bytesToWide(m_pLine, m_lineLength, codePage));
+      m_pRecentTexts->remember(m_pLine, m_lineLength, codePage, m_text);
     }
   }
   value = m_text;

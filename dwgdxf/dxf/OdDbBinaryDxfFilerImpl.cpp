@@ -1,6 +1,7 @@
 // Reading and writing DXF groups in binary form.
 #include "OdDbBinaryDxfFilerImpl.h"
 
+#include "DxfRecentTexts.h"
 #include "DxfStreamWindow.h"
 
 #include <cstdio>
@@ -266,6 +267,21 @@ void OdDbBinaryDxfFilerImpl::decodePendingText()
     default:
       break;
   }
+  // Names (layers, record kinds, subclass markers) repeat from record to
+  // record: a short text decoded lately is shared.
+  const int codePage = m_pendingVersion >= kFirstUtf8Version ? 1 : 0;
+  if (!m_pRecentTexts) m_pRecentTexts.reset(new DxfRecentTexts);
+  if (const OdString* pRecent = m_pRecentTexts->find(bytes.data(), bytes.size(), codePage))
+  {
+    m_pValue->setString(*pRecent);
+    return;
+  }
+  m_pValue->setString(decodeText(bytes));
+  m_pRecentTexts->remember(bytes.data(), bytes.size(), codePage, m_pValue->getString());
+}
+
+OdString OdDbBinaryDxfFilerImpl::decodeText(const std::string& bytes) const
+{
   // Plain ASCII text, the same in every code page, is widened directly.
   const std::size_t count = bytes.size();
   std::size_t plain = 0;
@@ -279,8 +295,7 @@ void OdDbBinaryDxfFilerImpl::decodePendingText()
       for (std::size_t i = 0; i < count; ++i) pOut[i] = OdChar(OdUInt8(bytes[i]));
       text.releaseBuffer(int(count));
     }
-    m_pValue->setString(text);
-    return;
+    return text;
   }
   OdArray<wchar_t> units;
   if (m_pendingVersion >= kFirstUtf8Version)
@@ -289,7 +304,7 @@ void OdDbBinaryDxfFilerImpl::decodePendingText()
     odMultiByteToWide(0, bytes.data(), int(bytes.size()), units);
   int size = int(units.length());
   while (size > 0 && units[size - 1] == 0) --size;
-  m_pValue->setString(size ? OdString(units.getPtr(), size) : OdString());
+  return size ? OdString(units.getPtr(), size) : OdString();
 }
 
 void OdDbBinaryDxfFilerImpl::pushBackItem()

@@ -248,23 +248,39 @@ TEST_F(DxfFilerTest, RealsIgnoreTheLocale)
 }
 
 // Texts that repeat from record to record are decoded once and shared: a
-// reader that changes its copy changes no later read, and the same bytes in
-// another code page decode again.
-TEST_F(DxfFilerTest, AsciiRepeatedTextsStayIndependent)
+// reader that changes its copy changes no later read.
+TEST_F(DxfFilerTest, RepeatedTextsStayIndependent)
 {
-  std::string text;
-  for (int i = 0; i < 40; ++i)
-    text += "  8\nlayer" + std::to_string(i % 20) + "\n  1\nlayer" + std::to_string(i % 20) + "\n";
-  auto pReader = reader<OdDbAsciiDxfFilerImpl>(text);
-  for (int i = 0; i < 40; ++i)
+  for (bool binary : {false, true})
   {
-    const OdString expected = OdString(L"layer") + OdString(std::to_wstring(i % 20).c_str());
-    ASSERT_EQ(8, pReader->nextGroupCode());
-    OdString first = pReader->readString();
-    ASSERT_EQ(expected, first) << i;
-    first.makeUpper();
-    ASSERT_EQ(1, pReader->nextGroupCode());
-    ASSERT_EQ(expected, pReader->readString()) << i;
+    SCOPED_TRACE(binary);
+    OdSmartPtr<OdDbDxfFiler> pOut;
+    if (binary)
+      pOut = writer<OdDbBinaryDxfFilerImpl>(33);
+    else
+      pOut = writer<OdDbAsciiDxfFilerImpl>(33);
+    for (int i = 0; i < 40; ++i)
+    {
+      const OdString name = OdString(L"layer") + OdString(std::to_wstring(i % 20).c_str());
+      pOut->writeString(8, name);
+      pOut->writeString(1, name);
+    }
+    const std::string bytes = written();
+    OdSmartPtr<OdDbDxfFiler> pIn;
+    if (binary)
+      pIn = reader<OdDbBinaryDxfFilerImpl>(bytes, 33);
+    else
+      pIn = reader<OdDbAsciiDxfFilerImpl>(bytes, 33);
+    for (int i = 0; i < 40; ++i)
+    {
+      const OdString expected = OdString(L"layer") + OdString(std::to_wstring(i % 20).c_str());
+      ASSERT_EQ(8, pIn->nextGroupCode());
+      OdString first = pIn->readString();
+      ASSERT_EQ(expected, first) << i;
+      first.makeUpper();
+      ASSERT_EQ(1, pIn->nextGroupCode());
+      ASSERT_EQ(expected, pIn->readString()) << i;
+    }
   }
 }
 
