@@ -81,6 +81,8 @@ void OdDbRtfConverter::begin()
   set.m_current[OdDbRtfCodeSet::kColor] = L"\\C256;";
   set.m_current[OdDbRtfCodeSet::kHeight] = (L"\\H" + fixed5(1.0) + L"x;").c_str();
   m_narrowText.clear();
+  m_firstFontOfNumber.clear();
+  m_indexedFonts = 0;
   m_paragraphStartPending = true;
   m_paragraphStart = m_output.size();
 }
@@ -136,9 +138,12 @@ const OdDbRtfFontEntry& OdDbRtfConverter::findFont(int number)
     m_fontTable.push_back(OdDbRtfFontEntry());
     return m_fontTable.front();
   }
-  for (const OdDbRtfFontEntry& entry : m_fontTable)
-    if (entry.m_number == number) return entry;
-  return m_fontTable.front();
+  // The first entry of each number, indexed as the table grows: a long table
+  // and many font changes cost no more than each alone.
+  for (; m_indexedFonts < m_fontTable.size(); ++m_indexedFonts)
+    m_firstFontOfNumber.emplace(m_fontTable[m_indexedFonts].m_number, m_indexedFonts);
+  const auto found = m_firstFontOfNumber.find(number);
+  return found == m_firstFontOfNumber.end() ? m_fontTable.front() : m_fontTable[found->second];
 }
 
 void OdDbRtfConverter::onPropertyChanged(int property)

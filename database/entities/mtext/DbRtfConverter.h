@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "DbRtfDecoder.h"
@@ -83,6 +84,9 @@ class OdDbRtfConverter : public OdDbRtfDecoder
   std::string m_narrowText;  // character codes 0-255 awaiting conversion, as bytes
   bool m_paragraphStartPending = false;
   std::size_t m_paragraphStart = 0;
+  // Font numbers to the index of their first entry, for the entries indexed so far.
+  std::unordered_map<int, std::size_t> m_firstFontOfNumber;
+  std::size_t m_indexedFonts = 0;
 };
 
 // Converts rich text into MText contents. The result receives the output

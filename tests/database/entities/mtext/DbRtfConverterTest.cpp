@@ -38,6 +38,8 @@ TEST(RtfToMText, ContentsOfRichText)
        L"{\\fArial|b0|i0|c0|p32;Hel\\fArial|b1|i0|c0|p32;lo\\fArial|b0|i1|c0|p32; w\\fTimes|b0|i1|c1|p18;x}", eOk},
       {"a font number missing from the table takes the first entry", noGroup.c_str(),
        L"{\\fArial|b0|i0|c0|p32;a}", eOk},
+      {"the first entry of a font number counts", L"{{\\fonttbl{\\f1 A;}{\\f1 B;}{\\f0 C;}}\\f0 x\\f1 y}",
+       L"{\\fC|b0|i0|c1|p0;x\\fA|b0|i0|c1|p0;y}", eOk},
       {"without a font table bold and italic leave no trace", L"{\\b bold\\i it\\b0\\i0 x}", L"{bolditx}", eOk},
       {"underline and strike-through", L"{\\ul u\\ulnone n\\strike s\\strike0 t\\ul1 v\\ulnone5 w}",
        L"{\\Lu\\ln\\Ks\\kt\\Lv\\lw}", eOk},
