@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "DbRtfReader.h"
+#include "DbRtfParser.h"
 #include "OdString.h"
 
 // The character, paragraph and spacing properties of one open group.
