@@ -1,13 +1,13 @@
-// Hyperlinks of database objects: the collection, the "PE_URL" reader and writer, and the extension's attachment.
+// Hyperlinks of database objects: the collection, the extension over the "PE_URL" records, and its attachment.
 #include "DbEntityHyperlinks.h"
 
+#include "DbHyperlinkXData.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbEntity.h"
 #include "OdDbField.h"
 #include "OdDbObjectId.h"
 #include "OdError.h"
-#include "OdError_InvalidResBuf.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdResBuf.h"
 #include "OdRxClass.h"
@@ -17,8 +17,6 @@
 namespace
 {
 const wchar_t kHyperlinkApp[] = L"PE_URL";
-const int kNameCode = 1000;
-const int kControlCode = 1002;
 
 // The collection ---------------------------------------------------------------------------
 
@@ -39,70 +37,12 @@ const OdDbObject* asDbObject(const OdRxObject* pObject)
   return static_cast<const OdDbObject*>(pFound);
 }
 
-// One hyperlink read from the cursor on. Answers whether one was read; the
-// cursor ends on the item after it, or null when reading has to stop. Every
-// step checks for the end of the chain: a chain that ends inside a hyperlink's
-// group keeps the fields read so far and ends the list.
-bool readOneHyperlink(OdResBufPtr& pCursor, OdString& name, OdString& description, OdString& location,
-                      OdInt32& flags)
-{
-  if (pCursor.isNull()) return false;
-  if (pCursor->restype() != kNameCode)
-  {
-    pCursor.release();
-    return false;
-  }
-  name = pCursor->getString();
-  pCursor = pCursor->next();
-  if (pCursor.isNull() || pCursor->restype() != kControlCode) return true;  // a name alone
-  pCursor = pCursor->next();  // the opening group item, whatever its text
-  if (pCursor.isNull()) return true;
-  if (pCursor->restype() == kNameCode)
-  {
-    description = pCursor->getString();
-    pCursor = pCursor->next();
-    if (pCursor.isNull()) return true;
-  }
-  if (pCursor->restype() == kNameCode)
-  {
-    location = pCursor->getString();
-    pCursor = pCursor->next();
-    if (pCursor.isNull()) return true;
-  }
-  if (pCursor->restype() == kControlCode && pCursor->getString() == L"{")
-  {
-    pCursor = pCursor->next();
-    if (pCursor.isNull()) return true;
-    try
-    {
-      flags = pCursor->getInt32();
-    }
-    catch (const OdError_InvalidResBuf&)
-    {
-      // Flags that are no integer: the hyperlink keeps flags 0 and the list
-      // ends here.
-      pCursor.release();
-      return true;
-    }
-    pCursor = pCursor->next();
-    if (pCursor.isNull()) return true;
-  }
-  pCursor = pCursor->next();
-  return true;
-}
-
 // The item after the 1001 item of the object's "PE_URL" data; null without.
 OdResBufPtr firstHyperlinkItem(const OdDbObject* pObject)
 {
   OdResBufPtr pChain = pObject->xData(kHyperlinkApp);
   if (pChain.isNull()) return pChain;
   return pChain->next();
-}
-
-void readObjectHyperlinks(const OdDbObject* pObject, OdDbHyperlinkCollection* pCollection, bool oneOnly)
-{
-  OdResBufPtr pChain = pObject->xData(kHyperlinkApp);
-  oddbReadHyperlinkChain(pChain.get(), pCollection, oneOnly);
 }
 
 OdDbObjectPtr openForRead(OdDbStub* pId)
@@ -188,24 +128,7 @@ OdDbHyperlink* OdDbHyperlinkCollectionImpl::item(int index) const
   return &const_cast<OdArray<OdDbHyperlinkImpl>&>(m_items)[unsigned(index)];
 }
 
-// Reading and writing the chain -------------------------------------------------------------
-
-void oddbReadHyperlinkChain(const OdResBuf* pChain, OdDbHyperlinkCollection* pCollection, bool oneOnly)
-{
-  if (!pChain || !pCollection) return;
-  OdResBufPtr pCursor = pChain->next();  // over the 1001 item
-  while (!pCursor.isNull())
-  {
-    OdString name, description, location;
-    OdInt32 flags = 0;
-    if (readOneHyperlink(pCursor, name, description, location, flags))
-    {
-      pCollection->addTail(name, description, location);
-      pCollection->item(pCollection->count() - 1)->setFlags(flags);
-    }
-    if (oneOnly) break;
-  }
-}
+// The extension -----------------------------------------------------------------------------
 
 OdDbHyperlinkCollectionPtr OdDbEntityHyperlinkPEImpl::getHyperlinkCollection(const OdRxObject* pObject,
                                                                              bool oneOnly, bool)
@@ -213,7 +136,7 @@ OdDbHyperlinkCollectionPtr OdDbEntityHyperlinkPEImpl::getHyperlinkCollection(con
   const OdDbObject* pDbObject = asDbObject(pObject);
   pDbObject->assertOpenForRead();
   OdDbHyperlinkCollectionPtr pCollection = OdDbHyperlinkCollectionImpl::createObject();
-  readObjectHyperlinks(pDbObject, pCollection.get(), oneOnly);
+  oddbLoadHyperlinks(pDbObject, pCollection.get(), oneOnly);
   return pCollection;
 }
 
@@ -224,7 +147,7 @@ OdDbHyperlinkCollectionPtr OdDbEntityHyperlinkPEImpl::getHyperlinkCollectionOfPa
   for (OdDbStub* pId : idPath)
   {
     OdDbObjectPtr pObject = openForRead(pId);
-    readObjectHyperlinks(pObject.get(), pCollection.get(), oneOnly);
+    oddbLoadHyperlinks(pObject.get(), pCollection.get(), oneOnly);
     if (oneOnly && pCollection->count() > 0) break;
   }
   return pCollection;
@@ -240,25 +163,8 @@ void OdDbEntityHyperlinkPEImpl::setHyperlinkCollection(const OdRxObject* pObject
   OdResBufPtr pHead = OdResBuf::newResBuf(OdResBuf::kDxfRegAppName);
   pHead->setString(kHyperlinkApp);
   OdResBuf* pTail = pHead.get();
-  auto append = [&pTail](int code, const OdString& text)
-  {
-    OdResBufPtr pItem = OdResBuf::newResBuf(code);
-    pItem->setString(text);
-    pTail = pTail->setNext(pItem.get());
-  };
   const int n = pCollection ? pCollection->count() : 0;
-  for (int i = 0; i < n; ++i)
-  {
-    const OdDbHyperlink* pLink = pCollection->item(i);
-    append(kNameCode, pLink->name());
-    const OdString description = pLink->description();
-    if (description.isEmpty()) continue;
-    append(kControlCode, L"{");
-    append(kNameCode, description);
-    const OdString location = pLink->subLocation();
-    if (!location.isEmpty()) append(kNameCode, location);
-    append(kControlCode, L"}");
-  }
+  for (int i = 0; i < n; ++i) oddbWriteHyperlinkXData(pTail, pCollection->item(i));
   pDbObject->setXData(pHead.get());
 }
 
@@ -284,8 +190,8 @@ bool OdDbEntityHyperlinkPEImpl::hasHyperlink(const OdRxObject* pObject, bool)
   pDbObject->assertOpenForRead();
   OdResBufPtr pCursor = firstHyperlinkItem(pDbObject);
   OdString name, description, location;
-  OdInt32 flags = 0;
-  return readOneHyperlink(pCursor, name, description, location, flags);
+  int flags = 0;
+  return oddbReadHyperlinkXData(pCursor, name, description, location, flags);
 }
 
 bool OdDbEntityHyperlinkPEImpl::hasHyperlinkOfPath(const OdArray<OdDbStub*>& idPath, bool option)
