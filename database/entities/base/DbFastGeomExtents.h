@@ -2,8 +2,13 @@
 #ifndef OD_DBFASTGEOMEXTENTS_H
 #define OD_DBFASTGEOMEXTENTS_H
 
+#include <memory>
+
+class OdDbDatabase;
 class OdDbEntity;
 class OdGeExtents3d;
+class OdGePoint3d;
+class OdGeVector3d;
 
 // Checks that the entity is open for read (OdError eNotOpenForRead before
 // anything else), draws it with a drawing context bound to its database into
@@ -11,5 +16,34 @@ class OdGeExtents3d;
 // when that box is valid (maximum at least the minimum on every axis); an
 // entity that draws nothing answers false with the empty box.
 bool oddbFastGeomExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents);
+
+// Adds to the box the exact box of the curve c + u cos t + v sin t for t from
+// start over sweep (a negative sweep runs the other way; a whole turn or more
+// is the closed curve). Nothing is added when a value is not finite.
+void oddbAddEllipticArcExtents(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
+                               const OdGeVector3d& v, double start, double sweep);
+
+// The extents of many entities of one database asked for in a row, as when a
+// block adds up the boxes of its entities. While one lives on a thread,
+// oddbFastGeomExtents of an entity of that database draws into one drawing
+// context and one calculator made for them all, instead of making and binding
+// new ones per entity; the answers are the same. An extents request made from
+// inside a drawing (a nested one), one for another database and one on
+// another thread get contexts of their own as before. A batch made while one
+// for the same database is alive on the thread leaves that one in charge.
+class OdDbFastExtentsBatch
+{
+ public:
+  explicit OdDbFastExtentsBatch(OdDbDatabase* pDb);
+  ~OdDbFastExtentsBatch();
+  OdDbFastExtentsBatch(const OdDbFastExtentsBatch&) = delete;
+  OdDbFastExtentsBatch& operator=(const OdDbFastExtentsBatch&) = delete;
+
+  class Contexts;
+
+ private:
+  std::unique_ptr<Contexts> m_pContexts;
+  Contexts* m_pPrevious = nullptr;
+};
 
 #endif  // OD_DBFASTGEOMEXTENTS_H
