@@ -393,10 +393,11 @@ OdResult OdDbBlockTableRecordImpl::geomExtents(const OdDbBlockTableRecord* pBloc
   for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, false); !pIter->done();
        pIter->step(true, true))
   {
-    if (!filter.passes(pIter->objectId())) continue;
+    const OdDbObjectId id = pIter->objectId();
+    if (!filter.passes(id)) continue;
     OdGeExtents3d box;
     // An entity without extents leaves the box of the earlier ones alone.
-    if (entityExtentsForBlock(pIter->objectId(), box) != eOk) continue;
+    if (entityExtentsForBlock(id, box) != eOk) continue;
     mergeBox(extents, box);
     answer = eOk;
   }
