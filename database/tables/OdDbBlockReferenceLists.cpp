@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <map>
 
-#include "DbFastGeomExtents.h"
+#include "DbFastExtentsBatch.h"
 #include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbBlockTableRecord.h"

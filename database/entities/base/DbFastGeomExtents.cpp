@@ -1,9 +1,10 @@
-// The extents of an entity found by letting it draw itself into a light extents context.
+// Extents by drawing into a light extents context (shared by a block's entities) and exact boxes of elliptic arcs.
 #include "DbFastGeomExtents.h"
 
 #include <cmath>
 #include <limits>
 
+#include "DbFastExtentsBatch.h"
 #include "DbFastExtentsStandIn.h"
 #include "Ge/OdGeExtents3d.h"
 #include "OdDbEntity.h"

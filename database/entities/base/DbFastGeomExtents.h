@@ -2,9 +2,6 @@
 #ifndef OD_DBFASTGEOMEXTENTS_H
 #define OD_DBFASTGEOMEXTENTS_H
 
-#include <memory>
-
-class OdDbDatabase;
 class OdDbEntity;
 class OdGeExtents3d;
 class OdGePoint3d;
@@ -22,28 +19,5 @@ bool oddbFastGeomExtents(const OdDbEntity* pEntity, OdGeExtents3d& extents);
 // is the closed curve). Nothing is added when a value is not finite.
 void oddbAddEllipticArcExtents(OdGeExtents3d& extents, const OdGePoint3d& center, const OdGeVector3d& u,
                                const OdGeVector3d& v, double start, double sweep);
-
-// The extents of many entities of one database asked for in a row, as when a
-// block adds up the boxes of its entities. While one lives on a thread,
-// oddbFastGeomExtents of an entity of that database draws into one drawing
-// context and one calculator made for them all, instead of making and binding
-// new ones per entity; the answers are the same. An extents request made from
-// inside a drawing (a nested one), one for another database and one on
-// another thread get contexts of their own as before. A batch made while one
-// for the same database is alive on the thread leaves that one in charge.
-class OdDbFastExtentsBatch
-{
- public:
-  explicit OdDbFastExtentsBatch(OdDbDatabase* pDb);
-  ~OdDbFastExtentsBatch();
-  OdDbFastExtentsBatch(const OdDbFastExtentsBatch&) = delete;
-  OdDbFastExtentsBatch& operator=(const OdDbFastExtentsBatch&) = delete;
-
-  class Contexts;
-
- private:
-  std::unique_ptr<Contexts> m_pContexts;
-  Contexts* m_pPrevious = nullptr;
-};
 
 #endif  // OD_DBFASTGEOMEXTENTS_H

@@ -343,11 +343,12 @@ TEST_F(FastExtentsTest, BlockExtentsAreTheUnionOfTheEntitiesOwn)
   pLine->setStartPoint(OdGePoint3d(0, 0, 0));
   pLine->setEndPoint(OdGePoint3d(3, 1, 0.5));
   add(pLine);
-  struct ArcSpec
+  struct ArcShape
   {
     double x, y, radius, start, end;
   };
-  for (const ArcSpec& a : {ArcSpec{10, 0, 2, 0.3, 1.2}, ArcSpec{-4, 2, 1.5, 5.9, 0.4}, ArcSpec{0, -8, 3, 1.0, 0.99}})
+  const ArcShape arcs[] = {{10, 0, 2, 0.3, 1.2}, {-4, 2, 1.5, 5.9, 0.4}, {0, -8, 3, 1.0, 0.99}};
+  for (const ArcShape& a : arcs)
   {
     OdDbArcPtr pArc = OdDbArc::createObject();
     pArc->setCenter(OdGePoint3d(a.x, a.y, 0));
