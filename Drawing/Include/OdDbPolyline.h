@@ -211,6 +211,11 @@ class OdDbPolyline : public OdDbCurve
                                      OdGsMarkerArray& gsMarkers) const override;
   // An edge as a new line or arc; null for other paths.
   OdDbEntityPtr subentPtrImpl(const OdDbFullSubentPath& path) const override;
+  // The box drawing gathers (the vertices and the exact boxes of the arcs of
+  // bulged segments), worked out from the polyline's data without drawing; a
+  // drawable overrule that applies draws it as before. eNullExtents without
+  // finite vertices.
+  OdResult geomExtentsImpl(OdGeExtents3d& extents) const override;
 };
 
 typedef OdSmartPtr<OdDbPolyline> OdDbPolylinePtr;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <map>
 
+#include "DbFastExtentsBatch.h"
 #include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbBlockTableRecord.h"
@@ -109,9 +110,22 @@ class LayerFilter
 void mergeBox(OdGeExtents3d& extents, const OdGeExtents3d& box)
 {
   if (!extents.isValidExtents())
+  {
     extents = box;
-  else
-    extents.addExtents(box);
+    return;
+  }
+  if (!box.isValidExtents()) return;
+  // The union, corner by corner (as OdGeExtents3d::addExtents makes it).
+  const OdGePoint3d& low = box.minPoint();
+  const OdGePoint3d& high = box.maxPoint();
+  OdGePoint3d newLow = extents.minPoint(), newHigh = extents.maxPoint();
+  if (low.x < newLow.x) newLow.x = low.x;
+  if (low.y < newLow.y) newLow.y = low.y;
+  if (low.z < newLow.z) newLow.z = low.z;
+  if (high.x > newHigh.x) newHigh.x = high.x;
+  if (high.y > newHigh.y) newHigh.y = high.y;
+  if (high.z > newHigh.z) newHigh.z = high.z;
+  extents.set(newLow, newHigh);
 }
 
 // How deep block extents are nested on this thread and how many nested
@@ -310,6 +324,8 @@ OdResult oddbBlockTransformedExtents(const OdDbBlockTableRecord* pBlock, OdGeExt
   OdResult answer = eInvalidExtents;
   LayerFilter filter(layerFilter);
   const bool bIdentity = xform.isEqualTo(OdGeMatrix3d::kIdentity);
+  // The entities draw into contexts made once for them all.
+  const OdDbFastExtentsBatch batch(pBlock->database());
   for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, false); !pIter->done();
        pIter->step(true, true))
   {
@@ -372,13 +388,16 @@ OdResult OdDbBlockTableRecordImpl::geomExtents(const OdDbBlockTableRecord* pBloc
   extents = OdGeExtents3d();
   OdResult answer = eInvalidExtents;
   LayerFilter filter(layerFilter);
+  // The entities draw into contexts made once for them all.
+  const OdDbFastExtentsBatch batch(pBlock->database());
   for (OdDbObjectIteratorPtr pIter = pBlock->newEntityIterator(true, true, false); !pIter->done();
        pIter->step(true, true))
   {
-    if (!filter.passes(pIter->objectId())) continue;
+    const OdDbObjectId id = pIter->objectId();
+    if (!filter.passes(id)) continue;
     OdGeExtents3d box;
     // An entity without extents leaves the box of the earlier ones alone.
-    if (entityExtentsForBlock(pIter->objectId(), box) != eOk) continue;
+    if (entityExtentsForBlock(id, box) != eOk) continue;
     mergeBox(extents, box);
     answer = eOk;
   }

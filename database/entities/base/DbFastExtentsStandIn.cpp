@@ -1,6 +1,8 @@
 // Stands in for the fast extents calculator of the graphics library: a context that gathers the box of what is drawn.
 #include "DbFastExtentsStandIn.h"
 
+#include "DbFastGeomExtents.h"
+
 #include <cmath>
 
 #include "Ge/OdGeCircArc3d.h"
@@ -38,6 +40,21 @@ OdGiWorldDrawImplStandIn::OdGiWorldDrawImplStandIn() : m_pContext(sharedDummyCon
   m_color.setColorMethod(OdCmEntityColor::kByLayer);
 }
 
+void OdGiWorldDrawImplStandIn::resetTraits()
+{
+  m_color = OdCmEntityColor();
+  m_color.setColorMethod(OdCmEntityColor::kByLayer);
+  m_layer = nullptr;
+  m_lineType = nullptr;
+  m_fillType = kOdGiFillNever;
+  m_lineWeight = OdDb::kLnWtByLwDefault;
+  m_lineTypeScale = 1.0;
+  m_thickness = 0.0;
+  m_plotStyleNameType = OdDb::kPlotStyleNameByLayer;
+  m_plotStyleNameId = nullptr;
+  m_material = nullptr;
+}
+
 void OdGiWorldDrawImplStandIn::setContext(OdGiContext* pContext)
 {
   m_pContext = pContext ? pContext : sharedDummyContext();
@@ -57,6 +74,13 @@ OdGiSubEntityTraits& OdGiWorldDrawImplStandIn::subEntityTraits() const
 OdUInt32 OdGiWorldDrawImplStandIn::numberOfIsolines() const
 {
   return m_pContext->numberOfIsolines();
+}
+
+void OdGiFastExtCalcStandIn::restart()
+{
+  resetExtents();
+  while (hasModelTransform()) popModelTransform();
+  resetTraits();
 }
 
 void OdGiFastExtCalcStandIn::draw(const OdGiDrawable* pDrawable)
@@ -82,46 +106,20 @@ void OdGiFastExtCalcStandIn::addModelPoints(OdInt32 count, const OdGePoint3d* po
 void OdGiFastExtCalcStandIn::addArcBox(const OdGePoint3d& center, const OdGeVector3d& u,
                                        const OdGeVector3d& v, double start, double sweep)
 {
-  // The curve is c + u cos t + v sin t; under the (affine) model transform it
-  // keeps that form with transformed c, u and v. Each coordinate is then
-  // a cos(t - phi): its extremes lie at phi and phi + pi, so the box is met
-  // exactly by the ends and the extremes that fall within the sweep.
+  // Under the (affine) model transform the curve c + u cos t + v sin t keeps
+  // that form with transformed c, u and v.
+  if (!hasModelTransform())
+  {
+    oddbAddEllipticArcExtents(m_extents, center, u, v, start, sweep);
+    return;
+  }
+  const OdGeMatrix3d xform = getModelToWorldTransform();
   OdGePoint3d c(center);
   OdGeVector3d wu(u), wv(v);
-  if (hasModelTransform())
-  {
-    const OdGeMatrix3d xform = getModelToWorldTransform();
-    c.transformBy(xform);
-    wu.transformBy(xform);
-    wv.transformBy(xform);
-  }
-  const double coords[] = {c.x, c.y, c.z, wu.x, wu.y, wu.z, wv.x, wv.y, wv.z, start, sweep};
-  for (double value : coords)
-  {
-    if (!std::isfinite(value)) return;
-  }
-  if (sweep < 0.0)
-  {
-    start += sweep;
-    sweep = -sweep;
-  }
-  const double twoPi = 2.0 * kPi;
-  const bool whole = sweep >= twoPi;
-  auto add = [&](double t) { m_extents.addPoint(c + wu * std::cos(t) + wv * std::sin(t)); };
-  add(start);
-  add(start + (whole ? 0.0 : sweep));
-  const double us[] = {wu.x, wu.y, wu.z}, vs[] = {wv.x, wv.y, wv.z};
-  for (int k = 0; k < 3; ++k)
-  {
-    if (us[k] == 0.0 && vs[k] == 0.0) continue;
-    const double phi = std::atan2(vs[k], us[k]);
-    for (double t : {phi, phi + kPi})
-    {
-      double offset = std::fmod(t - start, twoPi);
-      if (offset < 0.0) offset += twoPi;
-      if (whole || offset <= sweep) add(start + offset);
-    }
-  }
+  c.transformBy(xform);
+  wu.transformBy(xform);
+  wv.transformBy(xform);
+  oddbAddEllipticArcExtents(m_extents, c, wu, wv, start, sweep);
 }
 
 void OdGiFastExtCalcStandIn::circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal)
@@ -144,12 +142,15 @@ void OdGiFastExtCalcStandIn::circularArc(const OdGePoint3d& center, double radiu
   if (normal.isZeroLength() || startVector.isZeroLength() || !std::isfinite(radius) ||
       !std::isfinite(sweepAngle))
     return;
-  // The start vector is made perpendicular to the normal first.
-  const OdGeVector3d unitNormal = normal.normal();
+  // The start vector is made perpendicular to the normal first. The world's
+  // z axis, the normal of most arcs, is a unit vector already.
+  const bool bUnitZ = normal.x == 0.0 && normal.y == 0.0 && normal.z == 1.0;
+  const OdGeVector3d unitNormal = bUnitZ ? normal : normal.normal();
   const OdGeVector3d inPlane = startVector - unitNormal * startVector.dotProduct(unitNormal);
   if (inPlane.isZeroLength()) return;
-  const OdGeVector3d u = inPlane.normal() * std::fabs(radius);
-  const OdGeVector3d v = unitNormal.crossProduct(inPlane.normal()) * std::fabs(radius);
+  const OdGeVector3d unitStart = inPlane.normal();
+  const OdGeVector3d u = unitStart * std::fabs(radius);
+  const OdGeVector3d v = unitNormal.crossProduct(unitStart) * std::fabs(radius);
   addArcBox(center, u, v, 0.0, sweepAngle);
 }
 
@@ -256,7 +257,8 @@ void OdGiFastExtCalcStandIn::pline(const OdGiPolyline& polyline, OdUInt32 fromIn
     OdGePoint2d point;
     polyline.getPointAt(i, point);
     addModelPoint(toWorld * OdGePoint3d(point.x, point.y, elevation));
-    if (polyline.segType(i) == OdGiPolyline::kArc)
+    // An infinite bulge bounds no arc (and the geometry library refuses one).
+    if (polyline.segType(i) == OdGiPolyline::kArc && std::isfinite(polyline.getBulgeAt(i)))
     {
       OdGeCircArc3d arc;
       polyline.getArcSegAt(i, arc);

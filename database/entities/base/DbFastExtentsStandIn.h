@@ -25,6 +25,8 @@ class OdGiWorldDrawImplStandIn : public OdGiDummyCommonDraw<OdGiWorldDraw_>, pub
 
   // The context; null gives a shared dummy context without a database.
   void setContext(OdGiContext* pContext);
+  // The traits as a new context has them.
+  void resetTraits();
 
   OdRxClass* getRxClass() const override { return OdGiWorldDraw_::getRxClass(); }
   OdRxObject* queryInterface(const OdRxClass* pClass) const override;
@@ -96,6 +98,8 @@ class OdGiFastExtCalcStandIn
   void draw(const OdGiDrawable* pDrawable) override;
   void getExtents(OdGeExtents3d& extents) const { extents = m_extents; }
   void resetExtents() { m_extents = OdGeExtents3d(); }
+  // As new for the next drawable: no box, no model transform, default traits.
+  void restart();
 
   void circle(const OdGePoint3d& center, double radius, const OdGeVector3d& normal) override;
   void circle(const OdGePoint3d& p1, const OdGePoint3d& p2, const OdGePoint3d& p3) override;

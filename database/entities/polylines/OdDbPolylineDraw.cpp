@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "DbEntityFieldSupport.h"
+#include "DbFastGeomExtents.h"
+#include "Ge/OdGeExtents3d.h"
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeCircArc3d.h"
 #include "Ge/OdGeLineSeg3d.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Gi/OdGiCommonDraw.h"
+#include "Gi/OdGiDrawableOverrule.h"
 #include "Gi/OdGiContext.h"
 #include "Gi/OdGiGeometry.h"
 #include "Gi/OdGiSubEntityTraits.h"
@@ -49,6 +52,43 @@ bool OdDbPolyline::worldDrawImpl(OdGiWorldDraw* pWd) const
 void OdDbPolyline::viewportDrawImpl(OdGiViewportDraw*) const
 {
   assertReadEnabled();
+}
+
+OdResult OdDbPolyline::geomExtentsImpl(OdGeExtents3d& extents) const
+{
+  assertOpenForRead();
+  if (OdRxOverrule::isOverruling() && OdRxOverrule::firstApplicable(this, OdRxOverrule::kDrawableFamily))
+    return OdDbCurve::geomExtentsImpl(extents);
+  // What the extents context gathers from the polyline primitive: each vertex
+  // raised to the elevation in the plane of the normal, and the exact box of
+  // each arc segment (widths and thickness add nothing).
+  const OdDbPolylineImpl* pImpl = OdDbPolylineImpl::getImpl(this);
+  extents = OdGeExtents3d();
+  const OdGeVector3d& normal = pImpl->m_normal;
+  const bool bWorldPlane = normal.x == 0.0 && normal.y == 0.0 && normal.z > 0.0 && std::isfinite(normal.z);
+  OdGeMatrix3d toWorld;
+  if (!bWorldPlane) toWorld = OdGeMatrix3d::planeToWorld(normal);
+  const double elevation = pImpl->m_elevation;
+  const unsigned int n = pImpl->vertexCount();
+  const unsigned int numBulges = pImpl->m_bulges.length();
+  for (unsigned int i = 0; i < n; ++i)
+  {
+    const OdGePoint2d& vertex = pImpl->m_vertices[i];
+    OdGePoint3d point(vertex.x, vertex.y, elevation);
+    if (!bWorldPlane) point.transformBy(toWorld);
+    if (std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z)) extents.addPoint(point);
+    // An infinite bulge bounds no arc: its segment adds its vertices only.
+    if (i < numBulges && std::fabs(pImpl->m_bulges[i]) > 1e-10 && std::isfinite(pImpl->m_bulges[i]) &&
+        segmentKind(i) == kArc)
+    {
+      OdGeCircArc3d arc;
+      arcSegmentAt(i, arc);
+      const OdGeVector3d u = arc.refVec().normal() * arc.radius();
+      oddbAddEllipticArcExtents(extents, arc.center(), u, arc.normal().normal().crossProduct(u), arc.startAng(),
+                                arc.endAng() - arc.startAng());
+    }
+  }
+  return extents.isValidExtents() ? eOk : eNullExtents;
 }
 
 OdResult OdDbPolyline::explodeGeometry(OdRxObjectPtrArray& entitySet) const
