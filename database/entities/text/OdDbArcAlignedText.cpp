@@ -40,10 +40,13 @@ OdDbArcAlignedTextImpl::OdDbArcAlignedTextImpl()
 void OdDbArcAlignedTextImpl::setFontFields(const OdString& fontName, const OdString& bigFontFileName, bool shapeFont,
                                            bool bold, bool italic, int charset, int pitchAndFamily)
 {
+  // Copies first: the arguments may be this style's own members, which the
+  // typeface setter empties.
+  const OdString name(fontName), bigFont(bigFontFileName);
   // The typeface setter keeps the name and the font word but clears the big
   // font and the mark; both are put back as given.
-  OdGiTextStyle::setFont(fontName, bold, italic, charset, pitchAndFamily);
-  if (!bigFontFileName.isEmpty()) OdGiTextStyle::setBigFontFileName(bigFontFileName);
+  OdGiTextStyle::setFont(name, bold, italic, charset, pitchAndFamily);
+  if (!bigFont.isEmpty()) OdGiTextStyle::setBigFontFileName(bigFont);
   const OdUInt16 flags = OdGiTextStyle::flags();
   OdGiTextStyle::setFlags(OdUInt16(shapeFont ? (flags | OdGiTextStyle::kShapeFont)
                                              : (flags & ~OdGiTextStyle::kShapeFont)));
