@@ -15,6 +15,8 @@
 #include "OdDbArcAlignedText.h"
 #include "OdDbArcAlignedTextImpl.h"
 #include "OdDbLine.h"
+#include "OdDbObjectIterator.h"
+#include "OdDbShape.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdError_WithId.h"
 #include "ShapeTestSupport.h"
@@ -656,5 +658,59 @@ TEST_F(ArcAlignedTextFilingTest, DxfColoursStylesAndHostileRecords)
   ASSERT_EQ(eOk, readAscii(s, "0\nARCALIGNEDTEXT\n100\nAcDbEntity\n8\n0\n1\nnot read\n0\nEOF\n", 33));
   EXPECT_TRUE(s->textString().isEmpty());
   EXPECT_EQ(1, s->alignment());
+}
+}  // namespace arc_text_test
+
+namespace arc_text_test
+{
+// Whole drawings saved as DXF files and opened again: shapes come back from
+// each version, arc-aligned texts from the versions that hold them.
+TEST_F(ArcAlignedTextFilingTest, ShapesAndArcTextsComeBackFromDxfFiles)
+{
+  const OdDbObjectId textId = addFull(false);
+  {
+    OdDbShapePtr pShape = added<OdDbShape>();
+    pShape->setStyleId(m_shapes2);
+    pShape->setShapeNumber(140);
+    pShape->setPosition(OdGePoint3d(4, 5, 6));
+    pShape->setSize(2.5);
+  }
+  for (int version : {16, 23, 33})
+  {
+    SCOPED_TRACE(version);
+    OdStreamBufPtr pOut = OdMemoryStream::createNew();
+    m_pDb->writeFile(pOut.get(), 1, version);
+    std::string bytes(std::size_t(pOut->tell()), '\0');
+    pOut->seek(0, OdStreamBuf::kSeekFromStart);
+    pOut->getBytes(&bytes[0], OdUInt32(bytes.size()));
+    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+    OdDbDatabasePtr pBack;
+    ASSERT_NO_THROW(pBack = m_host.readFile(pIn.get()));
+    int shapes = 0, texts = 0;
+    OdDbBlockTableRecordPtr pSpace = pBack->getModelSpaceId().openObject();
+    for (OdDbObjectIteratorPtr it = pSpace->newEntityIterator(); !it->done(); it->step())
+    {
+      OdDbEntityPtr pEntity = it->entity();
+      if (OdDbShape* pShape = dynamic_cast<OdDbShape*>(pEntity.get()))
+      {
+        ++shapes;
+        EXPECT_EQ(140, pShape->shapeNumber());
+        EXPECT_EQ(L"BAR", text(pShape->name()));
+        EXPECT_EQ(2.5, pShape->size());
+        EXPECT_TRUE(pShape->position().isEqualTo(OdGePoint3d(4, 5, 6)));
+      }
+      if (OdDbArcAlignedText* pText = dynamic_cast<OdDbArcAlignedText*>(pEntity.get()))
+      {
+        ++texts;
+        OdDbArcAlignedTextPtr pSource = textId.openObject();
+        EXPECT_EQ(text(pSource->textString()), text(pText->textString()));
+        EXPECT_NEAR(pSource->radius(), pText->radius(), 1e-9);
+        EXPECT_EQ(pSource->alignment(), pText->alignment());
+        EXPECT_FALSE(pText->arcId().isNull()) << "the arc is found again";
+      }
+    }
+    EXPECT_EQ(1, shapes);
+    EXPECT_EQ(version > 16 ? 1 : 0, texts);
+  }
 }
 }  // namespace arc_text_test
