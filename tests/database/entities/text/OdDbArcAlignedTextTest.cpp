@@ -437,6 +437,19 @@ TEST_F(ArcAlignedTextTest, UnderlinesAndTheCache)
   }
   // The second draw replays the cache: the very same calls.
   EXPECT_EQ(first, draw(p));
+  p.release();
+  // Closing the entity after a change drops the cache; closing it unchanged
+  // keeps it.
+  {
+    OdDbArcAlignedTextPtr pWrite = id.openObject(kOpenForWrite);
+    pWrite->setTextString(L"ABA");
+  }
+  p = id.openObject();
+  EXPECT_TRUE(chars(p).isEmpty());
+  EXPECT_EQ(8u, draw(p).size());
+  p.release();
+  p = id.openObject();
+  EXPECT_EQ(3u, chars(p).length());
 }
 
 // ---------------------------------------------------------------------------
