@@ -1,5 +1,4 @@
-// Arc-aligned text: registration, properties, the link to its arc, transforms, the characters laid out along
-// the arc (checked against the circle's geometry) and their cache, DWG and DXF filing with hostile records.
+// Arc-aligned text: class, properties, arc link, transforms, layout along the arc, cache, filing and hostile records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -566,6 +565,27 @@ TEST_F(ArcAlignedTextFilingTest, DwgRoundTripsEveryVersionAndFilerKind)
     EXPECT_NE(eOk, errorCode([&] { dwg_round_trip::readStream(m_pDb, pBack, cut, OdDbFiler::kCopyFiler, 33); }))
         << keep;
   }
+}
+
+// A style name of a DWG record that the drawing does not know keeps the
+// style there is and is reported to the audit.
+TEST_F(ArcAlignedTextFilingTest, DwgUnknownStyleNames)
+{
+  const OdDbObjectId id = addFull(true);
+  const OdBinaryData data = writeDwg(id, 33);
+  {
+    OdDbTextStyleTableRecordPtr pStyle = m_textStyle.openObject(kOpenForWrite);
+    pStyle->setName(L"RENAMED");
+  }
+  objects_test::Findings info;
+  m_controller.setAuditInfo(&info);
+  OdDbArcAlignedTextPtr pBack = added<OdDbArcAlignedText>();
+  OdBinaryData copy = data;
+  readDwg(pBack, copy, 33);
+  m_controller.setAuditInfo(nullptr);
+  EXPECT_EQ(std::vector<std::wstring>{L"TextStyle (ARCTEXT) / Invalid / Standard"}, info.values);
+  EXPECT_EQ(m_pDb->firstTextStyleId(), pBack->textStyle());
+  EXPECT_EQ(L"AB ab", text(pBack->textString())) << "the rest is read";
 }
 
 TEST_F(ArcAlignedTextFilingTest, DxfRoundTripsBothForms)

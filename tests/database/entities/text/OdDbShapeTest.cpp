@@ -1,5 +1,4 @@
-// Shapes: properties, names found in shape-file styles, drawing, extents, transforms, audit, and DWG and DXF
-// filing of each version with hostile records.
+// Shapes: properties, names, drawing, extents, transforms, audit, and DWG and DXF filing with hostile records.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -589,6 +588,12 @@ TEST_F(ShapeTest, DxfR12ElevationAndNormal)
     EXPECT_TRUE(std::isfinite(p->size()) && std::isfinite(p->widthFactor()) && std::isfinite(p->rotation()) &&
                 std::isfinite(p->oblique()) && std::isfinite(p->thickness()));
   }
+  // An unknown name is kept without a warning.
+  OdDbShapePtr p = added<OdDbShape>();
+  ASSERT_EQ(eOk, readAscii(p, "0\nSHAPE\n8\n0\n2\nNOSUCH\n10\n1\n20\n2\n0\nEOF\n", 16));
+  EXPECT_EQ(0, p->shapeNumber());
+  EXPECT_EQ(L"NOSUCH", text(p->name()));
+  EXPECT_TRUE(m_host.warnings.empty());
 }
 
 // Hostile R2000 records: values that are no numbers, negative and huge

@@ -1,5 +1,4 @@
-// A drawing of the running database module with shape-file text styles whose small SHX fonts the tests
-// write themselves, host services that keep their warnings, and DWG and DXF round trips of one object.
+// A drawing of the running module with shape-file styles over test-written SHX fonts, and DWG and DXF round trips.
 #ifndef CX_TESTS_SHAPETESTSUPPORT_H
 #define CX_TESTS_SHAPETESTSUPPORT_H
 
