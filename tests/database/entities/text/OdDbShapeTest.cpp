@@ -340,6 +340,17 @@ TEST_F(ShapeTest, TransformsCarryTheShapesAxes)
     EXPECT_NEAR(c.thickness, p->thickness(), 1e-9);
   }
 
+  // A slant larger than the rotation keeps its value (not the same angle a
+  // turn away).
+  for (const OdGeMatrix3d& xform :
+       {OdGeMatrix3d(), OdGeMatrix3d::rotation(-kPi / 2, OdGeVector3d::kZAxis, OdGePoint3d::kOrigin)})
+  {
+    OdDbShapePtr p = added<OdDbShape>();
+    p->setOblique(0.2);
+    ASSERT_EQ(eOk, p->applyTransform(xform));
+    EXPECT_NEAR(0.2, p->oblique(), 1e-9);
+  }
+
   // A matrix that turns the plane over: the normal follows, the position
   // stays where the matrix puts it.
   OdDbShapePtr p = added<OdDbShape>();
