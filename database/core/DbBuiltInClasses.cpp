@@ -17,6 +17,7 @@
 #include "OdDbPolyFaceMeshVertex.h"
 #include "OdDbPolygonMeshVertex.h"
 #include "OdDbSequenceEnd.h"
+#include "OdDbShape.h"
 #include "OdDb3dPolyline.h"
 #include "OdDbPolyFaceMesh.h"
 #include "OdDbPolygonMesh.h"
@@ -102,7 +103,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {30, L"AcDbPolygonMesh", L"POLYLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbPolygonMesh)},
     {31, L"AcDbSolid", L"SOLID", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbSolid)},
     {32, L"AcDbTrace", L"TRACE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbTrace)},
-    {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {33, L"AcDbShape", L"SHAPE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbShape)},
     {34, L"AcDbViewport", L"VIEWPORT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {35, L"AcDbEllipse", L"ELLIPSE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbEllipse)},
     {36, L"AcDbSpline", L"SPLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbSpline)},

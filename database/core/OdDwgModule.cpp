@@ -70,6 +70,7 @@
 #include "OdEditorImpl.h"
 #include "DbSymbolTableXData.h"
 #include "DbSplineClasses.h"
+#include "DbArcAlignedTextClasses.h"
 #include "RxObjectImpl.h"
 #include "RxSystemRegistry.h"
 #include "OdDbDxfFiler.h"
@@ -278,11 +279,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterHatchRoundTripClasses, &oddbUnregisterHatchRoundTripClasses},
     // The DXF placeholders of polylines and their vertices.
     {&oddbRegisterPolylineDxfClasses, &oddbUnregisterPolylineDxfClasses},
+    // Arc-aligned text.
+    {&oddbRegisterArcAlignedTextClasses, &oddbUnregisterArcAlignedTextClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Arc-aligned text.
+    &oddbUnregisterArcAlignedTextClasses,
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     &oddbUnregisterEntityRemainderClasses,
     // Splines and helixes: the helix class and the spline protocol extension class.
