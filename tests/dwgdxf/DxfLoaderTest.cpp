@@ -1529,7 +1529,9 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
                                        "SPLINE", "HELIX", "MLINE",
                                        // Old-style polylines by kind: 2d and 3d polylines,
                                        // polygon meshes and polyface meshes.
-                                       "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};
+                                       "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface",
+                                       // Multi-line text.
+                                       "MTEXT"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);
