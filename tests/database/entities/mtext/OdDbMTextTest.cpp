@@ -1,6 +1,7 @@
 // MText: properties and their checks, DWG and DXF filing, round-trip records and the conversions around older versions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "DbMTextProperties.h"
 #include "DbMTextRoundTrip.h"
 #include "DbSaveVersion.h"
+#include "OdBagFiler.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
@@ -1368,5 +1370,112 @@ TEST_F(MTextTest, DxfZeroHeightAndUnknownStyleAreReported)
   EXPECT_NE(std::string::npos, all.find("Height (0)|Not >0|Set to 2.5")) << all;
   EXPECT_NE(std::string::npos, all.find("TextStyle (NoSuchStyle)")) << all;
   EXPECT_EQ(m_pDb->firstTextStyleId(), pBack->textStyle());
+}
+
+// The bag filer goes through the public accessors both ways: it writes the
+// values they answer (rotation and actual sizes included) and reads through
+// the setters, which keep a height not above 0 from taking effect.
+TEST_F(MTextTest, BagFilerUsesTheAccessors)
+{
+  OdDbMTextPtr p = fullMText();
+  // Columns do not go through a bag.
+  p->setColumnType(0);
+  const OdDbObjectId id = p->objectId();
+  p.release();
+  OdDbMTextPtr pSource = id.openObject();
+  OdBagFilerPtr pOut = OdBagFiler::createObject();
+  pOut->attachChain(m_pDb, 33, nullptr);
+  static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+  pSource->dxfOut(pOut.get());
+  std::vector<int> codes;
+  for (OdResBufPtr q = pOut->chain(); !q.isNull(); q = q->next()) codes.push_back(q->restype());
+  auto has = [&](int code) { return std::find(codes.begin(), codes.end(), code) != codes.end(); };
+  for (int code : {42, 43, 50, 46, 90, 63, 45, 441})
+  {
+    EXPECT_TRUE(has(code)) << code;
+  }
+  EXPECT_FALSE(has(101)) << "no embedded object in a bag";
+
+  OdBagFilerPtr pIn = OdBagFiler::createObject();
+  pIn->attachChain(m_pDb, 33, pOut->chain().get());
+  ASSERT_EQ(0, pIn->nextGroupCode());
+  pIn->readString();
+  OdDbMTextPtr pBack = added();
+  ASSERT_EQ(eOk, pBack->dxfIn(pIn.get()));
+  expectSame(pSource, pBack, 33, false);
+  EXPECT_EQ(pSource->rotation(), pBack->rotation());
+
+  // A zero height through the bag leaves the height as it was.
+  OdResBufPtr pChain = pOut->chain();
+  for (OdResBufPtr q = pChain; !q.isNull(); q = q->next())
+    if (q->restype() == 40) q->setDouble(0.0);
+  OdBagFilerPtr pZero = OdBagFiler::createObject();
+  pZero->attachChain(m_pDb, 33, pChain.get());
+  ASSERT_EQ(0, pZero->nextGroupCode());
+  pZero->readString();
+  OdDbMTextPtr pKept = added();
+  pKept->setTextHeight(4);
+  ASSERT_EQ(eOk, pKept->dxfIn(pZero.get()));
+  EXPECT_EQ(4.0, pKept->textHeight());
+}
+
+// DXF files of older versions carry the records too: the extended data and
+// the extension dictionary travel with the MText.
+TEST_F(MTextTest, OlderDxfVersionsRestoreThroughTheRecords)
+{
+  struct Case
+  {
+    const char* what;
+    int version;
+    std::function<void(OdDbMText*)> setUp;
+    std::function<void(const OdDbMTextImpl*)> check;
+  };
+  const std::vector<Case> cases = {
+      {"strike-through at R2010", 29, [](OdDbMText* m) { m->setContents(OdString(L"a\\Kb\\k c")); },
+       [](const OdDbMTextImpl* b) { EXPECT_EQ("a\\Kb\\k c", narrow(b->contents)); }},
+      {"background at R2000", 23,
+       [](OdDbMText* m) {
+         OdDbMTextImpl* i = OdDbMTextImpl::getImpl(m);
+         i->backgroundFlags = 1;
+         i->backgroundScaleFactor = 3;
+         i->backgroundColor.setColorIndex(4);
+       },
+       [](const OdDbMTextImpl* b) {
+         EXPECT_EQ(1, b->backgroundFlags);
+         EXPECT_EQ(3.0, b->backgroundScaleFactor);
+         EXPECT_EQ(4, b->backgroundColor.colorIndex());
+       }},
+      {"defined height at R2004", 25, [](OdDbMText* m) { m->setDefinedHeight(6); },
+       [](const OdDbMTextImpl* b) { EXPECT_EQ(6.0, b->definedHeight); }},
+      {"dynamic columns at R2013", 31,
+       [](OdDbMText* m) {
+         m->setDynamicColumns(10, 2, false);
+         OdDbMTextImpl::getImpl(m)->columnHeights.append(7.0);
+         OdDbMTextImpl::getImpl(m)->columnCount = 1;
+         m->setWidth(10);
+       },
+       [](const OdDbMTextImpl* b) {
+         EXPECT_EQ(2, b->columnType);
+         EXPECT_EQ(1, b->columnCount);
+         ASSERT_EQ(1u, b->columnHeights.size());
+         EXPECT_EQ(7.0, b->columnHeights[0]);
+       }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.what);
+    OdDbMTextPtr p = added();
+    p->setTextHeight(1);
+    p->setContents(OdString(L"text"));
+    c.setUp(p);
+    p->impl()->downgradeForSave(p, 1, c.version);
+    const std::string dxf = asciiDxf(p, c.version);
+    OdDbMTextPtr pBack = added();
+    ASSERT_EQ(eOk, readDxfWith<OdDbAsciiDxfFilerImpl>(pBack, dxf, c.version));
+    loaded(pBack->objectId());
+    oddbUpgradeObjectAfterLoad(pBack, 1, c.version, nullptr);
+    c.check(impl(pBack));
+    EXPECT_EQ("-", words(pBack->xData(OdString(L"ACAD")))) << "the records are gone";
+  }
 }
 }  // namespace mtext_test
