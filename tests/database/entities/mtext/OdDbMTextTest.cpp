@@ -14,7 +14,10 @@
 #include "DbMTextRoundTrip.h"
 #include "DbSaveVersion.h"
 #include "OdBagFiler.h"
+#include "OdDbAnnotScaleObjectContextData.h"
+#include "OdDbAnnotationScale.h"
 #include "OdDbAuditInfo.h"
+#include "OdDbContextDataManager.h"
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
@@ -1478,4 +1481,38 @@ TEST_F(MTextTest, OlderDxfVersionsRestoreThroughTheRecords)
     EXPECT_EQ("-", words(pBack->xData(OdString(L"ACAD")))) << "the records are gone";
   }
 }
+
+// An annotative MText keeps its columns in its context data in files of
+// the newest version: the file form carries only the cleared present-bit.
+TEST_F(MTextTest, AnnotativeMTextLeavesTheColumnBlockOutOfFiles)
+{
+  m_pDb->registerAppName(OdString(L"AcadAnnotative"));
+  OdDbMTextPtr p = added();
+  p->setTextHeight(1);
+  p->setStaticColumns(5, 1, 2);
+  OdDbAnnotationScalePtr pScale = OdDbAnnotationScale::createObject();
+  OdSmartPtr<OdDbAnnotScaleObjectContextData> pData = OdDbAnnotScaleObjectContextData::createObject();
+  pData->setContext(pScale);
+  pData->setIsDefault(true);
+  impl(p)->setContextDataManager(new OdDbContextDataManager);
+  OdDbContextDataSubManager* pSub = new OdDbContextDataSubManager(OdString(L"ACDB_ANNOTATIONSCALES"));
+  impl(p)->contextDataManager()->addSubManager(pSub);
+  pSub->addContextData(pData);
+  p->setXData(chain({text(1001, L"AcadAnnotative"), text(1000, L"AnnotativeData"), text(1002, L"{"), int16(1),
+                     int16(1), text(1002, L"}")}));
+  ASSERT_TRUE(impl(p)->isAnnotative(p));
+  OdBinaryData file = dwg_round_trip::writeStream(m_pDb, p, OdDbFiler::kFileFiler, 33);
+  OdDbMTextPtr fromFile = added();
+  dwg_round_trip::readStream(m_pDb, fromFile, file, OdDbFiler::kFileFiler, 33);
+  EXPECT_EQ(0, impl(fromFile)->columnType);
+  // Without the mark the same MText files its columns.
+  p->setXData(chain({text(1001, L"AcadAnnotative")}));
+  ASSERT_FALSE(impl(p)->isAnnotative(p));
+  file = dwg_round_trip::writeStream(m_pDb, p, OdDbFiler::kFileFiler, 33);
+  OdDbMTextPtr plain = added();
+  dwg_round_trip::readStream(m_pDb, plain, file, OdDbFiler::kFileFiler, 33);
+  EXPECT_EQ(1, impl(plain)->columnType);
+  EXPECT_EQ(2, impl(plain)->columnCount);
+}
+
 }  // namespace mtext_test
