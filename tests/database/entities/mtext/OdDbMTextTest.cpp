@@ -1373,6 +1373,26 @@ TEST_F(MTextTest, DxfZeroHeightAndUnknownStyleAreReported)
   EXPECT_NE(std::string::npos, all.find("Height (0)|Not >0|Set to 2.5")) << all;
   EXPECT_NE(std::string::npos, all.find("TextStyle (NoSuchStyle)")) << all;
   EXPECT_EQ(m_pDb->firstTextStyleId(), pBack->textStyle());
+
+  // Directions of no length or not of unit length are repaired and reported.
+  struct Case
+  {
+    const char* groups;
+    const char* report;
+    OdGeVector3d direction;
+  };
+  const Case cases[] = {{"11\n0.0\n21\n0.0\n31\n0.0\n", "X-axis direction|Invalid|1.0 0.0 0.0", OdGeVector3d::kXAxis},
+                        {"11\n0.0\n21\n2.0\n31\n0.0\n", "X-axis direction|Normalized|", OdGeVector3d::kYAxis}};
+  for (const Case& c : cases)
+  {
+    AuditCounter directionAudit;
+    OdDbMTextPtr pRead = added();
+    ASSERT_EQ(eOk, readDxfWith<OdDbAsciiDxfFilerImpl>(pRead, withGroups(plain, std::string("40\n1.0\n") + c.groups), 33,
+                                                       &directionAudit));
+    EXPECT_EQ(c.direction, impl(pRead)->direction);
+    ASSERT_EQ(1u, directionAudit.reports.size()) << c.groups;
+    EXPECT_EQ(c.report, directionAudit.reports[0]);
+  }
 }
 
 // The bag filer goes through the public accessors both ways: it writes the
