@@ -32,6 +32,7 @@
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
 #include "OdDbLongTransaction.h"
+#include "OdDbMText.h"
 #include "OdDbMline.h"
 #include "OdDbMlineStyle.h"
 #include "OdDbBlockTable.h"
@@ -114,7 +115,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {41, L"AcDbXline", L"XLINE", L"AcDbCurve", 19, 0, 0, 0x183, CX_BUILT(OdDbXline)},
     {42, L"AcDbDictionary", L"DICTIONARY", L"AcDbObject", 19, 0, 0, 0x183, CX_BUILT(OdDbDictionary)},
     {43, L"AcDbOleFrame", L"OLEFRAME", L"AcDbFrame", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {44, L"AcDbMText", L"MTEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {44, L"AcDbMText", L"MTEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbMText)},
     {45, L"AcDbLeader", L"LEADER", L"AcDbCurve", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {46, L"AcDbFcf", L"TOLERANCE", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {47, L"AcDbMline", L"MLINE", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbMline)},

@@ -1532,6 +1532,8 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
                                        "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface",
                                        // Shapes:
                                        "SHAPE"};
+                                       // Multi-line text.
+                                       "MTEXT"};
   for (const std::string& name : files)
   {
     SCOPED_TRACE(name);

@@ -168,6 +168,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDb2dPolyline",
                                         // Shapes:
                                         L"AcDbShape",
+                                        // Multi-line text:
+                                        L"AcDbMText",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
