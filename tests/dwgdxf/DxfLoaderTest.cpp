@@ -1531,7 +1531,7 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
                                        // polygon meshes and polyface meshes.
                                        "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface",
                                        // Shapes:
-                                       "SHAPE"};
+                                       "SHAPE",
                                        // Multi-line text.
                                        "MTEXT"};
   for (const std::string& name : files)
