@@ -166,10 +166,12 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDb3dPolyline", L"AcDbPolyFaceMesh", L"AcDbPolygonMesh",
                                         // 2d polylines:
                                         L"AcDb2dPolyline",
+                                        // Single-line text, attributes and attribute definitions:
+                                        L"AcDbText",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
-  EXPECT_EQ(1u, names.count(L"AcDbText"));
+  EXPECT_EQ(1u, names.count(L"AcDbBlockReference"));
   EXPECT_EQ(1u, names.count(L"AcDbLayout"));
   OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
   const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();
