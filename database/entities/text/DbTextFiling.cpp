@@ -355,7 +355,7 @@ void OdDbText::writeDxfFieldsR12(OdDbDxfFiler* pFiler) const
   else if (pImpl->m_verticalMode != 0 && version > 13)
     pFiler->writePoint3d(11, alignment);
   if (version > 11) pFiler->writeVector3dIfNotDefault(210, pImpl->m_normal, OdGeVector3d::kZAxis, 16);
-  if (version > 13) pFiler->writeInt16IfNotDefault(73, pImpl->m_verticalMode, 0);
+  if (version > 13 && !pImpl->hasR12AttributeGroups()) pFiler->writeInt16IfNotDefault(73, pImpl->m_verticalMode, 0);
 }
 
 OdResult OdDbText::readDxfFieldsR12(OdDbDxfFiler* pFiler)
@@ -370,6 +370,7 @@ OdResult OdDbText::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   while (!pFiler->atEndOfObject() && !pFiler->atExtendedData())
   {
     const int code = pFiler->nextGroupCode();
+    if (pImpl->readR12AttributeGroup(pFiler, code)) continue;
     switch (code)
     {
       case 1:
@@ -452,6 +453,7 @@ OdResult OdDbText::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   if (!isZero(elevation) && !zSeen) position.z = alignment.z = elevation;
   pImpl->setPositionRaw(finitePoint(position));
   pImpl->setAlignmentPointRaw(finitePoint(alignment));
-  if (pImpl->m_height <= 0.0 && database()) pImpl->m_height = finiteOrZero(database()->getTEXTSIZE());
+  if (pImpl->m_height <= 0.0 && database() && pImpl->takesTextSizeForNoHeight())
+    pImpl->m_height = finiteOrZero(database()->getTEXTSIZE());
   return eOk;
 }

@@ -49,6 +49,18 @@ class OdDbTextImpl : public TextStyleRef<OdDbEntityImpl>, public OdDb2dEntityImp
   virtual bool isMTextBased() const { return false; }
   // Whether drawing scales the text for annotation scales.
   virtual bool annotativeForDrawing(const OdDbObject* pObject) { return isAnnotative(pObject); }
+  // R12 DXF, where a text and its attribute data share one group list: a
+  // group of the derived data read here answers true. Attributes also keep
+  // 73 for their field length and take the vertical mode from 74, and a
+  // definition keeps a height of 0.
+  virtual bool readR12AttributeGroup(OdDbDxfFiler* pFiler, int groupCode)
+  {
+    (void)pFiler;
+    (void)groupCode;
+    return false;
+  }
+  virtual bool hasR12AttributeGroups() const { return false; }
+  virtual bool takesTextSizeForNoHeight() const { return true; }
 
   // Height, width factor, oblique angle and style, each reported and, when
   // fixing, repaired.

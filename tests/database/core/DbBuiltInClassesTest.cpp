@@ -167,7 +167,7 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         // 2d polylines:
                                         L"AcDb2dPolyline",
                                         // Single-line text, attributes and attribute definitions:
-                                        L"AcDbText",
+                                        L"AcDbText", L"AcDbAttribute", L"AcDbAttributeDefinition",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
