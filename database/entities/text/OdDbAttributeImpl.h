@@ -30,6 +30,11 @@ class OdDbAttributeImpl : public OdDbTextImpl
     return static_cast<OdDbAttributeImpl*>(OdDbTextImpl::getImpl(pText));
   }
 
+  // Before R2007 the lock-position flag travels in "AcDbAttr" extended
+  // data; after loading it is taken back and the extended data removed.
+  OdResult downgradeForSave(OdDbObject* pObject, int saveType, int version) override;
+  OdResult upgradeAfterLoad(OdDbObject* pObject, int saveType, int version,
+                            OdAuditInfo* pAuditInfo = nullptr) override;
   bool readR12AttributeGroup(OdDbDxfFiler* pFiler, int groupCode) override;
   bool hasR12AttributeGroups() const override { return true; }
 

@@ -19,6 +19,7 @@
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbFilerController.h"
+#include "OdResBuf.h"
 #include "OdStaticRxObject.h"
 
 namespace attribute_test
@@ -375,5 +376,51 @@ TEST_F(AttributeTest, HostileDxfGroups)
   EXPECT_FALSE(a->isMTextAttribute());
   EXPECT_EQ(std::wstring(L"v"), std::wstring(a->textString().c_str()));
   drawnTexts(a);
+}
+}  // namespace attribute_test
+
+namespace attribute_test
+{
+// Before R2007 the lock-position flag travels in "AcDbAttr" extended data and comes back after loading; a short
+// chain leaves the flag, and the application's data goes in every case.
+TEST_F(AttributeTest, LockPositionTravelsInExtendedDataForOlderVersions)
+{
+  OdDbAttributePtr a = added<OdDbAttribute>(m_pDb->getModelSpaceId());
+  a->setLockPositionInBlock(true);
+  OdDbAttributeImpl* pImpl = OdDbAttributeImpl::getImpl(a);
+  struct Case
+  {
+    int version;
+    bool stored;
+  };
+  for (const Case& c : {Case{25, true}, Case{27, false}, Case{33, false}})
+  {
+    // An application item alone removes the application's data.
+    if (!a->xData(L"AcDbAttr").isNull())
+    {
+      OdResBufPtr pOnly = OdResBuf::newResBuf(1001);
+      pOnly->setString(L"AcDbAttr");
+      a->setXData(pOnly);
+    }
+    EXPECT_EQ(eOk, pImpl->downgradeForSave(a, 0, c.version));
+    EXPECT_EQ(c.stored, !a->xData(L"AcDbAttr").isNull()) << c.version;
+  }
+  pImpl->downgradeForSave(a, 0, 25);
+  a->setLockPositionInBlock(false);
+  pImpl->upgradeAfterLoad(a, 0, 25);
+  EXPECT_TRUE(a->lockPositionInBlock());
+  EXPECT_TRUE(a->xData(L"AcDbAttr").isNull());
+
+  // A chain of two items leaves the flag and is removed.
+  OdResBufPtr pApp = OdResBuf::newResBuf(1001);
+  pApp->setString(L"AcDbAttr");
+  OdResBufPtr pZero = OdResBuf::newResBuf(1070);
+  pZero->setInt16(0);
+  pApp->setNext(pZero.get());
+  a->setXData(pApp);
+  a->setLockPositionInBlock(false);
+  pImpl->upgradeAfterLoad(a, 0, 25);
+  EXPECT_FALSE(a->lockPositionInBlock());
+  EXPECT_TRUE(a->xData(L"AcDbAttr").isNull());
 }
 }  // namespace attribute_test
