@@ -162,7 +162,15 @@ void OdDbTextImpl::refreshAlignmentForStyle(const OdDbText* pEntity)
   if (m_verticalMode > 3 || m_horizontalMode > 5) return;
   OdDbText* pText = const_cast<OdDbText*>(pEntity);
   if (pText->objectId().isNull() || !pText->isReadEnabled() || pText->isWriteEnabled()) return;
-  pText->upgradeOpen();
+  try
+  {
+    pText->upgradeOpen();
+  }
+  catch (const OdError&)
+  {
+    // A text that cannot be opened for write is drawn where it stands.
+    return;
+  }
   try
   {
     pText->recomputeAlignment(nullptr);
@@ -270,15 +278,30 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
   OdGePoint3d a = alignmentPoint();
   a.transformBy(toPlane);
   OdGeVector3d d(0.0, 0.0, 0.0);
+  // The flags come from the record; the fonts are loaded only when the
+  // string is measured, which most left-aligned texts never need.
+  bool vertical = false, backward = pImpl->isMirroredInX(), upsideDown = pImpl->isMirroredInY();
+  {
+    OdDbObjectPtr pObject = pImpl->textStyleId().openObject();
+    if (const OdDbTextStyleTableRecord* pRecord = dynamic_cast<const OdDbTextStyleTableRecord*>(pObject.get()))
+    {
+      vertical = pRecord->isVertical();
+      backward = backward || pRecord->isBackwards();
+      upsideDown = upsideDown || pRecord->isUpsideDown();
+    }
+  }
   OdGiTextStyle style;
-  pImpl->measuringStyle(style, pDb);
-  style.setTextSize(height());
+  bool styleLoaded = false;
+  auto loadStyle = [&]() {
+    if (styleLoaded) return;
+    pImpl->measuringStyle(style, pDb);
+    style.setTextSize(height());
+    styleLoaded = true;
+  };
   const OdString text = pImpl->displayString();
   OdGePoint3d minPoint, maxPoint, end;
-  const bool backward = style.isBackward();
-  const bool upsideDown = style.isUpsideDown();
 
-  if (style.isVertical())
+  if (vertical)
   {
     switch (h)
     {
@@ -297,10 +320,12 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         return;
       case 1:
       case 4:
+        loadStyle();
         measure(pDb, style, text, minPoint, maxPoint, nullptr);
         d.y -= (minPoint.y + maxPoint.y) / 2.0;
         break;
       case 2:
+        loadStyle();
         measure(pDb, style, text, minPoint, maxPoint, &end);
         d.y -= minPoint.y + maxPoint.y;
         break;
@@ -311,6 +336,7 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         if (p.isEqualTo(a))
         {
           setRotation(0.0);
+          loadStyle();
           measure(pDb, style, text, minPoint, maxPoint, &end);
           d.y -= minPoint.y + maxPoint.y;
           a -= d;
@@ -319,6 +345,7 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         }
         else
         {
+          loadStyle();
           style.setTextSize(1.0);
           measure(pDb, style, text, minPoint, maxPoint, &end);
           d = p - a;
@@ -366,16 +393,19 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         case 1:
         case 4:
           if (h == 4) v = 2;
+          loadStyle();
           measure(pDb, style, text, minPoint, maxPoint, &end);
           d.x = -0.5 * centredWidth(style, text, minPoint, maxPoint, end);
           break;
         case 2:
+          loadStyle();
           measure(pDb, style, text, minPoint, maxPoint, &end);
           d.x = -measuredWidth(style, text, minPoint, maxPoint, end);
           break;
         case 3:
         case 5:
         {
+          loadStyle();
           if (h == 3) style.setTextSize(1.0);
           style.setXScale(1.0);
           OdGePoint3d p = position();
@@ -388,6 +418,7 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
           }
           d = a - p;
           d.z = 0.0;
+          loadStyle();
           measure(pDb, style, text, minPoint, maxPoint, &end);
           const double w = measuredWidth(style, text, minPoint, maxPoint, end);
           double r = OdGeVector3d::kXAxis.angleTo(d, OdGeVector3d::kZAxis);
@@ -424,6 +455,7 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
           break;
         case 1:
         {
+          loadStyle();
           const OdFont* pFont = style.getBigFont() ? style.getBigFont() : style.getFont();
           d.y = descentOf(pFont, style.textSize());
           break;
