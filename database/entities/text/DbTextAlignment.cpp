@@ -262,20 +262,79 @@ void OdDbTextImpl::drawTextString(OdGiGeometry& geometry, const OdGiCommonDraw* 
 // ---------------------------------------------------------------------------
 // The public part
 
-void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
+namespace
 {
-  OdDbTextImpl* pImpl = OdDbTextImpl::getImpl(this);
-  int v = verticalMode();
-  const int h = horizontalMode();
+// The changes of the alignment computation: through the public setters, with
+// their write checks and undo, or, while the text is being closed, straight
+// into the data (the close belongs to the change already recorded, and a write
+// check there would enter the text into the transaction being ended again).
+class AlignmentWriter
+{
+ public:
+  AlignmentWriter(OdDbText* pText, bool bChecked)
+      : m_pText(pText), m_pImpl(OdDbTextImpl::getImpl(pText)), m_bChecked(bChecked)
+  {
+  }
+  void setAlignmentPoint(const OdGePoint3d& point)
+  {
+    if (m_bChecked)
+      m_pText->setAlignmentPoint(point);
+    else
+      m_pImpl->setAlignmentPointRaw(m_pImpl->toPlane(point));
+  }
+  void setPosition(const OdGePoint3d& point)
+  {
+    if (m_bChecked)
+    {
+      m_pText->assertWriteEnabled();
+      m_pImpl->setPositionWithContext(point);
+    }
+    else
+      m_pImpl->setPositionRaw(m_pImpl->toPlane(point));
+  }
+  void setRotation(double rotation)
+  {
+    if (m_bChecked)
+      m_pText->setRotation(rotation);
+    else
+      m_pImpl->setRotationRaw(rotation);
+  }
+  void setWidthFactor(double widthFactor)
+  {
+    if (m_bChecked)
+      m_pText->setWidthFactor(widthFactor);
+    else
+      m_pImpl->m_widthFactor = widthFactor;
+  }
+  void setHeight(double height)
+  {
+    if (m_bChecked)
+      m_pText->setHeight(height);
+    else if (height > 0.0)
+      m_pImpl->m_height = height / oddbTextAnnotationHeightFactor(m_pText);
+  }
+
+ private:
+  OdDbText* m_pText;
+  OdDbTextImpl* m_pImpl;
+  bool m_bChecked;
+};
+
+void recomputeTextAlignment(OdDbText* pText, OdDbDatabase* pDb, bool bChecked)
+{
+  OdDbTextImpl* pImpl = OdDbTextImpl::getImpl(pText);
+  AlignmentWriter writer(pText, bChecked);
+  int v = pText->verticalMode();
+  const int h = pText->horizontalMode();
   if (v > 3 || h > 5) return;
-  if (!pDb) pDb = database();
+  if (!pDb) pDb = pText->database();
   if (!pDb) throw OdError(eNoDatabase);
 
   const OdGeVector3d normal = pImpl->m_normal;
   const bool ocs = !normal.isEqualTo(OdGeVector3d::kZAxis);
   const OdGeMatrix3d toPlane = ocs ? OdGeMatrix3d::worldToPlane(normal) : OdGeMatrix3d();
   const OdGeMatrix3d toWorld = ocs ? OdGeMatrix3d::planeToWorld(normal) : OdGeMatrix3d();
-  OdGePoint3d a = alignmentPoint();
+  OdGePoint3d a = pText->alignmentPoint();
   a.transformBy(toPlane);
   OdGeVector3d d(0.0, 0.0, 0.0);
   // The flags come from the record; the fonts are loaded only when the
@@ -295,7 +354,7 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
   auto loadStyle = [&]() {
     if (styleLoaded) return;
     pImpl->measuringStyle(style, pDb);
-    style.setTextSize(height());
+    style.setTextSize(pText->height());
     styleLoaded = true;
   };
   const OdString text = pImpl->displayString();
@@ -310,12 +369,12 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         {
           a.x = a.y = 0.0;
           a.transformBy(toWorld);
-          setAlignmentPoint(a);
+          writer.setAlignmentPoint(a);
         }
         else
         {
           a.transformBy(toWorld);
-          setPosition(a);
+          writer.setPosition(a);
         }
         return;
       case 1:
@@ -331,17 +390,17 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
         break;
       default:
       {
-        OdGePoint3d p = position();
+        OdGePoint3d p = pText->position();
         p.transformBy(toPlane);
         if (p.isEqualTo(a))
         {
-          setRotation(0.0);
+          writer.setRotation(0.0);
           loadStyle();
           measure(pDb, style, text, minPoint, maxPoint, &end);
           d.y -= minPoint.y + maxPoint.y;
           a -= d;
           a.transformBy(toWorld);
-          setAlignmentPoint(a);
+          writer.setAlignmentPoint(a);
         }
         else
         {
@@ -351,17 +410,17 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
           d = p - a;
           double r = OdGeVector3d::kYAxis.angleTo(d, OdGeVector3d::kZAxis);
           if (backward) r = wrappedAngle(r + kPi);
-          setRotation(r);
-          setWidthFactor(1.0);
+          writer.setRotation(r);
+          writer.setWidthFactor(1.0);
           const double boxHeight = maxPoint.y - minPoint.y;
-          if (!isZero(boxHeight)) setHeight(d.length() / boxHeight);
+          if (!isZero(boxHeight)) writer.setHeight(d.length() / boxHeight);
         }
         return;
       }
     }
     if (backward) d.x = -d.x;
     if (upsideDown) d.y = -d.y;
-    d.rotateBy(rotation(), OdGeVector3d::kZAxis);
+    d.rotateBy(pText->rotation(), OdGeVector3d::kZAxis);
   }
   else
   {
@@ -370,19 +429,19 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
     {
       if (v == 2)
       {
-        d.y = -height() / 2.0;
+        d.y = -pText->height() / 2.0;
         general = false;
       }
       else if (v == 3)
       {
-        d.y = -height();
+        d.y = -pText->height();
         general = false;
       }
       else if (v == 0)
       {
         a.x = a.y = 0.0;
         a.transformBy(toWorld);
-        setAlignmentPoint(a);
+        writer.setAlignmentPoint(a);
         return;
       }
     }
@@ -408,12 +467,12 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
           loadStyle();
           if (h == 3) style.setTextSize(1.0);
           style.setXScale(1.0);
-          OdGePoint3d p = position();
+          OdGePoint3d p = pText->position();
           p.transformBy(toPlane);
           if (p.isEqualTo(a))
           {
-            setRotation(0.0);
-            setWidthFactor(1.0);
+            writer.setRotation(0.0);
+            writer.setWidthFactor(1.0);
             return;
           }
           d = a - p;
@@ -423,14 +482,14 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
           const double w = measuredWidth(style, text, minPoint, maxPoint, end);
           double r = OdGeVector3d::kXAxis.angleTo(d, OdGeVector3d::kZAxis);
           if (backward) r = wrappedAngle(r + kPi);
-          setRotation(r);
+          writer.setRotation(r);
           if (h == 3)
           {
-            setWidthFactor(1.0);
-            if (!isZero(w)) setHeight(d.length() / w);
+            writer.setWidthFactor(1.0);
+            if (!isZero(w)) writer.setHeight(d.length() / w);
           }
           else
-            setWidthFactor(isZero(w) ? 1.0 : d.length() / w);
+            writer.setWidthFactor(isZero(w) ? 1.0 : d.length() / w);
           return;
         }
         default:
@@ -448,10 +507,10 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
               d.y = -(maxPoint.y - minPoint.y) / 2.0;
           }
           else
-            d.y -= height() / 2.0;
+            d.y -= pText->height() / 2.0;
           break;
         case 3:
-          d.y -= height();
+          d.y -= pText->height();
           break;
         case 1:
         {
@@ -466,12 +525,17 @@ void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
     }
     if (backward) d.x = -d.x;
     if (upsideDown) d.y = -d.y;
-    d.rotateBy(rotation(), OdGeVector3d::kZAxis);
+    d.rotateBy(pText->rotation(), OdGeVector3d::kZAxis);
   }
   OdGePoint3d newPosition = a + d;
   newPosition.transformBy(toWorld);
-  assertWriteEnabled();
-  pImpl->setPositionWithContext(newPosition);
+  writer.setPosition(newPosition);
+}
+}  // namespace
+
+void OdDbText::recomputeAlignment(OdDbDatabase* pDb)
+{
+  recomputeTextAlignment(this, pDb, true);
 }
 
 void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const
@@ -510,7 +574,7 @@ void OdDbText::subClose()
   if (!pDb || pDb->isLoading() || !isWriteEnabled()) return;
   try
   {
-    recomputeAlignment(nullptr);
+    recomputeTextAlignment(this, nullptr, false);
   }
   catch (const OdError&)
   {

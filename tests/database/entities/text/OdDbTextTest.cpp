@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../../../../dbroot/OdTrueTypeFontFT.h"
@@ -25,6 +26,8 @@
 #include "Ge/OdGePlane.h"
 #include "Ge/OdGeScale3d.h"
 #include "Gi/OdGiTextStyle.h"
+#include "OdDbAsciiDxfFilerImpl.h"
+#include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbFilerController.h"
@@ -173,6 +176,43 @@ class TextTest : public dbservices::DwgModuleFixture
     OdStaticRxObject<OdGiContextForDbDatabase> ctx;
     ctx.setDatabase(m_pDb);
     ctx.textExtentsBox(style, string.c_str(), string.getLength(), 0, minPoint, maxPoint, &end);
+  }
+
+  template <class F>
+  std::string writeDxfWith(const OdDbObjectId& id, int version)
+  {
+    OdDbObjectPtr pObject = id.openObject();
+    m_controller.attachDatabase(version, m_pDb);
+    oddbClearSaveMarks(m_pDb);
+    OdStreamBufPtr pOut = OdMemoryStream::createNew();
+    m_controller.setStream(pOut);
+    OdSmartPtr<OdDbDxfFiler> pFiler = OdRxObjectImpl<F>::createObject();
+    pFiler->setController(&m_controller);
+    pObject->dxfOut(pFiler);
+    pFiler->writeString(0, OdString(L"EOF"));
+    const OdUInt64 size = pOut->tell();
+    std::string bytes(std::size_t(size), '\0');
+    pOut->seek(0, OdStreamBuf::kSeekFromStart);
+    pOut->getBytes(&bytes[0], OdUInt32(size));
+    return bytes;
+  }
+  template <class F>
+  OdResult readDxfWith(OdDbObject* pObject, const std::string& bytes, int version)
+  {
+    m_loader.attachDatabase(version, m_pDb);
+    m_input = bytes;
+    OdStreamBufPtr pIn = OdFlatMemStream::createNew(&m_input[0], m_input.size());
+    m_loader.setStream(pIn);
+    OdSmartPtr<F> pReader = OdRxObjectImpl<F>::createObject();
+    if constexpr (std::is_same<F, OdDbBinaryDxfFilerImpl>::value)
+    {
+      if (version <= 16) pReader->setCodeWidth(1);
+    }
+    OdSmartPtr<OdDbDxfFiler> pFiler(pReader.get());
+    pFiler->setController(&m_loader);
+    EXPECT_EQ(0, pFiler->nextGroupCode());
+    pFiler->readString();
+    return pObject->dxfIn(pFiler);
   }
 
   OdStaticRxObject<dbservices::DrawingHostServices> m_host;
@@ -438,8 +478,19 @@ TEST_F(TextTest, ClosingAModifiedTextRecomputesItsAlignment)
     p->setAlignmentPoint(OdGePoint3d(100, 50, 0));
     id = p->objectId();
   }
+  {
+    OdDbTextPtr p = id.openObjectOrThrow();
+    expectNear(OdGePoint3d(94, 50, 0), p->position());
+  }
+  // A change inside a transaction is placed when the transaction ends, once.
+  m_pDb->startTransaction();
+  {
+    OdDbTextPtr p = id.openObjectOrThrow(kOpenForWrite);
+    p->setAlignmentPoint(OdGePoint3d(200, 50, 0));
+  }
+  m_pDb->endTransaction();
   OdDbTextPtr p = id.openObjectOrThrow();
-  expectNear(OdGePoint3d(94, 50, 0), p->position());
+  expectNear(OdGePoint3d(194, 50, 0), p->position());
 }
 
 // The TrueType form: the width is the advance of the string (plus a negative left bearing for centred text).
@@ -666,30 +717,34 @@ TEST_F(TextTest, DxfRoundTripsInBothForms)
   p.release();
   for (int version : {16, 23, 33})
   {
-    SCOPED_TRACE(version);
-    const std::string dxf = dxf_round_trip::writeAscii(m_controller, m_pDb, id.openObject(), version);
-    const auto groups = dxf_round_trip::groupsOf(dxf);
-    EXPECT_EQ("Dxf text", dxf_round_trip::groupValue(groups, 1));
-    EXPECT_EQ("Shx", dxf_round_trip::groupValue(groups, 7));
-    EXPECT_EQ("3", dxf_round_trip::groupValue(groups, 73));
-    OdDbTextPtr q = OdDbText::createObject();
-    m_pDb->addObject(q);
-    OdStreamBufPtr pIn;
-    OdSmartPtr<OdDbDxfFiler> pFiler = dxf_round_trip::openAscii(m_loader, m_pDb, m_input, pIn, dxf, version);
-    EXPECT_EQ(0, pFiler->nextGroupCode());
-    pFiler->readString();
-    EXPECT_EQ(eOk, q->dxfIn(pFiler));
-    EXPECT_EQ(std::wstring(L"Dxf text"), std::wstring(q->textString().c_str()));
-    OdDbTextPtr source = id.openObject();
-    expectNear(source->position(), q->position());
-    expectNear(source->alignmentPoint(), q->alignmentPoint());
-    EXPECT_NEAR(0.5, q->rotation(), 1e-9);
-    EXPECT_NEAR(0.75, q->widthFactor(), 1e-9);
-    EXPECT_EQ(1, q->horizontalMode());
-    EXPECT_EQ(3, q->verticalMode());
-    EXPECT_TRUE(q->isMirroredInX());
-    EXPECT_EQ(m_shxStyleId, q->textStyle());
-    q->erase();
+    for (bool binary : {false, true})
+    {
+      SCOPED_TRACE(testing::Message() << version << (binary ? " binary" : " ascii"));
+      const std::string dxf = binary ? writeDxfWith<OdDbBinaryDxfFilerImpl>(id, version)
+                                     : dxf_round_trip::writeAscii(m_controller, m_pDb, id.openObject(), version);
+      if (!binary)
+      {
+        const auto groups = dxf_round_trip::groupsOf(dxf);
+        EXPECT_EQ("Dxf text", dxf_round_trip::groupValue(groups, 1));
+        EXPECT_EQ("Shx", dxf_round_trip::groupValue(groups, 7));
+        EXPECT_EQ("3", dxf_round_trip::groupValue(groups, 73));
+      }
+      OdDbTextPtr q = OdDbText::createObject();
+      m_pDb->addObject(q);
+      EXPECT_EQ(eOk, binary ? readDxfWith<OdDbBinaryDxfFilerImpl>(q, dxf, version)
+                            : readDxfWith<OdDbAsciiDxfFilerImpl>(q, dxf, version));
+      EXPECT_EQ(std::wstring(L"Dxf text"), std::wstring(q->textString().c_str()));
+      OdDbTextPtr source = id.openObject();
+      expectNear(source->position(), q->position());
+      expectNear(source->alignmentPoint(), q->alignmentPoint());
+      EXPECT_NEAR(0.5, q->rotation(), 1e-9);
+      EXPECT_NEAR(0.75, q->widthFactor(), 1e-9);
+      EXPECT_EQ(1, q->horizontalMode());
+      EXPECT_EQ(3, q->verticalMode());
+      EXPECT_TRUE(q->isMirroredInX());
+      EXPECT_EQ(m_shxStyleId, q->textStyle());
+      q->erase();
+    }
   }
   // Modes (0, 0) write no alignment point.
   const OdDbObjectId leftId = text()->objectId();
