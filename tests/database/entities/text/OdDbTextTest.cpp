@@ -30,12 +30,15 @@
 #include "OdDbBinaryDxfFilerImpl.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
+#include "OdDbDictionary.h"
 #include "OdDbFilerController.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbText.h"
 #include "OdDbTextImpl.h"
 #include "OdDbTextStyleTableRecord.h"
+#include "OdDbXrecord.h"
 #include "OdError.h"
+#include "OdResBuf.h"
 #include "OdGiContextForDbDatabase.h"
 #include "OdFlatMemStream.h"
 #include "OdFontServices.h"
@@ -834,5 +837,59 @@ TEST_F(TextTest, HostileDwgValuesAreNeutralised)
     q->erase();
     r->erase();
   }
+}
+}  // namespace text_entity_test
+
+namespace text_entity_test
+{
+// Saving to R2010 and older takes the strike-through codes out of the text and keeps the text with its codes in
+// a round-trip xrecord, which the load puts back while the plain letters are unchanged.
+TEST_F(TextTest, StrikeThroughRoundTripsThroughOlderVersions)
+{
+  struct Case
+  {
+    const wchar_t* text;
+    int version;
+    const wchar_t* saved;
+    bool record;
+  };
+  const Case kCases[] = {
+      {L"a%%Kb%%kc", 29, L"abc", true},
+      {L"50%%%%%Kx", 29, L"50%%%x", true},
+      {L"a%%kb", 29, L"a%%kb", false},  // only lower-case codes: nothing to do
+      {L"a%%Kb", 31, L"a%%Kb", false},  // newer versions keep the codes
+  };
+  for (const Case& c : kCases)
+  {
+    SCOPED_TRACE(testing::Message() << std::wstring(c.text) << " " << c.version);
+    OdDbTextPtr p = text(c.text);
+    OdDbTextImpl* pImpl = OdDbTextImpl::getImpl(p);
+    EXPECT_EQ(eOk, pImpl->downgradeForSave(p, 0, c.version));
+    EXPECT_EQ(std::wstring(c.saved), std::wstring(p->textString().c_str()));
+    OdDbObjectPtr pDict = p->extensionDictionary().openObject();
+    OdDbDictionary* pExt = dynamic_cast<OdDbDictionary*>(pDict.get());
+    OdDbObjectPtr pEntry = pExt ? pExt->getAt(L"ACAD_XREC_ROUNDTRIP").openObject() : OdDbObjectPtr();
+    OdDbXrecord* pRecord = dynamic_cast<OdDbXrecord*>(pEntry.get());
+    ASSERT_EQ(c.record, pRecord != nullptr);
+    if (!pRecord) continue;
+    OdResBufPtr pChain = pRecord->resBufChain();
+    ASSERT_FALSE(pChain.isNull());
+    EXPECT_EQ(std::wstring(L"ACAD_STRIKETHROUGH_RT"), std::wstring(pChain->getString().c_str()));
+    if (std::wstring(c.saved) == L"abc")
+    {
+      EXPECT_EQ(590.0, pChain->next()->getDouble());
+    }
+    pEntry.release();
+    pDict.release();
+    pImpl->upgradeAfterLoad(p, 0, c.version);
+    EXPECT_EQ(std::wstring(c.text), std::wstring(p->textString().c_str()));
+  }
+  // Letters changed in between: the codes are not put back.
+  OdDbTextPtr p = text(L"a%%Kb%%kc");
+  OdDbTextImpl* pImpl = OdDbTextImpl::getImpl(p);
+  pImpl->downgradeForSave(p, 0, 29);
+  p->setTextString(L"abd");
+  pImpl->upgradeAfterLoad(p, 0, 29);
+  EXPECT_EQ(std::wstring(L"abd"), std::wstring(p->textString().c_str()));
 }
 }  // namespace text_entity_test
