@@ -424,3 +424,36 @@ TEST_F(AttributeTest, LockPositionTravelsInExtendedDataForOlderVersions)
   EXPECT_TRUE(a->xData(L"AcDbAttr").isNull());
 }
 }  // namespace attribute_test
+
+namespace attribute_test
+{
+// Truncated definition records of every version read without a crash, whatever they leave.
+TEST_F(AttributeTest, TruncatedDwgRecordsReadCalmly)
+{
+  OdDbAttributeDefinitionPtr d = added<OdDbAttributeDefinition>(newBlock());
+  d->setTag(L"A rather long tag for the record");
+  d->setPrompt(L"A prompt");
+  for (int version : {16, 23, 27, 33})
+  {
+    SCOPED_TRACE(version);
+    m_controller.attachDatabase(version, m_pDb);
+    const OdBinaryData data = dwg_round_trip::writeFile(m_controller, d, version);
+    for (unsigned size : {0u, 1u, unsigned(data.size() / 3), unsigned(data.size() / 2), unsigned(data.size() - 1)})
+    {
+      OdBinaryData cut(data);
+      cut.resize(size);
+      OdDbAttributeDefinitionPtr d2 = OdDbAttributeDefinition::createObject();
+      m_pDb->addObject(d2);
+      try
+      {
+        dwg_round_trip::readFile(m_controller, d2, cut, version);
+      }
+      catch (const OdError&)
+      {
+      }
+      EXPECT_LE(d2->tag().getLength(), 64);
+      d2->erase();
+    }
+  }
+}
+}  // namespace attribute_test
