@@ -1,6 +1,7 @@
 // Single-line text: the alignment computation, the text box and bounding points, closing and drawing.
 #include <cmath>
 
+#include "DbAnnotativeDrawing.h"
 #include "DbEntityFieldSupport.h"
 #include "DbTextAnnotation.h"
 #include "DbTextPending.h"
@@ -240,7 +241,8 @@ void OdDbTextImpl::drawTextString(OdGiGeometry& geometry, const OdGiCommonDraw* 
   if (bAnnotative && annotativeForDrawing(pEntity))
   {
     double factor = 1.0;
-    if (!oddbTextAnnotativeDrawFactor(pDraw, pEntity, factor)) return;
+    OdDbObjectContextDataPtr pData;
+    if (!oddbAnnotativeDrawData(pDraw, pEntity, pData, &factor, false)) return;
     style.setTextSize(factor * m_height);
   }
   else

@@ -47,9 +47,3 @@ double oddbTextAnnotationBoxFactor(const OdDbText* pText)
   OdDbTextImpl* pImpl = OdDbTextImpl::getImpl(pText);
   return pImpl->isAnnotative(pText) ? oddbTextAnnotationHeightFactor(pText) : 1.0;
 }
-
-bool oddbTextAnnotativeDrawFactor(const OdGiCommonDraw*, const OdDbText* pText, double& factor)
-{
-  factor = oddbTextAnnotationHeightFactor(pText);
-  return true;
-}

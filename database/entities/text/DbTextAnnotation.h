@@ -1,9 +1,8 @@
-// The annotation-scale factors of single-line text: reported height, text box and drawing size.
+// The annotation-scale factors of single-line text: reported height and text box.
 #ifndef OD_DBTEXTANNOTATION_H
 #define OD_DBTEXTANNOTATION_H
 
 class OdDbText;
-class OdGiCommonDraw;
 
 // s0 / s1: the scale of the text's default annotation context data (1 when
 // none) over that of its current one, when the current one is present, not
@@ -12,8 +11,5 @@ class OdGiCommonDraw;
 double oddbTextAnnotationHeightFactor(const OdDbText* pText);
 // The same factor for an annotative text, else 1.
 double oddbTextAnnotationBoxFactor(const OdDbText* pText);
-// The size factor an annotative text is drawn with (the height factor); true
-// when the text is to be drawn.
-bool oddbTextAnnotativeDrawFactor(const OdGiCommonDraw* pDraw, const OdDbText* pText, double& factor);
 
 #endif  // OD_DBTEXTANNOTATION_H

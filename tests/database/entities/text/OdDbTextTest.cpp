@@ -20,6 +20,7 @@
 #include "../../../dwgdxf/DwgRoundTripSupport.h"
 #include "../../../dwgdxf/DxfRoundTripSupport.h"
 #include "../../AuditFindingsTestSupport.h"
+#include "DbAnnotativeDrawing.h"
 #include "../../StreamClassesTestSupport.h"
 #include "../../proxies/RecordingWorldDraw.h"
 #include "Ge/OdGeMatrix3d.h"
@@ -891,5 +892,48 @@ TEST_F(TextTest, StrikeThroughRoundTripsThroughOlderVersions)
   p->setTextString(L"abd");
   pImpl->upgradeAfterLoad(p, 0, 29);
   EXPECT_EQ(std::wstring(L"abd"), std::wstring(p->textString().c_str()));
+}
+}  // namespace text_entity_test
+
+namespace text_entity_test
+{
+// The paper orientation of an annotative entity is its "AcadAnnoPO" value 1; the drawing data asks for a drawing
+// and, without any annotation scale data, lets nothing be drawn.
+TEST_F(TextTest, AnnotativePaperOrientationAndDrawData)
+{
+  OdDbTextPtr p = text();
+  EXPECT_FALSE(oddbIsAnnotativePaperOriented(nullptr));
+  EXPECT_FALSE(oddbIsAnnotativePaperOriented(p));
+  m_pDb->registerAppName(L"AcadAnnoPO");
+  struct Case
+  {
+    int code;
+    OdInt16 value;
+    bool oriented;
+  };
+  for (const Case& c : {Case{1070, 1, true}, Case{1070, 2, false}, Case{1070, 0, false}, Case{1071, 1, false}})
+  {
+    OdResBufPtr pApp = OdResBuf::newResBuf(1001);
+    pApp->setString(L"AcadAnnoPO");
+    OdResBufPtr pValue = OdResBuf::newResBuf(c.code);
+    if (c.code == 1070)
+      pValue->setInt16(c.value);
+    else
+      pValue->setInt32(c.value);
+    pApp->setNext(pValue.get());
+    p->setXData(pApp);
+    EXPECT_EQ(c.oriented, oddbIsAnnotativePaperOriented(p)) << c.code << " " << c.value;
+  }
+  OdDbObjectContextDataPtr pData;
+  double factor = 0.0;
+  recording_draw::RecordingDraw draw;
+  EXPECT_FALSE(oddbAnnotativeDrawData(&draw, p, pData, &factor, false));
+  draw.ctx.pDb = m_pDb;
+  for (int regen : {2, 7})
+  {
+    draw.regen = OdGiRegenType(regen);
+    EXPECT_FALSE(oddbAnnotativeDrawData(&draw, p, pData, &factor, false)) << regen;
+    EXPECT_TRUE(pData.isNull());
+  }
 }
 }  // namespace text_entity_test
