@@ -43,6 +43,9 @@
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbSolid.h"
 #include "OdDbSpline.h"
+#include "OdDbAttribute.h"
+#include "OdDbAttributeDefinition.h"
+#include "OdDbText.h"
 #include "OdDbTextStyleTable.h"
 #include "OdDbTextStyleTableRecord.h"
 #include "OdDbTrace.h"
@@ -73,9 +76,9 @@ const wchar_t kAppName[] = L"ObjectDBX Classes";
 // class defines its members with ODDB_BUILTIN_DEFINE_MEMBERS and the row
 // names it with CX_BUILT.
 const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
-    {1, L"AcDbText", L"TEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {2, L"AcDbAttribute", L"ATTRIB", L"AcDbText", 19, 0, 0, 0x183, CX_NOT_BUILT},
-    {3, L"AcDbAttributeDefinition", L"ATTDEF", L"AcDbText", 19, 0, 0, 0x183, CX_NOT_BUILT},
+    {1, L"AcDbText", L"TEXT", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbText)},
+    {2, L"AcDbAttribute", L"ATTRIB", L"AcDbText", 19, 0, 0, 0x183, CX_BUILT(OdDbAttribute)},
+    {3, L"AcDbAttributeDefinition", L"ATTDEF", L"AcDbText", 19, 0, 0, 0x183, CX_BUILT(OdDbAttributeDefinition)},
     {4, L"AcDbBlockBegin", L"BLOCK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {5, L"AcDbBlockEnd", L"ENDBLK", L"AcDbEntity", 19, 0, 0, 0x183, CX_NOT_BUILT},
     {6, L"AcDbSequenceEnd", L"SEQEND", L"AcDbEntity", 19, 0, 0, 0x183, CX_BUILT(OdDbSequenceEnd)},

@@ -170,10 +170,12 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbShape",
                                         // Multi-line text:
                                         L"AcDbMText",
+                                        // Single-line text, attributes and attribute definitions:
+                                        L"AcDbText", L"AcDbAttribute", L"AcDbAttributeDefinition",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
-  EXPECT_EQ(1u, names.count(L"AcDbText"));
+  EXPECT_EQ(1u, names.count(L"AcDbBlockReference"));
   EXPECT_EQ(1u, names.count(L"AcDbLayout"));
   OdRxDictionaryPtr pClasses = odrxGetClassDictionary();
   const OdDbBuiltInClassRow* pRows = oddbBuiltInClassRows();
