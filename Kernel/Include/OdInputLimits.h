@@ -22,6 +22,8 @@ constexpr std::uint32_t kMaxDxfValueLine = 64u * 1024u * 1024u;
 // out handles from above it would soon wrap the next handle round to 0, the
 // null handle; half the handle range stays free, more than any drawing uses.
 constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
+// Brace groups open at once in MText contents; deeper groups are ignored.
+constexpr int kMaxMTextGroupNesting = 256;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H
