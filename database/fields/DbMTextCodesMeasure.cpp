@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "DbMTextCodesObliqueExtents.h"
 #include "DbMTextLayoutRecords.h"
@@ -13,6 +14,7 @@
 #include "OdDbDatabase.h"
 #include "OdError.h"
 #include "OdGiContextForDbDatabase.h"
+#include "OdMTextIterator.h"
 #include "OdStaticRxObject.h"
 
 namespace
@@ -674,4 +676,68 @@ void drawStackedFragment(const TextProps& fragment, OdGiCommonDraw* pDraw, OdDbD
       geometry.polyline(2, line);
     }
   }
+}
+
+namespace
+{
+// The pieces of a vertical fragment, measured and placed; the text they point
+// into is kept in `text`.
+std::vector<TextProps> verticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb,
+                                       OdFont* pFont, OdFont* pBigFont, OdString& text)
+{
+  std::vector<TextProps> pieces;
+  text = fragment.fragmentText();
+  if (text.isEmpty()) return pieces;
+  OdMTextIterator it(pDb, text, pDb ? int(pDb->getDWGCODEPAGE()) : 0, pFont, pBigFont);
+  TextProps base;
+  static_cast<TextRun&>(base) = static_cast<const TextRun&>(fragment);
+  base.m_text = OdString();
+  TextPropsStack stack;
+  stack.push_back(base);
+  OdList<TextProps> parsed;
+  OdArray<ParagraphProps> paragraphs;
+  it.process(parsed, stack, paragraphs, false);
+  for (TextProps& piece : parsed)
+  {
+    if (!piece.hasText()) continue;
+    piece.measure(pDb, false);
+    if (pieces.empty())
+      piece.m_position = fragment.m_position;
+    else
+    {
+      const TextProps& previous = pieces.back();
+      piece.m_position = OdGePoint3d(fragment.m_position.x + fragment.m_inkLeft - piece.m_inkLeft,
+                                     previous.m_position.y + previous.m_endPos,
+                                     fragment.m_position.z);
+    }
+    pieces.push_back(piece);
+  }
+  return pieces;
+}
+}  // namespace
+
+void collectVerticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb, OdArray<TextRun>& runs)
+{
+  OdString text;
+  const std::vector<TextProps> pieces = verticalSubRuns(
+      fragment, pDb, fragment.m_style.getFont(), fragment.m_style.getBigFont(), text);
+  for (const TextProps& piece : pieces)
+  {
+    TextRun run = piece;
+    run.m_text = piece.fragmentText();
+    runs.push_back(run);
+  }
+}
+
+void drawVerticalSubRuns(const TextProps& fragment, OdGiCommonDraw* pDraw, OdDbDatabase* pDb,
+                         const OdGiTextStyle& textStyle)
+{
+  if (!pDraw) return;
+  OdString text;
+  const std::vector<TextProps> pieces =
+      verticalSubRuns(fragment, pDb, textStyle.getFont(), textStyle.getBigFont(), text);
+  pDraw->subEntityTraits().setTrueColor(fragment.m_color);
+  for (const TextProps& piece : pieces)
+    pDraw->rawGeometry().text(piece.m_position, OdGeVector3d::kZAxis, OdGeVector3d::kXAxis,
+                              piece.m_textStart, piece.m_textLength, true, &textStyle);
 }

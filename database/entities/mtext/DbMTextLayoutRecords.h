@@ -309,4 +309,13 @@ void oddbMTextTextAxes(const OdGeVector3d& direction, const OdGeVector3d& normal
 void drawStackedFragment(const TextProps& fragment, OdGiCommonDraw* pDraw, OdDbDatabase* pDb,
                          const OdGeMatrix3d& matrix);
 
+// A vertical fragment's text parsed again into pieces, measured and placed
+// one below the other: the first at the fragment's position, each further one
+// at the fragment's ink start less its own and below the previous one by the
+// previous one's end position. Collected as runs with their own properties.
+void collectVerticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb, OdArray<TextRun>& runs);
+// The same pieces drawn as raw text in the caller's style and the fragment's colour.
+void drawVerticalSubRuns(const TextProps& fragment, OdGiCommonDraw* pDraw, OdDbDatabase* pDb,
+                         const OdGiTextStyle& textStyle);
+
 #endif  // CX_DB_MTEXTLAYOUTRECORDS_H

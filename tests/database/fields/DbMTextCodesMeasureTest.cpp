@@ -3,11 +3,14 @@
 
 #include <cmath>
 
+#include "../../../dbroot/TextExtentsDraw.h"
 #include "../../dbroot/ShxTestSupport.h"
 #include "DbMTextCodesMeasure.h"
+#include "DbMTextCodesWriter.h"
 #include "DbMTextLayoutRecords.h"
 #include "Gi/OdGiTextExtentsCache.h"
 #include "MTextParseTestSupport.h"
+#include "OdStaticRxObject.h"
 
 namespace
 {
@@ -192,5 +195,74 @@ TEST_F(DbMTextCodesMeasureTest, RunExtentsAreComputedOnce)
   run.m_text = OdString(L"AAAA");
   run.computeExtents(nullptr);
   EXPECT_NEAR(1.0, run.m_width, kTol);
+}
+TEST_F(DbMTextCodesMeasureTest, SpacingCodesFromTheWidthOfASpace)
+{
+  // A space is 1 wide at height 2 in the test font.
+  const OdGiTextStyle style = fragment(OdString(L"A")).m_style;
+  EXPECT_EQ("{\\Fmtext-measure.shx;\\W8.33333;   }",
+            mtexttest::utf8(buildSpacingCode(style, nullptr, true, 25.0)));
+  EXPECT_EQ("{\\Fmtext-measure.shx;\\W5.00000; }",
+            mtexttest::utf8(buildSpacingCode(style, nullptr, true, 5.0)));
+  EXPECT_TRUE(buildSpacingCode(style, nullptr, true, 0.05).isEmpty());
+  EXPECT_EQ("\\pi2.50000;", mtexttest::utf8(buildSpacingCode(style, nullptr, false, 2.5)));
+  EXPECT_EQ("   ", mtexttest::utf8(buildSpaceFiller(style, nullptr, 3.2)));
+  EXPECT_EQ(" ", mtexttest::utf8(buildSpaceFiller(style, nullptr, 0.6)));
+  EXPECT_TRUE(buildSpaceFiller(style, nullptr, 0.5).isEmpty());
+  // Widths that are no number give nothing.
+  EXPECT_TRUE(buildSpacingCode(style, nullptr, true, std::nan("")).isEmpty());
+  EXPECT_TRUE(buildSpaceFiller(style, nullptr, 1e300).getLength() <= 100000);
+}
+TEST_F(DbMTextCodesMeasureTest, VerticalSubRunsAreStackedBelowEachOther)
+{
+  TextProps f = fragment(OdString(L"A B"));
+  f.m_position = OdGePoint3d(3, 4, 5);
+  f.measure(nullptr, false);
+  OdArray<TextRun> runs;
+  collectVerticalSubRuns(f, nullptr, runs);
+  ASSERT_EQ(2u, runs.size());
+  EXPECT_EQ(OdString(L"A "), runs[0].m_text);
+  EXPECT_EQ(OdString(L"B"), runs[1].m_text);
+  EXPECT_TRUE(runs[0].m_position.isEqualTo(OdGePoint3d(3, 4, 5)));
+  EXPECT_NEAR(5.0, runs[1].m_position.z, kTol);
+  // The second is placed by the first one's end position (2.5 across "A ").
+  EXPECT_NEAR(4.0 + 2.5, runs[1].m_position.y, kTol);
+}
+// Records the texts and lines a drawing sends.
+class DrawRecorder : public TextExtentsDraw
+{
+ public:
+  void text(const OdGePoint3d& position, const OdGeVector3d&, const OdGeVector3d&,
+            const OdChar* msg, OdInt32 length, bool, const OdGiTextStyle*) override
+  {
+    m_texts.push_back(OdString(msg, length));
+    m_positions.push_back(position);
+  }
+  void polyline(OdInt32 n, const OdGePoint3d* points, const OdGeVector3d*, OdGsMarker) override
+  {
+    if (n == 2) m_lines.push_back(points[1] - points[0]);
+  }
+  void setTrueColor(const OdCmEntityColor& color) override { m_color = color; }
+
+  std::vector<OdString> m_texts;
+  std::vector<OdGePoint3d> m_positions;
+  std::vector<OdGeVector3d> m_lines;
+  OdCmEntityColor m_color;
+};
+
+TEST_F(DbMTextCodesMeasureTest, StackedFragmentIsDrawnAsTwoTextsAndItsLine)
+{
+  TextProps f = stacked(L"\\SA/B;");
+  f.m_color.setColorIndex(3);
+  f.measure(nullptr, false);
+  OdStaticRxObject<DrawRecorder> draw;
+  drawStackedFragment(f, &draw, nullptr, OdGeMatrix3d::translation(OdGeVector3d(10, 0, 0)));
+  ASSERT_EQ(2u, draw.m_texts.size());
+  EXPECT_EQ(OdString(L"A"), draw.m_texts[0]);
+  EXPECT_EQ(OdString(L"B"), draw.m_texts[1]);
+  EXPECT_GE(draw.m_positions[0].x, 10.0 - kTol);
+  ASSERT_EQ(1u, draw.m_lines.size());
+  EXPECT_NEAR(f.m_stack.m_maxInkWidth, draw.m_lines[0].length(), kTol);
+  EXPECT_EQ(3, draw.m_color.colorIndex());
 }
 }  // namespace
