@@ -1,4 +1,5 @@
-// MText contents between narrow and wide text: code pages of font codes, big fonts and character sets.
+// MText contents between narrow and wide text: code pages of font codes, big fonts and character
+// sets.
 #include "DbMTextCodesCodePages.h"
 
 #include <cstring>
@@ -38,7 +39,10 @@ StyleFonts styleFonts(OdDbDatabase* pDb, const OdDbObjectId& styleId)
   return fonts;
 }
 
-int drawingCodePage(OdDbDatabase* pDb) { return pDb ? int(pDb->getDWGCODEPAGE()) : 0; }
+int drawingCodePage(OdDbDatabase* pDb)
+{
+  return pDb ? int(pDb->getDWGCODEPAGE()) : 0;
+}
 
 // Wide characters as bytes of a code page; what the page cannot hold becomes
 // a "\U+" escape.
@@ -74,7 +78,8 @@ int codePageOfFontCode(const std::string& text, size_t start)
   const std::string code = text.substr(start + 2, end - start - 2);
   const size_t options = code.find('|');
   const std::string names = code.substr(0, options);
-  for (size_t at = options; at != std::string::npos && at < code.size(); at = code.find('|', at + 1))
+  for (size_t at = options; at != std::string::npos && at < code.size();
+       at = code.find('|', at + 1))
   {
     if (at + 1 < code.size() && code[at + 1] == 'c')
     {

@@ -1,4 +1,5 @@
-// Conversion of MText contents between a file's narrow text and wide text, following font codes into their code pages.
+// Conversion of MText contents between a file's narrow text and wide text, following font codes
+// into their code pages.
 #ifndef CX_DBMTEXTCODESCODEPAGES_H
 #define CX_DBMTEXTCODESCODEPAGES_H
 

@@ -1,4 +1,5 @@
-// MText fragment measurement: text boxes, trailing spaces, decoration ranges, stacked fractions and tab stops.
+// MText fragment measurement: text boxes, trailing spaces, decoration ranges, stacked fractions and
+// tab stops.
 #include "DbMTextCodesMeasure.h"
 
 #include <algorithm>
@@ -301,7 +302,8 @@ void TextProps::computeDecorations()
     m_obliqueLeft = s;
   else
     m_obliqueRight = std::max(0.0, m_extMax.x - m_endPos);
-  auto range = [&](double pos, double& from, double& to) {
+  auto range = [&](double pos, double& from, double& to)
+  {
     if (shx)
     {
       from = std::min(m_extMin.x, 0.0);
@@ -361,7 +363,8 @@ void TextProps::measureStack(OdDbDatabase* pDb)
         up.leftInk += up.obliqueLeft;
         lo.leftInk += lo.obliqueLeft;
         if (s < 0.0)
-          m_extWidth = 1.4 * h / 3.0 + up.rightInk - up.leftInk + h / 3.0 + lo.rightInk - lo.leftInk;
+          m_extWidth =
+              1.4 * h / 3.0 + up.rightInk - up.leftInk + h / 3.0 + lo.rightInk - lo.leftInk;
         else
         {
           m_extWidth = 1.4 * h / 12.0 + s + up.rightInk - up.leftInk + h / 3.0 + lo.rightInk + s -
@@ -470,7 +473,8 @@ double TextProps::splitStack(TextRun& upper, TextRun& lower) const
   if (st.m_separator == L'#')
   {
     const double upperInk = st.m_upperRightInk - st.m_upperLeftInk;
-    upper.m_position = OdGePoint3d(P.x - st.m_upperLeftInk, P.y + 0.5 * T + (lowerEmpty ? H / 6.0 : 0.0), P.z);
+    upper.m_position =
+        OdGePoint3d(P.x - st.m_upperLeftInk, P.y + 0.5 * T + (lowerEmpty ? H / 6.0 : 0.0), P.z);
     lower.m_position = OdGePoint3d(P.x + upperInk + H / 3.0 - st.m_lowerLeftInk,
                                    P.y - (upperEmpty ? H / 6.0 : 0.0), P.z);
     const OdGePoint3d centre(P.x + upperInk + H / 6.0,
@@ -682,8 +686,8 @@ namespace
 {
 // The pieces of a vertical fragment, measured and placed; the text they point
 // into is kept in `text`.
-std::vector<TextProps> verticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb,
-                                       OdFont* pFont, OdFont* pBigFont, OdString& text)
+std::vector<TextProps> verticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb, OdFont* pFont,
+                                       OdFont* pBigFont, OdString& text)
 {
   std::vector<TextProps> pieces;
   text = fragment.fragmentText();
@@ -706,9 +710,9 @@ std::vector<TextProps> verticalSubRuns(const TextProps& fragment, OdDbDatabase* 
     else
     {
       const TextProps& previous = pieces.back();
-      piece.m_position = OdGePoint3d(fragment.m_position.x + fragment.m_inkLeft - piece.m_inkLeft,
-                                     previous.m_position.y + previous.m_endPos,
-                                     fragment.m_position.z);
+      piece.m_position =
+          OdGePoint3d(fragment.m_position.x + fragment.m_inkLeft - piece.m_inkLeft,
+                      previous.m_position.y + previous.m_endPos, fragment.m_position.z);
     }
     pieces.push_back(piece);
   }
@@ -719,8 +723,8 @@ std::vector<TextProps> verticalSubRuns(const TextProps& fragment, OdDbDatabase* 
 void collectVerticalSubRuns(const TextProps& fragment, OdDbDatabase* pDb, OdArray<TextRun>& runs)
 {
   OdString text;
-  const std::vector<TextProps> pieces = verticalSubRuns(
-      fragment, pDb, fragment.m_style.getFont(), fragment.m_style.getBigFont(), text);
+  const std::vector<TextProps> pieces = verticalSubRuns(fragment, pDb, fragment.m_style.getFont(),
+                                                        fragment.m_style.getBigFont(), text);
   for (const TextProps& piece : pieces)
   {
     TextRun run = piece;

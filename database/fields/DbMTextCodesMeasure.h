@@ -1,4 +1,5 @@
-// Text-extents requests of the MText fragment measurement, made through a drawing context of the database.
+// Text-extents requests of the MText fragment measurement, made through a drawing context of the
+// database.
 #ifndef CX_DBMTEXTCODESMEASURE_H
 #define CX_DBMTEXTCODESMEASURE_H
 

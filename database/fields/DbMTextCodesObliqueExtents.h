@@ -1,4 +1,5 @@
-// OdGiForObliqueExtCalc: an extents calculator whose fonts draw full glyph strokes, so slanted text is boxed as drawn.
+// OdGiForObliqueExtCalc: an extents calculator whose fonts draw full glyph strokes, so slanted text
+// is boxed as drawn.
 #ifndef CX_DBMTEXTCODESOBLIQUEEXTENTS_H
 #define CX_DBMTEXTCODESOBLIQUEEXTENTS_H
 

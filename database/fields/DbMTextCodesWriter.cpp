@@ -1,4 +1,5 @@
-// MText format-code writer: turns fragments, paragraph settings and stacks back into codes the parse reads.
+// MText format-code writer: turns fragments, paragraph settings and stacks back into codes the
+// parse reads.
 #include "DbMTextCodesWriter.h"
 
 #include <cmath>
@@ -14,7 +15,10 @@ const double kEqualTol = 1e-10;
 const double kPi = 3.14159265358979323846;
 const OdUInt16 kStrikeFlag = 0x0200;
 
-bool differ(double a, double b) { return std::fabs(a - b) > kEqualTol; }
+bool differ(double a, double b)
+{
+  return std::fabs(a - b) > kEqualTol;
+}
 
 // Fixed notation with five decimals; what is not finite is written as 0.
 OdString fixed5(double value)
@@ -126,7 +130,8 @@ OdString buildFormatCodes(const TextProps& fragment, const TextRun& base)
   if (fragment.m_color != base.m_color)
   {
     const OdCmEntityColor& c = fragment.m_color;
-    if (c.colorMethod() == OdCmEntityColor::kByACI || c.colorMethod() == OdCmEntityColor::kByLayer ||
+    if (c.colorMethod() == OdCmEntityColor::kByACI ||
+        c.colorMethod() == OdCmEntityColor::kByLayer ||
         c.colorMethod() == OdCmEntityColor::kByBlock)
       codes += OdString(L"\\C") + decimal(c.colorIndex()) + OdString(L";");
     else if (c.colorMethod() == OdCmEntityColor::kByColor)
@@ -178,7 +183,8 @@ OdString buildParagraphCode(const ParagraphProps& p, bool classic)
   OdString code = classic ? OdString(L"\\p") : OdString(L"\\px");
   double u = 0.25 * p.m_defaultTab;
   if (classic || !(std::fabs(u) > kEqualTol) || !std::isfinite(u)) u = 1.0;
-  if (p.m_hasIndents || p.m_firstIndent != 0.0) code += OdString(L"i") + trimmed(p.m_firstIndent / u);
+  if (p.m_hasIndents || p.m_firstIndent != 0.0)
+    code += OdString(L"i") + trimmed(p.m_firstIndent / u);
   if (p.m_hasIndents || p.m_leftIndent != 0.0) code += OdString(L"l") + trimmed(p.m_leftIndent / u);
   if (!classic)
   {
@@ -213,12 +219,23 @@ OdString buildParagraphCode(const ParagraphProps& p, bool classic)
       {
         switch (stop.m_kind)
         {
-          case 1: code += OdString(L"c"); break;
-          case 2: code += OdString(L"r"); break;
-          case 3: code += OdString(L"D."); break;
-          case 4: code += OdString(L"D,"); break;
-          case 5: code += OdString(L"D "); break;
-          default: break;
+          case 1:
+            code += OdString(L"c");
+            break;
+          case 2:
+            code += OdString(L"r");
+            break;
+          case 3:
+            code += OdString(L"D.");
+            break;
+          case 4:
+            code += OdString(L"D,");
+            break;
+          case 5:
+            code += OdString(L"D ");
+            break;
+          default:
+            break;
         }
       }
       code += trimmed(stop.m_position / u);
@@ -241,8 +258,7 @@ double spacesWidth(const OdGiTextStyle& style, OdDbDatabase* pDb, int n)
 }
 }  // namespace
 
-OdString buildSpacingCode(const OdGiTextStyle& style, OdDbDatabase* pDb, bool stretch,
-                          double width)
+OdString buildSpacingCode(const OdGiTextStyle& style, OdDbDatabase* pDb, bool stretch, double width)
 {
   const double w = spacesWidth(style, pDb, 1);
   if (!(w > 1e-5) || !std::isfinite(width)) return OdString();

@@ -1,4 +1,5 @@
-// Writers of MText format codes: font, format, paragraph, spacing and stack codes that the parse reads back.
+// Writers of MText format codes: font, format, paragraph, spacing and stack codes that the parse
+// reads back.
 #ifndef CX_DBMTEXTCODESWRITER_H
 #define CX_DBMTEXTCODESWRITER_H
 

@@ -39,7 +39,10 @@ bool isClinging(int c)
   return false;
 }
 
-bool isDigit(int c) { return c >= L'0' && c <= L'9'; }
+bool isDigit(int c)
+{
+  return c >= L'0' && c <= L'9';
+}
 
 int spanLength(const OdChar* from, const OdChar* to)
 {
@@ -87,10 +90,13 @@ OdChar symbolOf(OdChar letter, const TextProps& props)
       return (pFont && pFont->hasCharacter(0x2205)) ? OdChar(0x2205) : OdChar(0x00D8);
     }
     case L'd':
-    case L'D': return OdChar(0x00B0);
+    case L'D':
+      return OdChar(0x00B0);
     case L'p':
-    case L'P': return OdChar(0x00B1);
-    default: return 0;
+    case L'P':
+      return OdChar(0x00B1);
+    default:
+      return 0;
   }
 }
 
@@ -208,7 +214,10 @@ OdUInt32 OdMTextIterator::readUnsigned()
   return OdUInt32(value);
 }
 
-double OdMTextIterator::readDouble() { return readNumberText().toDouble(); }
+double OdMTextIterator::readDouble()
+{
+  return readNumberText().toDouble();
+}
 
 // ---- Code handlers ----
 
@@ -274,14 +283,21 @@ OdChar OdMTextIterator::parseFont(OdGiTextStyle& style, bool byFileName)
     const int v = value > 0x7FFFFFFF ? 0x7FFFFFFF : int(value);
     switch (option)
     {
-      case L'b': bold = v != 0; break;
-      case L'i': italic = v != 0; break;
+      case L'b':
+        bold = v != 0;
+        break;
+      case L'i':
+        italic = v != 0;
+        break;
       case L'c':
         charset = v;
         haveCharset = true;
         break;
-      case L'p': pitch = v; break;
-      default: break;
+      case L'p':
+        pitch = v;
+        break;
+      default:
+        break;
     }
   }
 
@@ -431,7 +447,8 @@ void OdMTextIterator::parseParagraph(ParagraphProps& p)
     bool finite = false;
     switch (c)
     {
-      case L',': break;
+      case L',':
+        break;
       case L'i':
       {
         const double v = finiteValue(readPlainNumber(), finite);
@@ -479,7 +496,8 @@ void OdMTextIterator::parseParagraphEx(ParagraphProps& p)
 {
   double lastValue = 1.0;
   bool valueRead = false;
-  auto readValue = [&](bool scaled, double& target) {
+  auto readValue = [&](bool scaled, double& target)
+  {
     bool finite = false;
     double v = finiteValue(readPlainNumber(), finite);
     if (scaled) v *= m_dTextHeight;
@@ -510,19 +528,32 @@ void OdMTextIterator::parseParagraphEx(ParagraphProps& p)
         readValue(p.m_extended, p.m_leftIndent);
         p.m_hasIndents = true;
         break;
-      case L'r': readValue(p.m_extended, p.m_rightIndent); break;
+      case L'r':
+        readValue(p.m_extended, p.m_rightIndent);
+        break;
       case L'q':
       {
         const OdChar k = nextRawChar();
         int alignment = 0;
         switch (k)
         {
-          case L'l': alignment = 1; break;
-          case L'c': alignment = 2; break;
-          case L'r': alignment = 3; break;
-          case L'j': alignment = 4; break;
-          case L'd': alignment = 5; break;
-          default: break;
+          case L'l':
+            alignment = 1;
+            break;
+          case L'c':
+            alignment = 2;
+            break;
+          case L'r':
+            alignment = 3;
+            break;
+          case L'j':
+            alignment = 4;
+            break;
+          case L'd':
+            alignment = 5;
+            break;
+          default:
+            break;
         }
         if (k == 0 || k == L';') pushBack();
         if (alignment)
@@ -540,10 +571,17 @@ void OdMTextIterator::parseParagraphEx(ParagraphProps& p)
         int kind = 0;
         switch (k)
         {
-          case L'e': kind = 1; break;
-          case L'a': kind = 2; break;
-          case L'm': kind = 3; break;
-          default: break;
+          case L'e':
+            kind = 1;
+            break;
+          case L'a':
+            kind = 2;
+            break;
+          case L'm':
+            kind = 3;
+            break;
+          default:
+            break;
         }
         if (kind)
         {
@@ -618,7 +656,8 @@ void OdMTextIterator::parseParagraphEx(ParagraphProps& p)
         }
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -762,7 +801,9 @@ void OdMTextIterator::handleCode(OdList<TextProps>& fragments, TextPropsStack& s
   switch (letter)
   {
     case L'A':
-    case L'a': parseAlignment(top); break;
+    case L'a':
+      parseAlignment(top);
+      break;
     case L'C':
     {
       const double v = readNumberText().toDouble();
@@ -778,10 +819,16 @@ void OdMTextIterator::handleCode(OdList<TextProps>& fragments, TextPropsStack& s
       compareWithLast = true;
       break;
     }
-    case L'F': parseFont(top.m_style, true); break;
-    case L'f': parseFont(top.m_style, false); break;
+    case L'F':
+      parseFont(top.m_style, true);
+      break;
+    case L'f':
+      parseFont(top.m_style, false);
+      break;
     case L'H':
-    case L'h': parseHeight(top); break;
+    case L'h':
+      parseHeight(top);
+      break;
     case L'K':
     case L'k':
       top.m_style.setFlags(letter == L'K' ? OdUInt16(top.m_style.flags() | kStrikeFlag)
@@ -798,8 +845,12 @@ void OdMTextIterator::handleCode(OdList<TextProps>& fragments, TextPropsStack& s
       top.m_style.setOverlined(letter == L'O');
       top.m_hasOverline = letter == L'O';
       break;
-    case L'N': addColumnBreak(top, fragments, paragraphs); break;
-    case L'P': addParagraphBreak(top, fragments, paragraphs); break;
+    case L'N':
+      addColumnBreak(top, fragments, paragraphs);
+      break;
+    case L'P':
+      addParagraphBreak(top, fragments, paragraphs);
+      break;
     case L'p':
     {
       if (paragraphs.isEmpty()) paragraphs.push_back(ParagraphProps());
@@ -825,7 +876,9 @@ void OdMTextIterator::handleCode(OdList<TextProps>& fragments, TextPropsStack& s
       break;
     }
     case L'S':
-    case L's': parseStack(top, fragments); break;
+    case L's':
+      parseStack(top, fragments);
+      break;
     case L'T':
     case L't':
     {
@@ -834,7 +887,9 @@ void OdMTextIterator::handleCode(OdList<TextProps>& fragments, TextPropsStack& s
       break;
     }
     case L'W':
-    case L'w': parseWidthFactor(top); break;
+    case L'w':
+      parseWidthFactor(top);
+      break;
     case L'\\':
     case L'{':
     case L'}':
@@ -972,7 +1027,9 @@ bool OdMTextIterator::process(OdList<TextProps>& fragments, TextPropsStack& stac
         closeFragment(top, false, fragments);
         addLineBreak(top, fragments);
         continue;
-      case L'\r': closeFragment(top, false, fragments); continue;
+      case L'\r':
+        closeFragment(top, false, fragments);
+        continue;
       case L' ':
       {
         if (!top.m_textStart) startTextAt(top, m_pPrev);
@@ -1001,7 +1058,9 @@ bool OdMTextIterator::process(OdList<TextProps>& fragments, TextPropsStack& stac
         }
         break;
       }
-      case L'\\': handleCode(fragments, stack, paragraphs); continue;
+      case L'\\':
+        handleCode(fragments, stack, paragraphs);
+        continue;
       case L'{':
         closeFragment(top, false, fragments);
         if (int(stack.size()) - 1 >= OdInputLimits::kMaxMTextGroupNesting)
@@ -1033,8 +1092,11 @@ bool OdMTextIterator::process(OdList<TextProps>& fragments, TextPropsStack& stac
         }
         continue;
       case 0x200E:
-      case 0x200F: closeFragment(top, false, fragments); continue;
-      default: break;
+      case 0x200F:
+        closeFragment(top, false, fragments);
+        continue;
+      default:
+        break;
     }
 
     // An ordinary character.

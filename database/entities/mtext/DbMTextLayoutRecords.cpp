@@ -1,4 +1,5 @@
-// Operations of the MText layout records: spans, paragraph settings, format comparison, text axes and alignment.
+// Operations of the MText layout records: spans, paragraph settings, format comparison, text axes
+// and alignment.
 #include "DbMTextLayoutRecords.h"
 
 #include <cmath>
@@ -9,7 +10,10 @@ namespace
 {
 const double kEqualTol = 1e-10;
 
-bool differ(double a, double b) { return std::fabs(a - b) > kEqualTol; }
+bool differ(double a, double b)
+{
+  return std::fabs(a - b) > kEqualTol;
+}
 
 const OdUInt16 kStrikeFlag = 0x0200;
 }  // namespace
@@ -77,8 +81,8 @@ bool ParagraphProps::nextTabStop(TabStop& out, bool defaultOnly, double minimum,
   {
     // trunc of a huge quotient stays a double; no integer conversion.
     f = std::trunc(position / d + 1.0) * d;
-    if (minimum > f || (std::fabs(minimum - position) <= kEqualTol &&
-                        std::fabs(position - f) <= kEqualTol))
+    if (minimum > f ||
+        (std::fabs(minimum - position) <= kEqualTol && std::fabs(position - f) <= kEqualTol))
       f += d;
   }
   else
@@ -112,11 +116,14 @@ int oddbMTextHorizontalAlignment(int attachment)
   {
     case 2:
     case 5:
-    case 8: return 1;
+    case 8:
+      return 1;
     case 3:
     case 6:
-    case 9: return 2;
-    default: return 0;
+    case 9:
+      return 2;
+    default:
+      return 0;
   }
 }
 
@@ -126,17 +133,20 @@ int oddbMTextVerticalAlignment(int attachment)
   {
     case 4:
     case 5:
-    case 6: return 2;
+    case 6:
+      return 2;
     case 7:
     case 8:
-    case 9: return 1;
-    default: return 3;
+    case 9:
+      return 1;
+    default:
+      return 3;
   }
 }
 
-void oddbMTextTextAxes(const OdGeVector3d& direction, const OdGeVector3d& normal,
-                       bool viewOriented, bool tileMode, const OdGeMatrix3d* pEyeToModel,
-                       OdGeVector3d& xAxis, OdGeVector3d& yAxis, OdGeVector3d& zAxis)
+void oddbMTextTextAxes(const OdGeVector3d& direction, const OdGeVector3d& normal, bool viewOriented,
+                       bool tileMode, const OdGeMatrix3d* pEyeToModel, OdGeVector3d& xAxis,
+                       OdGeVector3d& yAxis, OdGeVector3d& zAxis)
 {
   if (!viewOriented)
   {

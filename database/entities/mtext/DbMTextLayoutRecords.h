@@ -1,4 +1,5 @@
-// The plain records between MText contents and drawn fragments: text spans, runs, fragments, paragraphs, lines and words.
+// The plain records between MText contents and drawn fragments: text spans, runs, fragments,
+// paragraphs, lines and words.
 #ifndef CX_DB_MTEXTLAYOUTRECORDS_H
 #define CX_DB_MTEXTLAYOUTRECORDS_H
 
@@ -300,9 +301,9 @@ int oddbMTextVerticalAlignment(int attachment);
 // world axes (TILEMODE set or no viewport) or the world axes through the
 // viewport's eye-to-model transform (pEyeToModel). y = z x x, normalised unless
 // of zero length; x and z are not normalised.
-void oddbMTextTextAxes(const OdGeVector3d& direction, const OdGeVector3d& normal,
-                       bool viewOriented, bool tileMode, const OdGeMatrix3d* pEyeToModel,
-                       OdGeVector3d& xAxis, OdGeVector3d& yAxis, OdGeVector3d& zAxis);
+void oddbMTextTextAxes(const OdGeVector3d& direction, const OdGeVector3d& normal, bool viewOriented,
+                       bool tileMode, const OdGeMatrix3d* pEyeToModel, OdGeVector3d& xAxis,
+                       OdGeVector3d& yAxis, OdGeVector3d& zAxis);
 
 // Draws a stacked fragment: both halves as raw text with the matrix's z axis as
 // normal and x axis as direction, the fraction line after the upper half.

@@ -1,4 +1,5 @@
-// OdGiDrawFlagsSetter: adds draw flags to sub-entity traits for a scope and puts the old flags back at its end.
+// OdGiDrawFlagsSetter: adds draw flags to sub-entity traits for a scope and puts the old flags back
+// at its end.
 #ifndef CX_ODGIDRAWFLAGSSETTER_H
 #define CX_ODGIDRAWFLAGSSETTER_H
 

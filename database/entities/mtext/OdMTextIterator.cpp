@@ -1,4 +1,5 @@
-// The MText iterator: construction, settings and the reads that remember where each character began.
+// The MText iterator: construction, settings and the reads that remember where each character
+// began.
 #include "OdMTextIterator.h"
 
 namespace

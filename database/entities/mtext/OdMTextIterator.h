@@ -1,4 +1,5 @@
-// OdMTextIterator: reads MText contents for the format-code parse, with a push-back point and the parse's settings.
+// OdMTextIterator: reads MText contents for the format-code parse, with a push-back point and the
+// parse's settings.
 #ifndef CX_ODMTEXTITERATOR_H
 #define CX_ODMTEXTITERATOR_H
 

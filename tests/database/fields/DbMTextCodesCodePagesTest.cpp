@@ -1,4 +1,5 @@
-// Tests of MText contents moving between a drawing's narrow text and wide text through the code pages of font codes.
+// Tests of MText contents moving between a drawing's narrow text and wide text through the code
+// pages of font codes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +34,10 @@ class DbMTextCodesCodePagesTest : public dbservices::DwgModuleFixture
   OdDbDatabasePtr m_pDb;
 };
 
-std::string bytes(const OdAnsiString& text) { return std::string(text.c_str(), size_t(text.getLength())); }
+std::string bytes(const OdAnsiString& text)
+{
+  return std::string(text.c_str(), size_t(text.getLength()));
+}
 
 TEST_F(DbMTextCodesCodePagesTest, TextAfterAFontCodeIsInItsCharacterSet)
 {
@@ -73,7 +77,8 @@ TEST_F(DbMTextCodesCodePagesTest, EscapesAndEmptyContents)
   EXPECT_EQ(0, narrow.getLength());
   // A character the drawing's code page cannot hold is written as an escape;
   // every code, tab and paragraph break comes through as written.
-  oddbMTextToAnsi(narrow, OdString(L"{\\H2x;\x4E2D}\t\\P\\S1/2;"), m_pDb.get(), OdDbObjectId::kNull);
+  oddbMTextToAnsi(narrow, OdString(L"{\\H2x;\x4E2D}\t\\P\\S1/2;"), m_pDb.get(),
+                  OdDbObjectId::kNull);
   EXPECT_EQ(std::string("{\\H2x;\\U+4E2D}\t\\P\\S1/2;"), bytes(narrow));
 }
 }  // namespace

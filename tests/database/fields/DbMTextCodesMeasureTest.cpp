@@ -1,4 +1,5 @@
-// Tests of the MText fragment measurement with a small SHX font: boxes, trailing spaces, decorations and stacked fractions.
+// Tests of the MText fragment measurement with a small SHX font: boxes, trailing spaces,
+// decorations and stacked fractions.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,7 +166,8 @@ TEST_F(DbMTextCodesMeasureTest, StackedFractionHalvesAndLine)
   EXPECT_TRUE(upper.m_isStackUpper && lower.m_isStackLower);
   EXPECT_EQ(OdString(L"A"), upper.m_text);
   ASSERT_TRUE(upper.m_hasUnderline);
-  EXPECT_NEAR(f.m_stack.m_maxInkWidth, upper.m_underlineStart.distanceTo(upper.m_underlineEnd), kTol);
+  EXPECT_NEAR(f.m_stack.m_maxInkWidth, upper.m_underlineStart.distanceTo(upper.m_underlineEnd),
+              kTol);
   EXPECT_NEAR(3.0, upper.m_position.z, kTol);
   EXPECT_GT(upper.m_position.y, lower.m_position.y);
 

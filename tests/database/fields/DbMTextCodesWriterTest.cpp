@@ -1,4 +1,5 @@
-// Tests of the MText code writer: format, paragraph, stack and height codes, and contents written back and parsed again.
+// Tests of the MText code writer: format, paragraph, stack and height codes, and contents written
+// back and parsed again.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,8 +131,9 @@ TEST(DbMTextCodesWriterTest, FormatCodesInTheirOrder)
   f.m_style.setOverlined(true);
   f.m_style.setFlags(OdUInt16(f.m_style.flags() | 0x200));
   f.m_color.setColorIndex(5);
-  EXPECT_EQ("\\A2;\\fArial|b1|i0|c0|p34;\\H1.50000x;\\Q15.00000;\\W0.50000x;\\T1.50000;\\L\\O\\K\\C5;",
-            utf8(buildFormatCodes(f, base)));
+  EXPECT_EQ(
+      "\\A2;\\fArial|b1|i0|c0|p34;\\H1.50000x;\\Q15.00000;\\W0.50000x;\\T1.50000;\\L\\O\\K\\C5;",
+      utf8(buildFormatCodes(f, base)));
   TextProps off = f;
   TextProps back = base;
   back.m_color.setRGB(1, 2, 3);
@@ -299,7 +301,8 @@ std::vector<OdString> mtextContents(const char* path)
   std::string code, value;
   bool inMText = false;
   std::string contents;
-  auto finish = [&]() {
+  auto finish = [&]()
+  {
     if (!inMText) return;
     OdArray<wchar_t> wide;
     odUtf8ToWide(contents.c_str(), int(contents.size()), wide);

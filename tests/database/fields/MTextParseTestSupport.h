@@ -1,4 +1,5 @@
-// Test helpers of the MText format codes: parse contents into fragments and describe them compactly.
+// Test helpers of the MText format codes: parse contents into fragments and describe them
+// compactly.
 #ifndef CX_TESTS_MTEXTPARSETESTSUPPORT_H
 #define CX_TESTS_MTEXTPARSETESTSUPPORT_H
 
@@ -70,7 +71,10 @@ inline Parsed parse(const OdString& contents, double height = 1.0,
   return result;
 }
 
-inline void keepCodes(OdMTextIterator& it) { it.setKeepCodes(true); }
+inline void keepCodes(OdMTextIterator& it)
+{
+  it.setKeepCodes(true);
+}
 
 // One fragment: 'text', S[upper sep lower ~align], F'field', P paragraph,
 // N column, L line, T tab, E end-of-line marker.

@@ -1,4 +1,5 @@
-// Tests of the MText format-code parse: fragments, codes, paragraphs, fields, wide characters and hostile contents.
+// Tests of the MText format-code parse: fragments, codes, paragraphs, fields, wide characters and
+// hostile contents.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,48 +40,43 @@ TEST_P(MTextFragmentsTest, ContentsSplitIntoTheseFragments)
 INSTANTIATE_TEST_SUITE_P(
     Contents, MTextFragmentsTest,
     ::testing::Values(
-        FragmentCase{L"", "''"},
-        FragmentCase{L"{\\H2x;AB}C D\\PE", "'AB' 'C ' 'D' P 'E'"},
-        FragmentCase{L"ab  cd", "'ab  ' 'cd'"},
-        FragmentCase{L"  cd", "'  ' 'cd'"},
-        FragmentCase{L"\\S1/2;", "S[1/2] ''"},
-        FragmentCase{L"\\S12;", "S[12^] ''"},
+        FragmentCase{L"", "''"}, FragmentCase{L"{\\H2x;AB}C D\\PE", "'AB' 'C ' 'D' P 'E'"},
+        FragmentCase{L"ab  cd", "'ab  ' 'cd'"}, FragmentCase{L"  cd", "'  ' 'cd'"},
+        FragmentCase{L"\\S1/2;", "S[1/2] ''"}, FragmentCase{L"\\S12;", "S[12^] ''"},
         FragmentCase{L"\\S+0.1~.-0.2;", "S[+0.1^-0.2~.] ''"},
         FragmentCase{L"\\S1#2;x", "S[1#2] 'x'"},
         // Escaped separators and ';' are halves' characters.
         FragmentCase{L"\\Sa\\/b/c\\;d;", "S[a/b/c;d] ''"},
         FragmentCase{L"\\S%%d/%%p;", "S[\xC2\xB0/\xC2\xB1] ''"},
         // Unterminated codes end with the text.
-        FragmentCase{L"\\S1/2", "S[1/2] ''"},
-        FragmentCase{L"a\\", "'a' '\\'"},
-        FragmentCase{L"a\\\\b", "'a' '\\' 'b'"},
-        FragmentCase{L"\\{x\\}", "'{' 'x' '}' ''"},
-        FragmentCase{L"a\\~b", "'a' '\\~b'"},
-        FragmentCase{L"\\%%d", "'\\' '%%d'"},
-        FragmentCase{L"x%%dy%%Pz", "'x\xC2\xB0y\xC2\xB1z'"},
-        FragmentCase{L"100%%", "'100%%'"},
-        FragmentCase{L"a\tb", "'a' T 'b'"},
-        FragmentCase{L"a\nb", "'a' L 'b'"},
-        FragmentCase{L"a\rb", "'a' 'b'"},
-        FragmentCase{L"a\\Nb", "'a' N 'b'"},
-        FragmentCase{L"a\x200E" L"b", "'a' 'b'"},
+        FragmentCase{L"\\S1/2", "S[1/2] ''"}, FragmentCase{L"a\\", "'a' '\\'"},
+        FragmentCase{L"a\\\\b", "'a' '\\' 'b'"}, FragmentCase{L"\\{x\\}", "'{' 'x' '}' ''"},
+        FragmentCase{L"a\\~b", "'a' '\\~b'"}, FragmentCase{L"\\%%d", "'\\' '%%d'"},
+        FragmentCase{L"x%%dy%%Pz", "'x\xC2\xB0y\xC2\xB1z'"}, FragmentCase{L"100%%", "'100%%'"},
+        FragmentCase{L"a\tb", "'a' T 'b'"}, FragmentCase{L"a\nb", "'a' L 'b'"},
+        FragmentCase{L"a\rb", "'a' 'b'"}, FragmentCase{L"a\\Nb", "'a' N 'b'"},
+        FragmentCase{L"a\x200E"
+                     L"b",
+                     "'a' 'b'"},
         // A '}' at the outermost level changes nothing.
         FragmentCase{L"}}a", "'a'"},
         // Escapes that would end the text or read as codes stay as written.
-        FragmentCase{L"a\\U+0000b", "'a' '\\U+0000b'"},
-        FragmentCase{L"\\U+005CP", "'\\U+005CP'"},
+        FragmentCase{L"a\\U+0000b", "'a' '\\U+0000b'"}, FragmentCase{L"\\U+005CP", "'\\U+005CP'"},
         FragmentCase{L"\\U+007B\\U+007D", "'\\U+007B' '\\U+007D'"},
-        FragmentCase{L"x\\U+D800y", "'x' '\\U+D800y'"},
-        FragmentCase{L"\\U+DC00", "'\\U+DC00'"},
+        FragmentCase{L"x\\U+D800y", "'x' '\\U+D800y'"}, FragmentCase{L"\\U+DC00", "'\\U+DC00'"},
         // An escaped surrogate pair is one character; other escapes decode.
         FragmentCase{L"\\U+D83D\\U+DE00", "'\\U+D83D\\U+DE00'"},
         FragmentCase{L"\\U+0041b", "'\\U+0041b'"},
         // Wide characters: punctuation clings, Latin letters split.
         FragmentCase{L"\x4E2D\x3002", "'\xE4\xB8\xAD\xE3\x80\x82'"},
-        FragmentCase{L"\x4E2D" L"a", "'\xE4\xB8\xAD' 'a'"},
+        FragmentCase{L"\x4E2D"
+                     L"a",
+                     "'\xE4\xB8\xAD' 'a'"},
         FragmentCase{L"a\x4E2D\x56FD", "'a' '\xE4\xB8\xAD' '\xE5\x9B\xBD'"},
         FragmentCase{L"\x4E2D,a", "'\xE4\xB8\xAD,' 'a'"},
-        FragmentCase{L"a\xA0\x4E2D" L"b", "'a\xC2\xA0\xE4\xB8\xAD' 'b'"}));
+        FragmentCase{L"a\xA0\x4E2D"
+                     L"b",
+                     "'a\xC2\xA0\xE4\xB8\xAD' 'b'"}));
 
 TEST(OdMTextParseTest, EmptyContentsGiveOneFragmentAndOneParagraph)
 {
@@ -137,16 +133,13 @@ TEST_P(MTextNumberCodesTest, CodesSetTheProperties)
 INSTANTIATE_TEST_SUITE_P(
     Codes, MTextNumberCodesTest,
     ::testing::Values(NumberCase{L"\\H2x;a", 2, 1, 0, 1}, NumberCase{L"\\H3;a", 3, 1, 0, 1},
-                      NumberCase{L"\\H2.5x;\\H2x;a", 5, 1, 0, 1},
-                      NumberCase{L"\\H0;a", 1, 1, 0, 1}, NumberCase{L"\\H-1;a", 1, 1, 0, 1},
-                      NumberCase{L"\\H 4;a", 4, 1, 0, 1},
-                      NumberCase{L"\\H1e10;a", 1e10, 1, 0, 1},
-                      NumberCase{L"\\H2e10;a", 1, 1, 0, 1},
+                      NumberCase{L"\\H2.5x;\\H2x;a", 5, 1, 0, 1}, NumberCase{L"\\H0;a", 1, 1, 0, 1},
+                      NumberCase{L"\\H-1;a", 1, 1, 0, 1}, NumberCase{L"\\H 4;a", 4, 1, 0, 1},
+                      NumberCase{L"\\H1e10;a", 1e10, 1, 0, 1}, NumberCase{L"\\H2e10;a", 1, 1, 0, 1},
                       NumberCase{L"\\H1e400;a", 1, 1, 0, 1},
                       NumberCase{L"\\H1e9;\\H1e9x;a", 1e9, 1, 0, 1},
                       NumberCase{L"\\W20;a", 1, 10, 0, 1}, NumberCase{L"\\W0.01;a", 1, 0.1, 0, 1},
-                      NumberCase{L"\\W0.5x;a", 1, 0.5, 0, 1},
-                      NumberCase{L"\\W1e999;a", 1, 1, 0, 1},
+                      NumberCase{L"\\W0.5x;a", 1, 0.5, 0, 1}, NumberCase{L"\\W1e999;a", 1, 1, 0, 1},
                       NumberCase{L"\\Q15;a", 1, 1, 15, 1}, NumberCase{L"\\Q1e308;a", 1, 1, 0, 1},
                       NumberCase{L"\\T2;a", 1, 1, 0, 2}, NumberCase{L"\\T10;a", 1, 1, 0, 4},
                       NumberCase{L"\\T1e999;a", 1, 1, 0, 1}));
@@ -164,9 +157,14 @@ TEST(OdMTextParseTest, ColourCodes)
     int index;  // -1: a true colour
     OdUInt32 rgb;
   } cases[] = {
-      {L"\\C3;a", 3, 0},           {L"\\C300;a", 256, 0},         {L"\\C-1;a", 256, 0},
-      {L"\\C1e99;a", 256, 0},      {L"\\C0;a", 0, 0},             {L"\\c255;a", -1, 0xFF0000u},
-      {L"\\c65280;a", -1, 0x00FF00u}, {L"\\c99999999999;a", -1, 0xFFFFFFu},
+      {L"\\C3;a", 3, 0},
+      {L"\\C300;a", 256, 0},
+      {L"\\C-1;a", 256, 0},
+      {L"\\C1e99;a", 256, 0},
+      {L"\\C0;a", 0, 0},
+      {L"\\c255;a", -1, 0xFF0000u},
+      {L"\\c65280;a", -1, 0x00FF00u},
+      {L"\\c99999999999;a", -1, 0xFFFFFFu},
   };
   for (const auto& c : cases)
   {
@@ -338,7 +336,8 @@ TEST(OdMTextParseTest, FieldsAreFragmentsOfTheirOwn)
 
 TEST(OdMTextParseTest, LineSeparatorProducesAnEndOfLineMarker)
 {
-  auto compartments = [](OdMTextIterator& it) {
+  auto compartments = [](OdMTextIterator& it)
+  {
     it.setProcessPercentCodes(true);
     it.setProcessCompartmentBreaks(true);
   };
@@ -352,7 +351,8 @@ TEST(OdMTextParseTest, RawModeReadsNoCodes)
 {
   EXPECT_EQ("'a ' '\\H2;b ' ' ' 'c' L 'd'",
             describe(parse(OdString(L"a \\H2;b  c\rd"), 1, nullptr, true)));
-  EXPECT_DOUBLE_EQ(1.0, parse(OdString(L"\\H2;b"), 1, nullptr, true).fragments[0].m_style.textSize());
+  EXPECT_DOUBLE_EQ(1.0,
+                   parse(OdString(L"\\H2;b"), 1, nullptr, true).fragments[0].m_style.textSize());
 }
 
 TEST(OdMTextParseTest, CodeKeepingFragmentsCoverTheirCodes)
@@ -373,7 +373,8 @@ TEST(OdMTextParseTest, SymbolsOfStackHalvesFollowTheFont)
 {
   TextProps props;
   props.m_style.setFont(static_cast<OdFont*>(nullptr));
-  EXPECT_EQ("\xC3\x98 \xC2\xB0 \xC2\xB1 %%x %", utf8(replaceStackSymbols(OdString(L"%%c %%D %%p %%x %"), props)));
+  EXPECT_EQ("\xC3\x98 \xC2\xB0 \xC2\xB1 %%x %",
+            utf8(replaceStackSymbols(OdString(L"%%c %%D %%p %%x %"), props)));
 }
 
 // ---- Hostile contents ----
@@ -412,13 +413,13 @@ TEST(OdMTextParseTest, HostileContentsEndQuickly)
   std::wstring fields;
   for (int i = 0; i < 20000; ++i) fields += L"%<";
   const std::wstring cases[] = {
-      longNumber,      manyCodes,         unterminated, fields,
-      L"\\f",          L"\\F|",           L"\\f,",      L"\\fA|b",
-      L"\\S~",         L"\\S\\",          L"\\p",       L"\\pt",
-      L"\\pxtD",       L"\\pxq",          L"\\pxs",     L"\\C",
-      L"\\c",          L"\\A-",           L"%%",        L"\\U+D800",
-      L"\\U+D800\\U+", L"\\M+1",          L"{{{",       L"}}}",
-      L"\\Q-1e308;x",  L"\\W-0;x",        L"\\T-5;x",   std::wstring(50000, L' ')};
+      longNumber,      manyCodes,  unterminated, fields,
+      L"\\f",          L"\\F|",    L"\\f,",      L"\\fA|b",
+      L"\\S~",         L"\\S\\",   L"\\p",       L"\\pt",
+      L"\\pxtD",       L"\\pxq",   L"\\pxs",     L"\\C",
+      L"\\c",          L"\\A-",    L"%%",        L"\\U+D800",
+      L"\\U+D800\\U+", L"\\M+1",   L"{{{",       L"}}}",
+      L"\\Q-1e308;x",  L"\\W-0;x", L"\\T-5;x",   std::wstring(50000, L' ')};
   auto fields_on = [](OdMTextIterator& it) { it.setProcessFields(true); };
   for (const std::wstring& text : cases)
   {

@@ -1,4 +1,5 @@
-// Tests of the MText iterator's reads and push-back, the layout records' operations, text axes, alignment and draw flags.
+// Tests of the MText iterator's reads and push-back, the layout records' operations, text axes,
+// alignment and draw flags.
 #include <gtest/gtest.h>
 
 #include "../../../../dbroot/TextExtentsDraw.h"
@@ -97,8 +98,12 @@ TEST(OdMTextIteratorTest, NumberReaders)
     const char* number;
     wchar_t next;
   } cases[] = {
-      {L"  -1.5x;a", "-1.5x", L'a'},  {L"2.5.3", "2.5", L'.'}, {L"1e5e6", "1e5", L'e'},
-      {L"3x2x", "3x2", L'x'},         {L"1e.5", "1e", L'.'},   {L"7|", "7", L'|'},
+      {L"  -1.5x;a", "-1.5x", L'a'},
+      {L"2.5.3", "2.5", L'.'},
+      {L"1e5e6", "1e5", L'e'},
+      {L"3x2x", "3x2", L'x'},
+      {L"1e.5", "1e", L'.'},
+      {L"7|", "7", L'|'},
       {L"", "", 0},
   };
   for (const auto& c : cases)
@@ -128,8 +133,8 @@ TEST(OdMTextIteratorTest, LookAheadScanners)
     bool noTabOrParagraph;
     bool strike;
   } cases[] = {
-      {L"abc", true, false},     {L"a\tb", false, false}, {L"a\\pxi1;b", false, false},
-      {L"a\\p;b", true, false},  {L"x\\Ky", true, true},  {L"x\\ky", true, true},
+      {L"abc", true, false},    {L"a\tb", false, false}, {L"a\\pxi1;b", false, false},
+      {L"a\\p;b", true, false}, {L"x\\Ky", true, true},  {L"x\\ky", true, true},
   };
   for (const auto& c : cases)
   {
@@ -206,8 +211,8 @@ TEST(DbMTextLayoutRecordsTest, NextTabStop)
   struct
   {
     double position, minimum, expected;
-  } defaults[] = {{4.0, 4.0, 8.0}, {4.5, 4.5, 8.0}, {0.0, 0.0, 4.0}, {3.0, 9.0, 8.0},
-                  {1e300, 1e300, 1e300}};
+  } defaults[] = {
+      {4.0, 4.0, 8.0}, {4.5, 4.5, 8.0}, {0.0, 0.0, 4.0}, {3.0, 9.0, 8.0}, {1e300, 1e300, 1e300}};
   for (const auto& d : defaults)
   {
     EXPECT_TRUE(p.nextTabStop(out, false, d.minimum, d.position));
