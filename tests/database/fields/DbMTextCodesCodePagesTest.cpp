@@ -81,4 +81,23 @@ TEST_F(DbMTextCodesCodePagesTest, EscapesAndEmptyContents)
                   OdDbObjectId::kNull);
   EXPECT_EQ(std::string("{\\H2x;\\U+4E2D}\t\\P\\S1/2;"), bytes(narrow));
 }
+TEST_F(DbMTextCodesCodePagesTest, DamagedFontCodesConvertWithoutFault)
+{
+  const char* cases[] = {"\\f",         "\\F",       "x\\f|c99999999999999;\xCF",
+                         "{\\f,;}\xCF", "\\f\\f\\f", "\\fA,\xCF|c204",
+                         "}}}\\fB|c;",  "\\f|"};
+  for (const char* narrow : cases)
+  {
+    OdString wide;
+    oddbMTextFromAnsi(wide, OdString(narrow, 30), m_pDb.get(), OdDbObjectId::kNull);
+    EXPECT_FALSE(wide.isEmpty()) << narrow;
+    OdAnsiString back;
+    oddbMTextToAnsi(back, wide, m_pDb.get(), OdDbObjectId::kNull);
+    // Nothing of the contents is lost on the way back: what the drawing's
+    // code page cannot hold travels as an escape.
+    OdString again;
+    oddbMTextFromAnsi(again, OdString(back.c_str(), 30), m_pDb.get(), OdDbObjectId::kNull);
+    EXPECT_EQ(wide, again) << narrow;
+  }
+}
 }  // namespace
