@@ -70,6 +70,22 @@ TEST(OdMTextIteratorTest, EscapeIsOneCharacterAndItsStartIsRemembered)
   EXPECT_EQ(text.c_str() + 7, it.position());
 }
 
+TEST(OdMTextIteratorTest, EscapeOfTheNullCharacterIsText)
+{
+  // Neither the drawing's iterator nor the MText iterator ends the text there.
+  const OdString text(L"a\\U+0000b");
+  OdTextIterator plain(text.c_str(), -1, false, 0, nullptr, nullptr);
+  OdArray<int> codes;
+  odCollectTextCodes(plain, codes);
+  ASSERT_EQ(9u, codes.size());
+  EXPECT_EQ(L'\\', codes[1]);
+  EXPECT_EQ(L'b', codes[8]);
+  OdMTextIterator it(nullptr, text, 0, nullptr, nullptr);
+  it.nextChar();
+  EXPECT_EQ(L'\\', it.nextChar());
+  EXPECT_EQ(text.c_str() + 2, it.position());
+}
+
 TEST(OdMTextIteratorTest, PercentCodesOffReadOneByOne)
 {
   const OdString text(L"%%d");
