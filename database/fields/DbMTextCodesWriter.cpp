@@ -3,6 +3,7 @@
 #include "DbMTextCodesWriter.h"
 
 #include <cmath>
+#include <string>
 
 #include "DbMTextCodesMeasure.h"
 #include "DbMTextLayoutRecords.h"
@@ -11,6 +12,10 @@
 
 namespace
 {
+// Codes are built in a growing buffer: appending to an OdString one piece at
+// a time copies the whole text again for every piece.
+typedef std::basic_string<OdChar> Chars;
+
 const double kEqualTol = 1e-10;
 const double kPi = 3.14159265358979323846;
 const OdUInt16 kStrikeFlag = 0x0200;
@@ -63,14 +68,19 @@ bool isStackCodeChar(OdChar c)
   return c == L'\\' || c == L';' || c == L'/' || c == L'#' || c == L'^' || c == L'~';
 }
 
-void appendEscapedHalf(OdString& out, const TextSpan& half)
+void appendEscapedHalf(Chars& out, const TextSpan& half)
 {
   const OdChar* p = half.start();
   for (int i = 0; p && i < half.length(); ++i)
   {
-    if (isStackCodeChar(p[i])) out += L'\\';
-    out += p[i];
+    if (isStackCodeChar(p[i])) out.push_back(L'\\');
+    out.push_back(p[i]);
   }
+}
+
+OdString toOdString(const Chars& text)
+{
+  return OdString(text.c_str(), int(text.size()));
 }
 }  // namespace
 
@@ -148,13 +158,14 @@ void appendFragmentCodes(OdString& out, const TextProps& fragment, const TextPro
                          const TextRun& base)
 {
   bool inGroup = false;
+  Chars piece;
   if (openGroup)
   {
     if (fragment.sameFormat(*openGroup, false) && sameFonts(fragment.m_style, openGroup->m_style))
       inGroup = true;
     else
     {
-      out += L'}';
+      piece.push_back(L'}');
       openGroup = nullptr;
     }
   }
@@ -163,8 +174,8 @@ void appendFragmentCodes(OdString& out, const TextProps& fragment, const TextPro
     const OdString codes = buildFormatCodes(fragment, base);
     if (!codes.isEmpty())
     {
-      out += L'{';
-      out += codes;
+      piece.push_back(L'{');
+      piece.append(codes.c_str(), size_t(codes.getLength()));
       openGroup = &fragment;
     }
   }
@@ -173,9 +184,10 @@ void appendFragmentCodes(OdString& out, const TextProps& fragment, const TextPro
   const OdChar* p = fragment.m_textStart;
   for (int i = 0; p && i < fragment.m_textLength; ++i)
   {
-    if (p[i] == L'\\' || p[i] == L'{' || p[i] == L'}') out += L'\\';
-    out += p[i];
+    if (p[i] == L'\\' || p[i] == L'{' || p[i] == L'}') piece.push_back(L'\\');
+    piece.push_back(p[i]);
   }
+  out += toOdString(piece);
 }
 
 OdString buildParagraphCode(const ParagraphProps& p, bool classic)
@@ -293,24 +305,25 @@ OdString buildSpaceFiller(const OdGiTextStyle& style, OdDbDatabase* pDb, double 
 
 OdString buildStackCode(const OdString& prefix, const StackedTextData& stack)
 {
-  OdString code = prefix + OdString(L"\\S");
+  Chars code(prefix.c_str(), size_t(prefix.getLength()));
+  code.append(L"\\S");
   // An alignment character goes first: its "~" also splits the halves, and
   // the separator after the upper half moves the split back.
   if (stack.m_alignChar)
   {
-    code += L'~';
-    code += stack.m_alignChar;
+    code.push_back(L'~');
+    code.push_back(stack.m_alignChar);
   }
   appendEscapedHalf(code, stack.m_upper);
-  code += stack.m_separator ? stack.m_separator : OdChar(L'^');
+  code.push_back(stack.m_separator ? stack.m_separator : OdChar(L'^'));
   appendEscapedHalf(code, stack.m_lower);
-  code += L';';
-  return code;
+  code.push_back(L';');
+  return toOdString(code);
 }
 
 OdString rescaleHeightCodes(OdMTextIterator& it, double height)
 {
-  OdString out;
+  Chars out;
   const bool scale = std::isfinite(height) && std::fabs(height) > kEqualTol;
   for (;;)
   {
@@ -318,15 +331,15 @@ OdString rescaleHeightCodes(OdMTextIterator& it, double height)
     if (c == 0) break;
     if (c != L'\\')
     {
-      out += c;
+      out.push_back(c);
       continue;
     }
     const OdChar letter = it.nextRawChar();
     if (letter != L'H' && letter != L'h')
     {
-      out += c;
+      out.push_back(c);
       if (letter == 0) break;
-      out += letter;
+      out.push_back(letter);
       continue;
     }
     const OdChar* before = it.position();
@@ -337,12 +350,15 @@ OdString rescaleHeightCodes(OdMTextIterator& it, double height)
     if (relative || !scale)
     {
       // Copied as written, its own characters included.
-      out += c;
-      out += letter;
-      if (before && after > before) out += OdString(before, int(after - before));
+      out.push_back(c);
+      out.push_back(letter);
+      if (before && after > before) out.append(before, size_t(after - before));
       continue;
     }
-    out += OdString(L"\\H") + fixed5(number.toDouble() / height) + OdString(L"x;");
+    const OdString value = fixed5(number.toDouble() / height);
+    out.append(L"\\H");
+    out.append(value.c_str(), size_t(value.getLength()));
+    out.append(L"x;");
   }
-  return out;
+  return toOdString(out);
 }

@@ -679,7 +679,16 @@ void OdMTextIterator::closeFragment(TextProps& props, bool lineEnd, OdList<TextP
 {
   if (props.m_textStart)
   {
-    if (!props.m_text.isEmpty())
+    if (m_bJoined)
+    {
+      m_joined.append(props.m_textStart, size_t(spanLength(props.m_textStart, m_pPrev)));
+      props.m_text = OdString(m_joined.c_str(), int(m_joined.size()));
+      m_joined.clear();
+      m_bJoined = false;
+      props.m_textStart = props.m_text.c_str();
+      props.m_textLength = props.m_text.getLength();
+    }
+    else if (!props.m_text.isEmpty())
     {
       props.m_text += OdString(props.m_textStart, spanLength(props.m_textStart, m_pPrev));
       props.m_textStart = props.m_text.c_str();
@@ -1049,8 +1058,9 @@ bool OdMTextIterator::process(OdList<TextProps>& fragments, TextPropsStack& stac
         if (symbol)
         {
           if (top.m_textStart)
-            top.m_text += OdString(top.m_textStart, spanLength(top.m_textStart, m_pPrev));
-          top.m_text += symbol;
+            m_joined.append(top.m_textStart, size_t(spanLength(top.m_textStart, m_pPrev)));
+          m_joined.push_back(symbol);
+          m_bJoined = true;
           nextRawChar();
           nextRawChar();
           top.m_textStart = position();

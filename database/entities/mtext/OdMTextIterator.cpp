@@ -40,7 +40,8 @@ OdMTextIterator::OdMTextIterator(OdDbDatabase* pDb, const OdString& text, int co
       m_bKeepCodes(false),
       m_pPrev(nullptr),
       m_bLastWide(false),
-      m_ignoredGroups(0)
+      m_ignoredGroups(0),
+      m_bJoined(false)
 {
 }
 

@@ -3,6 +3,8 @@
 #ifndef CX_ODMTEXTITERATOR_H
 #define CX_ODMTEXTITERATOR_H
 
+#include <string>
+
 #include "DbMTextLayoutRecords.h"
 #include "OdTextIterator.h"
 
@@ -116,6 +118,11 @@ class OdMTextIterator : public OdTextIterator
   bool m_bLastWide;
   // Groups opened beyond the nesting limit: their '}' are ignored too.
   int m_ignoredGroups;
+  // Text of the pending fragment joined from spans and symbols; it becomes
+  // the fragment's own text when the fragment closes (one copy, however many
+  // symbols it holds).
+  std::basic_string<OdChar> m_joined;
+  bool m_bJoined;
 };
 
 // "%%c" or "%%C" become U+2205 when the properties' font has it, else U+00D8;

@@ -2,6 +2,7 @@
 // back and parsed again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -269,6 +270,25 @@ TEST(DbMTextCodesWriterTest, AbsoluteHeightsBecomeRelative)
     OdMTextIterator it(nullptr, contents, 0, nullptr, nullptr);
     EXPECT_EQ(c.rescaled, utf8(rescaleHeightCodes(it, c.height))) << utf8(contents);
   }
+}
+
+TEST(DbMTextCodesWriterTest, LongContentsAreWrittenQuickly)
+{
+  std::wstring text;
+  for (int i = 0; i < 50000; ++i) text += L"\\H2;a\\\\{";
+  const OdString contents(text.c_str());
+  const auto start = std::chrono::steady_clock::now();
+  OdMTextIterator it(nullptr, contents, 0, nullptr, nullptr);
+  const OdString rescaled = rescaleHeightCodes(it, 4.0);
+  EXPECT_EQ(50000 * 15, rescaled.getLength());
+  TextProps fragment = mtexttest::baseProps(1.0);
+  fragment.m_textStart = contents.c_str();
+  fragment.m_textLength = contents.getLength();
+  OdString out;
+  const TextProps* open = nullptr;
+  appendFragmentCodes(out, fragment, open, mtexttest::baseProps(1.0));
+  EXPECT_EQ(contents.getLength() + 50000 * 4, out.getLength());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 TEST(DbMTextCodesWriterTest, ContentsWrittenBackParseToTheSameFragments)

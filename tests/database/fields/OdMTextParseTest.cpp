@@ -410,16 +410,19 @@ TEST(OdMTextParseTest, HostileContentsEndQuickly)
   for (int i = 0; i < 20000; ++i) manyCodes += L"\\S\\";
   std::wstring unterminated = L"\\pxt";
   unterminated += std::wstring(100000, L'c');
+  std::wstring symbols;
+  for (int i = 0; i < 100000; ++i) symbols += L"%%d";
+  std::wstring stack = L"\\S";
+  stack += std::wstring(200000, L'/');
   std::wstring fields;
   for (int i = 0; i < 20000; ++i) fields += L"%<";
   const std::wstring cases[] = {
-      longNumber,      manyCodes,  unterminated, fields,
-      L"\\f",          L"\\F|",    L"\\f,",      L"\\fA|b",
-      L"\\S~",         L"\\S\\",   L"\\p",       L"\\pt",
-      L"\\pxtD",       L"\\pxq",   L"\\pxs",     L"\\C",
-      L"\\c",          L"\\A-",    L"%%",        L"\\U+D800",
-      L"\\U+D800\\U+", L"\\M+1",   L"{{{",       L"}}}",
-      L"\\Q-1e308;x",  L"\\W-0;x", L"\\T-5;x",   std::wstring(50000, L' ')};
+      longNumber, manyCodes,      symbols,         stack,      unterminated,
+      fields,     L"\\f",         L"\\F|",         L"\\f,",    L"\\fA|b",
+      L"\\S~",    L"\\S\\",       L"\\p",          L"\\pt",    L"\\pxtD",
+      L"\\pxq",   L"\\pxs",       L"\\C",          L"\\c",     L"\\A-",
+      L"%%",      L"\\U+D800",    L"\\U+D800\\U+", L"\\M+1",   L"{{{",
+      L"}}}",     L"\\Q-1e308;x", L"\\W-0;x",      L"\\T-5;x", std::wstring(50000, L' ')};
   auto fields_on = [](OdMTextIterator& it) { it.setProcessFields(true); };
   for (const std::wstring& text : cases)
   {
