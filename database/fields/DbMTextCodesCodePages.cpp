@@ -136,7 +136,12 @@ void oddbMTextFromAnsi(OdString& result, const OdString& contents, OdDbDatabase*
     return;
   }
 
-  OdString wide = fromBytes(narrow.c_str(), int(first), D);
+  // Pieces are gathered in one buffer; appending to an OdString piece by piece
+  // would copy the whole text for each of them.
+  std::basic_string<OdChar> wide;
+  auto add = [&wide](const OdString& piece)
+  { wide.append(piece.c_str(), size_t(piece.getLength())); };
+  add(fromBytes(narrow.c_str(), int(first), D));
   size_t at = first;
   while (at < narrow.size())
   {
@@ -149,17 +154,17 @@ void oddbMTextFromAnsi(OdString& result, const OdString& contents, OdDbDatabase*
       end = nextCode;
     int cp = codePageOfFontCode(narrow, at);
     if (cp == 0) cp = D;
-    wide += fromBytes(narrow.c_str() + at, int(end - at), cp);
+    add(fromBytes(narrow.c_str() + at, int(end - at), cp));
     // What follows a closing brace up to the next font code is in the drawing's code page.
     const size_t following = nextCode == std::string::npos ? narrow.size() : nextCode;
     if (end < following)
     {
-      wide += fromBytes(narrow.c_str() + end, int(following - end), D);
+      add(fromBytes(narrow.c_str() + end, int(following - end), D));
       end = following;
     }
     at = end;
   }
-  result = wide;
+  result = OdString(wide.c_str(), int(wide.size()));
 }
 
 void oddbMTextToAnsi(OdAnsiString& result, const OdString& contents, OdDbDatabase* pDb,

@@ -2,6 +2,7 @@
 // pages of font codes.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "../StreamClassesTestSupport.h"
@@ -99,5 +100,18 @@ TEST_F(DbMTextCodesCodePagesTest, DamagedFontCodesConvertWithoutFault)
     oddbMTextFromAnsi(again, OdString(back.c_str(), 30), m_pDb.get(), OdDbObjectId::kNull);
     EXPECT_EQ(wide, again) << narrow;
   }
+}
+TEST_F(DbMTextCodesCodePagesTest, ManyFontCodesConvertQuickly)
+{
+  std::string narrow;
+  for (int i = 0; i < 20000; ++i) narrow += "{\\fA|c204;\xCF}\xCF";
+  const auto start = std::chrono::steady_clock::now();
+  OdString wide;
+  oddbMTextFromAnsi(wide, OdString(narrow.c_str(), 30), m_pDb.get(), OdDbObjectId::kNull);
+  EXPECT_EQ(20000 * 13, wide.getLength());
+  OdAnsiString back;
+  oddbMTextToAnsi(back, wide, m_pDb.get(), OdDbObjectId::kNull);
+  EXPECT_EQ(narrow, bytes(back));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 }
 }  // namespace
