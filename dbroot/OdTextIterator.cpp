@@ -149,8 +149,10 @@ int OdTextIterator::nextChar()
       result = m_currentChar;
       break;
     }
+    // "\U+0000" stays text: as a character it would end the text early.
     if (c0 == L'\\' && lower(peek(1)) == L'u' && peek(2) == L'+' && hexValue(peek(3)) >= 0 &&
-        hexValue(peek(4)) >= 0 && hexValue(peek(5)) >= 0 && hexValue(peek(6)) >= 0)
+        hexValue(peek(4)) >= 0 && hexValue(peek(5)) >= 0 && hexValue(peek(6)) >= 0 &&
+        (hexValue(peek(3)) | hexValue(peek(4)) | hexValue(peek(5)) | hexValue(peek(6))) != 0)
     {
       m_pCur += 3;
       const int value = readNumber(4, true);
