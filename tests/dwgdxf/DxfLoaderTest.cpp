@@ -1527,6 +1527,8 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
                                        "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE",
                                        "SPLINE", "HELIX", "MLINE",
+                                       // Hatches:
+                                       "HATCH",
                                        // Old-style polylines by kind: 2d and 3d polylines,
                                        // polygon meshes and polyface meshes.
                                        "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface"};

@@ -59,6 +59,14 @@ class OdDbHatchImpl : public OdDbEntityImpl
     // Deletes the chain, or every edge and then the edge array; both null after.
     void releaseGeometry();
 
+    // The DWG loop record: the type, then the geometry. The full form is the
+    // hatch's; the partial one (per-scale records) starts with a no-geometry
+    // flag and keeps a polyline only with kAnnotative. Reading drops edges of
+    // unknown kind and edges the geometry refuses; a record that cannot be
+    // read on throws OdError_DwgObjectImproperlyRead.
+    void dwgInFields(OdDbDwgFiler* pFiler, bool full);
+    void dwgOutFields(OdDbDwgFiler* pFiler, bool full) const;
+
     // Boundary objects the loop came from (associativity).
     OdDbObjectIdArray m_sourceIds;
     // Loop type bits (OdDbHatch::OdDbHatchLoopFlags), undefined ones kept.
@@ -111,6 +119,10 @@ class OdDbHatchImpl : public OdDbEntityImpl
   // Groups 450 to 470; unless forced only for a solid fill with colours in a
   // version that has gradients.
   void dxfOutGradient(OdDbDxfFiler* pFiler, bool force) const;
+  // Keeps the gradient of a hatch saved to an older version in the record
+  // "ACAD_XREC_ROUNDTRIP" of its extension dictionary; OdError_InvalidIndex
+  // for fewer than two colours.
+  void writeGradientRecord(OdDbObject* pHatch);
   // A gradient that is not a predefined solid fill becomes one (reported).
   void checkGradientAfterRead(OdDbFiler* pFiler, const OdDbObject* pHatch);
 
@@ -124,6 +136,9 @@ class OdDbHatchImpl : public OdDbEntityImpl
   OdHatchPattern& buildPatternLines();
   // Gives every per-scale and per-view record the lines scaled for its scale.
   void updateContextPatternLines();
+  // The pattern origin: the first 1010 group of the "ACAD" extended data,
+  // (0, 0) without one.
+  OdGePoint2d originFromXData() const;
   // Checks every loop without kNotClosed for closure and chains its edges, on
   // a copy that replaces the loops only when all pass (else eInvalidInput).
   void prepareLoopsForSolid();

@@ -166,6 +166,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDb3dPolyline", L"AcDbPolyFaceMesh", L"AcDbPolygonMesh",
                                         // 2d polylines:
                                         L"AcDb2dPolyline",
+                                        // Hatches:
+                                        L"AcDbHatch",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;
