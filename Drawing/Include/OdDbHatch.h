@@ -21,7 +21,7 @@ class OdGeCurve2d;
 // are radians, counter-clockwise. Getters need the object open for read,
 // setters open for write (with undo); index errors throw
 // OdError_InvalidIndex, other refusals OdError eNotApplicable, eInvalidInput
-// or eBadPatternName as each operation says.
+// or eBadNameForHatchPattern as each operation says.
 class OdDbHatch : public OdDbEntity
 {
  public:
@@ -148,7 +148,7 @@ class OdDbHatch : public OdDbEntity
   bool isSolidFill() const;
   // A name ending in ",_I" or ",_O" also sets the style kIgnore or kOuter;
   // "SOLID" or "_SOLID" (any case) needs kPreDefined (else eInvalidInput).
-  // eBadPatternName when the pattern yields no line.
+  // eBadNameForHatchPattern when the pattern yields no line.
   void setPattern(OdDbHatchPatternType patternType, const OdString& patternName);
   // Also the gradient angle. eNotApplicable for a solid fill.
   double patternAngle() const;

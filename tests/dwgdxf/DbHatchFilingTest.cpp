@@ -831,4 +831,47 @@ TEST_F(HatchFilingTest, BackgroundColourInExtendedData)
   EXPECT_EQ(OdString(L"Sky"), back.colorName());
   EXPECT_EQ(OdString(L"Book"), back.bookName());
 }
+
+TEST_F(HatchFilingTest, RepeatedSolidLoopsOfOldFilesAreMarked)
+{
+  const auto square = [](OdDbHatchImpl* pImpl) {
+    OdDbHatchImpl::Loop chain;
+    chain.m_nType = OdDbHatch::kPolyline;
+    chain.m_pPolyline = new OdGeSegmentChain2d;
+    for (const OdGePoint2d& p : {OdGePoint2d(0, 0), OdGePoint2d(1, 0), OdGePoint2d(1, 1), OdGePoint2d(0, 1)})
+      chain.m_pPolyline->vertices().append(p);
+    chain.m_pPolyline->setClosed(true);
+    pImpl->m_loops.append(chain);
+    // The same four segments backwards from another corner.
+    OdDbHatchImpl::Loop edges;
+    edges.m_pEdges = new OdDbHatchImpl::EdgeArray;
+    edges.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(1, 1), OdGePoint2d(1, 0)));
+    edges.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(1, 0), OdGePoint2d(0, 0)));
+    edges.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(0, 1)));
+    edges.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(0, 1), OdGePoint2d(1, 1)));
+    pImpl->m_loops.append(edges);
+    // The same points, split into more segments.
+    OdDbHatchImpl::Loop finer;
+    finer.m_pEdges = new OdDbHatchImpl::EdgeArray;
+    finer.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(0.5, 0)));
+    finer.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(0.5, 0), OdGePoint2d(1, 0)));
+    finer.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(1, 0), OdGePoint2d(1, 1)));
+    finer.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(1, 1), OdGePoint2d(0, 1)));
+    finer.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(0, 1), OdGePoint2d(0, 0)));
+    pImpl->m_loops.append(finer);
+  };
+  for (int version : {23, 25})
+  {
+    SCOPED_TRACE(version);
+    OdDbHatchPtr p = openForWrite(gradientHatch());
+    OdDbHatchImpl* pImpl = OdDbHatchImpl::getImpl(p);
+    pImpl->m_loops.clear();
+    pImpl->m_bGradient = false;
+    square(pImpl);
+    ASSERT_EQ(eOk, pImpl->upgradeAfterLoad(p, 0, version));
+    EXPECT_EQ(OdDbHatch::kPolyline, pImpl->m_loops[0].m_nType);
+    EXPECT_EQ(version == 23 ? OdDbHatch::kDuplicate : 0, pImpl->m_loops[1].m_nType);
+    EXPECT_EQ(0, pImpl->m_loops[2].m_nType);
+  }
+}
 }  // namespace hatch_filing_test

@@ -1,5 +1,8 @@
-// The hatch's background colour, kept in extended data, and its proxy graphics (none).
+// The hatch's background colour, kept in extended data, the hatch defaults of the drawing and its proxy graphics (none).
 #include "OdDbDatabase.h"
+#include "OdDbLayerTableRecord.h"
+#include "OdDbSymbolTable.h"
+#include "OdError.h"
 #include "OdDbHatch.h"
 #include "OdDbHatchImpl.h"
 #include "OdResBuf.h"
@@ -65,4 +68,46 @@ void OdDbHatchImpl::saveProxyGraphics(const OdDbEntity* pEntity, OdBinaryData& b
   // entity's.
   if (pEntity && pEntity->getRxClass() == OdDbHatch::classDesc()) return;
   OdDbEntityImpl::saveProxyGraphics(pEntity, buffer, version);
+}
+
+void OdDbHatch::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)
+{
+  OdDbEntity::applyDatabaseDefaultsImpl(pDb, doSubents);
+  if (!pDb) return;
+  // Each hatch variable applies only where the hatch still has the general
+  // current value; a background colour is never overwritten.
+  const OdCmColor hatchColor = pDb->getHPCOLOR();
+  if (!hatchColor.isNone() && color() == pDb->getCECOLOR()) setColor(hatchColor, true);
+  const OdCmColor background = pDb->getHPBACKGROUNDCOLOR();
+  if (!background.isNone() && backgroundColor().isNone()) setBackgroundColor(background);
+  const OdString layerName = pDb->getHPLAYER();
+  if (layerId() == pDb->getCLAYER() && layerName != L".")
+  {
+    OdDbObjectId layer;
+    try
+    {
+      OdDbSymbolTablePtr pLayers = pDb->getLayerTableId().openObject();
+      if (!pLayers.isNull())
+      {
+        layer = pLayers->getRecordId(layerName);
+        if (layer.isNull())
+        {
+          pLayers->upgradeOpen();
+          OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
+          pLayer->setName(layerName);
+          layer = pLayers->add(pLayer);
+        }
+      }
+    }
+    catch (const OdError&)
+    {
+      // An invalid name makes no layer; the hatch keeps its own.
+      layer = OdDbObjectId();
+    }
+    if (!layer.isNull()) setLayerId(layer, true);
+  }
+  const OdCmTransparency transparency = pDb->getHPTRANSPARENCY();
+  if ((transparency.serializeOut() >> 24) != 3 &&
+      this->transparency().serializeOut() == pDb->getCETRANSPARENCY().serializeOut())
+    setTransparency(transparency, true);
 }

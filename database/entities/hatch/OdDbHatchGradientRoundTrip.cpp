@@ -1,8 +1,13 @@
 // Gradients of hatches across older file versions: the round-trip record saved with them and read back after a load.
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "Ge/OdGeCurve2d.h"
+#include "Ge/OdGeInterval.h"
+#include "Ge/OdGeLineSeg2d.h"
+#include "Ge/OdGeSegmentChain2d.h"
 #include "OdDbDatabase.h"
 #include "OdDbDictionary.h"
 #include "OdDbHatch.h"
@@ -203,6 +208,106 @@ void OdDbHatchImpl::writeGradientRecord(OdDbObject* pHatch)
   pRecord->setResBufChain(pHead.get());
 }
 
+namespace
+{
+// The sample points of a curve over its whole interval as segments; with
+// exactEnd the last point is the exact end of the curve.
+void appendSampled(const OdGeCurve2d& curve, bool exactEnd, OdArray<OdGeLineSeg2d>& segments)
+{
+  OdGeInterval interval(1e-12);
+  curve.getInterval(interval);
+  if (!interval.isBounded()) return;
+  OdGePoint2dArray points;
+  curve.appendSamplePoints(interval.lowerBound(), interval.upperBound(), 0.0, points);
+  if (exactEnd && !points.isEmpty()) points.last() = curve.evalPoint(interval.upperBound());
+  for (unsigned i = 1; i < points.length(); ++i) segments.append(OdGeLineSeg2d(points[i - 1], points[i]));
+}
+
+bool samePoint(const OdGePoint2d& a, const OdGePoint2d& b)
+{
+  return std::fabs(a.x - b.x) <= 1e-10 && std::fabs(a.y - b.y) <= 1e-10;
+}
+
+// Both ends equal, in the same or in the reverse order.
+bool sameSegment(const OdGeLineSeg2d& a, const OdGeLineSeg2d& b)
+{
+  return (samePoint(a.startPoint(), b.startPoint()) && samePoint(a.endPoint(), b.endPoint())) ||
+         (samePoint(a.startPoint(), b.endPoint()) && samePoint(a.endPoint(), b.startPoint()));
+}
+
+// Whether loop h, entered at segment k, runs through the segments of loop i.
+bool loopsMatch(const OdArray<OdGeLineSeg2d>& i, const OdArray<OdGeLineSeg2d>& h, unsigned k)
+{
+  const unsigned u = i.length();
+  if (u == 1) return true;
+  bool forward = sameSegment(i[1], h[(k + 1) % u]);
+  for (unsigned j = 2; j < u && forward; ++j) forward = sameSegment(i[j], h[(k + j) % u]);
+  if (forward) return true;
+  bool backward = sameSegment(i[1], h[(k + u - 1) % u]);
+  for (unsigned j = 2; j < u && backward; ++j) backward = sameSegment(i[j], h[(k + u - j) % u]);
+  return backward;
+}
+}  // namespace
+
+OdUInt32 OdDbHatchImpl::loopSegments(OdArray<OdArray<OdGeLineSeg2d> >& segments) const
+{
+  segments.clear();
+  OdUInt32 total = 0;
+  for (const Loop& loop : m_loops)
+  {
+    OdArray<OdGeLineSeg2d> loopSegments;
+    if (loop.isPolyline())
+    {
+      if (loop.m_pPolyline) appendSampled(*loop.m_pPolyline, false, loopSegments);
+    }
+    else if (loop.m_pEdges)
+    {
+      for (const OdGeCurve2d* pEdge : *loop.m_pEdges)
+      {
+        if (!pEdge) continue;
+        if (pEdge->type() == OdGe::kLineSeg2d)
+          loopSegments.append(*static_cast<const OdGeLineSeg2d*>(pEdge));
+        else if (pEdge->type() == OdGe::kCircArc2d || pEdge->type() == OdGe::kEllipArc2d ||
+                 pEdge->type() == OdGe::kNurbCurve2d)
+          appendSampled(*pEdge, true, loopSegments);
+      }
+    }
+    total += loopSegments.length();
+    segments.append(loopSegments);
+  }
+  return total;
+}
+
+void OdDbHatchImpl::markDuplicateLoops()
+{
+  OdArray<OdArray<OdGeLineSeg2d> > segments;
+  if (loopSegments(segments) == 0) return;
+  // Of a group of identical loops the first one not excluded stays; each
+  // other loop of as many segments that runs through the same ones, from any
+  // segment and in either direction, is excluded.
+  for (unsigned i = 0; i < m_loops.length(); ++i)
+  {
+    const OdArray<OdGeLineSeg2d>& mine = segments[i];
+    const unsigned u = mine.length();
+    if ((m_loops[i].m_nType & OdDbHatch::kDuplicate) || u == 0) continue;
+    const OdGePoint2d start = mine[0].startPoint();
+    for (unsigned h = 0; h < m_loops.length(); ++h)
+    {
+      const OdArray<OdGeLineSeg2d>& other = segments[h];
+      if (h == i || other.length() != u) continue;
+      for (unsigned k = 0; k < u; ++k)
+      {
+        const bool entered = samePoint(start, other[k].startPoint()) || samePoint(start, other[k].endPoint());
+        if (entered && loopsMatch(mine, other, k))
+        {
+          m_loops[h].m_nType |= OdDbHatch::kDuplicate;
+          break;
+        }
+      }
+    }
+  }
+}
+
 OdResult OdDbHatchImpl::downgradeForSave(OdDbObject* pObject, int saveType, int version)
 {
   if (version <= kLastVersionWithoutGradients)
@@ -232,7 +337,11 @@ OdResult OdDbHatchImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int 
 {
   const OdResult result = OdDbEntityImpl::upgradeAfterLoad(pObject, saveType, version, pAuditInfo);
   OdDbDictionaryPtr pDictionary = pObject->extensionDictionary().openObject(kOpenForWrite);
-  if (pDictionary.isNull()) return result;
+  if (pDictionary.isNull())
+  {
+    if (version <= kLastVersionWithoutGradients && m_bSolidFill) markDuplicateLoops();
+    return result;
+  }
   OdDbObjectPtr pEntry = pDictionary->openAt(OdString(kRoundTripRecord), kOpenForWrite);
   OdDbXrecord* pXrecord = dynamic_cast<OdDbXrecord*>(pEntry.get());
   if (!pXrecord) return result;
@@ -292,5 +401,6 @@ OdResult OdDbHatchImpl::upgradeAfterLoad(OdDbObject* pObject, int saveType, int 
   pRecord.release();
   pDictionary.release();
   pObject->releaseExtensionDictionary();
+  if (version <= kLastVersionWithoutGradients && m_bSolidFill) markDuplicateLoops();
   return result;
 }

@@ -123,6 +123,11 @@ class OdDbHatchImpl : public OdDbEntityImpl
   // "ACAD_XREC_ROUNDTRIP" of its extension dictionary; OdError_InvalidIndex
   // for fewer than two colours.
   void writeGradientRecord(OdDbObject* pHatch);
+  // One array of straight segments per loop, in loop order (curves sampled);
+  // answers the total number of segments.
+  OdUInt32 loopSegments(OdArray<OdArray<OdGeLineSeg2d> >& segments) const;
+  // Marks kDuplicate on every loop that repeats an earlier kept loop.
+  void markDuplicateLoops();
   // A gradient that is not a predefined solid fill becomes one (reported).
   void checkGradientAfterRead(OdDbFiler* pFiler, const OdDbObject* pHatch);
 

@@ -10,6 +10,8 @@
 // Filing and properties
 // ============================================================================
 
+// Loops built from boundary objects wait for the conversion of entities into
+// loop edges.
 void OdDbHatch::appendLoop(OdInt32, const OdDbObjectIdArray&)
 {
   throw OdError(eNotImplementedYet);
@@ -20,6 +22,8 @@ void OdDbHatch::insertLoopAt(int, OdInt32, const OdDbObjectIdArray&)
   throw OdError(eNotImplementedYet);
 }
 
+// Associativity (following changed boundary objects) is not built: closing,
+// cloning and modification take the entity's steps.
 void OdDbHatch::subClose()
 {
   OdDbEntity::subClose();
@@ -33,11 +37,6 @@ void OdDbHatch::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDb
 void OdDbHatch::modified(const OdDbObject* pObject)
 {
   OdDbEntity::modified(pObject);
-}
-
-void OdDbHatch::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)
-{
-  OdDbEntity::applyDatabaseDefaultsImpl(pDb, doSubents);
 }
 
 // ============================================================================

@@ -118,6 +118,22 @@ TEST_F(HatchData, CopiedLoopArrayOwnsItsGeometry)
   EXPECT_EQ(0.5, copy[1].m_pPolyline->bulges()[1]);
 }
 
+TEST_F(HatchData, CopiedHatchOwnsItsCurves)
+{
+  OdDbHatchPtr pFirst = twoLoops();
+  OdDbHatchPtr pCopy = OdDbHatch::createObject();
+  pCopy->copyFrom(pFirst.get());
+  ASSERT_EQ(2, pCopy->numLoops());
+  EXPECT_EQ(pFirst->loopTypeAt(0), pCopy->loopTypeAt(0));
+  OdDbHatch::EdgeArray firstEdges, copiedEdges;
+  pFirst->getLoopAt(0, firstEdges);
+  pCopy->getLoopAt(0, copiedEdges);
+  ASSERT_EQ(1u, copiedEdges.length());
+  EXPECT_NE(firstEdges[0], copiedEdges[0]);
+  static_cast<OdGeLineSeg2d*>(copiedEdges[0])->set(OdGePoint2d(7, 7), OdGePoint2d(8, 8));
+  EXPECT_EQ(OdGePoint2d(0, 0), static_cast<OdGeLineSeg2d*>(firstEdges[0])->startPoint());
+}
+
 TEST_F(HatchData, LoopAccessChecksIndexAndForm)
 {
   OdDbHatchPtr pHatch = twoLoops();
