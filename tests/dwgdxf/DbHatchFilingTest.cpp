@@ -15,6 +15,10 @@
 #include "Ge/OdGeSegmentChain2d.h"
 #include "ObjectFilingTestSupport.h"
 #include "OdDbAuditInfo.h"
+#include "OdDbBinaryDxfFilerImpl.h"
+#include "OdFlatMemStream.h"
+#include "OdMemoryStream.h"
+#include "RxObjectImpl.h"
 #include "OdDbHatch.h"
 #include "OdDbHatchImpl.h"
 #include "OdDbDictionary.h"
@@ -366,6 +370,41 @@ TEST_F(HatchFilingTest, DxfRoundTrips)
       OdDbHatchPtr pSource = id.openObject();
       OdDbHatchPtr pBack = added<OdDbHatch>();
       ASSERT_EQ(eOk, readDxf(pBack, dxf, version)) << dxf;
+      expectSameHatch(pSource, pBack, version > 23, version >= 28);
+    }
+}
+
+TEST_F(HatchFilingTest, BinaryDxfRoundTrips)
+{
+  const OdDbObjectId pattern = patternHatch();
+  addFitData(pattern);
+  for (const OdDbObjectId& id : {pattern, gradientHatch()})
+    for (int version : {23, 33})
+    {
+      SCOPED_TRACE(version);
+      OdDbHatchPtr pSource = id.openObject();
+      OdStaticRxObject<OdDbFilerController> writer;
+      writer.attachDatabase(version, db());
+      OdStreamBufPtr pOut = OdMemoryStream::createNew();
+      writer.setStream(pOut);
+      OdSmartPtr<OdDbBinaryDxfFilerImpl> pFiler = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+      pFiler->setController(&writer);
+      static_cast<OdDbStub*>(id)->clearFlags(OdDbStub::kSaved);
+      pSource->dxfOut(pFiler);
+      pFiler->writeString(0, OdString(L"EOF"));
+      std::string bytes(std::size_t(pOut->tell()), '\0');
+      pOut->seek(0, OdStreamBuf::kSeekFromStart);
+      pOut->getBytes(&bytes[0], OdUInt32(bytes.size()));
+      OdStaticRxObject<OdDbFilerController> reader;
+      reader.attachDatabase(version, db());
+      OdStreamBufPtr pIn = OdFlatMemStream::createNew(&bytes[0], bytes.size());
+      reader.setStream(pIn);
+      OdSmartPtr<OdDbBinaryDxfFilerImpl> pInFiler = OdRxObjectImpl<OdDbBinaryDxfFilerImpl>::createObject();
+      pInFiler->setController(&reader);
+      EXPECT_EQ(0, pInFiler->nextGroupCode());
+      pInFiler->readString();
+      OdDbHatchPtr pBack = added<OdDbHatch>();
+      ASSERT_EQ(eOk, pBack->dxfIn(pInFiler));
       expectSameHatch(pSource, pBack, version > 23, version >= 28);
     }
 }

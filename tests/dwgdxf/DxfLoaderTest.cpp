@@ -1647,6 +1647,19 @@ TEST_F(DxfLoaderTest, PredefinedPatternsComeFromThePatternManager)
   EXPECT_EQ(OdString(L"NO_SUCH_PATTERN"), pHatch->patternName());
   EXPECT_EQ(0, pHatch->numPatternDefinitions());
 
+  // The pattern origin is a point of the active view's UCS; a turned UCS
+  // turns the lines with it.
+  OdDbHatchPtr pUser = OdDbHatch::createObject();
+  pModel->appendEntity(pUser);
+  pUser->setOriginPoint(OdGePoint2d(10, 5));
+  m_pDb->setCurrentUcs(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(-1, 0, 0));
+  ASSERT_EQ(1, pUser->numPatternDefinitions());
+  pUser->getPatternDefinitionAt(0, angle, baseX, baseY, offsetX, offsetY, dashes);
+  EXPECT_NEAR(-4.0, baseX, 1e-9);
+  EXPECT_NEAR(11.0, baseY, 1e-9);
+  EXPECT_NEAR(std::cos(angle), 0.0, 1e-9);
+  pUser.release();
+
   // With the drawing's default hatch variables the defaults change nothing.
   pHatch->applyDatabaseDefaults(m_pDb);
   EXPECT_EQ(m_pDb->getCLAYER(), pHatch->layerId());

@@ -10,6 +10,7 @@
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGeSegmentChain2d.h"
 #include "Ge/OdGeTol.h"
+#include "OdDbAbstractViewTableRecord.h"
 #include "OdDbDatabase.h"
 #include "OdDbHatch.h"
 #include "OdDbHatchImpl.h"
@@ -23,12 +24,19 @@ namespace
 constexpr double kScaleZero = 1e-10;
 const wchar_t kAcadApp[] = L"ACAD";
 
-// The active view's UCS, which places the pattern origin. Views of the
-// drawing (the active viewport record, paper-space viewports) are not part of
-// the database yet: every drawing is taken as seen in the world UCS.
-bool activeViewUcs(OdDbDatabase*, OdGePoint3d&, OdGeVector3d&, OdGeVector3d&, double&)
+// The UCS of the active view, which places the pattern origin: the active
+// viewport record of model space. Paper-space viewports are not part of the
+// database yet: a layout's view is taken as the world UCS.
+bool activeViewUcs(OdDbDatabase* pDb, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis,
+                   double& elevation)
 {
-  return false;
+  if (!pDb->getTILEMODE()) return false;
+  OdDbObjectPtr pObject = pDb->activeViewportId().openObject();
+  const auto* pView = dynamic_cast<const OdDbAbstractViewTableRecord*>(pObject.get());
+  if (!pView) return false;
+  pView->getUcs(origin, xAxis, yAxis);
+  elevation = pView->elevation();
+  return !xAxis.isZeroLength() && !yAxis.isZeroLength() && !xAxis.isParallelTo(yAxis);
 }
 
 // The loop at a checked index.
@@ -82,8 +90,13 @@ void oddbScaleHatchPatternLine(OdHatchPatternLine& line, double factor)
   for (double& dash : line.m_dashes) dash *= factor;
 }
 
-OdGePoint2d oddbHatchOriginInPlane(const OdGePoint2d& origin, OdDbDatabase* pDb, const OdGeVector3d& normal)
+namespace
 {
+// The origin in the hatch plane and the turn of the pattern by the view's UCS
+// (0 with the world axes).
+OdGePoint2d originAndTurn(const OdGePoint2d& origin, OdDbDatabase* pDb, const OdGeVector3d& normal, double& turn)
+{
+  turn = 0.0;
   OdGePoint3d ucsOrigin;
   OdGeVector3d xAxis, yAxis;
   double elevation = 0.0;
@@ -93,7 +106,18 @@ OdGePoint2d oddbHatchOriginInPlane(const OdGePoint2d& origin, OdDbDatabase* pDb,
   ucs.setCoordSystem(ucsOrigin, xAxis, yAxis, zAxis);
   const OdGePoint3d inPlane =
       OdGePoint3d(origin.x, origin.y, elevation).transformBy(OdGeMatrix3d::worldToPlane(normal) * ucs);
+  const OdGeVector3d arbitraryX = OdGeVector3d(OdGeVector3d::kXAxis).transformBy(OdGeMatrix3d::planeToWorld(zAxis));
+  double angle = xAxis.angleTo(arbitraryX, zAxis);
+  if (angle < 0.0) angle += 6.283185307179586;
+  turn = -angle;
   return OdGePoint2d(inPlane.x, inPlane.y);
+}
+}  // namespace
+
+OdGePoint2d oddbHatchOriginInPlane(const OdGePoint2d& origin, OdDbDatabase* pDb, const OdGeVector3d& normal)
+{
+  double turn = 0.0;
+  return originAndTurn(origin, pDb, normal, turn);
 }
 
 // ---- Pattern names and lines of the hatch ----
@@ -117,7 +141,8 @@ OdHatchPattern& OdDbHatchImpl::buildPatternLines()
 {
   if (!m_patternLines.isEmpty() || std::fabs(m_dPatternScale) <= kScaleZero) return m_patternLines;
   OdDbDatabase* pDb = m_pDatabase;
-  const OdGePoint2d origin = oddbHatchOriginInPlane(originFromXData(), pDb, m_vNormal);
+  double turn = 0.0;
+  const OdGePoint2d origin = originAndTurn(originFromXData(), pDb, m_vNormal, turn);
   if (m_nPatternType != OdDbHatch::kUserDefined)
   {
     int suffixStyle = -1;
@@ -144,7 +169,7 @@ OdHatchPattern& OdDbHatchImpl::buildPatternLines()
       m_patternLines.append(line);
     }
   }
-  oddbPlaceHatchPatternLines(m_patternLines, origin, m_dPatternScale, m_dPatternAngle);
+  oddbPlaceHatchPatternLines(m_patternLines, origin, m_dPatternScale, m_dPatternAngle + turn);
   updateContextPatternLines();
   return m_patternLines;
 }
