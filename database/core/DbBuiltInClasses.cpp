@@ -28,6 +28,7 @@
 #include "OdDbPolyline.h"
 #include "OdDbLayerTable.h"
 #include "OdDbLayerTableRecord.h"
+#include "OdDbHatch.h"
 #include "OdDbLine.h"
 #include "OdDbLinetypeTable.h"
 #include "OdDbLinetypeTableRecord.h"
@@ -147,7 +148,7 @@ const OdDbBuiltInClassRow kRows[kOdDbBuiltInClassCount] = {
     {74, L"AcDbOle2Frame", L"OLE2FRAME", L"AcDbOleFrame", 21, 0, 0x8000, 0x103, CX_NOT_BUILT},
     {76, L"AcDbLongTransaction", L"LONG_TRANSACTION", L"AcDbObject", 22, 42, 0, 0x183, CX_BUILT(OdDbLongTransaction)},
     {77, L"AcDbPolyline", L"LWPOLYLINE", L"AcDbCurve", 20, 0, 0x8000, 0x183, CX_BUILT(OdDbPolyline)},
-    {78, L"AcDbHatch", L"HATCH", L"AcDbEntity", 20, 0, 0x8000, 0x183, CX_NOT_BUILT},
+    {78, L"AcDbHatch", L"HATCH", L"AcDbEntity", 20, 0, 0x8000, 0x183, CX_BUILT(OdDbHatch)},
     {79, L"AcDbXrecord", L"XRECORD", L"AcDbObject", 21, 0, 0x8000, 0x183, CX_BUILT(OdDbXrecord)},
     {80, L"AcDbPlaceHolder", L"ACDBPLACEHOLDER", L"AcDbObject", 22, 42, 0, 0x183, CX_BUILT(OdDbPlaceHolder)},
     {81, L"AcDbVbaProject", L"VBA_PROJECT", L"AcDbObject", 19, 0, 0, 0x103, CX_NOT_BUILT},

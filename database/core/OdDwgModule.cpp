@@ -108,7 +108,8 @@
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "../entities/base/DbEntityBaseClasses.h"
-#include "../entities/boundaries/DbHatchRoundTrip.h"
+#include "../entities/hatch/DbHatchClasses.h"
+#include "../entities/hatch/DbHatchRoundTrip.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -281,6 +282,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterPolylineDxfClasses, &oddbUnregisterPolylineDxfClasses},
     // Arc-aligned text.
     {&oddbRegisterArcAlignedTextClasses, &oddbUnregisterArcAlignedTextClasses},
+    // Hatches: the protocol extension and the pattern manager classes.
+    {&oddbRegisterHatchClasses, &oddbUnregisterHatchClasses},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -288,6 +291,8 @@ const Step kStartSteps[] = {
 void (*const kStopSteps[])() = {
     // Arc-aligned text.
     &oddbUnregisterArcAlignedTextClasses,
+    // Hatches: the protocol extension and the pattern manager classes.
+    &oddbUnregisterHatchClasses,
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     &oddbUnregisterEntityRemainderClasses,
     // Splines and helixes: the helix class and the spline protocol extension class.

@@ -4,6 +4,7 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -37,6 +38,9 @@
 #include "OdDbSymbolTableIterator.h"
 #include "OdDbSymbolTableRecord.h"
 #include "OdDbXrecord.h"
+#include "OdDbHatch.h"
+#include "OdHatchPatternManager.h"
+#include "OdDbHatchImpl.h"
 #include "OdError.h"
 #include "OdFlatMemStream.h"
 #include "OdRxEvent.h"
@@ -179,6 +183,18 @@ class Warnings : public dbservices::DrawingHostServices
   }
   bool said(const wchar_t* part) const { return count(part) > 0; }
   int count(const wchar_t* part) const { return countContaining(messages, part); }
+  // The drawing database's own manager, once a test asks for patterns.
+  OdHatchPatternManager* patternManager() override
+  {
+    if (usePatterns && patterns.isNull())
+    {
+      patterns = OdHatchPatternManager::createObject();
+      patterns->setHostAppServices(this);
+    }
+    return patterns.get();
+  }
+  bool usePatterns = false;
+  OdHatchPatternManagerPtr patterns;
   std::vector<OdString> messages;
 };
 
@@ -1527,6 +1543,8 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
   const std::set<std::string> kinds = {"LINE", "CIRCLE", "ARC", "ELLIPSE", "RAY", "XLINE",
                                        "POINT", "3DFACE", "SOLID", "TRACE", "LWPOLYLINE",
                                        "SPLINE", "HELIX", "MLINE",
+                                       // Hatches:
+                                       "HATCH",
                                        // Old-style polylines by kind: 2d and 3d polylines,
                                        // polygon meshes and polyface meshes.
                                        "POLYLINE/2d", "POLYLINE/3d", "POLYLINE/mesh", "POLYLINE/pface",
@@ -1561,6 +1579,101 @@ TEST_F(DxfLoaderTest, CorpusFilesKeepEveryEntityOfTheKindsBuilt)
 }
 
 }  // namespace
+
+namespace dxf_loader_test
+{
+// Every hatch of the hatch drawing of the corpus comes with its boundary and
+// its pattern.
+TEST_F(DxfLoaderTest, CorpusHatchesKeepTheirLoopsAndPatterns)
+{
+  std::ifstream in("/work/shared/corpus/dxf/ezdxf__hatches_1.dxf", std::ios::binary);
+  if (!in) GTEST_SKIP() << "no corpus";
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(eOk, read(bytes));
+  int hatches = 0;
+  OdDbBlockTableRecordPtr pModel = m_pDb->getModelSpaceId().openObjectOrThrow();
+  for (OdDbObjectIteratorPtr pEntities = pModel->newEntityIterator(); !pEntities->done(); pEntities->step())
+  {
+    OdDbObjectPtr pObject = pEntities->objectId().openObject();
+    OdDbHatch* pHatch = dynamic_cast<OdDbHatch*>(pObject.get());
+    if (!pHatch) continue;
+    ++hatches;
+    SCOPED_TRACE(hatches);
+    EXPECT_GT(pHatch->numLoops(), 0);
+    for (int i = 0; i < pHatch->numLoops(); ++i)
+    {
+      if (pHatch->loopTypeAt(i) & OdDbHatch::kPolyline)
+      {
+        OdGePoint2dArray vertices;
+        OdGeDoubleArray bulges;
+        pHatch->getLoopAt(i, vertices, bulges);
+        EXPECT_GE(vertices.length(), 2u);
+      }
+      else
+      {
+        OdDbHatch::EdgeArray edges;
+        pHatch->getLoopAt(i, edges);
+        EXPECT_FALSE(edges.isEmpty());
+      }
+    }
+    if (!pHatch->isSolidFill()) EXPECT_GT(OdDbHatchImpl::getImpl(pHatch)->m_patternLines.length(), 0u);
+  }
+  EXPECT_GT(hatches, 0);
+}
+
+// A predefined pattern comes from the standard set of the drawing's
+// measurement, built in when no pattern file is found.
+TEST_F(DxfLoaderTest, PredefinedPatternsComeFromThePatternManager)
+{
+  ASSERT_EQ(eOk, read(std::string("0\nSECTION\n2\nENTITIES\n0\nENDSEC\n0\nEOF\n")));
+  m_host.usePatterns = true;
+  OdDbHatchPtr pHatch = OdDbHatch::createObject();
+  OdDbBlockTableRecordPtr pModel = m_pDb->getModelSpaceId().openObjectOrThrow(kOpenForWrite);
+  pModel->appendEntity(pHatch);
+  pHatch->setPatternScale(2.0);
+  pHatch->setPattern(OdDbHatch::kPreDefined, OdString(L"ansi31"));
+  ASSERT_EQ(1, pHatch->numPatternDefinitions());
+  double angle, baseX, baseY, offsetX, offsetY;
+  OdGeDoubleArray dashes;
+  pHatch->getPatternDefinitionAt(0, angle, baseX, baseY, offsetX, offsetY, dashes);
+  EXPECT_NEAR(0.785398163397448, angle, 1e-12);
+  EXPECT_NEAR(0.25, std::hypot(offsetX, offsetY), 1e-12);
+  OdResult code = eOk;
+  try
+  {
+    pHatch->setPattern(OdDbHatch::kPreDefined, OdString(L"NO_SUCH_PATTERN"));
+  }
+  catch (const OdError& e)
+  {
+    code = e.code();
+  }
+  EXPECT_EQ(eBadNameForHatchPattern, code);
+  EXPECT_EQ(OdString(L"NO_SUCH_PATTERN"), pHatch->patternName());
+  EXPECT_EQ(0, pHatch->numPatternDefinitions());
+
+  // The pattern origin is a point of the active view's UCS; a turned UCS
+  // turns the lines with it.
+  OdDbHatchPtr pUser = OdDbHatch::createObject();
+  pModel->appendEntity(pUser);
+  pUser->setOriginPoint(OdGePoint2d(10, 5));
+  m_pDb->setCurrentUcs(OdGePoint3d(1, 1, 0), OdGeVector3d(0, 1, 0), OdGeVector3d(-1, 0, 0));
+  ASSERT_EQ(1, pUser->numPatternDefinitions());
+  pUser->getPatternDefinitionAt(0, angle, baseX, baseY, offsetX, offsetY, dashes);
+  EXPECT_NEAR(-4.0, baseX, 1e-9);
+  EXPECT_NEAR(11.0, baseY, 1e-9);
+  EXPECT_NEAR(std::cos(angle), 0.0, 1e-9);
+  pUser.release();
+
+  // With the drawing's default hatch variables the defaults change nothing.
+  pHatch->applyDatabaseDefaults(m_pDb);
+  EXPECT_EQ(m_pDb->getCLAYER(), pHatch->layerId());
+  EXPECT_EQ(m_pDb->getCECOLOR(), pHatch->color());
+  EXPECT_TRUE(pHatch->backgroundColor().isNone());
+  pHatch.release();
+  m_host.patterns.release();
+  m_host.usePatterns = false;
+}
+}  // namespace dxf_loader_test
 
 namespace dxf_loader_test
 {

@@ -39,7 +39,7 @@ OdHatchPatternManagerPtr ExHostAppServices::hatchPatternManager()
     if (!pClass) throw OdError(eNotInitializedYet);
     OdHatchPatternManagerPtr pManager = pClass->create();  // checks the class
     if (pManager.isNull()) throw OdError(eNotInitializedYet);
-    pManager->setServices(this);
+    pManager->setHostAppServices(this);
     m_patternManager = pManager;
   }
   return m_patternManager;

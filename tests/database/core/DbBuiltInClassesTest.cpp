@@ -172,6 +172,8 @@ TEST_F(BuiltInClasses, RowsNotBuiltYetAreReported)
                                         L"AcDbMText",
                                         // Single-line text, attributes and attribute definitions:
                                         L"AcDbText", L"AcDbAttribute", L"AcDbAttributeDefinition",
+                                        // Hatches:
+                                        L"AcDbHatch",
                                         };
   EXPECT_EQ(size_t(kOdDbBuiltInClassCount) - built.size(), names.size());
   for (const std::wstring& name : built) EXPECT_EQ(0u, names.count(name)) << name;

@@ -42,20 +42,24 @@ void recordLine(const OdChar* format, ...)
 class TestPatternManager : public OdHatchPatternManager
 {
  public:
-  void setServices(OdDbHostAppServices* pServices) override
+  void setHostAppServices(OdDbBaseHostAppServices* pServices) override
   {
     ++s_calls;
     s_services = pServices;
   }
+  OdResult lookupPattern(int, const OdString&, int, OdHatchPattern&) override { return eNotImplementedYet; }
+  void addPattern(int, const OdString&, const OdHatchPattern&, int) override {}
+  OdResult getPatternNames(int, int, OdArray<OdString>&) override { return eNotImplementedYet; }
+  void clearPatterns() override {}
   static OdRxObjectPtr make()
   {
     return OdRxObjectPtr(new OdRxObjectImpl<TestPatternManager>, kOdRxObjAttach);
   }
   static int s_calls;
-  static OdDbHostAppServices* s_services;
+  static OdDbBaseHostAppServices* s_services;
 };
 int TestPatternManager::s_calls = 0;
-OdDbHostAppServices* TestPatternManager::s_services = nullptr;
+OdDbBaseHostAppServices* TestPatternManager::s_services = nullptr;
 
 // Not a pattern manager.
 class OtherObject : public OdRxObject
@@ -198,7 +202,7 @@ TEST_F(ExHostServices, PatternManagerIsMadeOnceThroughTheRegisteredClass)
   EXPECT_EQ(first.get(), second.get());
   EXPECT_EQ(first.get(), m_services.patternManager());
   EXPECT_EQ(1, TestPatternManager::s_calls);
-  EXPECT_EQ(static_cast<OdDbHostAppServices*>(&m_services), TestPatternManager::s_services);
+  EXPECT_EQ(static_cast<OdDbBaseHostAppServices*>(&m_services), TestPatternManager::s_services);
 }
 
 TEST_F(ExHostServices, BrepBuilderThroughTheServiceDictionary)
