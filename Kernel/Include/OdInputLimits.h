@@ -22,6 +22,11 @@ constexpr std::uint32_t kMaxDxfValueLine = 64u * 1024u * 1024u;
 // out handles from above it would soon wrap the next handle round to 0, the
 // null handle; half the handle range stays free, more than any drawing uses.
 constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
+// Points sampled from one boundary curve of a hatch; a curve that would need
+// more is sampled more coarsely.
+constexpr std::uint32_t kMaxHatchCurvePoints = 100000;
+// Straight boundary segments of one hatch; a hatch with more is not evaluated.
+constexpr std::uint32_t kMaxHatchBoundarySegments = 10000000;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H
