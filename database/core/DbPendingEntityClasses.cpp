@@ -3,6 +3,7 @@
 
 #include "Ge/OdGeMatrix3d.h"
 #include "Ge/OdGePoint3d.h"
+#include "OdDbHatch.h"
 #include "OdError_NotThatKindOfClass.h"
 #include "OdRxClass.h"
 #include "RxObject.h"
@@ -39,40 +40,55 @@ bool OdDbHatchStandIn::isHatch(const OdRxObject* pObject)
   return oddbIsKindOfClassNamed(pObject, L"AcDbHatch");
 }
 
+namespace
+{
+// The object as a hatch; OdError_NotThatKindOfClass for another object.
+const OdDbHatch* checkedHatch(const OdRxObject* pObject)
+{
+  if (!OdDbHatch::classDesc() || !pObject || !pObject->getRxClass() ||
+      !pObject->getRxClass()->isDerivedFrom(OdDbHatch::classDesc()))
+    notOfPendingClass(pObject);
+  return static_cast<const OdDbHatch*>(pObject);
+}
+}  // namespace
+
 int OdDbHatchStandIn::numLoops(const OdRxObject* pHatch)
 {
-  notOfPendingClass(pHatch);
+  return checkedHatch(pHatch)->numLoops();
 }
 
-OdUInt32 OdDbHatchStandIn::loopTypeAt(const OdRxObject* pHatch, int)
+OdUInt32 OdDbHatchStandIn::loopTypeAt(const OdRxObject* pHatch, int index)
 {
-  notOfPendingClass(pHatch);
+  return OdUInt32(checkedHatch(pHatch)->loopTypeAt(index));
 }
 
-void OdDbHatchStandIn::getLoopEdges(const OdRxObject* pHatch, int, OdArray<OdGeCurve2d*>&)
+void OdDbHatchStandIn::getLoopEdges(const OdRxObject* pHatch, int index, OdArray<OdGeCurve2d*>& edges)
 {
-  notOfPendingClass(pHatch);
+  OdDbHatch::EdgeArray loopEdges;
+  checkedHatch(pHatch)->getLoopAt(index, loopEdges);
+  edges.clear();
+  for (OdGeCurve2d* pEdge : loopEdges) edges.append(pEdge);
 }
 
-void OdDbHatchStandIn::getLoopPolyline(const OdRxObject* pHatch, int, OdGePoint2dArray&,
-                                       OdGeDoubleArray&)
+void OdDbHatchStandIn::getLoopPolyline(const OdRxObject* pHatch, int index, OdGePoint2dArray& vertices,
+                                       OdGeDoubleArray& bulges)
 {
-  notOfPendingClass(pHatch);
+  checkedHatch(pHatch)->getLoopAt(index, vertices, bulges);
 }
 
 int OdDbHatchStandIn::hatchStyle(const OdRxObject* pHatch)
 {
-  notOfPendingClass(pHatch);
+  return checkedHatch(pHatch)->hatchStyle();
 }
 
 bool OdDbHatchStandIn::isGradient(const OdRxObject* pHatch)
 {
-  notOfPendingClass(pHatch);
+  return checkedHatch(pHatch)->isGradient();
 }
 
 bool OdDbHatchStandIn::isSolidFill(const OdRxObject* pHatch)
 {
-  notOfPendingClass(pHatch);
+  return checkedHatch(pHatch)->isSolidFill();
 }
 
 // ---- Block references ----

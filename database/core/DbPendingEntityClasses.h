@@ -24,10 +24,9 @@ class OdRxObject;
 // It compares in place (it is asked for every entity a block appends).
 bool oddbIsKindOfClassNamed(const OdRxObject* pObject, const wchar_t* className);
 
-// Hatches. The class tests go by registered class name, so they answer for
-// hatches as soon as the class is registered. Every read narrows its argument
-// to a hatch: until the hatch class exists no object is one, and each throws
-// OdError_NotThatKindOfClass.
+// Hatches. The class test goes by registered class name. Every read narrows
+// its argument to an OdDbHatch and throws OdError_NotThatKindOfClass for
+// another object.
 struct OdDbHatchStandIn
 {
   static bool isHatch(const OdRxObject* pObject);

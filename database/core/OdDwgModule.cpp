@@ -107,7 +107,7 @@
 #include "../fields/DbValueClasses.h"
 #include "OdRxStaticModule.h"
 #include "../entities/base/DbEntityBaseClasses.h"
-#include "../entities/boundaries/DbHatchRoundTrip.h"
+#include "../entities/hatch/DbHatchRoundTrip.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 

@@ -73,20 +73,20 @@ OdDbEntityPtr OdDbMPolygonHatchStandIn::createHatch()
   return OdDbEntityPtr(static_cast<OdDbEntity*>(pObject.get()));
 }
 
-void OdDbMPolygonHatchStandIn::setHatchStyle(OdDbEntity* pHatch, int)
+void OdDbMPolygonHatchStandIn::setHatchStyle(OdDbEntity* pHatch, int style)
 {
   checkedHatch(pHatch);
-  // The hatch's own setter comes with the hatch; the cache reset is already here.
-  static_cast<OdDbHatchImpl*>(OdDbEntityImpl::getImpl(pHatch))->clearCache();
+  OdDbHatchImpl* pImpl = static_cast<OdDbHatchImpl*>(OdDbEntityImpl::getImpl(pHatch));
+  pImpl->invalidateCache();
+  pImpl->m_nHatchStyle = style;
 }
 
-// No object keeps a hatch's plane until hatches exist.
 OdGeVector3d OdDbMPolygonHatchStandIn::normal(const OdDbEntity* pHatch)
 {
-  throw OdError_NotThatKindOfClass(pHatch ? pHatch->getRxClass() : nullptr, nullptr);
+  return static_cast<OdDbHatchImpl*>(OdDbEntityImpl::getImpl(checkedHatch(pHatch)))->m_vNormal;
 }
 
 double OdDbMPolygonHatchStandIn::elevation(const OdDbEntity* pHatch)
 {
-  throw OdError_NotThatKindOfClass(pHatch ? pHatch->getRxClass() : nullptr, nullptr);
+  return static_cast<OdDbHatchImpl*>(OdDbEntityImpl::getImpl(checkedHatch(pHatch)))->m_dElevation;
 }

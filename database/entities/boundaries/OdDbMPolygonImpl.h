@@ -41,17 +41,16 @@ class OdDbMPolygonImpl : public OdDbEntityImpl
   OdInt32 m_counter = 0;
 };
 
-// What the multi-polygon needs of hatches, which are not part of the library
-// yet: creation through the registered class, the hatch style, normal and
-// elevation. The style setter narrows its argument to a hatch (by registered
-// class name); the normal and elevation, which no object keeps until hatches
-// exist, throw OdError_NotThatKindOfClass.
+// What the multi-polygon needs of its hatch: creation through the registered
+// class, the hatch style, normal and elevation. Each narrows its argument to
+// a hatch (by registered class name) and otherwise throws
+// OdError_NotThatKindOfClass.
 struct OdDbMPolygonHatchStandIn
 {
   // A new hatch of the class registered as "AcDbHatch"; OdError 255 "Not
   // initialized yet" when there is none.
   static OdDbEntityPtr createHatch();
-  // Clears the hatch's cached data, then sets the style (DXF group 75).
+  // Empties the hatch's evaluation, then sets the style (DXF group 75).
   static void setHatchStyle(OdDbEntity* pHatch, int style);
   static OdGeVector3d normal(const OdDbEntity* pHatch);
   static double elevation(const OdDbEntity* pHatch);

@@ -275,12 +275,12 @@ TEST_F(HatchRoundTripTest, EdgeOperations)
   EXPECT_FALSE(oddbHatchSegmentsMatch(0, 0, 0, -1, loops));
 
   OdDbHatchImpl::Loop loop;
-  loop.m_flags = OdDbHatchImpl::Loop::kPolylineLoop;
+  loop.m_nType = OdDbHatch::kPolyline;
   oddbSetHatchLoopRoundTripFlag(loop);
-  EXPECT_EQ(0x102, loop.m_flags);
+  EXPECT_EQ(0x102, loop.m_nType);
   EXPECT_TRUE(oddbHasHatchLoopRoundTripFlag(loop));
   oddbClearHatchLoopRoundTripFlag(loop);
-  EXPECT_EQ(0x2, loop.m_flags);
+  EXPECT_EQ(0x2, loop.m_nType);
   EXPECT_FALSE(oddbHasHatchLoopRoundTripFlag(loop));
 }
 }  // namespace hatch_round_trip_test

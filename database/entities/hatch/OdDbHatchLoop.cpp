@@ -1,5 +1,7 @@
-// Hatch loop records: construction, deep copy and release of their geometry; the hatch's drawing cache reset.
+// Hatch loop records: construction, deep copy and release of their geometry; the hatch's defaults and cache reset.
 #include "OdDbHatchImpl.h"
+
+#include "DbHatchFillCache.h"
 
 #include "Ge/OdGeCurve2d.h"
 #include "Ge/OdGeSegmentChain2d.h"
@@ -33,7 +35,7 @@ OdDbHatchImpl::Loop& OdDbHatchImpl::Loop::operator=(const Loop& source)
   if (this == &source) return *this;
   releaseGeometry();
   m_sourceIds = source.m_sourceIds;
-  m_flags = source.m_flags;
+  m_nType = source.m_nType;
   if (isPolyline())
   {
     if (source.m_pPolyline) m_pPolyline = new OdGeSegmentChain2d(*source.m_pPolyline);
@@ -55,18 +57,22 @@ OdDbHatchImpl::Loop& OdDbHatchImpl::Loop::operator=(const Loop& source)
       throw;
     }
   }
-  m_extra = source.m_extra;
+  m_bMPolygonFlag = source.m_bMPolygonFlag;
   return *this;
 }
 
-OdDbHatchImpl::OdDbHatchImpl() = default;
+OdDbHatchImpl::OdDbHatchImpl()
+{
+  // Per-scale and per-view records of the hatch are reached through it.
+  resetContextDataManager();
+}
 
 OdDbHatchImpl::~OdDbHatchImpl() = default;
 
-void OdDbHatchImpl::clearCache()
+void OdDbHatchImpl::invalidateCache()
 {
-  m_cachedLoopPoints.clear();
-  m_cachedFillPoints.clear();
-  m_pCachedData.release();
-  m_cacheFlags = 0;
+  m_lineStarts.clear();
+  m_lineEnds.clear();
+  m_pFillCache = OdSharedPtr<OdDbHatchFillCache>();
+  m_bLinesValid = false;
 }

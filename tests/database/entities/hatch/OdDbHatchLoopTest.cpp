@@ -1,9 +1,10 @@
-// Hatch loop records: deep copies of edges and chains, assignment across kinds, the drawing cache reset.
+// Hatch loop records: deep copies of edges and chains, assignment across kinds, the evaluation cache reset.
 #include <gtest/gtest.h>
 
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeLineSeg2d.h"
 #include "Ge/OdGeSegmentChain2d.h"
+#include "DbHatchFillCache.h"
 #include "OdDbHatchImpl.h"
 
 namespace
@@ -13,8 +14,8 @@ typedef OdDbHatchImpl::Loop Loop;
 Loop edgeLoop()
 {
   Loop loop;
-  loop.m_flags = 1;
-  loop.m_extra = 0x1234;
+  loop.m_nType = 1;
+  loop.m_bMPolygonFlag = 2;
   loop.m_pEdges = new OdDbHatchImpl::EdgeArray;
   loop.m_pEdges->push_back(new OdGeLineSeg2d(OdGePoint2d(0, 0), OdGePoint2d(2, 0)));
   loop.m_pEdges->push_back(new OdGeCircArc2d(OdGePoint2d(2, 1), 1.0, -1.5707963267948966, 1.5707963267948966));
@@ -24,7 +25,7 @@ Loop edgeLoop()
 Loop polylineLoop()
 {
   Loop loop;
-  loop.m_flags = Loop::kPolylineLoop | 1;
+  loop.m_nType = OdDbHatch::kPolyline | 1;
   loop.m_pPolyline = new OdGeSegmentChain2d;
   loop.m_pPolyline->vertices().append(OdGePoint2d(0, 0));
   loop.m_pPolyline->vertices().append(OdGePoint2d(1, 0));
@@ -44,8 +45,8 @@ TEST(HatchLoop, CopiesOwnTheirEdgesAndOutliveTheirSource)
   EXPECT_NE(pSource->m_pEdges, copy.m_pEdges);
   EXPECT_NE((*pSource->m_pEdges)[0], (*copy.m_pEdges)[0]);
   EXPECT_EQ(1u, copy.m_sourceIds.length());
-  EXPECT_EQ(1, copy.m_flags);
-  EXPECT_EQ(0x1234u, copy.m_extra);
+  EXPECT_EQ(1, copy.m_nType);
+  EXPECT_EQ(2, copy.m_bMPolygonFlag);
   EXPECT_FALSE(copy.isPolyline());
 
   // Changing an edge of the copy leaves the source's alone.
@@ -78,7 +79,7 @@ TEST(HatchLoop, AssignmentReplacesGeometryOfEitherKind)
     Loop target = c.target();
     const Loop source = c.source();
     target = source;
-    EXPECT_EQ(source.m_flags, target.m_flags);
+    EXPECT_EQ(source.m_nType, target.m_nType);
     EXPECT_EQ(source.isPolyline(), target.isPolyline());
     if (source.isPolyline())
     {
@@ -103,14 +104,14 @@ TEST(HatchLoop, AssignmentReplacesGeometryOfEitherKind)
 
 TEST(HatchLoop, LoopsWithoutGeometryCopyTheirFlagsAndIds)
 {
-  for (const OdInt32 flags : {0, int(Loop::kPolylineLoop), 0x10})
+  for (const OdInt32 flags : {0, int(OdDbHatch::kPolyline), 0x10})
   {
     Loop source;
-    source.m_flags = flags;
+    source.m_nType = flags;
     source.m_sourceIds.append(OdDbObjectId());
     source.m_sourceIds.append(OdDbObjectId());
     Loop copy(source);
-    EXPECT_EQ(flags, copy.m_flags);
+    EXPECT_EQ(flags, copy.m_nType);
     EXPECT_EQ(2u, copy.m_sourceIds.length());
     EXPECT_EQ(nullptr, copy.m_pPolyline);
     EXPECT_EQ(nullptr, copy.m_pEdges);
@@ -121,20 +122,26 @@ TEST(HatchLoop, FlagsChangedOverHeldGeometryReleaseItAsItsOwnKind)
 {
   // The leak and sanitizer checks catch a release of the wrong kind.
   Loop loop = edgeLoop();
-  loop.m_flags |= Loop::kPolylineLoop;
+  loop.m_nType |= OdDbHatch::kPolyline;
   Loop chain = polylineLoop();
-  chain.m_flags = 0;
+  chain.m_nType = 0;
 }
 
-TEST(HatchLoop, ClearCacheEmptiesTheCache)
+TEST(HatchLoop, InvalidateCacheEmptiesTheEvaluationOnly)
 {
   OdDbHatchImpl hatch;
-  hatch.m_cachedLoopPoints.append(OdGePoint2d(1, 1));
-  hatch.m_cachedFillPoints.append(OdGePoint2d(2, 2));
-  hatch.m_cacheFlags = 3;
-  hatch.clearCache();
-  EXPECT_TRUE(hatch.m_cachedLoopPoints.isEmpty());
-  EXPECT_TRUE(hatch.m_cachedFillPoints.isEmpty());
-  EXPECT_TRUE(hatch.m_pCachedData.isNull());
-  EXPECT_EQ(0, hatch.m_cacheFlags);
+  hatch.m_lineStarts.append(OdGePoint2d(1, 1));
+  hatch.m_lineEnds.append(OdGePoint2d(2, 2));
+  hatch.m_pFillCache = OdSharedPtr<OdDbHatchFillCache>(new OdDbHatchFillCache);
+  hatch.m_bLinesValid = true;
+  hatch.m_bPatternSuppressed = true;
+  hatch.m_dFillDeviation = 0.25;
+  hatch.invalidateCache();
+  EXPECT_TRUE(hatch.m_lineStarts.isEmpty());
+  EXPECT_TRUE(hatch.m_lineEnds.isEmpty());
+  EXPECT_TRUE(hatch.m_pFillCache.isNull());
+  EXPECT_FALSE(hatch.m_bLinesValid);
+  // The evaluation sets these and its callers reset them.
+  EXPECT_TRUE(hatch.m_bPatternSuppressed);
+  EXPECT_EQ(0.25, hatch.m_dFillDeviation);
 }

@@ -322,15 +322,15 @@ bool oddbHatchSegmentsMatch(OdInt32 edge1, OdInt32 edge2, OdInt32 loop1, OdInt32
 
 void oddbSetHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop)
 {
-  loop.m_flags |= kRoundTripLoopFlag;
+  loop.m_nType |= kRoundTripLoopFlag;
 }
 
 void oddbClearHatchLoopRoundTripFlag(OdDbHatchImpl::Loop& loop)
 {
-  loop.m_flags &= ~kRoundTripLoopFlag;
+  loop.m_nType &= ~kRoundTripLoopFlag;
 }
 
 bool oddbHasHatchLoopRoundTripFlag(const OdDbHatchImpl::Loop& loop)
 {
-  return (loop.m_flags & kRoundTripLoopFlag) != 0;
+  return (loop.m_nType & kRoundTripLoopFlag) != 0;
 }
