@@ -2,6 +2,7 @@
 // 1k, 10k and 100k segments: the evaluation of the pattern at each draw.
 // All are named HatchDraw/..., so that --benchmark_filter=HatchDraw runs them.
 #include <cmath>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "OdDbHatch.h"
 #include "OdDbHatchImpl.h"
 #include "OdDwgModule.h"
+#include "OdError.h"
 #include "OdRxDynamicLinker.h"
 #include "OdStaticRxObject.h"
 #include "OdString.h"
@@ -27,13 +29,18 @@ class Runtime
   {
     odrxStartRuntime(&m_services);
     odrxLoadModule(OdString(L"HatchBench.drx"), &OdDwgModule::createModule);
+    // Registered here while the module does not register hatches itself.
+    m_bOwnHatchClass = OdDbHatch::classDesc() == nullptr;
+    if (m_bOwnHatchClass) OdDbHatch::registerClass();
   }
   ~Runtime()
   {
+    if (m_bOwnHatchClass) OdDbHatch::unregisterClass();
     while (odrxGetDynamicLinker()) odrxStopRuntime();
   }
 
  private:
+  bool m_bOwnHatchClass = false;
   OdStaticRxObject<ExSystemServices> m_services;
 };
 
@@ -74,7 +81,16 @@ OdDbHatchPtr rippledHatch(int n)
 void HatchDraw(benchmark::State& state)
 {
   static Runtime runtime;
-  OdDbHatchPtr pHatch = rippledHatch(int(state.range(0)));
+  OdDbHatchPtr pHatch;
+  try
+  {
+    pHatch = rippledHatch(int(state.range(0)));
+  }
+  catch (const OdError& e)
+  {
+    state.SkipWithError(("no hatch: error " + std::to_string(int(e.code()))).c_str());
+    return;
+  }
   OdDbHatchImpl* pImpl = OdDbHatchImpl::getImpl(pHatch.get());
   OdStaticRxObject<CountingDraw> draw;
   for (auto _ : state)

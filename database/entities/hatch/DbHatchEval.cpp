@@ -200,10 +200,12 @@ void OdDbHatchImpl::collectBoundarySegments(OdDbHatchScaleContextData*, OdArray<
                                             const LoopArray* pLoops) const
 {
   const LoopArray& loops = pLoops ? *pLoops : m_loops;
+  // Growth doubles the buffers: a fixed step would copy a large boundary
+  // over and over while it is collected.
   segments.setPhysicalLength(1024);
-  segments.setGrowLength(256);
+  segments.setGrowLength(-100);
   segmentLoops.setPhysicalLength(1024);
-  segmentLoops.setGrowLength(256);
+  segmentLoops.setGrowLength(-100);
   loopTypes.setPhysicalLength(loops.size() ? loops.size() : 1);
   const bool fillMode = m_bSolidFill || m_bPatternSuppressed;
   const double d = oddbHatchUsableDeviation(m_dFillDeviation);
@@ -231,7 +233,7 @@ void OdDbHatchImpl::collectBoundarySegments(OdDbHatchScaleContextData*, OdArray<
     {
       points.clear();
       points.setPhysicalLength(128);
-      points.setGrowLength(128);
+      points.setGrowLength(-100);
       oddbHatchSampleChain(*loop.m_pPolyline, d, loop.m_pPolyline->isClosed(), points);
       if (offset)
         for (unsigned k = 0; k < points.size(); ++k) points[k] += m_offsetVector;
