@@ -24,12 +24,35 @@ struct Rotation
 enum class Laid
 {
   kDone,
-  kStopped
+  kStopped,
+  kTooDense
 };
+
+// The work of one evaluation: every stroke made and every dash value visited
+// along a stroke costs one unit, whether or not it gives a dash, so that a
+// pattern whose strokes or dash sequences give few dashes cannot run for ever
+// below the dash limit.
+struct WorkBudget
+{
+  double used;
+  double limit;
+  // False once the work exceeds the limit.
+  bool spend(double units)
+  {
+    used += units;
+    return used <= limit;
+  }
+};
+
+// Several units of work per dash: a sequence of dashes and gaps visits about
+// two values per dash, and strokes that fall between dashes cost too.
+constexpr double kWorkPerDash = 4.0;
+constexpr double kWorkFloor = 4096.0;
 
 // The dashes of one stroke x from yA to yB (yA < yB) in the rotated frame.
 Laid layStroke(const OdGeDoubleArray& dashes, double total, double x, double yA, double yB,
-               double phase, const Rotation& back, const OdGeTol& tol, OdGeHatchDashTaker& taker)
+               double phase, const Rotation& back, const OdGeTol& tol, OdGeHatchDashTaker& taker,
+               WorkBudget& budget)
 {
   const double ptol = tol.equalPoint();
   // The last start of the sequence at or below yA. Where the quotient
@@ -47,6 +70,8 @@ Laid layStroke(const OdGeDoubleArray& dashes, double total, double x, double yA,
   while (pos < yB)
   {
     const double passStart = pos;
+    if (!budget.spend(n))
+      return Laid::kTooDense;
     for (unsigned i = 0; i < n; ++i)
     {
       const double v = d[i];
@@ -91,6 +116,7 @@ OdResult odgeEvaluateHatchPattern(const OdHatchPattern& pattern,
   const unsigned numSegments = segments.size();
   OdArray<OdGeLineSeg2d> rotated;
   OdArray<OdGeLineSeg2d> strokes;
+  WorkBudget budget{0.0, kWorkPerDash * static_cast<double>(maxDashes) + kWorkFloor};
   for (unsigned f = 0; f < pattern.size(); ++f)
   {
     const OdHatchPatternLine& line = pattern[f];
@@ -157,6 +183,19 @@ OdResult odgeEvaluateHatchPattern(const OdHatchPattern& pattern,
     if (!(estimate <= static_cast<double>(maxDashes)))
       return eHatchTooDense;
 
+    // The strokes the sweep can make: each line crossing the boundary twice.
+    // A boundary that zigzags across many lines is refused here, before the
+    // sweep makes its strokes.
+    double crossings = 0.0;
+    for (unsigned i = 0; i < numSegments; ++i)
+    {
+      const OdGePoint2d p = rotated[i].startPoint(), q = rotated[i].endPoint();
+      crossings += std::floor(std::fabs(q.x - p.x) / off.x);
+    }
+    // (A coordinate that is not a number is refused by the sweep itself.)
+    if (crossings / 2.0 > budget.limit - budget.used)
+      return eHatchTooDense;
+
     OdGeEqualStepHatchStrokes positions(std::fmod(base.x, off.x), off.x);
     strokes.clear();
     if (lines > 0.0)
@@ -171,6 +210,8 @@ OdResult odgeEvaluateHatchPattern(const OdHatchPattern& pattern,
       return e.code();
     }
 
+    if (!budget.spend(strokes.size()))
+      return eHatchTooDense;
     for (unsigned i = 0; i < strokes.size(); ++i)
     {
       const OdGePoint2d sp = strokes[i].startPoint(), ep = strokes[i].endPoint();
@@ -185,8 +226,11 @@ OdResult odgeEvaluateHatchPattern(const OdHatchPattern& pattern,
       }
       const double k = std::floor((x - base.x) / off.x + 0.5);
       const double phase = off.y * k + base.y;
-      if (layStroke(dashes, total, x, yA, yB, phase, back, tol, *taker) == Laid::kStopped)
+      const Laid laid = layStroke(dashes, total, x, yA, yB, phase, back, tol, *taker, budget);
+      if (laid == Laid::kStopped)
         return eExtendedError;
+      if (laid == Laid::kTooDense)
+        return eHatchTooDense;
     }
   }
   return eOk;

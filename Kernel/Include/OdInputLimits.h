@@ -27,6 +27,11 @@ constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
 constexpr int kMaxRtfGroupNesting = 256;
 // Brace groups open at once in MText contents; deeper groups are ignored.
 constexpr int kMaxMTextGroupNesting = 256;
+// Points sampled from one boundary curve of a hatch; a curve that would need
+// more is sampled more coarsely.
+constexpr std::uint32_t kMaxHatchCurvePoints = 100000;
+// Straight boundary segments of one hatch; a hatch with more is not evaluated.
+constexpr std::uint32_t kMaxHatchBoundarySegments = 10000000;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H

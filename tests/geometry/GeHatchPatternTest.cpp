@@ -259,6 +259,63 @@ TEST(GeHatchPattern, DensityRefusalCannotBeBypassed)
   }
 }
 
+TEST(GeHatchPattern, WorkBeyondTheDashLimitIsRefused)
+{
+  // Work that gives few or no dashes still counts: strokes between the teeth of
+  // a comb and long runs of gaps along a stroke.
+  Region comb;
+  std::vector<OdGePoint2d> teeth;
+  const int kTeeth = 2000;
+  for (int i = 0; i < kTeeth; ++i)
+  {
+    teeth.push_back(OdGePoint2d(i, 0));
+    teeth.push_back(OdGePoint2d(i + 0.5, 10));
+  }
+  teeth.push_back(OdGePoint2d(kTeeth, 0));
+  teeth.push_back(OdGePoint2d(kTeeth, -1));
+  teeth.push_back(OdGePoint2d(0, -1));
+  comb.addLoop(teeth, kExternal);
+  std::vector<double> gaps(1, 1.0);
+  gaps.insert(gaps.end(), 100000, -1e-4);
+
+  struct Case
+  {
+    const char* what;
+    const Region* region;
+    OdHatchPattern pattern;
+    unsigned maxDashes;
+    OdResult expected;
+  };
+  Region square;
+  square.addRect(0, 0, 10, 10, kExternal);
+  std::vector<Case> cases;
+  {
+    // Horizontal lines cross every tooth: 100 lines of 2000 strokes each.
+    OdHatchPattern p;
+    p.append(family(0, 0.1));
+    cases.push_back({"comb", &comb, p, 10000, eHatchTooDense});
+    cases.push_back({"comb within a larger limit", &comb, p, 100000000u, eOk});
+  }
+  {
+    OdHatchPattern p;
+    p.append(family(0, 1, gaps));
+    cases.push_back({"one dash and 1e5 gaps per period", &square, p, 100, eHatchTooDense});
+  }
+  {
+    // A sequence of gaps only gives nothing and costs nothing.
+    OdHatchPattern p;
+    p.append(family(0, 1e-9, {-1e-3, -1e-3}));
+    cases.push_back({"gaps only at a tiny spacing", &square, p, 10, eOk});
+  }
+  for (const Case& c : cases)
+  {
+    Collector collector;
+    EXPECT_EQ(evaluate(*c.region, c.pattern, kNormal, collector, c.maxDashes), c.expected)
+        << c.what;
+    EXPECT_LE(collector.dashes.size(), std::size_t(c.maxDashes)) << c.what;
+  }
+}
+
 TEST(GeHatchPattern, DegenerateBoundaries)
 {
   OdHatchPattern p;

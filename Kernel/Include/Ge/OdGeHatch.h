@@ -72,7 +72,9 @@ extern template void odgeGenerateHatchStrokes<1>(const OdArray<OdGeLineSeg2d>&,
 // their loops and loop types as above) and hands each dash, in boundary
 // coordinates, to taker. Before each family the number of dashes is estimated
 // from the boundary's extents; above maxDashes the call ends with
-// eHatchTooDense (the dashes of earlier families were given). Answers eOk,
+// eHatchTooDense (the dashes of earlier families were given); so does a run
+// whose work (strokes made and dash values visited, a few units per allowed
+// dash) exceeds what maxDashes allows. Answers eOk,
 // eHatchTooDense, eExtendedError when the taker stopped, or the code of an
 // OdError from the stroke generation (eInvalidInput for a null taker).
 OdResult odgeEvaluateHatchPattern(const OdHatchPattern& pattern,
