@@ -108,6 +108,7 @@
 #include "OdRxStaticModule.h"
 #include "../entities/base/DbEntityBaseClasses.h"
 #include "../entities/hatch/DbHatchRoundTrip.h"
+#include "../entities/hatch/DbHatchAssociativityClasses.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -278,11 +279,15 @@ const Step kStartSteps[] = {
     {&oddbRegisterHatchRoundTripClasses, &oddbUnregisterHatchRoundTripClasses},
     // The DXF placeholders of polylines and their vertices.
     {&oddbRegisterPolylineDxfClasses, &oddbUnregisterPolylineDxfClasses},
+    // Hatch associativity: the hatch watcher protocol extension class.
+    {&oddbRegisterHatchWatcherClass, &oddbUnregisterHatchWatcherClass},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
 // The stop, in its own order (not quite the reverse of the start).
 void (*const kStopSteps[])() = {
+    // Hatch associativity: the hatch watcher protocol extension class.
+    &oddbUnregisterHatchWatcherClass,
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     &oddbUnregisterEntityRemainderClasses,
     // Splines and helixes: the helix class and the spline protocol extension class.
