@@ -23,6 +23,7 @@
 #include "OdDbEllipse.h"
 #include "OdDbFace.h"
 #include "OdDbLine.h"
+#include "OdDbPoint.h"
 #include "OdDbPolyline.h"
 #include "OdDbSolid.h"
 #include "OdDbSpline.h"
@@ -396,6 +397,36 @@ TEST_F(HatchEdgesTest, OtherKindsGoThroughTheirExplode)
   oddbHatchEdgeList solidEdges;
   EXPECT_EQ(!pieces.isEmpty(), oddbHatchEdgesFromEntity(solidEdges, pSolid.get()));
   EXPECT_EQ(pieces.isEmpty(), solidEdges.isEmpty());
+}
+
+TEST_F(HatchEdgesTest, HostileDataGivesEdgesOrAnErrorNeverACrash)
+{
+  // A polyline plane that is not finite, and a bulge far beyond a full turn.
+  OdDbPolylinePtr pNaNPlane = lwPolyline({{0, 0, 1.0}, {4, 0, 0}}, true);
+  pNaNPlane->setElevation(kNaN);
+  OdDbPolylinePtr pHugeBulge = lwPolyline({{0, 0, 1e300}, {4, 0, -1e300}}, true);
+  for (const OdDbPolyline* p : {pNaNPlane.get(), pHugeBulge.get()})
+  {
+    oddbHatchEdgeList edges;
+    EXPECT_EQ(eOk, errorCode([&] { EXPECT_TRUE(oddbHatchEdgesFromEntity(edges, p)); }));
+    EXPECT_EQ(2u, edges.length());
+  }
+
+  // A spline without data: a NURBS edge without control points, which can
+  // still be asked for its ends.
+  OdDbSplinePtr pEmptySpline = OdDbSpline::createObject();
+  oddbHatchEdgeList splineEdges;
+  EXPECT_TRUE(oddbHatchEdgesFromEntity(splineEdges, pEmptySpline.get()));
+  ASSERT_EQ(1u, splineEdges.length());
+  EXPECT_EQ(OdGe::kNurbCurve3d, splineEdges[0]->type());
+  OdGePoint3d splineStart;
+  splineEdges[0]->hasStartPoint(splineStart);
+
+  // A point: no converter, and its explode gives nothing.
+  OdDbPointPtr pPoint = OdDbPoint::createObject();
+  oddbHatchEdgeList pointEdges;
+  EXPECT_FALSE(oddbHatchEdgesFromEntity(pointEdges, pPoint.get()));
+  EXPECT_TRUE(pointEdges.isEmpty());
 }
 
 // Frames built from what a text, an MText frame or a point chain reports.

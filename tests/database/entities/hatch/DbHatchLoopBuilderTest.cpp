@@ -24,6 +24,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbHatch.h"
 #include "OdDbLine.h"
+#include "OdDbPoint.h"
 #include "OdError.h"
 #include "OdStaticRxObject.h"
 
@@ -267,6 +268,13 @@ TEST_F(HatchLoopBuilder, EmptyListsAndObjectsThatAreNoEntities)
   Loop refused;
   EXPECT_EQ(eNotThatKindOfClass,
             errorCode([&] { oddbHatchLoopFromObjectIds(refused, notEntity, kXY, 0, false, OdDbObjectId(), false); }));
+
+  // A point gives no edge: the loop has no boundary at all.
+  OdDbObjectIdArray point;
+  point.append(add(OdDbPoint::createObject()));
+  Loop empty;
+  EXPECT_EQ(eInvalidInput,
+            errorCode([&] { oddbHatchLoopFromObjectIds(empty, point, kXY, 0, false, OdDbObjectId(), false); }));
 }
 
 TEST_F(HatchLoopBuilder, CircleAndArcInTheHatchPlane)
