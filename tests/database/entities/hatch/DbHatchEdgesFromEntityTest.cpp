@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../../StreamClassesTestSupport.h"
+#include "../../tables/StandInEntitySupport.h"
 #include "DbHatchEdgesFromEntity.h"
 #include "Ge/OdGeCircArc3d.h"
 #include "Ge/OdGeEllipArc3d.h"
@@ -28,6 +29,8 @@
 #include "OdDbSolid.h"
 #include "OdDbSpline.h"
 #include "OdError.h"
+#include "OdRxDictionary.h"
+#include "RxSystemRegistry.h"
 #include "OdStaticRxObject.h"
 
 namespace hatch_edges_test
@@ -81,6 +84,11 @@ const OdGeCircArc3d* asArc(const OdSharedPtr<OdGeCurve3d>& pCurve)
   EXPECT_EQ(OdGe::kCircArc3d, pCurve->type());
   return pCurve->type() == OdGe::kCircArc3d ? static_cast<const OdGeCircArc3d*>(pCurve.get()) : nullptr;
 }
+
+// Entities of kinds that have no class of their own yet, known by name only.
+TEST_ENTITY(DimensionStandIn, L"AcDbDimension");
+TEST_ENTITY(BlockReferenceStandIn, L"AcDbBlockReference");
+TEST_ENTITY(FcfStandIn, L"AcDbFcf");
 
 struct V
 {
@@ -427,6 +435,43 @@ TEST_F(HatchEdgesTest, HostileDataGivesEdgesOrAnErrorNeverACrash)
   oddbHatchEdgeList pointEdges;
   EXPECT_FALSE(oddbHatchEdgesFromEntity(pointEdges, pPoint.get()));
   EXPECT_TRUE(pointEdges.isEmpty());
+}
+
+TEST_F(HatchEdgesTest, KindsKnownByNameTakeTheirPathThroughTheDispatch)
+{
+  struct Case
+  {
+    const wchar_t* className;
+    OdRxClass* (*classDesc)();
+    void (*registerClass)();
+    void (*unregisterClass)();
+    bool handled;
+  };
+  // A dimension and a block reference are handled even with nothing to give;
+  // a feature control frame without bounding points falls through to an
+  // explode that gives nothing.
+  const Case cases[] = {
+      {L"AcDbDimension", &DimensionStandIn::classDesc, &DimensionStandIn::registerClass,
+       &DimensionStandIn::unregisterClass, true},
+      {L"AcDbBlockReference", &BlockReferenceStandIn::classDesc, &BlockReferenceStandIn::registerClass,
+       &BlockReferenceStandIn::unregisterClass, true},
+      {L"AcDbFcf", &FcfStandIn::classDesc, &FcfStandIn::registerClass, &FcfStandIn::unregisterClass, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(static_cast<int>(&c - cases));
+    if (odrxGetClassDictionary()->has(OdString(c.className))) continue;  // the real class answers for itself
+    c.registerClass();
+    {
+      OdRxObjectPtr pObject = c.classDesc()->create();
+      const OdDbEntity* pEntity = dynamic_cast<const OdDbEntity*>(pObject.get());
+      ASSERT_NE(nullptr, pEntity);
+      oddbHatchEdgeList edges;
+      EXPECT_EQ(c.handled, oddbHatchEdgesFromEntity(edges, pEntity));
+      EXPECT_TRUE(edges.isEmpty());
+    }
+    c.unregisterClass();
+  }
 }
 
 // Frames built from what a text, an MText frame or a point chain reports.

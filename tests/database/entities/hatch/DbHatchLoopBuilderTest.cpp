@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../../StreamClassesTestSupport.h"
+#include "../../tables/StandInEntitySupport.h"
 #include "DbHatchLoopBuilder.h"
 #include "Ge/OdGeCircArc2d.h"
 #include "Ge/OdGeCircArc3d.h"
@@ -26,11 +27,16 @@
 #include "OdDbLine.h"
 #include "OdDbPoint.h"
 #include "OdError.h"
+#include "OdRxDictionary.h"
+#include "RxSystemRegistry.h"
 #include "OdStaticRxObject.h"
 
 namespace hatch_loop_builder_test
 {
 typedef OdDbHatchImpl::Loop Loop;
+
+// A text known by its class name only: it gives no edge of its own here.
+TEST_ENTITY(TextStandIn, L"AcDbText");
 
 OdResult errorCode(const std::function<void()>& call)
 {
@@ -312,6 +318,28 @@ TEST_F(HatchLoopBuilder, CircleAndArcInTheHatchPlane)
   EXPECT_TRUE(startOf(edges[0]).isEqualTo(OdGePoint2d(start.x, start.y), OdGeTol(1e-9)));
   EXPECT_TRUE(endOf(edges[0]).isEqualTo(OdGePoint2d(end.x, end.y), OdGeTol(1e-9)));
   for (unsigned int i = 0; i < edges.length(); ++i) delete edges[i];
+}
+
+TEST_F(HatchLoopBuilder, TextAsFirstObjectMarksATextBoxLoop)
+{
+  if (odrxGetClassDictionary()->has(OdString(L"AcDbText"))) GTEST_SKIP() << "the text class answers for itself";
+  TextStandIn::registerClass();
+  {
+    const OdDbObjectId text = add(TextStandIn::createObject());
+    const OdDbObjectId side = line(0, 0, 4, 0);
+    OdDbObjectIdArray textFirst, textSecond;
+    textFirst.append(text);
+    textFirst.append(side);
+    textSecond.append(side);
+    textSecond.append(text);
+    Loop first, second;
+    oddbHatchLoopFromObjectIds(first, textFirst, kXY, OdDbHatch::kExternal, false, OdDbObjectId(), false);
+    oddbHatchLoopFromObjectIds(second, textSecond, kXY, OdDbHatch::kExternal, false, OdDbObjectId(), false);
+    EXPECT_EQ(OdDbHatch::kExternal | OdDbHatch::kTextbox, first.m_nType);
+    EXPECT_EQ(OdDbHatch::kExternal, second.m_nType);
+  }
+  m_pDb.release();
+  TextStandIn::unregisterClass();
 }
 
 TEST_F(HatchLoopBuilder, AssociativeLoopLinksItsObjectsOnce)
