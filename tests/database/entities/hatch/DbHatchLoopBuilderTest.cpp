@@ -72,7 +72,8 @@ Loop lineLoop(const std::vector<std::vector<double> >& lines)
 {
   Loop loop;
   loop.m_pEdges = new OdDbHatchImpl::EdgeArray;
-  for (const auto& l : lines) loop.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(l[0], l[1]), OdGePoint2d(l[2], l[3])));
+  for (const auto& l : lines)
+    loop.m_pEdges->append(new OdGeLineSeg2d(OdGePoint2d(l[0], l[1]), OdGePoint2d(l[2], l[3])));
   return loop;
 }
 
