@@ -110,6 +110,7 @@
 #include "../entities/base/DbEntityBaseClasses.h"
 #include "../entities/hatch/DbHatchClasses.h"
 #include "../entities/hatch/DbHatchRoundTrip.h"
+#include "../entities/hatch/DbHatchAssociativityClasses.h"
 #include "OdXDataIterator.h"
 #include "RxDefineMembers.h"
 
@@ -284,6 +285,8 @@ const Step kStartSteps[] = {
     {&oddbRegisterArcAlignedTextClasses, &oddbUnregisterArcAlignedTextClasses},
     // Hatches: the protocol extension and the pattern manager classes.
     {&oddbRegisterHatchClasses, &oddbUnregisterHatchClasses},
+    // Hatch associativity: the hatch watcher protocol extension class.
+    {&oddbRegisterHatchWatcherClass, &oddbUnregisterHatchWatcherClass},
     // The system variable registry, shared by every database of the process.
     {&oddbBuildDimSysVarRegistry, &oddbFreeSysVarRegistry}};
 
@@ -293,6 +296,8 @@ void (*const kStopSteps[])() = {
     &oddbUnregisterArcAlignedTextClasses,
     // Hatches: the protocol extension and the pattern manager classes.
     &oddbUnregisterHatchClasses,
+    // Hatch associativity: the hatch watcher protocol extension class.
+    &oddbUnregisterHatchWatcherClass,
     // Entity hyperlinks: the hyperlink extension of entities, fields and block table records.
     &oddbUnregisterEntityRemainderClasses,
     // Splines and helixes: the helix class and the spline protocol extension class.
