@@ -220,7 +220,10 @@ void expectSameHatch(const OdDbHatch* a, const OdDbHatch* b, bool gradients, boo
   EXPECT_EQ(x->m_nHatchStyle, y->m_nHatchStyle);
   EXPECT_EQ(x->m_nPatternType, y->m_nPatternType);
   // A solid fill keeps its angle only as a gradient angle.
-  if (!x->m_bSolidFill || gradients) EXPECT_NEAR(x->m_dPatternAngle, y->m_dPatternAngle, 1e-12);
+  if (!x->m_bSolidFill || gradients)
+  {
+    EXPECT_NEAR(x->m_dPatternAngle, y->m_dPatternAngle, 1e-12);
+  }
   if (!x->m_bSolidFill)
   {
     EXPECT_EQ(x->m_dPatternScale, y->m_dPatternScale);
@@ -595,7 +598,10 @@ TEST_F(HatchFilingTest, HostileDxfLoops)
     if (std::string(c.what).find("huge edge count") == std::string::npos)
     {
       ASSERT_EQ(c.loopsKept, pImpl->m_loops.length());
-      if (c.loopsKept) EXPECT_EQ(c.edgesOfFirst, pImpl->m_loops[0].m_pEdges->length());
+      if (c.loopsKept)
+      {
+        EXPECT_EQ(c.edgesOfFirst, pImpl->m_loops[0].m_pEdges->length());
+      }
       ASSERT_EQ(1u, pImpl->m_seedPoints.length());
       EXPECT_EQ(OdGePoint2d(3, 4), pImpl->m_seedPoints[0]);
       EXPECT_EQ(0.0, pImpl->m_dElevation);
@@ -698,7 +704,10 @@ TEST_F(HatchFilingTest, HostileDwgRecords)
     EXPECT_EQ(eOk, code);
     const OdDbHatchImpl* pImpl = OdDbHatchImpl::getImpl(p);
     ASSERT_EQ(c.loops, pImpl->m_loops.length());
-    if (c.loops) EXPECT_EQ(c.edges, pImpl->m_loops[0].m_pEdges->length());
+    if (c.loops)
+    {
+      EXPECT_EQ(c.edges, pImpl->m_loops[0].m_pEdges->length());
+    }
   }
 }
 

@@ -1616,7 +1616,10 @@ TEST_F(DxfLoaderTest, CorpusHatchesKeepTheirLoopsAndPatterns)
         EXPECT_FALSE(edges.isEmpty());
       }
     }
-    if (!pHatch->isSolidFill()) EXPECT_GT(OdDbHatchImpl::getImpl(pHatch)->m_patternLines.length(), 0u);
+    if (!pHatch->isSolidFill())
+    {
+      EXPECT_GT(OdDbHatchImpl::getImpl(pHatch)->m_patternLines.length(), 0u);
+    }
   }
   EXPECT_GT(hatches, 0);
 }

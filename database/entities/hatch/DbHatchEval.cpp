@@ -106,19 +106,7 @@ bool isEdgeLoopOfCircleAndTwoLines(const OdDbHatchImpl::EdgeArray& edges, double
 
 OdCmColor oddbHatchBackground(const OdDbHatchImpl* pImpl)
 {
-  OdCmColor color;
-  color.setColorMethod(OdCmEntityColor::kNone);
-  OdResBufPtr pRb = pImpl->xData(OdString(L"HATCHBACKGROUNDCOLOR"), false);
-  if (pRb.isNull()) return color;
-  pRb = pRb->next();
-  if (pRb.isNull() || pRb->restype() != 1071) return color;
-  color.setColor(OdUInt32(pRb->getInt32()));
-  OdResBufPtr pName = pRb->next();
-  if (pName.isNull() || pName->restype() != 1000) return color;
-  OdResBufPtr pBook = pName->next();
-  if (pBook.isNull() || pBook->restype() != 1000) return color;
-  color.setNames(pName->getString(), pBook->getString());
-  return color;
+  return pImpl->backgroundColor(nullptr);
 }
 
 unsigned int oddbHatchDensityLimit(const OdDbDatabase* pDb)

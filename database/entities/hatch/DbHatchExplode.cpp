@@ -184,37 +184,3 @@ OdDbEntityPtr OdDbHatch::subentPtrImpl(const OdDbFullSubentPath& path) const
   return pLine;
 }
 
-void oddbHatchApplyDatabaseDefaults(OdDbHatch* pHatch, OdDbDatabase* pDb)
-{
-  if (!pHatch || !pDb) return;
-  const OdCmColor color = pDb->getHPCOLOR();
-  if (!color.isNone() && pHatch->color() == pDb->getCECOLOR()) pHatch->setColor(color, true);
-  const OdCmColor background = pDb->getHPBACKGROUNDCOLOR();
-  if (!background.isNone() && oddbHatchBackground(OdDbHatchImpl::getImpl(pHatch)).isNone()) pHatch->setBackgroundColor(background);
-  const OdString layerName = pDb->getHPLAYER();
-  if (pHatch->layerId() == pDb->getCLAYER() && layerName != OdString(L"."))
-  {
-    OdDbObjectId layerId;
-    try
-    {
-      OdDbObjectPtr pObject = pDb->getLayerTableId().openObjectOrThrow();
-      OdDbSymbolTable* pLayers = oddbObjectAs<OdDbSymbolTable>(pObject);
-      if (pLayers) layerId = pLayers->getRecordId(layerName);
-      if (pLayers && layerId.isNull())
-      {
-        pLayers->upgradeOpen();
-        OdDbLayerTableRecordPtr pLayer = OdDbLayerTableRecord::createObject();
-        pLayer->setName(layerName);
-        layerId = pLayers->add(pLayer);
-      }
-    }
-    catch (const OdError&)
-    {
-      layerId = OdDbObjectId();
-    }
-    if (!layerId.isNull()) pHatch->setLayerId(layerId, true);
-  }
-  const OdCmTransparency transparency = pDb->getHPTRANSPARENCY();
-  if ((transparency.serializeOut() >> 24) != 3 && pHatch->transparency() == pDb->getCETRANSPARENCY())
-    pHatch->setTransparency(transparency, true);
-}

@@ -12,12 +12,6 @@
 class OdDbDatabase;
 class OdDbHatch;
 
-// The hatch variables of db applied where the hatch still carries the
-// general current value: HPCOLOR for the current colour, HPLAYER (unless
-// ".") for the current layer, made when missing, HPTRANSPARENCY for the
-// current transparency; HPBACKGROUNDCOLOR where the hatch has no background.
-void oddbHatchApplyDatabaseDefaults(OdDbHatch* pHatch, OdDbDatabase* pDb);
-
 // The unit normal of a point list from the sum of its fan cross products
 // (p(i+1) - p0) x (p(i) - p0); points running counter-clockwise seen from +Z
 // give -Z. Collinear points give the zero vector.

@@ -157,7 +157,7 @@ void oddbHatchCheckLoopClosed(OdDbHatchImpl::Loop& loop)
 {
   if (loop.isPolyline())
   {
-    if (!loop.m_pPolyline) throw OdError(eInvalidInput);
+    if (!loop.m_pPolyline || loop.m_pPolyline->vertices().isEmpty()) throw OdError(eInvalidInput);
     OdGeExtents2d extents;
     extents.addPoints(loop.m_pPolyline->vertices());
     if (!loop.m_pPolyline->isClosed(closureTolerance(extents))) throw OdError(eInvalidInput);

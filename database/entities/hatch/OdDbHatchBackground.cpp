@@ -1,4 +1,5 @@
 // The hatch's background colour, kept in extended data, the hatch defaults of the drawing and its proxy graphics (none).
+#include "DbHatchDefaults.h"
 #include "OdDbDatabase.h"
 #include "OdDbLayerTableRecord.h"
 #include "OdDbSymbolTable.h"
@@ -70,18 +71,17 @@ void OdDbHatchImpl::saveProxyGraphics(const OdDbEntity* pEntity, OdBinaryData& b
   OdDbEntityImpl::saveProxyGraphics(pEntity, buffer, version);
 }
 
-void OdDbHatch::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)
+void oddbHatchApplyDatabaseDefaults(OdDbHatch* pHatch, OdDbDatabase* pDb)
 {
-  OdDbEntity::applyDatabaseDefaultsImpl(pDb, doSubents);
-  if (!pDb) return;
+  if (!pHatch || !pDb) return;
   // Each hatch variable applies only where the hatch still has the general
   // current value; a background colour is never overwritten.
   const OdCmColor hatchColor = pDb->getHPCOLOR();
-  if (!hatchColor.isNone() && color() == pDb->getCECOLOR()) setColor(hatchColor, true);
+  if (!hatchColor.isNone() && pHatch->color() == pDb->getCECOLOR()) pHatch->setColor(hatchColor, true);
   const OdCmColor background = pDb->getHPBACKGROUNDCOLOR();
-  if (!background.isNone() && backgroundColor().isNone()) setBackgroundColor(background);
+  if (!background.isNone() && pHatch->backgroundColor().isNone()) pHatch->setBackgroundColor(background);
   const OdString layerName = pDb->getHPLAYER();
-  if (layerId() == pDb->getCLAYER() && layerName != L".")
+  if (pHatch->layerId() == pDb->getCLAYER() && layerName != L".")
   {
     OdDbObjectId layer;
     try
@@ -104,10 +104,16 @@ void OdDbHatch::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)
       // An invalid name makes no layer; the hatch keeps its own.
       layer = OdDbObjectId();
     }
-    if (!layer.isNull()) setLayerId(layer, true);
+    if (!layer.isNull()) pHatch->setLayerId(layer, true);
   }
   const OdCmTransparency transparency = pDb->getHPTRANSPARENCY();
   if ((transparency.serializeOut() >> 24) != 3 &&
-      this->transparency().serializeOut() == pDb->getCETRANSPARENCY().serializeOut())
-    setTransparency(transparency, true);
+      pHatch->transparency().serializeOut() == pDb->getCETRANSPARENCY().serializeOut())
+    pHatch->setTransparency(transparency, true);
+}
+
+void OdDbHatch::applyDatabaseDefaultsImpl(OdDbDatabase* pDb, bool doSubents)
+{
+  OdDbEntity::applyDatabaseDefaultsImpl(pDb, doSubents);
+  oddbHatchApplyDatabaseDefaults(this, pDb);
 }

@@ -3,11 +3,14 @@
 #include <cmath>
 
 #include "DbHatchFillCache.h"
+#include "DbHatchAssociativity.h"
+#include "DbHatchLoopBuilder.h"
 #include "DbHatchPatternLines.h"
 #include "Ge/OdGeCurve2d.h"
 #include "Ge/OdGeExtents2d.h"
 #include "Ge/OdGeMatrix2d.h"
 #include "Ge/OdGeMatrix3d.h"
+#include "Ge/OdGePlane.h"
 #include "Ge/OdGeSegmentChain2d.h"
 #include "Ge/OdGeTol.h"
 #include "OdDbAbstractViewTableRecord.h"
@@ -191,70 +194,6 @@ void OdDbHatchImpl::updateContextPatternLines()
 {
   // The per-scale and per-view records of annotative hatches are not part of
   // the database yet: there is nothing to update.
-}
-
-// ---- Loop closure ----
-
-void oddbHatchCheckLoopClosed(OdDbHatchImpl::Loop& loop)
-{
-  if (loop.isPolyline())
-  {
-    if (!loop.m_pPolyline || loop.m_pPolyline->vertices().isEmpty()) throw OdError(eInvalidInput);
-    OdGeExtents2d extents;
-    for (const OdGePoint2d& p : loop.m_pPolyline->vertices()) extents.addPoint(p);
-    const OdGeVector2d size = extents.maxPoint() - extents.minPoint();
-    const double t = 1e-6 * std::max(1.0, size.x + size.y);
-    if (!loop.m_pPolyline->isClosed(OdGeTol(t, t))) throw OdError(eInvalidInput);
-    return;
-  }
-  if (!loop.m_pEdges || loop.m_pEdges->isEmpty()) throw OdError(eInvalidInput);
-  OdDbHatchImpl::EdgeArray& edges = *loop.m_pEdges;
-  const unsigned n = edges.length();
-  if (n == 1)
-  {
-    if (!edges[0] || !edges[0]->isClosed(OdGeTol(1e-6, 1e-6))) throw OdError(eInvalidInput);
-    return;
-  }
-  OdGePoint2dArray starts, ends;
-  OdGeExtents2d extents;
-  for (OdGeCurve2d* pEdge : edges)
-  {
-    OdGePoint2d start, end;
-    if (!pEdge || !pEdge->hasStartPoint(start) || !pEdge->hasEndPoint(end)) throw OdError(eInvalidInput);
-    starts.append(start);
-    ends.append(end);
-    extents.addPoint(start);
-    extents.addPoint(end);
-  }
-  const OdGeVector2d size = extents.maxPoint() - extents.minPoint();
-  const double t = 1e-6 * std::max(1.0, size.x + size.y);
-  const OdGeTol tol(t, t);
-  OdGePoint2d chainEnd = ends[0];
-  const OdGePoint2d chainStart = starts[0];
-  for (unsigned j = 1; j < n; ++j)
-  {
-    unsigned found = n;
-    for (unsigned l = j; l < n && found == n; ++l)
-    {
-      if (starts[l].isEqualTo(chainEnd, tol))
-        found = l;
-      else if (ends[l].isEqualTo(chainEnd, tol))
-      {
-        edges[l]->reverseParam();
-        std::swap(starts[l], ends[l]);
-        found = l;
-      }
-    }
-    if (found == n) throw OdError(eInvalidInput);
-    chainEnd = ends[found];
-    if (found != j)
-    {
-      std::swap(edges[found], edges[j]);
-      std::swap(starts[found], starts[j]);
-      std::swap(ends[found], ends[j]);
-    }
-  }
-  if (!chainEnd.isEqualTo(chainStart, tol)) throw OdError(eInvalidInput);
 }
 
 void OdDbHatchImpl::prepareLoopsForSolid()
@@ -493,7 +432,50 @@ void addEdgeLoop(OdDbHatch* pHatch, int index, OdInt32 loopType, const OdDbHatch
   if (index >= 0) checkLoopIndex(pImpl, index, true);
   addLoop(pHatch, index, loop);
 }
+// A loop built from boundary objects: the hatch's id (not for a hatch whose
+// graphics changed since it was made) goes to the objects as their reactor
+// when the hatch is associative.
+void addObjectLoop(OdDbHatch* pHatch, int index, OdInt32 loopType, const OdDbObjectIdArray& ids)
+{
+  const OdDbHatchImpl* pImpl = OdDbHatchImpl::getImpl(pHatch);
+  const OdDbObjectId hatchId = pHatch->isNewObject() ? OdDbObjectId() : pHatch->objectId();
+  const OdGePlane plane(OdGePoint3d::kOrigin + pImpl->m_vNormal * pImpl->m_dElevation, pImpl->m_vNormal);
+  OdDbHatchImpl::Loop loop;
+  loop.m_nType = loopType;
+  oddbHatchLoopFromObjectIds(loop, ids, plane, loopType, pImpl->m_bAssociative, hatchId, pImpl->m_bSolidFill);
+  if (index >= 0) checkLoopIndex(pImpl, index, true);
+  addLoop(pHatch, index, loop);
+  oddbHatchUpdateScaleLoops(OdDbHatchImpl::getImpl(pHatch), pHatch);
+}
 }  // namespace
+
+void OdDbHatch::appendLoop(OdInt32 loopType, const OdDbObjectIdArray& ids)
+{
+  addObjectLoop(this, -1, loopType, ids);
+}
+
+void OdDbHatch::insertLoopAt(int loopIndex, OdInt32 loopType, const OdDbObjectIdArray& ids)
+{
+  addObjectLoop(this, loopIndex, loopType, ids);
+}
+
+void OdDbHatch::subClose()
+{
+  OdDbEntity::subClose();
+  oddbHatchAssocOnClose(this);
+}
+
+void OdDbHatch::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap)
+{
+  OdDbEntity::appendToOwner(idPair, pOwnerObject, ownerIdMap);
+  oddbHatchAssocAppendToOwner(this, idPair, ownerIdMap);
+}
+
+void OdDbHatch::modified(const OdDbObject* pObject)
+{
+  OdDbEntity::modified(pObject);
+  oddbHatchAssocModified(this, pObject);
+}
 
 void OdDbHatch::appendLoop(OdInt32 loopType, const EdgeArray& edges)
 {

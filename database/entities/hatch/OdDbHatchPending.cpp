@@ -10,34 +10,6 @@
 // Filing and properties
 // ============================================================================
 
-// Loops built from boundary objects wait for the conversion of entities into
-// loop edges.
-void OdDbHatch::appendLoop(OdInt32, const OdDbObjectIdArray&)
-{
-  throw OdError(eNotImplementedYet);
-}
-
-void OdDbHatch::insertLoopAt(int, OdInt32, const OdDbObjectIdArray&)
-{
-  throw OdError(eNotImplementedYet);
-}
-
-// Associativity (following changed boundary objects) is not built: closing,
-// cloning and modification take the entity's steps.
-void OdDbHatch::subClose()
-{
-  OdDbEntity::subClose();
-}
-
-void OdDbHatch::appendToOwner(OdDbIdPair& idPair, OdDbObject* pOwnerObject, OdDbIdMapping& ownerIdMap)
-{
-  OdDbEntity::appendToOwner(idPair, pOwnerObject, ownerIdMap);
-}
-
-void OdDbHatch::modified(const OdDbObject* pObject)
-{
-  OdDbEntity::modified(pObject);
-}
 
 // ============================================================================
 // Evaluation, drawing, transform, area, explode

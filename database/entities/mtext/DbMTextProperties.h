@@ -28,7 +28,7 @@ OdDbObjectContextData* oddbMTextCurrentContextData(OdDbObject* pMText);
 // - the text of a composite text field (field codes and evaluation); false
 //   for every field until they exist;
 bool oddbMTextCompositeFieldText(OdDbField* pField, OdString& text);
-// - the rich-text converter; false (nothing converts) until it exists;
+// - the rich-text converter: false when the text does not convert;
 bool oddbMTextConvertRtf(const OdString& rtf, OdString& contents);
 // - the MText layout, which fills the actual sizes and the column count of
 //   the renderer data; false (nothing laid out) until it exists;

@@ -372,9 +372,3 @@ OdResult oddbRtfToMText(OdString& result, const OdChar* rtf)
   }
 }
 
-int oddbMTextContentsFromRtf(const OdString& rtf, const std::function<int(const OdString&)>& setContents)
-{
-  OdString contents;
-  if (oddbRtfToMText(contents, rtf.c_str()) != eOk) return 0;
-  return setContents ? setContents(contents) : 0;
-}

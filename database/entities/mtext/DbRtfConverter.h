@@ -2,7 +2,6 @@
 #ifndef OD_DBRTFCONVERTER_H
 #define OD_DBRTFCONVERTER_H
 
-#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -94,11 +93,5 @@ class OdDbRtfConverter : public OdDbRtfDecoder
 // (eInvalidIndex for a colour index outside the colour table, eOutOfMemory) is
 // answered as its code and leaves the result as it was.
 OdResult oddbRtfToMText(OdString& result, const OdChar* rtf);
-
-// The body of the MText entity's setContentsFromRtf until that entity exists:
-// converts the rich text and, when the conversion succeeds, hands the
-// contents to setContents and answers what it answers (the new contents
-// length); otherwise answers 0 and calls nothing.
-int oddbMTextContentsFromRtf(const OdString& rtf, const std::function<int(const OdString&)>& setContents);
 
 #endif  // OD_DBRTFCONVERTER_H

@@ -6,6 +6,7 @@
 #include "DbBuiltInClassMembers.h"
 #include "DbEntityAudit.h"
 #include "DbMTextProperties.h"
+#include "DbRtfConverter.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -238,10 +239,9 @@ bool oddbMTextCompositeFieldText(OdDbField* /*pField*/, OdString& /*text*/)
   return false;
 }
 
-bool oddbMTextConvertRtf(const OdString& /*rtf*/, OdString& /*contents*/)
+bool oddbMTextConvertRtf(const OdString& rtf, OdString& contents)
 {
-  // The rich-text converter is not built yet: nothing converts.
-  return false;
+  return oddbRtfToMText(contents, rtf.c_str()) == eOk;
 }
 
 bool oddbMTextEnsureLayout(OdDbMTextImpl* /*pImpl*/, const OdDbObject* /*pMText*/)

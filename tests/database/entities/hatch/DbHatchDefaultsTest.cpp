@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../../StreamClassesTestSupport.h"
-#include "DbHatchExplode.h"
+#include "DbHatchDefaults.h"
 #include "OdDbDatabase.h"
 #include "OdDbDatabaseImpl.h"
 #include "OdDbHatch.h"

@@ -81,7 +81,10 @@ class PatternFolder
   ~PatternFolder()
   {
     for (const std::string& file : m_files) std::remove((m_folder + "/" + file).c_str());
-    if (m_old) EXPECT_EQ(0, chdir(m_old));
+    if (m_old)
+    {
+      EXPECT_EQ(0, chdir(m_old));
+    }
     rmdir(m_folder.c_str());
   }
   void write(const std::string& file, const std::string& text)

@@ -149,18 +149,4 @@ TEST(RtfToMText, HostileInput)
   EXPECT_EQ(eOk, code);
 }
 
-TEST(RtfToMText, ContentsOfAnMTextOnlyFromASuccessfulConversion)
-{
-  OdString stored(L"old");
-  auto setContents = [&stored](const OdString& contents)
-  {
-    stored = contents;
-    return contents.getLength();
-  };
-  EXPECT_EQ(3, oddbMTextContentsFromRtf(L"{\\b x}", setContents));
-  EXPECT_EQ(OdString(L"{x}"), stored);
-  EXPECT_EQ(0, oddbMTextContentsFromRtf(L"{\\cf9 y}", setContents));
-  EXPECT_EQ(0, oddbMTextContentsFromRtf(L"{y", setContents));
-  EXPECT_EQ(OdString(L"{x}"), stored);
-}
 }  // namespace rtf_converter_test

@@ -552,8 +552,15 @@ TEST_F(MTextTest, FormatCodesAndFallbacks)
 
   OdDbMTextPtr p = added();
   p->setContents(OdString(L"kept"));
-  EXPECT_EQ(0, p->setContentsFromRtf(OdString(L"not rich text")));
-  EXPECT_EQ("kept", narrow(p->contents()));
+  // Contents change only when the rich text converts.
+  EXPECT_EQ(3, p->setContentsFromRtf(OdString(L"{\\b x}")));
+  EXPECT_EQ("{x}", narrow(p->contents()));
+  for (const wchar_t* bad : {L"{\\cf9 y}", L"{y"})
+  {
+    EXPECT_EQ(0, p->setContentsFromRtf(OdString(bad)));
+    EXPECT_EQ("{x}", narrow(p->contents()));
+  }
+  p->setContents(OdString(L"kept"));
   p->convertFieldToText();
   EXPECT_EQ("kept", narrow(p->contents())) << "no field: nothing changes";
   OdDbMTextPtr loose = OdDbMText::createObject();

@@ -666,7 +666,10 @@ TEST_F(ShapeTest, ShapesWithoutANameInDxfAndBags)
   int seen = 0;
   for (OdResBuf* p = pGroups.get(); p; p = p->next().get())
   {
-    if (p->restype() == 70) EXPECT_EQ(99, p->getInt16());
+    if (p->restype() == 70)
+    {
+      EXPECT_EQ(99, p->getInt16());
+    }
     if (p->restype() == 70 || p->restype() == 39 || p->restype() == 50 || p->restype() == 41 ||
         p->restype() == 51 || p->restype() == 210)
       ++seen;
