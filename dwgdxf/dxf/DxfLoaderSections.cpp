@@ -1,6 +1,7 @@
 // The DXF loader's readers of the CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS
 // and ACDSDATA sections.
 #include "DbAudit.h"
+#include "DbPendingEntityClasses.h"
 #include "DxfLoaderImpl.h"
 #include "DxfLoaderStandIns.h"
 #include "OdAuditInfo.h"
@@ -360,13 +361,30 @@ void OdDbDxfLoader::readBlocksSection()
 
 void OdDbDxfLoader::appendToBlock(OdDbBlockTableRecord* pBlock, OdDbEntity* pEntity)
 {
+  // Attributes and sequence ends belong to the entity before them (a block
+  // reference, a polyline), which reads them itself; one met on its own is
+  // no entity of the block.
+  const bool bSubEntity = oddbIsKindOfClassNamed(pEntity, L"AcDbAttribute") ||
+                          oddbIsKindOfClassNamed(pEntity, L"AcDbSequenceEnd");
   try
   {
+    if (bSubEntity) throw OdError(eIllegalEntityType);
     pBlock->appendEntity(pEntity);
   }
   catch (const OdError& error)
   {
     if (error.code() != eIllegalEntityType) throw;
+    if (bSubEntity && !pEntity->isErased())
+    {
+      try
+      {
+        pEntity->erase();
+      }
+      catch (const OdError&)
+      {
+        // Left unowned: nothing lists it.
+      }
+    }
     const OdString value =
         odResultMessage(eMsgInvalidSubentityType, oddbObjectToString(pEntity).c_str());
     if (OdAuditInfo* pAuditInfo = auditInfo())

@@ -920,6 +920,41 @@ TEST_F(DxfLoaderTest, AnEntityOwnedByNoSpaceGoesToModelSpace)
   }
 }
 
+// Attributes belong to the block reference before them. One that stands in a
+// space on its own (its reference read as nothing, or a damaged file) and
+// the sequence end after it are left out of the space, and the file loads.
+TEST_F(DxfLoaderTest, AttributesAndSequenceEndsOutsideAReferenceAreLeftOut)
+{
+  const std::vector<Group> file =
+      header("AC1015") +
+      std::vector<Group>{{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {5, "30"},
+                         {2, "B"},       {70, "2"},     {10, "0"},    {20, "0"},
+                         {30, "0"},      {0, "ENDBLK"}, {5, "31"},    {0, "ENDSEC"}} +
+      std::vector<Group>{{0, "SECTION"},   {2, "ENTITIES"},      {0, "INSERT"},       {5, "50"},
+                         {100, "AcDbEntity"}, {8, "0"},          {100, "AcDbBlockReference"},
+                         {66, "1"},        {2, "B"},             {10, "0"},           {20, "0"},
+                         {30, "0"},        {0, "ATTRIB"},        {5, "51"},           {330, "50"},
+                         {100, "AcDbEntity"}, {8, "0"},          {100, "AcDbText"},   {10, "1"},
+                         {20, "1"},        {30, "0"},            {40, "1"},           {1, "value"},
+                         {100, "AcDbAttribute"}, {2, "TAG"},     {70, "0"},           {0, "SEQEND"},
+                         {5, "52"},        {330, "50"},          {100, "AcDbEntity"}, {8, "0"},
+                         {0, "LINE"},      {5, "53"},            {100, "AcDbEntity"}, {8, "0"},
+                         {100, "AcDbLine"}, {10, "0"},           {20, "0"},           {30, "0"},
+                         {11, "1"},        {21, "1"},            {31, "0"},           {0, "ENDSEC"},
+                         {0, "EOF"}};
+  for (bool recover : {false, true})
+  {
+    SCOPED_TRACE(recover ? "recover" : "load");
+    Findings findings;
+    ASSERT_EQ(eOk, read(asciiDxf(file), false, recover ? &findings : nullptr));
+    OdDbBlockTableRecordPtr pModel = m_pDb->getModelSpaceId().openObject();
+    std::vector<std::wstring> kinds;
+    for (OdDbObjectIteratorPtr pIter = pModel->newEntityIterator(); !pIter->done(); pIter->step())
+      kinds.push_back(pIter->objectId().openObject()->getRxClass()->name().c_str());
+    EXPECT_EQ(std::vector<std::wstring>{L"AcDbLine"}, kinds);
+  }
+}
+
 class CountingMeter : public OdDbHostAppProgressMeter
 {
  public:

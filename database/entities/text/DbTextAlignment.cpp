@@ -95,13 +95,6 @@ double descentOf(const OdFont* pFont, double size)
   return size * std::fabs(pFont->getBelow()) / above;
 }
 
-OdGeVector3d rotated(const OdGeVector3d& v, double angle)
-{
-  OdGeVector3d r = v;
-  r.rotateBy(angle, OdGeVector3d::kZAxis);
-  return r;
-}
-
 double wrappedAngle(double angle)
 {
   if (angle > kTwoPi) angle -= kTwoPi;

@@ -365,8 +365,12 @@ TEST(OdMTextParseTest, CodeKeepingFragmentsCoverTheirCodes)
     if (f.m_sourceLength > 0) joined += utf8(OdString(f.m_sourceStart, f.m_sourceLength));
   EXPECT_EQ(utf8(contents), joined);
   for (const TextProps& f : p.fragments)
+  {
     if (f.m_textLength > 0)
+    {
       EXPECT_EQ(f.m_sourceStart + f.m_sourceLength, f.m_textStart + f.m_textLength);
+    }
+  }
 }
 
 TEST(OdMTextParseTest, SymbolsOfStackHalvesFollowTheFont)
