@@ -25,6 +25,8 @@ constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
 // Groups open at once in rich text (RTF); every open group holds a copy of the
 // character and paragraph properties.
 constexpr int kMaxRtfGroupNesting = 256;
+// Brace groups open at once in MText contents; deeper groups are ignored.
+constexpr int kMaxMTextGroupNesting = 256;
 }  // namespace OdInputLimits
 
 #endif  // OD_ODINPUTLIMITS_H

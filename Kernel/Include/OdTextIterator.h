@@ -56,6 +56,15 @@ class OdTextIterator
   void setReadPosition(const OdChar* position) { m_pCur = position; }
   // %%v is a code of its own (dimension text).
   void setAcceptPercentV(bool accept) { m_bAcceptV = accept; }
+  // Percent codes processed (true) or read as plain text (false).
+  void setPercentCodes(bool on) { m_bPercentOn = on; }
+  // The fonts the following characters are mapped with (a font change in the text).
+  void setFonts(OdFont* pFont, OdFont* pBigFont)
+  {
+    m_pFont = pFont;
+    m_pBigFont = pBigFont;
+    m_bigFontCodePage = 0;
+  }
 
  protected:
   // The code of the character at the read position for the font (and big font).
