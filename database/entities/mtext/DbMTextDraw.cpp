@@ -54,6 +54,6 @@ bool OdDbMText::worldDrawImpl(OdGiWorldDraw* pWd) const
   if (!pWd) return true;
   OdDbMTextImpl* pImpl = OdDbMTextImpl::getImpl(this);
   if (pImpl->fragmentCache.isEmpty()) layOut(pImpl, pWd->subEntityTraits().trueColor());
-  OdMTextLayout::drawFragments(pWd, *pImpl, pImpl->fragmentCache.fragments);
+  OdMTextLayout::drawFragments(pWd, pImpl->m_pDatabase, *pImpl, pImpl->fragmentCache.fragments);
   return true;
 }

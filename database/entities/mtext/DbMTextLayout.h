@@ -127,9 +127,13 @@ class OdMTextLayout
   void layoutHorizontal(const OdGiTextStyle& baseStyle, const OdCmEntityColor& color,
                         OdDbMTextFragmentArray& fragments);
 
+  // The shading box of every field fragment, around its text in the text's plane.
+  static void computeFieldBoxes(OdDbDatabase* pDb, const OdMTextRendererData& data,
+                                OdDbMTextFragmentArray& fragments);
   static void mergeFragments(const OdDbMTextFragmentArray& from, OdDbMTextFragmentArray& to);
-  // Draws text, underline, overline and strike-through of each fragment.
-  static void drawFragments(OdGiWorldDraw* pDraw, const OdMTextRendererData& data,
+  // Draws text, underline, overline and strike-through of each fragment, the
+  // grey box of field text first; the database is the draw's, else pEntityDb.
+  static void drawFragments(OdGiWorldDraw* pDraw, OdDbDatabase* pEntityDb, const OdMTextRendererData& data,
                             const OdDbMTextFragmentArray& fragments);
 
   const OdArray<OdMTextParagraph>& paragraphs() const { return m_paragraphs; }

@@ -2,10 +2,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "DbMTextCodesMeasure.h"
 #include "DbMTextLayout.h"
+#include "OdFont.h"
 #include "Ge/OdGeMatrix3d.h"
 #include "Gi/OdGiGeometry.h"
 #include "Gi/OdGiWorldGeometry.h"
+#include "Gi/OdGiContext.h"
+#include "OdDbDatabase.h"
+#include "OdDbHostAppServices.h"
 #include "Gi/OdGiSubEntityTraits.h"
 #include "Gi/OdGiWorldDraw.h"
 
@@ -399,8 +404,55 @@ void OdMTextLayout::layoutHorizontal(const OdGiTextStyle& baseStyle, const OdCmE
   const OdGePoint3d plane(m_data.location.x, m_data.location.y, m_data.location.z);
   const OdGeMatrix3d M = OdGeMatrix3d::translation(plane.asVector()) * C *
                          OdGeMatrix3d::translation(-plane.asVector());
-  if (M.isEqualTo(OdGeMatrix3d::kIdentity)) return;
-  for (unsigned i = start; i < fragments.size(); ++i) transformFragment(fragments[i], M);
+  if (!M.isEqualTo(OdGeMatrix3d::kIdentity))
+    for (unsigned i = start; i < fragments.size(); ++i) transformFragment(fragments[i], M);
+  if (m_pDb) computeFieldBoxes(m_pDb, m_data, fragments);
+}
+
+void OdMTextLayout::computeFieldBoxes(OdDbDatabase* pDb, const OdMTextRendererData& data,
+                                     OdDbMTextFragmentArray& fragments)
+{
+  OdGeVector3d xAxis = data.direction, zAxis = data.normal;
+  if (xAxis.isZeroLength()) xAxis = OdGeVector3d::kXAxis;
+  if (zAxis.isZeroLength()) zAxis = OdGeVector3d::kZAxis;
+  xAxis.normalize();
+  zAxis.normalize();
+  OdGeVector3d yAxis = zAxis.crossProduct(xAxis);
+  if (yAxis.isZeroLength()) return;
+  yAxis.normalize();
+  for (OdDbMTextFragment& f : fragments)
+  {
+    if (f.tab || f.text.isEmpty() || !f.field) continue;
+    const OdString text = trimmedRight(f.text);
+    OdGePoint3d lo, hi, end;
+    odMTextTextExtents(pDb, f.style, text.c_str(), text.getLength(), kMTextExtentsDecorations, lo, hi, end);
+    const double x0 = std::min(lo.x, 0.0);
+    const double x1 = end.x;
+    double bottom = 0.0, top = 0.0;
+    const OdFont* pFont = f.style.getFont();
+    if (!pFont || pFont->isShxFont() || !(pFont->getAbove() > 0.0))
+    {
+      const OdString probe(L"Ay/");
+      odMTextTextExtents(pDb, f.style, probe.c_str(), probe.getLength(), kMTextExtentsDecorations, lo, hi, end);
+      bottom = lo.y;
+      top = hi.y;
+    }
+    else
+    {
+      const double h = f.style.textSize();
+      bottom = -std::fabs(h * pFont->getBelow() / pFont->getAbove());
+      top = bottom + h * pFont->getHeight() / pFont->getAbove();
+    }
+    OdGePoint3d corners[4] = {OdGePoint3d(x0, bottom, 0.0), OdGePoint3d(x0, top, 0.0), OdGePoint3d(x1, top, 0.0),
+                              OdGePoint3d(x1, bottom, 0.0)};
+    const double angle = f.style.obliquingAngle();
+    const double limit = 1.4835298641951802;
+    if (angle != 0.0 && (angle < limit || angle > 2.0 * M_PI - limit))
+      for (OdGePoint3d& p : corners) p.x += std::tan(angle) * p.y;
+    OdGeMatrix3d cs;
+    cs.setCoordSystem(f.location, xAxis, yAxis, zAxis);
+    for (int i = 0; i < 4; ++i) f.box[i] = corners[i].transformBy(cs);
+  }
 }
 
 void OdMTextLayout::mergeFragments(const OdDbMTextFragmentArray& from, OdDbMTextFragmentArray& to)
@@ -424,7 +476,7 @@ void OdMTextLayout::mergeFragments(const OdDbMTextFragmentArray& from, OdDbMText
   }
 }
 
-void OdMTextLayout::drawFragments(OdGiWorldDraw* pDraw, const OdMTextRendererData& data,
+void OdMTextLayout::drawFragments(OdGiWorldDraw* pDraw, OdDbDatabase* pEntityDb, const OdMTextRendererData& data,
                                   const OdDbMTextFragmentArray& fragments)
 {
   if (!pDraw || fragments.isEmpty()) return;
@@ -433,17 +485,45 @@ void OdMTextLayout::drawFragments(OdGiWorldDraw* pDraw, const OdMTextRendererDat
   if (zAxis.isZeroLength()) zAxis = OdGeVector3d::kZAxis;
   xAxis.normalize();
   zAxis.normalize();
-  OdGiGeometry& geometry = pDraw->geometry();
+  OdDbDatabase* pDb = pDraw->context() ? dynamic_cast<OdDbDatabase*>(pDraw->context()->database()) : nullptr;
+  if (!pDb) pDb = pEntityDb;
+  OdGiSubEntityTraits& traits = pDraw->subEntityTraits();
+  OdDbStub* savedLinetype = traits.lineType();
+  if (pDb) traits.setLineType(pDb->getLinetypeContinuousId());
+  const OdGiRegenType regen = pDraw->regenType();
+  const bool explode = regen == kOdGiForExplode;
+  const bool shadeFields = regen != kOdGiForExtents && pDb && pDb->appServices() &&
+                           pDb->appServices()->getFIELDDISPLAY() != 0;
+  OdGiWorldGeometry& geometry = pDraw->geometry();
   for (const OdDbMTextFragment& f : fragments)
   {
+    if (pDraw->regenAbort()) break;
     if (!f.tab && !f.text.isEmpty())
     {
-      pDraw->subEntityTraits().setTrueColor(f.color);
+      if (shadeFields && f.field)
+      {
+        OdCmEntityColor grey;
+        grey.setRGB(192, 192, 192);
+        traits.setTrueColor(grey);
+        const OdGiFillType fill = traits.fillType();
+        traits.setFillType(kOdGiFillAlways);
+        geometry.polygon(4, f.box);
+        traits.setFillType(fill);
+      }
+      traits.setTrueColor(f.color);
       OdGiTextStyle style = f.style;
+      // Drawn for explode, the text carries its underline and overline itself.
+      if (explode)
+      {
+        style.setUnderlined(f.underlined);
+        style.setOverlined(f.overlined);
+      }
       geometry.text(f.location, zAxis, xAxis, f.text.c_str(), f.text.getLength(), true, &style);
     }
+    if (explode) continue;
     if (f.underlined) geometry.polyline(2, f.underlinePoints, nullptr, -1);
     if (f.overlined) geometry.polyline(2, f.overlinePoints, nullptr, -1);
     if (f.struckThrough) geometry.polyline(2, f.strikePoints, nullptr, -1);
   }
+  traits.setLineType(savedLinetype);
 }

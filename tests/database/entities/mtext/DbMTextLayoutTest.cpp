@@ -495,6 +495,80 @@ TEST_F(MTextDrawTest, DrawingGivesTheFragmentsAtTheirPlaces)
   EXPECT_TRUE(found);
 }
 
+TEST_F(MTextDrawTest, FieldShadingAndLinesByKindOfDraw)
+{
+  // A field fragment "AB" underlined, then an underlined tab.
+  OdDbMTextFragmentArray fragments(2);
+  OdDbMTextFragment field;
+  field.text = OdString(L"AB");
+  field.field = true;
+  field.underlined = true;
+  field.underlinePoints[1] = OdGePoint3d(2.0, 0.0, 0.0);
+  field.box[2] = OdGePoint3d(2.0, 2.0, 0.0);
+  field.color.setColorIndex(3);
+  fragments.push_back(field);
+  OdDbMTextFragment tab;
+  tab.tab = true;
+  tab.underlined = true;
+  tab.underlinePoints[0] = OdGePoint3d(2.0, 0.0, 0.0);
+  tab.underlinePoints[1] = OdGePoint3d(5.0, 0.0, 0.0);
+  fragments.push_back(tab);
+  OdMTextRendererData data;
+
+  struct Case
+  {
+    OdGiRegenType regen;
+    OdInt16 fieldDisplay;
+    int polygons, polylines;
+    bool underlinedText;
+  };
+  const Case cases[] = {
+      {kOdGiStandardDisplay, 1, 1, 2, false},
+      {kOdGiStandardDisplay, 0, 0, 2, false},
+      // Drawn for extents: no shading.
+      {kOdGiForExtents, 1, 0, 2, false},
+      // Drawn for explode: the text carries the underline, no lines drawn.
+      {kOdGiForExplode, 1, 1, 0, true},
+  };
+  OdCmEntityColor grey;
+  grey.setRGB(192, 192, 192);
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(int(c.regen) * 10 + c.fieldDisplay);
+    m_pDb->appServices()->setFIELDDISPLAY(c.fieldDisplay);
+    recording_draw::RecordingDraw draw;
+    draw.ctx.pDb = m_pDb.get();
+    draw.regen = c.regen;
+    OdMTextLayout::drawFragments(&draw, nullptr, data, fragments);
+    int polygons = 0, polylines = 0, texts = 0;
+    bool greyFirst = false;
+    std::string textCall;
+    for (const std::string& call : draw.calls)
+    {
+      if (call.rfind("polygon", 0) == 0) ++polygons;
+      if (call.rfind("polyline", 0) == 0) ++polylines;
+      if (call.rfind("styletext", 0) == 0)
+      {
+        ++texts;
+        textCall = call;
+      }
+      if (call.rfind("trueColor", 0) == 0 && polygons == 0 && texts == 0)
+        greyFirst = call == "trueColor " + std::to_string(grey.color());
+    }
+    EXPECT_EQ(c.polygons, polygons);
+    EXPECT_EQ(c.polylines, polylines);
+    EXPECT_EQ(1, texts);
+    if (c.polygons)
+    {
+      EXPECT_TRUE(greyFirst);
+    }
+    OdGiTextStyle underlined;
+    underlined.setUnderlined(true);
+    const std::string flag = "flags" + std::to_string(underlined.flags() & 0x9E);
+    EXPECT_EQ(c.underlinedText, textCall.find(flag) != std::string::npos) << textCall;
+  }
+}
+
 TEST(MTextColumnCount, StoredCountsAreTakenWithinTheSettersRange)
 {
   struct Case
