@@ -281,6 +281,7 @@ void OdMTextLayout::placeLine(const OdMTextParagraph& paragraph, const OdMTextLi
 
   OdDbMTextFragmentArray scratch;
   OdDbMTextFragmentArray& out = oddbMTextFragmentMerging() ? scratch : fragments;
+  const unsigned lineFirst = fragments.size();
   for (unsigned i = 0; i < line.words.size(); ++i)
   {
     OdMTextWord word = line.words[i];
@@ -297,16 +298,34 @@ void OdMTextLayout::placeLine(const OdMTextParagraph& paragraph, const OdMTextLi
     x += word.advance;
   }
   if (&out == &scratch) mergeFragments(scratch, fragments);
-  // Blanks at the end of the line carry no lines; the last fragment ends the line.
-  if (fragments.isEmpty()) return;
-  for (unsigned i = fragments.size(); i-- > 0;)
+  // Blanks at the end of the line carry no lines; the last visible text's
+  // lines end at its last visible character; the last fragment ends the line.
+  if (fragments.size() <= lineFirst) return;
+  for (unsigned i = fragments.size(); i-- > lineFirst;)
   {
     OdDbMTextFragment& f = fragments[i];
-    if (f.lineEnd) break;
-    if (!f.tab && trimmedRight(f.text).isEmpty() && !f.text.isEmpty())
+    if (!f.tab && trimmedRight(f.text).isEmpty())
     {
       f.underlined = f.overlined = false;
       continue;
+    }
+    if (i + 1 < fragments.size() && (f.underlined || f.overlined) && !f.tab)
+    {
+      TextProps props;
+      props.m_style = f.style;
+      props.m_style.setUnderlined(f.underlined);
+      props.m_style.setOverlined(f.overlined);
+      props.m_text = trimmedRight(f.text);
+      props.m_textStart = props.m_text.c_str();
+      props.m_textLength = props.m_text.getLength();
+      props.measure(m_pDb, false);
+      const bool struck = f.struckThrough;
+      const OdGePoint3d strike[2] = {f.strikePoints[0], f.strikePoints[1]};
+      f.text = props.m_text;
+      setDecorations(f, props);
+      f.struckThrough = struck;
+      f.strikePoints[0] = strike[0];
+      f.strikePoints[1] = strike[1];
     }
     break;
   }

@@ -346,6 +346,34 @@ TEST_F(MTextLayoutTest, TabsMoveTheTextToTheirStops)
   }
 }
 
+TEST_F(MTextLayoutTest, UnderlineStopsAtTheLastVisibleCharacterOfALine)
+{
+  // "AA " underlined, then an underlined blank in another colour.
+  struct Case
+  {
+    const wchar_t* contents;
+    double underlineEnd;
+  };
+  // The underline of "AA" runs to its end position 3; with the blank to 4.
+  const Case cases[] = {{L"\\LAA {\\C1; }", 3.0}, {L"\\LAA {\\C1; }B", 4.0}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(mtexttest::utf8(OdString(c.contents)));
+    m_data.contents = OdString(c.contents);
+    OdCmEntityColor color;
+    color.setColorIndex(256);
+    OdDbMTextFragmentArray fragments;
+    OdMTextLayout(nullptr, m_data).layoutHorizontal(m_style, color, fragments);
+    ASSERT_LE(2u, fragments.size());
+    ASSERT_TRUE(fragments[0].underlined);
+    EXPECT_NEAR(c.underlineEnd, fragments[0].underlinePoints[1].x, kTol);
+    if (fragments.size() == 2)
+    {
+      EXPECT_FALSE(fragments[1].underlined);
+    }
+  }
+}
+
 TEST(MTextFragmentMerge, NeighboursOfOneFormatJoin)
 {
   // Fragments given as letters: '-' a tab, 'r' red, 'f' a field, '_' underlined.
@@ -493,6 +521,46 @@ TEST_F(MTextDrawTest, DrawingGivesTheFragmentsAtTheirPlaces)
   bool found = false;
   for (const std::string& call : again.calls) found = found || call.find("'B'") != std::string::npos;
   EXPECT_TRUE(found);
+}
+
+struct DraggingDraw : recording_draw::RecordingDraw
+{
+  bool isDragging() const override { return true; }
+};
+
+TEST_F(MTextDrawTest, LongTextDraggedShowsItsFrame)
+{
+  struct Case
+  {
+    int length;
+    double width;
+    bool frameOnly;
+  };
+  const Case cases[] = {{1000, 4.0, false}, {1001, 4.0, true}, {1001, 0.0, false}};
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.length);
+    OdDbMTextPtr p = added(L"");
+    p->setContents(OdString(std::string(std::size_t(c.length), 'A').c_str()));
+    p->setWidth(c.width);
+    p->setDefinedHeight(3.0);
+    p->setAttachment(OdDbMText::kMiddleCenter);
+    DraggingDraw draw;
+    draw.ctx.pDb = m_pDb.get();
+    p->worldDraw(&draw);
+    bool text = false;
+    std::string frame;
+    for (const std::string& call : draw.calls)
+    {
+      text = text || call.rfind("styletext", 0) == 0;
+      if (call.rfind("polyline", 0) == 0) frame = call;
+    }
+    EXPECT_EQ(!c.frameOnly, text);
+    if (c.frameOnly)
+    {
+      EXPECT_EQ("polyline 5[(-2,1.5,0)(2,1.5,0)(2,-1.5,0)(-2,-1.5,0)(-2,1.5,0)] m-1", frame);
+    }
+  }
 }
 
 TEST_F(MTextDrawTest, FieldShadingAndLinesByKindOfDraw)
