@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,35 @@ TEST_F(MTextLayoutTest, SplittingARunOfNoAdvanceEnds)
       for (const TextProps* r : w.runs) kept += r->m_textLength;
   for (const TextProps* r : rest.runs) kept += r->m_textLength;
   EXPECT_EQ(4, kept);
+}
+
+TEST_F(MTextLayoutTest, UnusableSizesLayOutWithoutFault)
+{
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case
+  {
+    const wchar_t* contents;
+    double width, height;
+    bool split;
+  };
+  // Every character of an over-long word on its own line at most.
+  const Case cases[] = {
+      {L"AAAA AB", nan, 2.0, true},     {L"AAAA AB", inf, 2.0, true},  {L"AAAA AB", -5.0, 2.0, true},
+      {L"AAAA AB", 1e-300, 2.0, true},  {L"AAAA AB", 3.0, nan, true},  {L"AAAA AB", 3.0, 0.0, true},
+      {L"\\pxr10;AAAA AB", 3.0, 2.0, true}, {L"A\tB\tA", 1e-300, 2.0, false},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.height));
+    m_data.splitLongWords = c.split ? 1 : 0;
+    m_data.textHeight = c.height;
+    OdMTextLayout& layout = laidOut(c.contents, c.width);
+    size_t lines = 0;
+    for (const OdMTextParagraph& p : layout.paragraphs()) lines += p.lines.size();
+    EXPECT_GE(lines, 1u);
+    EXPECT_LE(lines, 7u);
+  }
 }
 
 TEST_F(MTextLayoutTest, WidthFactorsAreLaidOutWithinLimits)
