@@ -158,6 +158,9 @@ class OdDbMText : public OdDbEntity
 
  protected:
   explicit OdDbMText(OdDbEntityImpl* pImpl);
+
+  // Lays the contents out when needed and draws the fragments.
+  bool worldDrawImpl(OdGiWorldDraw* pWd) const override;
 };
 
 typedef OdSmartPtr<OdDbMText> OdDbMTextPtr;

@@ -30,9 +30,6 @@ OdDbObjectContextData* oddbMTextCurrentContextData(OdDbObject* pMText);
 bool oddbMTextCompositeFieldText(OdDbField* pField, OdString& text);
 // - the rich-text converter: false when the text does not convert;
 bool oddbMTextConvertRtf(const OdString& rtf, OdString& contents);
-// - the MText layout, which fills the actual sizes and the column count of
-//   the renderer data; false (nothing laid out) until it exists;
-bool oddbMTextEnsureLayout(OdDbMTextImpl* pImpl, const OdDbObject* pMText);
 // - the narrow contents for files of version 26 and older, converted with
 //   the text style's fonts in the drawing's code page (the code-page writer
 //   of MText); the contents unchanged until it exists, which the filer then
@@ -49,5 +46,9 @@ OdString oddbMTextRebuildContents(const OdDbMTextImpl* pImpl, OdDbDatabase* pDb,
 // - the split of the contents into one string per column (the column
 //   layout); no strings until it exists, so columns stay in one entity.
 void oddbMTextSplitColumns(OdDbMTextImpl* pImpl, const OdDbObject* pMText);
+
+// The MText layout: lays the contents out into the fragment cache when it is
+// empty, filling the actual sizes and the column count of the renderer data.
+bool oddbMTextEnsureLayout(OdDbMTextImpl* pImpl, const OdDbObject* pMText);
 
 #endif  // OD_DBMTEXTPROPERTIES_H

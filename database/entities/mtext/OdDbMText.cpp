@@ -109,7 +109,9 @@ void OdDbMTextImpl::clearCache() { fragmentCache.clear(); }
 double OdDbMTextImpl::totalWidth() const
 {
   if (columnType == 0) return width;
-  return columnWidth * columnCount + (columnCount - 1) * gutter;
+  // A count read from a file is taken within the setters' range.
+  const int count = oddbClampMTextColumnCount(columnType, columnCount);
+  return columnWidth * count + (count > 1 ? count - 1 : 0) * gutter;
 }
 
 void OdDbMTextImpl::resetColumns()
@@ -242,12 +244,6 @@ bool oddbMTextCompositeFieldText(OdDbField* /*pField*/, OdString& /*text*/)
 bool oddbMTextConvertRtf(const OdString& rtf, OdString& contents)
 {
   return oddbRtfToMText(contents, rtf.c_str()) == eOk;
-}
-
-bool oddbMTextEnsureLayout(OdDbMTextImpl* /*pImpl*/, const OdDbObject* /*pMText*/)
-{
-  // The layout is not built yet: the sizes stay those last stored.
-  return false;
 }
 
 OdString oddbMTextContentsForOldFile(const OdDbMTextImpl* pImpl, OdDbDatabase* /*pDb*/) { return pImpl->contents; }

@@ -2,6 +2,7 @@
 #ifndef OD_ODDBMTEXTIMPL_H
 #define OD_ODDBMTEXTIMPL_H
 
+#include "DbMTextLayout.h"
 #include "OdArray.h"
 #include "OdCmColor.h"
 #include "OdCmTransparency.h"
@@ -15,12 +16,19 @@ class OdDbDwgFiler;
 class OdDbDxfFiler;
 class OdDbFiler;
 
-// Stand-in for the list of laid-out fragments, which the layout fills once
-// it exists; until then there is nothing to keep or to clear.
+// The fragments of the last layout; empty until the next layout fills it.
 struct OdDbMTextFragmentCache
 {
-  void clear() {}
-  bool isEmpty() const { return true; }
+  OdDbMTextFragmentArray fragments;
+  // Set once a layout ran (a layout may give no fragments at all).
+  bool laidOut = false;
+
+  void clear()
+  {
+    fragments.clear();
+    laidOut = false;
+  }
+  bool isEmpty() const { return !laidOut; }
 };
 
 class OdDbMTextImpl : public TextStyleRef<OdDbEntityImpl>, public OdMTextRendererData
