@@ -95,7 +95,8 @@ OdDbObjectId findRecord(const OdDbObjectId& tableId, const OdString& name)
 
 // The layer of that name, as findRecord finds it. Every entity read asks, so
 // a layer table in memory (live, in place, of the plain layer table class,
-// nothing overruling) is searched without being opened and closed.
+// nothing overruling) is searched without being opened and closed, and the
+// name asked last is answered again without a search.
 OdDbObjectId findLayer(const OdDbObjectId& tableId, const OdString& name)
 {
   const OdDbStub* pStub = tableId;
@@ -103,7 +104,7 @@ OdDbObjectId findLayer(const OdDbObjectId& tableId, const OdString& name)
   {
     OdDbSymbolTableImpl* pImpl = oddbLoadedSymbolTableImpl(pStub);
     if (pImpl && pStub->object->getRxClass() == OdDbLayerTable::classDesc())
-      return pImpl->getIdByName(name, false);
+      return pImpl->getIdByNameRemembered(name);
   }
   return findRecord(tableId, name);
 }
