@@ -232,6 +232,8 @@ OdResBufPtr OdResBuf::newResBuf(int code)
 
 void OdResBuf::setRestype(int code)
 {
+  // Readers set the code of every value they take, mostly the one it has.
+  if (code == m_code) return;
   const Form oldForm = formOf(m_code);
   const Form newForm = formOf(code);
   if (oldForm != newForm)

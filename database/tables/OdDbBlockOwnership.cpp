@@ -43,7 +43,15 @@ bool isUnmovableEntity(const OdDbEntity* pEntity)
 // class exists).
 bool isAttributeDefinition(const OdDbObject* pObject)
 {
-  return oddbIsKindOfClassNamed(pObject, L"AcDbAttributeDefinition");
+  // The attribute definition derives from the entity class: the walk up the
+  // class chain ends there, with no names of the base classes compared.
+  const OdRxClass* pEntityClass = OdDbEntity::classDesc();
+  for (const OdRxClass* pClass = pObject ? pObject->getRxClass() : nullptr; pClass && pClass != pEntityClass;
+       pClass = pClass->parent())
+  {
+    if (pClass->name() == L"AcDbAttributeDefinition") return true;
+  }
+  return false;
 }
 
 // The draw-order table of a block is tidied by the draw-order subsystem;

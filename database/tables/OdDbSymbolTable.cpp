@@ -215,6 +215,45 @@ OdDbObjectId OdDbSymbolTableImpl::getIdByName(const OdString& name, bool bErased
   return position < m_items.length() ? m_items[position].getVal() : OdDbObjectId::kNull;
 }
 
+OdDbObjectId OdDbSymbolTableImpl::getIdByNameRemembered(const OdString& name)
+{
+  const OdUInt32 kNotLive = OdDbStub::kRedirect | OdDbStub::kResolverMask | OdDbStub::kLoading |
+                            OdDbStub::kDatabaseOwnStub | OdDbStub::kErased |
+                            OdDbStub::kErasedPermanently;
+  for (NameMemo& memo : m_nameMemos)
+  {
+    const OdDbStub* pRecord = memo.pRecord;
+    if (!pRecord || name != memo.key) continue;
+    if (memo.position < m_items.length() &&
+        static_cast<const OdDbStub*>(m_items[memo.position].getVal()) == pRecord &&
+        pRecord->owner == static_cast<const OdDbStub*>(m_id) && !pRecord->hasFlags(kNotLive) &&
+        pRecord->object && oddbIsKindOf(pRecord->object, OdDbSymbolTableRecord::classDesc()) &&
+        OdDbSymbolTableRecordImpl::getImpl(static_cast<const OdDbSymbolTableRecord*>(pRecord->object))
+                ->getName() == memo.recordName)
+      return OdDbObjectId(const_cast<OdDbStub*>(pRecord));
+    memo.pRecord = nullptr;
+  }
+  OdUInt32 place = 0;
+  if (!findName(name, false, place)) return OdDbObjectId::kNull;
+  const OdUInt32 position = m_sortedItems[place];
+  if (position >= m_items.length()) return OdDbObjectId::kNull;
+  const OdDbObjectId id = m_items[position].getVal();
+  const OdDbStub* pFound = id;
+  if (pFound && pFound->object && !pFound->hasFlags(kNotLive) &&
+      oddbIsKindOf(pFound->object, OdDbSymbolTableRecord::classDesc()))
+  {
+    NameMemo& memo = m_nameMemos[m_nextNameMemo];
+    m_nextNameMemo = (m_nextNameMemo + 1) % kNameMemos;
+    memo.key = name;
+    memo.pRecord = pFound;
+    memo.position = position;
+    memo.recordName =
+        OdDbSymbolTableRecordImpl::getImpl(static_cast<const OdDbSymbolTableRecord*>(pFound->object))
+            ->getName();
+  }
+  return id;
+}
+
 bool OdDbSymbolTableImpl::findFirstByName(const OdString& name, OdDbObjectId& id)
 {
   OdUInt32 place = 0;

@@ -175,6 +175,11 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
     m_bSorted = bSorted;
     if (!bSorted) m_nameKeys.invalidate();
   }
+  // getIdByName(name, false) for a caller that asks for the same few names
+  // over and over (the layers of the entities of a file being read): the
+  // last records found are answered again while they are live, still this
+  // table's items at the same positions and named as they were.
+  OdDbObjectId getIdByNameRemembered(const OdString& name);
 
  private:
   // The keys of the items, read first when they are not valid.
@@ -187,6 +192,17 @@ class OdDbSymbolTableImpl : public OdDbSymbolTableMap, public OdDbObjectImpl
   bool lowerBoundOnKeys(const OdDbSymbolNameKeys::Folded& name, OdUInt32& place, bool& bStale);
 
   mutable OdDbSymbolNameKeys m_nameKeys;
+  // The last answers of getIdByNameRemembered, replaced in turn.
+  struct NameMemo
+  {
+    OdString key;
+    const OdDbStub* pRecord = nullptr;
+    OdUInt32 position = 0;
+    OdString recordName;
+  };
+  static constexpr unsigned kNameMemos = 8;
+  NameMemo m_nameMemos[kNameMemos];
+  unsigned m_nextNameMemo = 0;
 };
 
 // The walking state of a table iterator: a position in the table's items.

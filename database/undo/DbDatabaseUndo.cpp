@@ -59,6 +59,15 @@ void oddbRecordObjectUndo(OdDbDatabase* pDb, OdDbObject* pObject, bool autoUndo,
   OdDbObjectImpl* pImpl = pObject->impl();
   const OdInt32 depth = pDbImpl->m_transactionDepth;
   OdUInt32& flags = pDbImpl->m_undoFlags;
+  // Outside transactions with no undo wanted (a file being read, for one)
+  // every change only clears the marks of a pending record.
+  if (depth == 0 && (pDbImpl->m_undoDisabled.load() > 0 ||
+                     !(pDbImpl->m_databaseFlags & OdDbDatabaseImpl::kUndoRecording)))
+  {
+    flags &= ~OdUInt32(OdDbDatabaseImpl::kPartialUndoPending | OdDbDatabaseImpl::kRecordNextObject);
+    pImpl->setFlag(OdDbObjectImpl::kForceUndoRecord, false);
+    return;
+  }
   OdDbUndoFilerImpl* pFiler = pDbImpl->undoFiler(pDb, false);
   // Outside transactions the filer takes part only while it holds a step.
   if (pFiler && depth == 0 && !pFiler->hasUndo()) pFiler = nullptr;

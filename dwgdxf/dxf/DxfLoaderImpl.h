@@ -2,6 +2,9 @@
 #ifndef OD_DXFLOADERIMPL_H
 #define OD_DXFLOADERIMPL_H
 
+#include <cstddef>
+#include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "OdArray.h"
@@ -72,6 +75,16 @@ struct OdDbDxfLoader::Impl
   OdInt64 recordGroupsLine = 0;
   bool recordHandleGroup = false;
   bool recordGroupsKnown = false;
+  // The made objects' dynamic types seen so far with the distance from the
+  // made pointer to the object's OdDbObject part (kNotAnObject when it has
+  // none): a type seen once needs no search of a dynamic cast again.
+  struct MadeType
+  {
+    const std::type_info* pType = nullptr;
+    std::ptrdiff_t offset = 0;
+  };
+  static constexpr std::ptrdiff_t kNotAnObject = PTRDIFF_MIN;
+  std::vector<MadeType> madeTypes;
 };
 
 // The model and paper space blocks, created (with a block table when there

@@ -123,19 +123,20 @@ double OdDbBinaryDxfFilerImpl::readRealValue(DxfStreamWindow& window)
 
 int OdDbBinaryDxfFilerImpl::nextGroupCode()
 {
-  if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
-  DxfStreamWindow& window = *m_pWindow;
   OdStreamBuf* pStream = stream();
-  window.begin(pStream);
-  const int version = dwgVersion();
-  // The group read last, pushed back and asked for again: its value stands.
-  if (m_groupCached && window.position() == m_groupStart && version == m_cachedVersion &&
-      pStream == m_pCachedStream)
+  // The group read last, pushed back and asked for again: its value stands,
+  // and the stream only steps past it (the window takes the stream's
+  // position again when it next reads).
+  if (m_groupCached && pStream == m_pCachedStream && pStream &&
+      OdUInt64(pStream->tell()) == m_groupStart && dwgVersion() == m_cachedVersion)
   {
-    window.seekTo(m_groupEnd);
-    window.end();
+    pStream->seek(OdInt64(m_groupEnd), OdStreamBuf::kSeekFromStart);
     return m_currentCode;
   }
+  if (!m_pWindow) m_pWindow.reset(new DxfStreamWindow);
+  DxfStreamWindow& window = *m_pWindow;
+  window.begin(pStream);
+  const int version = dwgVersion();
   m_groupCached = false;
   try
   {

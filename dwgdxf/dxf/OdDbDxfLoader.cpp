@@ -240,7 +240,26 @@ OdDbObjectPtr OdDbDxfLoader::createObjectByDxfName(const OdString& dxfName)
   OdRxClass* pClass = findDxfClass(dxfName);
   if (!pClass) return OdDbObjectPtr();
   OdRxObjectPtr pCreated = pClass->create();
-  OdDbObject* pObject = dynamic_cast<OdDbObject*>(pCreated.get());
+  OdRxObject* pMade = pCreated.get();
+  if (!pMade) return OdDbObjectPtr();
+  // The OdDbObject part lies at the same distance in every object of one
+  // dynamic type: the cast's answer is kept per type.
+  const std::type_info& type = typeid(*pMade);
+  std::vector<Impl::MadeType>& known = m_pImpl->madeTypes;
+  for (const Impl::MadeType& entry : known)
+  {
+    if (entry.pType != &type && *entry.pType != type) continue;
+    if (entry.offset == Impl::kNotAnObject) return OdDbObjectPtr();
+    return OdDbObjectPtr(
+        reinterpret_cast<OdDbObject*>(reinterpret_cast<char*>(pMade) + entry.offset));
+  }
+  OdDbObject* pObject = dynamic_cast<OdDbObject*>(pMade);
+  Impl::MadeType entry;
+  entry.pType = &type;
+  entry.offset = pObject ? reinterpret_cast<char*>(pObject) - reinterpret_cast<char*>(pMade)
+                         : Impl::kNotAnObject;
+  // A bounded list: a file names few kinds, and any kind beyond is cast.
+  if (known.size() < 64) known.push_back(entry);
   return OdDbObjectPtr(pObject);
 }
 

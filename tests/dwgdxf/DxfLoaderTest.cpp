@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../database/StreamClassesTestSupport.h"
@@ -316,6 +317,27 @@ TEST_F(DxfLoaderTest, TheLoaderClassMakesLoadersWithoutFilerAndMapsNamesWithoutC
 
   OdDbDatabasePtr pDb = m_host.createDatabase(true);
   EXPECT_THROW(pLoader->setFiler(pDb), OdError);
+}
+
+// The made object of a mapped name, asked for again and again and between
+// kinds, is the object of the mapped class; a class whose objects are no
+// drawing objects makes none, also when asked again.
+TEST_F(DxfLoaderTest, MadeObjectsKeepTheirKindWhenKindsAlternate)
+{
+  OdDbDxfLoaderPtr pLoader = oddbRegisteredClass(L"OdDbDxfLoader")->create();
+  OdRxClass* pXrecord = oddbRegisteredClass(L"AcDbXrecord");
+  OdRxClass* pDictionary = oddbRegisteredClass(L"AcDbDictionary");
+  pLoader->setDxfClass(OdString(L"NOT_AN_OBJECT"), oddbRegisteredClass(L"OdDbDxfLoader"));
+  for (int round = 0; round < 3; ++round)
+  {
+    for (const auto& expected : {std::make_pair(L"XRECORD", pXrecord), std::make_pair(L"DICTIONARY", pDictionary)})
+    {
+      OdDbObjectPtr pObject = pLoader->createObjectByDxfName(OdString(expected.first));
+      ASSERT_FALSE(pObject.isNull()) << round;
+      EXPECT_EQ(expected.second, pObject->getRxClass()) << round;
+    }
+    EXPECT_TRUE(pLoader->createObjectByDxfName(OdString(L"NOT_AN_OBJECT")).isNull()) << round;
+  }
 }
 
 class OrderedResolver : public DxfLoadResolver

@@ -11,9 +11,12 @@
 #include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbEntityImpl.h"
+#include "OdDbLayerTable.h"
 #include "OdDbSymbolTable.h"
 #include "OdDbSymbolTableImpl.h"
+#include "OdDbStub.h"
 #include "OdError.h"
+#include "OdRxOverrule.h"
 
 namespace
 {
@@ -88,6 +91,22 @@ OdDbObjectId findRecord(const OdDbObjectId& tableId, const OdString& name)
   OdDbObjectPtr pObject = tableId.openObject();
   OdDbSymbolTable* pTable = oddbObjectAs<OdDbSymbolTable>(pObject);
   return pTable ? pTable->getRecordId(name) : OdDbObjectId();
+}
+
+// The layer of that name, as findRecord finds it. Every entity read asks, so
+// a layer table in memory (live, in place, of the plain layer table class,
+// nothing overruling) is searched without being opened and closed, and the
+// name asked last is answered again without a search.
+OdDbObjectId findLayer(const OdDbObjectId& tableId, const OdString& name)
+{
+  const OdDbStub* pStub = tableId;
+  if (!OdRxOverrule::isOverruling() && pStub && !tableId.isErased())
+  {
+    OdDbSymbolTableImpl* pImpl = oddbLoadedSymbolTableImpl(pStub);
+    if (pImpl && pStub->object->getRxClass() == OdDbLayerTable::classDesc())
+      return pImpl->getIdByNameRemembered(name);
+  }
+  return findRecord(tableId, name);
 }
 }  // namespace
 
@@ -295,13 +314,13 @@ void OdDbEntityImpl::readDxfField(OdDbEntity* pEntity, OdDbDxfFiler* pFiler, int
         setLayerIdRaw(oddbLayerZeroIdOf(pDb), true);
         break;
       }
-      OdDbObjectId id = findRecord(pDb->getLayerTableId(), name);
+      OdDbObjectId id = findLayer(pDb->getLayerTableId(), name);
       if (id.isNull())
       {
         OdString trimmed = name;
         trimmed.trimLeft();
         trimmed.trimRight();
-        if (!trimmed.isEmpty()) id = findRecord(pDb->getLayerTableId(), trimmed);
+        if (!trimmed.isEmpty()) id = findLayer(pDb->getLayerTableId(), trimmed);
       }
       if (!id.isNull())
         setLayerIdRaw(id, true);

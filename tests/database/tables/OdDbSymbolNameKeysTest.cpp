@@ -28,6 +28,7 @@
 #include "OdDbRegAppTableRecord.h"
 #include "OdDbStub.h"
 #include "OdDbSymbolTableImpl.h"
+#include "OdDbSymbolTableRecordImpl.h"
 #include "OdDbUndoController.h"
 #include "OdDbUndoControllerRecord.h"
 #include "OdDbWblockCloneFiler.h"
@@ -486,6 +487,63 @@ TEST_F(NameKeysTest, IndexOrderIsTheOrderOfWcscasecmp)
     {
       EXPECT_FALSE(table()->getRecordId(OdString(variant.c_str())).isNull()) << text(name);
     }
+  }
+}
+
+// The names asked last are answered without a search only while nothing
+// changed their answer: renames (through the table and behind its back),
+// erasing, a new record of a freed name, removal from the items and items
+// moved, with more names asked than are remembered.
+TEST_F(NameKeysTest, RememberedNamesGiveTheAnswersOfASearch)
+{
+  OdDbLayerTablePtr pTable = table();
+  OdDbSymbolTableImpl* pImpl = OdDbSymbolTableImpl::getImpl(pTable.get());
+  auto expectAllFound = [&](int skip)
+  {
+    for (int round = 0; round < 2; ++round)
+    {
+      for (int i = 0; i < 12; ++i)
+      {
+        if (i == skip) continue;
+        EXPECT_EQ(m_ids[size_t(i)], pImpl->getIdByNameRemembered(layerName(i))) << i;
+        EXPECT_EQ(m_ids[size_t(i)], pImpl->getIdByNameRemembered(otherCase(layerName(i)))) << i;
+      }
+    }
+  };
+  expectAllFound(-1);
+  for (int i = 0; i < 4; ++i) pImpl->getIdByNameRemembered(layerName(i));
+
+  layer(m_ids[1])->setName(L"Renamed01");
+  EXPECT_TRUE(pImpl->getIdByNameRemembered(layerName(1)).isNull());
+  EXPECT_EQ(m_ids[1], pImpl->getIdByNameRemembered(L"RENAMED01"));
+
+  // A name changed without the table hearing of it.
+  pImpl->getIdByNameRemembered(layerName(2));
+  OdDbSymbolTableRecordImpl::getImpl(layer(m_ids[2]).get())->setNameRaw(L"Quiet02");
+  EXPECT_TRUE(pImpl->getIdByNameRemembered(layerName(2)).isNull());
+  EXPECT_EQ(m_ids[2], pImpl->getIdByNameRemembered(L"Quiet02"));
+
+  pImpl->getIdByNameRemembered(layerName(3));
+  ASSERT_EQ(eOk, layer(m_ids[3])->erase(true));
+  EXPECT_TRUE(pImpl->getIdByNameRemembered(layerName(3)).isNull());
+  pTable.release();
+  const OdDbObjectId newThree = addLayer(layerName(3));
+  pTable = table();
+  EXPECT_EQ(newThree, pImpl->getIdByNameRemembered(layerName(3)));
+
+  pImpl->getIdByNameRemembered(layerName(5));
+  pImpl->removeRecordId(pTable.get(), m_ids[5]);
+  EXPECT_TRUE(pImpl->getIdByNameRemembered(layerName(5)).isNull());
+  EXPECT_EQ(pTable->getRecordId(layerName(5)), pImpl->getIdByNameRemembered(layerName(5)));
+
+  pImpl->getIdByNameRemembered(layerName(7));
+  pImpl->makeFirst(m_ids[7]);
+  EXPECT_EQ(m_ids[7], pImpl->getIdByNameRemembered(layerName(7)));
+  EXPECT_EQ(m_ids[0], pImpl->getIdByNameRemembered(layerName(0)));
+  for (int i : {0, 4, 6, 8, 9, 10, 11})
+  {
+    EXPECT_EQ(pTable->getRecordId(layerName(i)), pImpl->getIdByNameRemembered(layerName(i))) << i;
+    EXPECT_EQ(m_ids[size_t(i)], pImpl->getIdByNameRemembered(layerName(i))) << i;
   }
 }
 }  // namespace symbol_name_keys_test
