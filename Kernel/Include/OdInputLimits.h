@@ -27,6 +27,9 @@ constexpr std::uint64_t kMaxFileHandle = 0x7FFFFFFFFFFFFFFFull;
 constexpr int kMaxRtfGroupNesting = 256;
 // Brace groups open at once in MText contents; deeper groups are ignored.
 constexpr int kMaxMTextGroupNesting = 256;
+// Characters of MText contents laid out and drawn; the contents kept with the
+// entity are not cut, only what lies beyond this is not shown.
+constexpr int kMaxMTextLayoutCharacters = 1000000;
 // Points sampled from one boundary curve of a hatch; a curve that would need
 // more is sampled more coarsely.
 constexpr std::uint32_t kMaxHatchCurvePoints = 100000;

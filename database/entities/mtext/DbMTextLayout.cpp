@@ -6,6 +6,7 @@
 
 #include "Ge/OdGeMatrix3d.h"
 #include "OdDbDatabase.h"
+#include "OdInputLimits.h"
 #include "OdMTextIterator.h"
 
 namespace
@@ -246,6 +247,10 @@ void OdMTextLayout::parse(const OdGiTextStyle& baseStyle, const OdCmEntityColor&
   m_formats.clear();
   m_paragraphs.clear();
   m_contents = prepareContents(m_data.contents);
+  // Every word costs a run record of several hundred bytes: huge contents are
+  // laid out only up to the limit.
+  if (m_contents.getLength() > OdInputLimits::kMaxMTextLayoutCharacters)
+    m_contents = m_contents.left(OdInputLimits::kMaxMTextLayoutCharacters);
   TextProps base;
   base.m_style = baseStyle;
   base.m_style.setUpsideDown(false);

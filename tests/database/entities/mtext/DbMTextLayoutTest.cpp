@@ -1,6 +1,8 @@
 // Tests of the MText layout: words, line breaking, split words, line pitch, placement and drawing, with a test-written SHX font.
 #include <gtest/gtest.h>
 
+#include "OdInputLimits.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -201,6 +203,20 @@ TEST_F(MTextLayoutTest, UnusableSizesLayOutWithoutFault)
     EXPECT_GE(lines, 1u);
     EXPECT_LE(lines, 7u);
   }
+}
+
+// Contents beyond the layout limit are not laid out (the entity keeps them).
+TEST_F(MTextLayoutTest, HugeContentsAreLaidOutUpToTheLimit)
+{
+  const int limit = OdInputLimits::kMaxMTextLayoutCharacters;
+  std::wstring text;
+  for (int i = 0; i < limit / 8 + 100; ++i) text += L"AAAAAAA ";
+  OdMTextLayout& layout = laidOut(text.c_str(), 0.0);
+  std::size_t characters = 0;
+  for (const std::vector<std::string>& paragraph : lineTexts(layout))
+    for (const std::string& piece : paragraph) characters += piece.size();
+  EXPECT_EQ(std::size_t(limit), characters);
+  EXPECT_EQ(OdString(text.c_str()), m_data.contents);
 }
 
 TEST_F(MTextLayoutTest, WidthFactorsAreLaidOutWithinLimits)
