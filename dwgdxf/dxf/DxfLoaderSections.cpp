@@ -1,10 +1,10 @@
 // The DXF loader's readers of the CLASSES, TABLES, BLOCKS, ENTITIES, OBJECTS
 // and ACDSDATA sections.
 #include "DbAudit.h"
-#include "DbPendingEntityClasses.h"
 #include "DxfLoaderImpl.h"
 #include "DxfLoaderStandIns.h"
 #include "OdAuditInfo.h"
+#include "OdDbAttribute.h"
 #include "OdDbBlockTable.h"
 #include "OdDbBlockTableRecord.h"
 #include "OdDbDatabase.h"
@@ -13,6 +13,7 @@
 #include "OdDbDxfLoader.h"
 #include "OdDbEntity.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbSequenceEnd.h"
 #include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdError_NotThatKindOfClass.h"
@@ -364,8 +365,8 @@ void OdDbDxfLoader::appendToBlock(OdDbBlockTableRecord* pBlock, OdDbEntity* pEnt
   // Attributes and sequence ends belong to the entity before them (a block
   // reference, a polyline), which reads them itself; one met on its own is
   // no entity of the block.
-  const bool bSubEntity = oddbIsKindOfClassNamed(pEntity, L"AcDbAttribute") ||
-                          oddbIsKindOfClassNamed(pEntity, L"AcDbSequenceEnd");
+  const bool bSubEntity =
+      oddbDxfIsKindOf(pEntity, OdDbAttribute::classDesc()) || oddbDxfIsKindOf(pEntity, OdDbSequenceEnd::classDesc());
   try
   {
     if (bSubEntity) throw OdError(eIllegalEntityType);
