@@ -541,8 +541,18 @@ void OdDbDictionary::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     {
       const OdString key = pFiler->readString();
       const OdDbObjectId id = pFiler->readSoftPointerId();
-      OdDbObjectPtr pObject = id.openObjectOrThrow(kOpenForWrite, true);
-      setAt(key, pObject.get());
+      OdDbObjectPtr pObject = id.openObject(kOpenForWrite, true);
+      if (!pObject.isNull())
+      {
+        setAt(key, pObject.get());
+        break;
+      }
+      // The former value is no object any more (a file may name a handle of
+      // nothing there): the entry gets its former id back as it was.
+      assertWriteEnabled(false, true);
+      OdUInt32 sortedPosition;
+      if (pImpl->find(key, sortedPosition))
+        pImpl->items()[pImpl->sortedItems()[sortedPosition]].setVal(id);
       break;
     }
     case OdDbDictionaryImpl::kUndoRemoved:
