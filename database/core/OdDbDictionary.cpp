@@ -541,14 +541,16 @@ void OdDbDictionary::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     {
       const OdString key = pFiler->readString();
       const OdDbObjectId id = pFiler->readSoftPointerId();
-      OdDbObjectPtr pObject = id.openObject(kOpenForWrite, true);
+      // A null id was never an entry's value and stops the replay.
+      OdDbObjectPtr pObject = id.isNull() ? id.openObjectOrThrow(kOpenForWrite, true)
+                                          : id.openObject(kOpenForWrite, true);
       if (!pObject.isNull())
       {
         setAt(key, pObject.get());
         break;
       }
-      // The former value is no object any more (a file may name a handle of
-      // nothing there): the entry gets its former id back as it was.
+      // The former value names no object (a file may give an entry a handle
+      // of nothing): the entry gets that id back as it was.
       assertWriteEnabled(false, true);
       OdUInt32 sortedPosition;
       if (pImpl->find(key, sortedPosition))
