@@ -541,8 +541,20 @@ void OdDbDictionary::applyUndoRecord(OdDbDwgFiler* pFiler, OdRxClass* pClass)
     {
       const OdString key = pFiler->readString();
       const OdDbObjectId id = pFiler->readSoftPointerId();
-      OdDbObjectPtr pObject = id.openObjectOrThrow(kOpenForWrite, true);
-      setAt(key, pObject.get());
+      // A null id was never an entry's value and stops the replay.
+      OdDbObjectPtr pObject = id.isNull() ? id.openObjectOrThrow(kOpenForWrite, true)
+                                          : id.openObject(kOpenForWrite, true);
+      if (!pObject.isNull())
+      {
+        setAt(key, pObject.get());
+        break;
+      }
+      // The former value names no object (a file may give an entry a handle
+      // of nothing): the entry gets that id back as it was.
+      assertWriteEnabled(false, true);
+      OdUInt32 sortedPosition;
+      if (pImpl->find(key, sortedPosition))
+        pImpl->items()[pImpl->sortedItems()[sortedPosition]].setVal(id);
       break;
     }
     case OdDbDictionaryImpl::kUndoRemoved:

@@ -12,6 +12,7 @@
 #include "OdDbFilerController.h"
 #include "OdDbHostAppProgressMeter.h"
 #include "OdDbHostAppServices.h"
+#include "OdDbSymbolTable.h"
 #include "OdError.h"
 #include "OdRxClass.h"
 #include "OdRxEventImpl.h"
@@ -80,7 +81,11 @@ void removeRecomposeData(OdDbDatabase* pDb)
   {
     OdDbObjectPtr pData = pNamed->openAt(OdString(L"ACDB_RECOMPOSE_DATA"), kOpenForWrite);
     pNamed->remove(OdString(L"ACDB_RECOMPOSE_DATA"));
-    if (!pData.isNull() && !pData->isErased()) pData->erase(true);
+    // Only the dictionary's own entry goes: a file may name any object there,
+    // a table or another root object among them.
+    if (!pData.isNull() && !pData->isErased() && pData->ownerId() == pNamed->objectId() &&
+        !dynamic_cast<OdDbSymbolTable*>(pData.get()))
+      pData->erase(true);
     pNamed->remove(OdString(L"AcDsDecomposeData"));
   }
   oddbClearDataStorageRecords(pDb);

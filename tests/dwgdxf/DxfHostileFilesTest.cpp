@@ -633,9 +633,41 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
                   "\x02""\x00""OBJECTS""\x00""\x00""\x00""DICTIONARY""\x00""\x05""\x00""A""\x00""J""\x01""0"
                   "\x00""d""\x00""AcDbDictionary""\x00""\x19""\x01""\x01""\x00""\x03""\x00""ACAD_COLOR"
                   "\x00""\xFF""\xFF""rd""\x00""^""\x01""2C""\x00""\x00""\x00""\x00""10",
-                  313)};
+                  313),
+      // A root dictionary whose recomposition entry names the block table: the
+      // load took the table for that data and erased it.
+      std::string("AutoCAD Binary DXF""\x0D""\x0A""\x1A""\x00""\x00""\x00""SECTION""\x00""\x02""\x00""HEADER""\x00"
+                  "\x09""\x00""$ACADVER""\x00""\x04""\x00""AC1021""\x00""\x09""\x00""$ACADMAINTVER""\x00""F""\x00"
+                  "\x19""\x00""\x09""\x00""$""\x00""$TDINDWXT|AutoCAD|exp""\x00""\x88""$""\x01""\x10""c""\x00""\x00"
+                  "tyle""\x00""\x00""\x00""\x00""ENDSEC""\x00""\x00""\x00""SECTION""\x00""\x02""\x00""TABLES""\x00"
+                  "\x00""\x00""TABLE""\x00""\x02""\x00""VPORT""\x00""\x05""\x00""\x00""H""\x00""\x00""\x00""\x00"
+                  "\x00""\x00""\x00""\x00""'""\x03""\x00""K""\x00""\x00""\x00""L""\x00""\x00""\x00""M""\x00""\x00"
+                  "\x00""N""\x00""\x00""\x00""\x19""\x01""\x00""\x00""A""\x00""\x01""\x00""n""\x00""\x00""\x00"
+                  "\x00""cord""\x00""\x02""\x00""ACA""\x00""\x00""\x00""APPID""\x00""\x05""\x00""D2""\x00""J""\x01"
+                  "9""\x00""d""\x00""AcDbSymbolTableRecord""\x00""d""\x00""AcDbRegAppTableRet'rd""\x00""\x02""\x00"
+                  "AE""\x00""i""\x00""1E""\x00""J""\x01""A""\x00""d""\x00""AymbolTableReT""\x01""0""\x00""F""\x00"
+                  "\x00""\x00""\x18""\x01""\x01""\x00""\x19""\x01""\x00""\x00""\x00""\x00""ENDTAB""\x00""\x00""\x00"
+                  "ENDSEC""\x00""\x00""\x00""SECTION""\x00""\x02""\x00""BLOCKS""\x00""\x00""\x00""BLOCK""\x00""J"
+                  "\x01""1C""\x00""d""\x00""AcDbEntity""\x00""\x08""\x00""0""\x00""d""\x00""AcDbBlockBegin""\x00"
+                  "\x02""\x00""*ModeDEFINED_HEIGHT_END""\x00""\x00""\x00""ENDSEC""\x00""\x00""\x00""SECTION""\x00"
+                  "\x02""\x00""OBJECTS""\x00""\x00""\x00""DICTIONARY""\x00""\x05""\x00""C""\x00""J""\x01""0""\x00"
+                  "d""\x00""AcDbDictionary""\x00""\x19""\x01""\x01""\x00""\x03""\x00""ACAD_DETAILVIEWST""\x00"
+                  "ACAD_M16OdObjectWithImLOT""\x00""AAD_VISUALSTVPORT""\x01""21""\x00""\x03""\x00"
+                  "ACDB_RECOMPOSE_DATA""\x00""^""\x01""D3""\x00""\x03""\x00""AcDbV14OdDbDictionaryy""\x00""^E""\x00"
+                  ",""\x01""_DATA""\x00""5""\x01""CELLSTYLE_END""\x00""\x00""\x00""ENDSEC""\x00""\x00""\x00""EOF"
+                  "\x00",
+                  671),
+      // A root dictionary entry of a style dictionary that names a handle of
+      // nothing: the save replaced it and could not take the change back.
+      asciiOf(header() + tables() + blocks() +
+              Groups{{0, "SECTION"}, {2, "OBJECTS"}, {0, "DICTIONARY"}, {5, "C"}, {330, "0"},
+                     {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "D"}, {3, "ACAD_SECTIONVIEWSTYLE"},
+                     {350, "ABC"}, {3, "AcDbVariableDictionary"}, {350, "ABD"}, {0, "DICTIONARY"}, {5, "D"},
+                     {330, "C"}, {100, "AcDbDictionary"}, {0, "ENDSEC"}} +
+              eof())};
   for (const std::string& bytes : files)
   {
+    SCOPED_TRACE("file " + std::to_string(&bytes - files));
     for (bool recover : {false, true})
     {
       SCOPED_TRACE(recover ? "recover" : "open");

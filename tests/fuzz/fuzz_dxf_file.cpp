@@ -9,6 +9,13 @@
 #include <string>
 
 #include "DbStreamClassesHook.h"
+#include "Ge/OdGePoint3d.h"
+#include "Ge/OdGeVector3d.h"
+#include "OdDbArc.h"
+#include "OdDbArcAlignedText.h"
+#include "OdDbBlockTableRecord.h"
+#include "OdDbMText.h"
+#include "OdDbShape.h"
 #include "DwgStreamClasses.h"
 #include "OdAuditInfo.h"
 #include "OdDbDatabase.h"
@@ -120,17 +127,9 @@ void writeSeed(const char* folder, const std::string& name, const std::string& b
   }
 }
 
-// With CX_FUZZ_SEEDS naming a folder, the seeds are written there: a new
-// drawing saved as ASCII and binary files of several versions, and a file of
-// a header and an end only.
-void writeSeeds()
+// The drawing saved as ASCII and binary files of several versions.
+void writeDrawingSeeds(const char* folder, const std::string& prefix, OdDbDatabase* pDb)
 {
-  const char* folder = std::getenv("CX_FUZZ_SEEDS");
-  if (!folder) return;
-  writeSeed(folder, "header-only.dxf",
-            "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n  5\n"
-            "20\n  0\nENDSEC\n  0\nEOF\n");
-  OdDbDatabasePtr pDb = g_host.createDatabase(true);
   for (int fileType : {1, 2})
     for (int version : {16, 23, 25, 27, 33})
     {
@@ -146,10 +145,84 @@ void writeSeeds()
       std::string bytes(size_t(pOut->length()), '\0');
       pOut->rewind();
       if (!bytes.empty()) pOut->getBytes(&bytes[0], OdUInt32(bytes.size()));
-      writeSeed(folder, std::string(fileType == 1 ? "ascii-" : "binary-") + std::to_string(version) + ".dxf",
-                bytes);
+      writeSeed(folder,
+                prefix + (fileType == 1 ? "ascii-" : "binary-") + std::to_string(version) + ".dxf", bytes);
     }
 }
+
+// A shape, an arc-aligned text on an arc and multi-line texts, one with
+// static and one with dynamic columns, in model space.
+void addTextEntities(OdDbDatabase* pDb)
+{
+  OdDbBlockTableRecordPtr pSpace = pDb->getModelSpaceId().openObject(kOpenForWrite);
+  OdDbShapePtr pShape = OdDbShape::createObject();
+  pSpace->appendEntity(pShape);
+  pShape->setPosition(OdGePoint3d(1, 2, 0));
+  pShape->setSize(2.5);
+  pShape->setRotation(0.5);
+  pShape->setOblique(0.2);
+  pShape->setName(L"BOX");
+  OdDbArcPtr pArc = OdDbArc::createObject();
+  pArc->setCenter(OdGePoint3d(10, 10, 0));
+  pArc->setRadius(5);
+  pArc->setStartAngle(0.2);
+  pArc->setEndAngle(2.5);
+  const OdDbObjectId arcId = pSpace->appendEntity(pArc);
+  OdDbArcAlignedTextPtr pArcText = OdDbArcAlignedText::createObject();
+  pSpace->appendEntity(pArcText);
+  pArcText->setArcId(arcId);
+  pArcText->setCenter(OdGePoint3d(10, 10, 0));
+  pArcText->setRadius(5);
+  pArcText->setStartAngle(0.2);
+  pArcText->setEndAngle(2.5);
+  pArcText->setTextString(L"ARC TEXT");
+  pArcText->setTextSize(0.5);
+  pArcText->setFont(L"Arial", true, false, 0, 34);
+  OdDbMTextPtr pStatic = OdDbMText::createObject();
+  pSpace->appendEntity(pStatic);
+  pStatic->setLocation(OdGePoint3d(0, 20, 0));
+  pStatic->setTextHeight(0.4);
+  pStatic->setWidth(12);
+  pStatic->setContents(L"{\\fArial|b1;One}\\P\\C1;two \\S1/2; \\Kstrike\\k \\pi1,l2;tab\\~end");
+  pStatic->setStaticColumns(4, 0.5, 3);
+  pStatic->setShowBorders(true);
+  OdDbMTextPtr pDynamic = OdDbMText::createObject();
+  pSpace->appendEntity(pDynamic);
+  pDynamic->setLocation(OdGePoint3d(0, 40, 0));
+  pDynamic->setTextHeight(0.3);
+  pDynamic->setContents(L"dynamic\\Pcolumns\\Pof text");
+  pDynamic->setDefinedHeight(2);
+  pDynamic->setDynamicColumns(3, 0.25, false);
+  pDynamic->setColumnHeight(0, 1.5);
+  pDynamic->setColumnHeight(1, 1);
+}
+
+// With CX_FUZZ_SEEDS naming a folder, the seeds are written there: a new
+// drawing saved as ASCII and binary files of several versions, and a file of
+// a header and an end only.
+void writeSeeds()
+{
+  const char* folder = std::getenv("CX_FUZZ_SEEDS");
+  if (!folder) return;
+  writeSeed(folder, "header-only.dxf",
+            "  0\nSECTION\n  2\nHEADER\n  9\n$ACADVER\n  1\nAC1015\n  9\n$HANDSEED\n  5\n"
+            "20\n  0\nENDSEC\n  0\nEOF\n");
+  OdDbDatabasePtr pDb = g_host.createDatabase(true);
+  writeDrawingSeeds(folder, "", pDb);
+  // Shapes, arc-aligned texts and multi-line texts with columns, which older
+  // versions keep in round-trip records.
+  pDb = g_host.createDatabase(true);
+  try
+  {
+    addTextEntities(pDb);
+  }
+  catch (const OdError&)
+  {
+    return;
+  }
+  writeDrawingSeeds(folder, "texts-", pDb);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)

@@ -691,6 +691,18 @@ TEST_F(DictTest, UndoRecordsReplayTheChanges)
   OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", OdDbObjectId());
   EXPECT_EQ(errorCode([&] { pDict->applyUndoRecord(&filer, filer.readRecordClass()); }), eNullObjectId);
   EXPECT_EQ(pDict->getAt(L"a"), otherId);
+  // A previous value that names no object (a handle of nothing, as a file
+  // may give) comes back as it was: the undo of a save's conversion must not
+  // stop there.
+  const OdDbObjectId nothingId = m_pDb->idFromHandle(OdDbHandle(OdUInt64(0xABCDE)), true);
+  ASSERT_FALSE(nothingId.isNull());
+  OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", nothingId);
+  EXPECT_EQ(errorCode([&] { pDict->applyUndoRecord(&filer, filer.readRecordClass()); }), eOk);
+  EXPECT_EQ(pDict->getAt(L"a"), nothingId);
+  EXPECT_EQ(pDict->numEntries(), 2u);
+  OdDbDictionaryImpl::writeReplacedRecord(&filer, L"a", otherId);
+  pDict->applyUndoRecord(&filer, filer.readRecordClass());
+  ASSERT_EQ(pDict->getAt(L"a"), otherId);
 
   // Unknown kinds are passed over; records of other classes are refused.
   filer.writeInt16(15);
