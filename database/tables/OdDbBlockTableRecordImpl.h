@@ -89,6 +89,12 @@ class OdDbBlockTableRecordImpl : public OdDbSymbolTableRecordImpl
   OdString getName() const override { return m_fullName; }
   void setName(const OdString& name, OdDbSymbolTableRecord* pRecord) override;
   void setNameDirect(const OdString& name) override { setNameRaw(name); }
+  void restoreName(const OdString& name, const OdString& key) override
+  {
+    m_name = name;
+    m_fullName = key;
+    nameKeyChanged();
+  }
   void setNameRaw(const OdString& name)
   {
     m_fullName = name;

@@ -109,6 +109,9 @@ class OdDbSymbolTableRecordImpl : public OdDbObjectImpl
   // Assigns the name field, nothing else.
   virtual void setNameDirect(const OdString& name) { storeName(name); }
   void setNameRaw(const OdString& name) { storeName(name); }
+  // Puts back a name taken before with getName answering `key`: records
+  // whose indexed name differs from their stored one (blocks) take both.
+  virtual void restoreName(const OdString& name, const OdString& /*key*/) { storeName(name); }
   // Assigns the name field and tells the owner table (nameKeyChanged). Every
   // write of m_name goes through here.
   void storeName(const OdString& name);

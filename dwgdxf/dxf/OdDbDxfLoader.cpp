@@ -496,6 +496,7 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
           ? static_cast<OdDbSymbolTableRecord*>(pObject.get())
           : nullptr;
   const OdString heldName = pHeldRecord ? OdDbSymbolTableRecordImpl::getImpl(pHeldRecord)->m_name : OdString();
+  const OdString heldKey = pHeldRecord ? OdDbSymbolTableRecordImpl::getImpl(pHeldRecord)->getName() : OdString();
   const OdDbObjectId heldOwner = pHeldRecord ? pHeldRecord->ownerId() : OdDbObjectId();
   OdResult res = readRecord(pObject, pFiler, bRecover);
   // What a placeholder needed of the record's start is past.
@@ -507,10 +508,11 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
     // record read again names; the rename below goes through that table.
     if (pHeldRecord->ownerId() != heldOwner) pRecordImpl->setOwnerId(heldOwner);
     const OdString readName = pRecordImpl->m_name;
+    const bool bRenamed = readName != heldName || pRecordImpl->getName() != heldKey;
     // A read that failed may have taken a name before it stopped: the record
     // keeps the one it had.
-    if (readName != heldName) pRecordImpl->setNameRaw(heldName);
-    if (readName != heldName && res == eOk)
+    if (bRenamed) pRecordImpl->restoreName(heldName, heldKey);
+    if (bRenamed && res == eOk)
     {
       try
       {
@@ -520,7 +522,7 @@ OdDbObjectPtr OdDbDxfLoader::loadObject(OdUInt64 position)
       {
         // The name read is taken (or refused) in the table: the record keeps
         // the one it had.
-        pRecordImpl->setNameRaw(heldName);
+        pRecordImpl->restoreName(heldName, heldKey);
         if (OdAuditInfo* pAuditInfo = auditInfo())
         {
           pAuditInfo->errorsFound(1);

@@ -664,7 +664,25 @@ TEST_F(DxfHostileFilesTest, MutationPassFindingsEndWithADrawingOrAnError)
                      {100, "AcDbDictionary"}, {3, "ACAD_GROUP"}, {350, "D"}, {3, "ACAD_SECTIONVIEWSTYLE"},
                      {350, "ABC"}, {3, "AcDbVariableDictionary"}, {350, "ABD"}, {0, "DICTIONARY"}, {5, "D"},
                      {330, "C"}, {100, "AcDbDictionary"}, {0, "ENDSEC"}} +
-              eof())};
+              eof()),
+      // Block records of a binary file sharing one handle: the record read
+      // again under it changed the name of a record the block table held.
+      std::string("AutoCAD Binary DXF\015\012\032\000\000\000SECTION\000\002\000HEADER\000\011\000$ACADVER"
+                  "\000\001\000AC1021\000\011\000$F\000\000\000\011\000$DIMUPT\000F\000\000\000\011\000$DIMDE"
+                  "C\000F\000\004\000\011\000$DIMTDEC\000F\000\004\000\011\000$DIMALTUA$DIMLUNIT\000\030\001"
+                  "\000\000\031\001\000\000\000\000ENDSEC\000\000\000SECTION\000\002\000TABLES\000\000\000TAB"
+                  "LE\000\002\000V\000DimStyleTableRecord\000\002\000Standard\000F\000\000\000T\00111\000\000"
+                  "\000ENDTAB\000\000\000TABLE\000\002\000BLOCK_RECORD\000\005\377\377\377\377\377\013\012"
+                  "\005\000AcDbSymbolTable\000F\000\003\000\000\031\001\000\000\000\000BLOCK_RECORD\000\005"
+                  "\0001B\000J\0011TableRecord\000\001\001\000\031\001\000\000\000\000BLOCK_RECORD\000\005"
+                  "\0001B\000J\0011\000d\000AcDbSymbolTableRecord\000d\000AcDbBlockTableRecord\000\002\000*Pa"
+                  "per_Space\000T\0010\000F\000\000\000\030\001\001\000\031\001\000DbSymbolTa\000F\000\000"
+                  "\000\030\001\001\000\031\001\000\000\000\000BLOCK_RECORD\000\005\0001B\000J\0011\000d\000A"
+                  "cDbSymbolTableRecord\000d\000AcDbBlockTableRecord\000\002\000*Paper_Space\000T\0010\000F"
+                  "\000\000\000\030\001\001\000\031\025\000\000\000\000\000\000\000\005\00052\000f\000{ACCTOR"
+                  "S\000J\0013E\000f\000}\000J\0013E\000d\000Aing fr32\042 = 1actions: {\000\000\270\077\215"
+                  "\000\000\134H0.\000\0007\000\000",
+                  632)};
   for (const std::string& bytes : files)
   {
     SCOPED_TRACE("file " + std::to_string(&bytes - files));
