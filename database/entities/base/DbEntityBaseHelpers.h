@@ -62,4 +62,8 @@ typedef bool (*OdDbRelativePointerWriter)(OdDbDwgFiler* pFiler, const OdDbObject
                                          const OdDbObjectId& targetId);
 OdDbRelativePointerWriter oddbSetRelativePointerWriter(OdDbRelativePointerWriter pWriter);
 
+// The extrusion groups of an R12 DXF reader: 210 (the whole vector from a bag
+// filer, else its x), 220 and 230 go into `normal`; false for other codes.
+bool oddbReadDxfNormalGroup(OdDbDxfFiler* pFiler, int code, bool bag, OdGeVector3d& normal);
+
 #endif  // OD_DBENTITYBASEHELPERS_H

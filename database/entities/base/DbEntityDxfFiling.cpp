@@ -430,3 +430,24 @@ void OdDbEntity::dxfOut(OdDbDxfFiler* pFiler) const
   if (pFiler->dwgVersion() <= kLastR12Version && !hasR12ObjectType(saveAsClass(getRxClass()))) return;
   OdDbObject::dxfOut(pFiler);
 }
+
+bool oddbReadDxfNormalGroup(OdDbDxfFiler* pFiler, int code, bool bag, OdGeVector3d& normal)
+{
+  switch (code)
+  {
+    case 210:
+      if (bag)
+        pFiler->readVector3d(normal);
+      else
+        normal.x = pFiler->readDouble();
+      return true;
+    case 220:
+      normal.y = pFiler->readDouble();
+      return true;
+    case 230:
+      normal.z = pFiler->readDouble();
+      return true;
+    default:
+      return false;
+  }
+}

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbCurveKindsSupport.h"
 #include "DbDwgFilerUtils.h"
 #include "Ge/OdGeContext.h"
@@ -161,15 +162,9 @@ OdResult OdDbCircleImpl::readDxfR12(OdDbDxfFiler* pFiler, OdDbObject* pObject, d
         else
           readCommonDxfGroup(pFiler, code);
         break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
+      default:
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) readCommonDxfGroup(pFiler, code);
         break;
-      case 220: normal.y = pFiler->readDouble(); break;
-      case 230: normal.z = pFiler->readDouble(); break;
-      default: readCommonDxfGroup(pFiler, code); break;
     }
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbBuiltInClassMembers.h"
 #include "DbCurveKindsSupport.h"
 #include "DbDwgFilerUtils.h"
@@ -216,15 +217,9 @@ OdResult OdDbLine::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         break;
       case 38: elevation = oddbFiniteOrZero(pFiler->readDouble()); break;
       case 39: pImpl->setThickness(oddbFiniteOrZero(pFiler->readDouble())); break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
+      default:
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) pImpl->readCommonDxfGroup(pFiler, code);
         break;
-      case 220: normal.y = pFiler->readDouble(); break;
-      case 230: normal.z = pFiler->readDouble(); break;
-      default: pImpl->readCommonDxfGroup(pFiler, code); break;
     }
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))

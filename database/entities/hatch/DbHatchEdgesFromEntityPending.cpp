@@ -1,10 +1,23 @@
 // Stand-ins for the entity kinds the hatch edge converters read before those kinds exist.
 #include "DbHatchEdgesFromEntityPending.h"
 
-bool OdDbHatchEdgeSourcesStandIn::textBox(const OdRxObject*, OdGeVector3d&, double&, OdGePoint3d&, double&,
-                                          OdGePoint3d[4])
+#include "Ge/OdGePoint3dArray.h"
+#include "OdDbText.h"
+
+bool OdDbHatchEdgeSourcesStandIn::textBox(const OdRxObject* pObject, OdGeVector3d& normal, double& rotation,
+                                          OdGePoint3d& position, double& height, OdGePoint3d corners[4])
 {
-  return false;
+  const OdDbText* pText = dynamic_cast<const OdDbText*>(pObject);
+  if (!pText) return false;
+  normal = pText->normal();
+  rotation = pText->rotation();
+  position = pText->position();
+  height = pText->height();
+  OdGePoint3dArray points;
+  pText->getBoundingPoints(points);
+  if (points.length() < 4) return false;
+  for (int i = 0; i < 4; ++i) corners[i] = points[i];
+  return true;
 }
 
 bool OdDbHatchEdgeSourcesStandIn::mtextTextHeight(const OdRxObject*, double&)

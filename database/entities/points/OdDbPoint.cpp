@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbBuiltInClassMembers.h"
 #include "DbEntityFieldSupport.h"
 #include "Ge/OdGeMatrix3d.h"
@@ -402,20 +403,8 @@ OdResult OdDbPoint::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       case 50:
         pImpl->m_ecsRotation = finiteOrZero(pFiler->readAngle());
         break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
-        break;
-      case 220:
-        normal.y = pFiler->readDouble();
-        break;
-      case 230:
-        normal.z = pFiler->readDouble();
-        break;
       default:
-        entity_fields::readCommonDxfGroup(this, pFiler, code);
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) entity_fields::readCommonDxfGroup(this, pFiler, code);
         break;
     }
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbBuiltInClassMembers.h"
 #include "DbCurveKindsSupport.h"
 #include "DbDwgFilerUtils.h"
@@ -498,16 +499,10 @@ OdResult OdDb2dPolyline::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       case 73:
       case 74: pFiler->readInt16(); break;
       case 75: pImpl->m_smoothType = pFiler->readInt16(); break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
-        break;
-      case 220: normal.y = pFiler->readDouble(); break;
-      case 230: normal.z = pFiler->readDouble(); break;
       case 39: pImpl->setThickness(oddbFiniteOrZero(pFiler->readDouble())); break;
-      default: pImpl->readCommonDxfGroup(pFiler, code); break;
+      default:
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) pImpl->readCommonDxfGroup(pFiler, code);
+        break;
     }
   }
   if (normal != OdGeVector3d(0.0, 0.0, 0.0)) pImpl->setNormalChecked(normal, oddbCurveAuditInfo(pFiler), objectId());

@@ -1,6 +1,7 @@
 // Single-line text in DWG, DXF and R12 DXF files.
 #include <cmath>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbDwgCompactValues.h"
 #include "DbEntityFieldSupport.h"
 #include "Ge/OdGePoint2d.h"
@@ -432,20 +433,8 @@ OdResult OdDbText::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       case 73:
         pImpl->m_verticalMode = modeByte(pFiler->readInt16());
         break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
-        break;
-      case 220:
-        normal.y = pFiler->readDouble();
-        break;
-      case 230:
-        normal.z = pFiler->readDouble();
-        break;
       default:
-        pImpl->readCommonDxfGroup(pFiler, code);
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) pImpl->readCommonDxfGroup(pFiler, code);
         break;
     }
   }

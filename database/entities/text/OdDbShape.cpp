@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "DbEntityBaseHelpers.h"
 #include "DbBuiltInClassMembers.h"
 #include "DbEntityFieldSupport.h"
 #include "Ge/OdGeMatrix3d.h"
@@ -628,20 +629,8 @@ OdResult OdDbShape::readDxfFieldsR12(OdDbDxfFiler* pFiler)
       case 51:
         pImpl->m_oblique = finiteOrZero(pFiler->readAngle());
         break;
-      case 210:
-        if (bag)
-          pFiler->readVector3d(normal);
-        else
-          normal.x = pFiler->readDouble();
-        break;
-      case 220:
-        normal.y = pFiler->readDouble();
-        break;
-      case 230:
-        normal.z = pFiler->readDouble();
-        break;
       default:
-        entity_fields::readCommonDxfGroup(this, pFiler, code);
+        if (!oddbReadDxfNormalGroup(pFiler, code, bag, normal)) entity_fields::readCommonDxfGroup(this, pFiler, code);
         break;
     }
   }

@@ -24,6 +24,7 @@
 #include "OdDbCircle.h"
 #include "OdDbDatabase.h"
 #include "OdDbHatch.h"
+#include "OdDbText.h"
 #include "OdDbLine.h"
 #include "OdDbPoint.h"
 #include "OdError.h"
@@ -323,10 +324,23 @@ TEST_F(HatchLoopBuilder, CircleAndArcInTheHatchPlane)
 
 TEST_F(HatchLoopBuilder, TextAsFirstObjectMarksATextBoxLoop)
 {
-  if (odrxGetClassDictionary()->has(OdString(L"AcDbText"))) GTEST_SKIP() << "the text class answers for itself";
-  TextStandIn::registerClass();
+  // The text class where it is registered, else a stand-in of that name.
+  const bool realText = odrxGetClassDictionary()->has(OdString(L"AcDbText"));
+  if (!realText) TextStandIn::registerClass();
   {
-    const OdDbObjectId text = add(TextStandIn::createObject());
+    OdDbEntityPtr pText;
+    if (realText)
+    {
+      OdDbTextPtr pReal = OdDbText::createObject();
+      pReal->setTextString(OdString(L"AB"));
+      pReal->setHeight(1.0);
+      pText = pReal;
+    }
+    else
+    {
+      pText = TextStandIn::createObject();
+    }
+    const OdDbObjectId text = add(pText);
     const OdDbObjectId side = line(0, 0, 4, 0);
     OdDbObjectIdArray textFirst, textSecond;
     textFirst.append(text);
@@ -340,7 +354,7 @@ TEST_F(HatchLoopBuilder, TextAsFirstObjectMarksATextBoxLoop)
     EXPECT_EQ(OdDbHatch::kExternal, second.m_nType);
   }
   m_pDb.release();
-  TextStandIn::unregisterClass();
+  if (!realText) TextStandIn::unregisterClass();
 }
 
 TEST_F(HatchLoopBuilder, AssociativeLoopLinksItsObjectsOnce)
