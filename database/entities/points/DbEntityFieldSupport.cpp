@@ -11,6 +11,7 @@
 #include "OdDbDatabase.h"
 #include "OdDbDwgFiler.h"
 #include "OdDbFiler.h"
+#include "OdDbDxfFiler.h"
 #include "OdDbEntity.h"
 #include "OdDbSymbolTable.h"
 
@@ -65,6 +66,46 @@ void writeBitExtrusion(OdDbDwgFiler* pFiler, const OdGeVector3d& normal)
 double finiteOrZero(double value)
 {
   return std::isfinite(value) ? value : 0.0;
+}
+
+double finiteOr(double value, double fallback)
+{
+  return std::isfinite(value) ? value : fallback;
+}
+
+bool R12InsertionPoint::read(OdDbDxfFiler* pFiler, int code, bool bag, OdGePoint3d& point)
+{
+  switch (code)
+  {
+    case 10:
+      if (bag)
+      {
+        OdGePoint3d position;
+        pFiler->readPoint3d(position);
+        point = finitePoint(position);
+        m_zRead = true;
+      }
+      else
+        point.x = finiteOrZero(pFiler->readDouble());
+      return true;
+    case 20:
+      point.y = finiteOrZero(pFiler->readDouble());
+      return true;
+    case 30:
+      point.z = finiteOrZero(pFiler->readDouble());
+      m_zRead = true;
+      return true;
+    case 38:
+      m_elevation = finiteOrZero(pFiler->readDouble());
+      return true;
+    default:
+      return false;
+  }
+}
+
+void R12InsertionPoint::apply(OdGePoint3d& point) const
+{
+  if (std::fabs(m_elevation) > 1e-10 && !m_zRead) point.z = m_elevation;
 }
 
 OdGePoint3d finitePoint(const OdGePoint3d& point)

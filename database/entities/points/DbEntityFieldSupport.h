@@ -44,6 +44,24 @@ void writeBitExtrusion(OdDbDwgFiler* pFiler, const OdGeVector3d& normal);
 // later integer conversion.
 double finiteOrZero(double value);
 OdGePoint3d finitePoint(const OdGePoint3d& point);
+// A value that is not finite becomes `fallback` (1.0 for scales and width
+// factors, the value of a new entity).
+double finiteOr(double value, double fallback);
+
+// The insertion point of an R12 DXF reader: groups 10 (the whole point from a
+// bag filer, else its x), 20 and 30, and the elevation 38, each not finite
+// read as 0. apply() gives the point the elevation when the file gave no z.
+class R12InsertionPoint
+{
+ public:
+  // False for other codes.
+  bool read(OdDbDxfFiler* pFiler, int code, bool bag, OdGePoint3d& point);
+  void apply(OdGePoint3d& point) const;
+
+ private:
+  double m_elevation = 0.0;
+  bool m_zRead = false;
+};
 
 // The filer's audit information when it is a drawing's, else null.
 OdDbAuditInfo* fileAuditInfo(const OdDbFiler* pFiler);

@@ -369,34 +369,13 @@ OdResult OdDbPoint::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   OdDbPointImpl* pImpl = OdDbPointImpl::getImpl(this);
   const bool bag = isBag(pFiler);
   OdGeVector3d normal(0.0, 0.0, 0.0);
-  double elevation = 0.0;
-  bool zRead = false;
+  R12InsertionPoint insertion;
   while (!pFiler->atEndOfObject() && !pFiler->atExtendedData())
   {
     const int code = pFiler->nextGroupCode();
+    if (insertion.read(pFiler, code, bag, pImpl->m_position)) continue;
     switch (code)
     {
-      case 10:
-        if (bag)
-        {
-          OdGePoint3d position;
-          pFiler->readPoint3d(position);
-          pImpl->m_position = finitePoint(position);
-          zRead = true;
-        }
-        else
-          pImpl->m_position.x = finiteOrZero(pFiler->readDouble());
-        break;
-      case 20:
-        pImpl->m_position.y = finiteOrZero(pFiler->readDouble());
-        break;
-      case 30:
-        pImpl->m_position.z = finiteOrZero(pFiler->readDouble());
-        zRead = true;
-        break;
-      case 38:
-        elevation = finiteOrZero(pFiler->readDouble());
-        break;
       case 39:
         pImpl->setThickness(finiteOrZero(pFiler->readDouble()));
         break;
@@ -410,7 +389,7 @@ OdResult OdDbPoint::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))
     pImpl->setNormalChecked(normal, fileAuditInfo(pFiler), objectId());
-  if (std::fabs(elevation) > 1e-10 && !zRead) pImpl->m_position.z = elevation;
+  insertion.apply(pImpl->m_position);
   return eOk;
 }
 

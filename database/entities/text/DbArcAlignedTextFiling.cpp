@@ -30,11 +30,6 @@ double realOfText(const OdString& text, double fallback)
   return std::isfinite(value) ? value : fallback;
 }
 
-double finiteOr(double value, double fallback)
-{
-  return std::isfinite(value) ? value : fallback;
-}
-
 // The colour of a colour index from a file: 0 by block, 256 by layer, 257
 // none, else an index colour; any other value is refused (eInvalidInput).
 void setColorFromIndex(OdCmEntityColor& color, OdInt32 index)

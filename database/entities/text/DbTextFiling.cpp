@@ -39,12 +39,6 @@ bool isZero(double value)
   return std::fabs(value) <= 1e-10;
 }
 
-// A width factor from a file: a value that is not finite becomes 1.0.
-double finiteWidthFactor(double value)
-{
-  return std::isfinite(value) ? value : 1.0;
-}
-
 // The bit-stream forms when the R2000 layout applies, else null.
 const OdDbDwgCompactValues* r2000Forms(OdDbDwgFiler* pFiler)
 {
@@ -84,7 +78,7 @@ OdResult OdDbText::readDwgFields(OdDbDwgFiler* pFiler)
     pImpl->m_oblique = (flags & kNoOblique) ? 0.0 : finiteOrZero(pForms->readRawDouble(pFiler));
     pImpl->setRotationRaw((flags & kNoRotation) ? 0.0 : finiteOrZero(pForms->readRawDouble(pFiler)));
     pImpl->m_height = finiteOrZero(pForms->readRawDouble(pFiler));
-    if (!(flags & kNoWidthFactor)) pImpl->m_widthFactor = finiteWidthFactor(pForms->readRawDouble(pFiler));
+    if (!(flags & kNoWidthFactor)) pImpl->m_widthFactor = finiteOr(pForms->readRawDouble(pFiler), 1.0);
     pImpl->m_textString = pFiler->readString();
     pImpl->setMirrorFlags((flags & kNoGenerationFlags) ? 0 : pFiler->readInt16());
     pImpl->m_horizontalMode = (flags & kNoHorizontalMode) ? 0 : modeByte(pFiler->readInt16());
@@ -102,7 +96,7 @@ OdResult OdDbText::readDwgFields(OdDbDwgFiler* pFiler)
     pImpl->m_oblique = finiteOrZero(pFiler->readDouble());
     pImpl->setRotationRaw(finiteOrZero(pFiler->readDouble()));
     pImpl->m_height = finiteOrZero(pFiler->readDouble());
-    pImpl->m_widthFactor = finiteWidthFactor(pFiler->readDouble());
+    pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
     pImpl->m_textString = pFiler->readString();
     pImpl->setMirrorFlags(pFiler->readInt16());
     pImpl->m_horizontalMode = modeByte(pFiler->readInt16());
@@ -269,7 +263,7 @@ OdResult OdDbText::readDxfFields(OdDbDxfFiler* pFiler)
         break;
       }
       case 41:
-        pImpl->m_widthFactor = finiteWidthFactor(pFiler->readDouble());
+        pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 50:
       {
@@ -416,7 +410,7 @@ OdResult OdDbText::readDxfFieldsR12(OdDbDxfFiler* pFiler)
         pImpl->m_height = finiteOrZero(pFiler->readDouble());
         break;
       case 41:
-        pImpl->m_widthFactor = finiteWidthFactor(pFiler->readDouble());
+        pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 50:
         pImpl->setRotationRaw(finiteOrZero(pFiler->readAngle()));

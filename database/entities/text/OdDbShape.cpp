@@ -39,13 +39,6 @@ bool isBag(const OdDbFiler* pFiler)
   return pFiler->filerType() == OdDbFiler::kBagFiler;
 }
 
-// A size or width factor from a file that is not finite becomes 1.0, the
-// value of a new shape.
-double finiteOrOne(double value)
-{
-  return std::isfinite(value) ? value : 1.0;
-}
-
 OdString messageText(OdDbDatabase* pDb, unsigned int id, ...)
 {
   OdDbHostAppServices* pServices = pDb ? pDb->appServices() : nullptr;
@@ -426,9 +419,9 @@ OdResult OdDbShape::readDwgFields(OdDbDwgFiler* pFiler)
   if (res != eOk) return res;
   OdDbShapeImpl* pImpl = OdDbShapeImpl::getImpl(this);
   pImpl->m_position = finitePoint(pFiler->readPoint3d());
-  pImpl->m_size = finiteOrOne(pFiler->readDouble());
+  pImpl->m_size = finiteOr(pFiler->readDouble(), 1.0);
   pImpl->m_rotation = finiteOrZero(pFiler->readDouble());
-  pImpl->m_widthFactor = finiteOrOne(pFiler->readDouble());
+  pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
   pImpl->m_oblique = finiteOrZero(pFiler->readDouble());
   pImpl->setThickness(finiteOrZero(pFiler->readDouble()));
   pImpl->m_shapeNumber = OdUInt16(pFiler->readInt16());
@@ -500,10 +493,10 @@ OdResult OdDbShape::readDxfFields(OdDbDxfFiler* pFiler)
         pImpl->setThickness(finiteOrZero(pFiler->readDouble()));
         break;
       case 40:
-        pImpl->m_size = finiteOrOne(pFiler->readDouble());
+        pImpl->m_size = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 41:
-        pImpl->m_widthFactor = finiteOrOne(pFiler->readDouble());
+        pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 50:
         pImpl->m_rotation = finiteOrZero(pFiler->readAngle());
@@ -583,45 +576,24 @@ OdResult OdDbShape::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   OdDbShapeImpl* pImpl = OdDbShapeImpl::getImpl(this);
   const bool bag = isBag(pFiler);
   OdGeVector3d normal(0.0, 0.0, 0.0);
-  double elevation = 0.0;
-  bool zRead = false;
+  R12InsertionPoint insertion;
   while (!pFiler->atEndOfObject() && !pFiler->atExtendedData())
   {
     const int code = pFiler->nextGroupCode();
+    if (insertion.read(pFiler, code, bag, pImpl->m_position)) continue;
     switch (code)
     {
       case 2:
         setShapeByName(pImpl, filingDatabase(pImpl, pFiler), pFiler->readString());
         break;
-      case 10:
-        if (bag)
-        {
-          OdGePoint3d position;
-          pFiler->readPoint3d(position);
-          pImpl->m_position = finitePoint(position);
-          zRead = true;
-        }
-        else
-          pImpl->m_position.x = finiteOrZero(pFiler->readDouble());
-        break;
-      case 20:
-        pImpl->m_position.y = finiteOrZero(pFiler->readDouble());
-        break;
-      case 30:
-        pImpl->m_position.z = finiteOrZero(pFiler->readDouble());
-        zRead = true;
-        break;
-      case 38:
-        elevation = finiteOrZero(pFiler->readDouble());
-        break;
       case 39:
         pImpl->setThickness(finiteOrZero(pFiler->readDouble()));
         break;
       case 40:
-        pImpl->m_size = finiteOrOne(pFiler->readDouble());
+        pImpl->m_size = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 41:
-        pImpl->m_widthFactor = finiteOrOne(pFiler->readDouble());
+        pImpl->m_widthFactor = finiteOr(pFiler->readDouble(), 1.0);
         break;
       case 50:
         pImpl->m_rotation = finiteOrZero(pFiler->readAngle());
@@ -636,7 +608,7 @@ OdResult OdDbShape::readDxfFieldsR12(OdDbDxfFiler* pFiler)
   }
   if (!(normal.x == 0.0 && normal.y == 0.0 && normal.z == 0.0))
     pImpl->setNormalChecked(normal, fileAuditInfo(pFiler), objectId());
-  if (std::fabs(elevation) > 1e-10 && !zRead) pImpl->m_position.z = elevation;
+  insertion.apply(pImpl->m_position);
   return eOk;
 }
 
