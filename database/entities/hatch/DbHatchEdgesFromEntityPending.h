@@ -11,12 +11,14 @@ class OdRxObject;
 
 // Each read answers false (nothing read) until its class exists; the
 // converter then answers false too and the dispatch goes on. The objects
-// given have already passed the class test by registered name.
+// given have already passed the class test by registered name. The text box
+// is the exception: text exists, and it is read from the text itself.
 struct OdDbHatchEdgeSourcesStandIn
 {
-  // Text ("AcDbText", attributes included): normal, rotation, position and
-  // height (of the current annotation scale) and the bounding points
-  // top-left, top-right, bottom-left, bottom-right in world coordinates.
+  // Text ("AcDbText", attributes included), read from the text: normal,
+  // rotation, position and height (the text's own values until text has
+  // annotation context data) and the bounding points top-left, top-right,
+  // bottom-left, bottom-right in world coordinates.
   static bool textBox(const OdRxObject* pText, OdGeVector3d& normal, double& rotation, OdGePoint3d& position,
                       double& height, OdGePoint3d boundingPoints[4]);
   // MText ("AcDbMText"): the text height of the current annotation scale.
